@@ -1,0 +1,14 @@
+#include "app/Session.h"
+
+QString programDir;
+QString localIP;
+QString userId;
+QString userName;
+QString siteCaption;
+QString stationSiteCode, stationSiteName;
+QString stationTeamCode, stationTeamName;
+QString stationOutletCode, stationOutletName;
+QString rfBuffer;
+QStringList openProgramArgs;
+
+QString programIniPath() { return programDir + QStringLiteral("Kavo_J.ini"); }

@@ -1,0 +1,78 @@
+#include "database/SchemaRunner.h"
+#include "framework/data/Database.h"
+#include "framework/data/DbError.h"
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QStringList resourceFiles(const QString& folder) {
+    QStringList out;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        out.append(dir.filePath(name));
+    return out;
+}
+
+QString readText(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw DbError(QStringLiteral("스크립트를 읽을 수 없습니다: ") + path);
+    return QString::fromUtf8(f.readAll());
+}
+
+void runFiles(Database& db, const QString& folder) {
+    for (const QString& file : resourceFiles(folder)) {
+        try {
+            SchemaRunner::runScript(db, readText(file));
+        } catch (const DbError& e) {
+            throw DbError(file + QStringLiteral(": ") + e.message(), e.sqlState());
+        }
+    }
+}
+
+}  // namespace
+
+QStringList SchemaRunner::splitStatements(const QString& text) {
+    QStringList out;
+    QString current;
+    bool inQuote = false;
+    for (const QString& rawLine : text.split(u'\n')) {
+        const QString line = rawLine.trimmed();
+        if (!inQuote && (line.isEmpty() || line.startsWith(QLatin1String("--")))) continue;
+        for (const QChar c : rawLine)
+            if (c == u'\'') inQuote = !inQuote;
+        current += rawLine;
+        current += u'\n';
+        if (!inQuote && line.endsWith(u';')) {
+            current = current.trimmed();
+            current.chop(1);
+            out.append(current);
+            current.clear();
+        }
+    }
+    if (!current.trimmed().isEmpty()) out.append(current.trimmed());
+    return out;
+}
+
+void SchemaRunner::runScript(Database& db, const QString& text) {
+    for (const QString& statement : splitStatements(text)) {
+        try {
+            db.execRaw(statement);
+        } catch (const DbError& e) {
+            throw DbError(e.message() + QStringLiteral("\n") + statement.left(200), e.sqlState());
+        }
+    }
+}
+
+void SchemaRunner::createSchema(Database& db) { runFiles(db, QStringLiteral(":/database/schema")); }
+
+void SchemaRunner::loadDemoData(Database& db) {
+    db.startTransaction();
+    try {
+        runFiles(db, QStringLiteral(":/database/demo"));
+        db.commit();
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+}

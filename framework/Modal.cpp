@@ -1,0 +1,32 @@
+#include "framework/Modal.h"
+#include <QDialog>
+#include <QFileDialog>
+
+namespace {
+Modal::ExecHook g_execHook;
+Modal::FileHook g_fileHook;
+
+// "Excel 파일(*.xls)|*.xls" is how callers write a filter; Qt wants "Excel 파일(*.xls)".
+QString qtFilter(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) out.append(parts[i]);
+    return out.isEmpty() ? filter : out.join(QStringLiteral(";;"));
+}
+}  // namespace
+
+int Modal::exec(QDialog* dialog) { return g_execHook ? g_execHook(dialog) : dialog->exec(); }
+
+QString Modal::saveFileName(QWidget* parent, const QString& caption, const QString& defaultName, const QString& filter) {
+    if (g_fileHook) return g_fileHook(caption, defaultName);
+    return QFileDialog::getSaveFileName(parent, caption, defaultName, qtFilter(filter), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+QString Modal::openFileName(QWidget* parent, const QString& caption, const QString& directory, const QString& filter) {
+    if (g_fileHook) return g_fileHook(caption, directory);
+    return QFileDialog::getOpenFileName(parent, caption, directory, qtFilter(filter));
+}
+
+void Modal::setExecHook(ExecHook hook) { g_execHook = std::move(hook); }
+void Modal::setFileHook(FileHook hook) { g_fileHook = std::move(hook); }

@@ -1,0 +1,156 @@
+#include "framework/data/Database.h"
+#include "framework/data/DbError.h"
+#include <QAtomicInt>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+namespace {
+
+Database* g_shared = nullptr;
+QAtomicInt g_connectionCounter;
+
+QString errorText(const QSqlError& error) {
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty()) text = error.driverText().trimmed();
+    if (text.startsWith(QLatin1String("ERROR:"))) text = text.mid(6).trimmed();
+    if (text.startsWith(QLatin1String("FATAL:"))) text = text.mid(6).trimmed();
+    return text;
+}
+
+DbError makeError(const QSqlError& error) { return DbError(errorText(error), error.nativeErrorCode()); }
+
+// The server refused a connection because it has no slot left (SQLSTATE 53300). The driver
+// gives no code for a refused connection, only the server's text.
+bool isTooManyConnections(const QString& text) {
+    return text.contains(QLatin1String("too many clients")) ||
+           text.contains(QLatin1String("too many connections")) ||
+           text.contains(QLatin1String("connection slots are reserved"));
+}
+
+}  // namespace
+
+bool parsePostgresAddress(const QString& address, ConnectionSpec& spec) {
+    if (!address.startsWith(QLatin1String("postgresql://")) && !address.startsWith(QLatin1String("postgres://")))
+        return false;
+    const QUrl url(address);
+    if (!url.isValid() || url.host().isEmpty()) return false;
+    spec.driver = DbDriver::PostgreSQL;
+    spec.host = url.host();
+    spec.port = url.port(5432);
+    spec.database = url.path().mid(1);
+    if (!url.userName().isEmpty()) spec.user = url.userName();
+    if (!url.password().isEmpty()) spec.password = url.password();
+    return !spec.database.isEmpty();
+}
+
+Database::Database() : m_name(QStringLiteral("kavo_%1").arg(g_connectionCounter.fetchAndAddRelaxed(1))) {}
+
+Database::~Database() {
+    close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+    if (g_shared == this) g_shared = nullptr;
+}
+
+void Database::open() {
+    if (isOpen()) return;
+    if (!m_db.isValid())
+        m_db = QSqlDatabase::addDatabase(
+            m_spec.driver == DbDriver::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), m_name);
+    m_db.setDatabaseName(m_spec.database);
+    if (m_spec.driver == DbDriver::PostgreSQL) {
+        m_db.setHostName(m_spec.host);
+        m_db.setPort(m_spec.port);
+        m_db.setUserName(m_spec.user);
+        m_db.setPassword(m_spec.password);
+        m_db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    } else {
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    }
+    if (!m_db.open()) {
+        const QSqlError error = m_db.lastError();
+        const QString text = errorText(error);
+        throw DbError(text, isTooManyConnections(text) ? QStringLiteral("53300") : error.nativeErrorCode());
+    }
+    m_inTransaction = false;
+    if (m_spec.driver == DbDriver::SQLite) {
+        // LIKE compares case-sensitively, as on the original database.
+        execRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+    } else if (!m_spec.schema.isEmpty()) {
+        execRaw(QStringLiteral("SET search_path TO \"%1\"").arg(QString(m_spec.schema).remove(u'"')));
+    }
+}
+
+void Database::close() {
+    if (m_db.isValid() && m_db.isOpen()) {
+        if (m_inTransaction) m_db.rollback();
+        m_db.close();
+    }
+    m_inTransaction = false;
+}
+
+bool Database::isOpen() const { return m_db.isValid() && m_db.isOpen(); }
+
+void Database::startTransaction() {
+    if (m_inTransaction) throw DbError(QStringLiteral("트랜잭션이 이미 진행 중입니다."));
+    if (!isOpen()) open();
+    if (!m_db.transaction()) throw makeError(m_db.lastError());
+    m_inTransaction = true;
+}
+
+void Database::commit() {
+    if (!m_inTransaction) return;
+    if (!m_db.commit()) {
+        const DbError error = makeError(m_db.lastError());
+        rollback();
+        throw error;
+    }
+    m_inTransaction = false;
+}
+
+void Database::rollback() {
+    if (!m_inTransaction) return;
+    m_inTransaction = false;
+    if (isOpen()) m_db.rollback();
+}
+
+void Database::execRaw(const QString& sql) {
+    if (!isOpen()) open();
+    QSqlQuery q(m_db);
+    if (!q.exec(sql)) throw makeError(q.lastError());
+}
+
+QSqlQuery Database::run(const QString& sql, const NamedValues& values, bool forwardOnly) {
+    if (!isOpen()) open();
+    const ParsedSql parsed = parseNamedSql(sql);
+    QSqlQuery q(m_db);
+    q.setForwardOnly(forwardOnly);
+    if (parsed.names.isEmpty()) {
+        if (!q.exec(sql)) throw makeError(q.lastError());
+        return q;
+    }
+    QList<QVariant> bound;
+    for (const QString& name : parsed.names) bound.append(boundValue(values.value(name)));
+    QStringList pgTypes;
+    if (m_spec.driver == DbDriver::PostgreSQL)
+        for (const QVariant& v : bound) pgTypes.append(pgTypeOf(v));
+    if (!q.prepare(parsed.render(m_spec.driver, pgTypes))) throw makeError(q.lastError());
+    if (m_spec.driver == DbDriver::SQLite) {
+        for (const int ref : parsed.refs) q.addBindValue(bound[ref]);
+    } else {
+        for (const QVariant& v : bound) q.addBindValue(v);
+    }
+    if (!q.exec()) throw makeError(q.lastError());
+    return q;
+}
+
+Database* Database::shared() { return g_shared; }
+void Database::setShared(Database* db) { g_shared = db; }
+
+Database& Database::require(Database* preferred) {
+    Database* db = preferred ? preferred : g_shared;
+    if (!db) throw DbError(QStringLiteral("데이터베이스에 연결되어 있지 않습니다."));
+    return *db;
+}

@@ -1,0 +1,101 @@
+#include "framework/data/SqlText.h"
+
+namespace {
+
+bool isNameStart(QChar c) { return c.isLetter() || c == u'_'; }
+bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; }
+
+// Index just past a quoted section starting at i (the quote itself), doubled quotes included.
+qsizetype skipQuoted(const QString& s, qsizetype i) {
+    const QChar quote = s[i];
+    for (++i; i < s.size(); ++i) {
+        if (s[i] == quote) {
+            if (i + 1 < s.size() && s[i + 1] == quote) { ++i; continue; }
+            return i + 1;
+        }
+    }
+    return s.size();
+}
+
+}  // namespace
+
+ParsedSql parseNamedSql(const QString& sql) {
+    ParsedSql out;
+    QString piece;
+    qsizetype i = 0;
+    while (i < sql.size()) {
+        const QChar c = sql[i];
+        qsizetype end = i + 1;
+        if (c == u'\'' || c == u'"') {
+            end = skipQuoted(sql, i);
+        } else if (c == u'-' && i + 1 < sql.size() && sql[i + 1] == u'-') {
+            end = sql.indexOf(u'\n', i);
+            if (end < 0) end = sql.size();
+        } else if (c == u'/' && i + 1 < sql.size() && sql[i + 1] == u'*') {
+            end = sql.indexOf(QStringLiteral("*/"), i + 2);
+            end = end < 0 ? sql.size() : end + 2;
+        } else if (c == u':' && i + 1 < sql.size() && sql[i + 1] == u':') {
+            end = i + 2;  // a PostgreSQL cast, not a parameter
+        } else if (c == u':' && i + 1 < sql.size() && isNameStart(sql[i + 1])) {
+            while (end < sql.size() && isNameChar(sql[end])) ++end;
+            const QString name = sql.mid(i + 1, end - i - 1).toUpper();
+            qsizetype index = out.names.indexOf(name);
+            if (index < 0) {
+                out.names.append(name);
+                index = out.names.size() - 1;
+            }
+            out.pieces.append(piece);
+            out.refs.append(int(index));
+            piece.clear();
+            i = end;
+            continue;
+        }
+        piece += QStringView(sql).mid(i, end - i);
+        i = end;
+    }
+    out.pieces.append(piece);
+    return out;
+}
+
+QString ParsedSql::render(DbDriver driver, const QStringList& pgTypes) const {
+    QString text = pieces.value(0);
+    for (qsizetype k = 0; k < refs.size(); ++k) {
+        if (driver == DbDriver::SQLite) {
+            text += u'?';
+        } else {
+            const int n = refs[k];
+            const QString placeholder = u'$' + QString::number(n + 1);
+            const QString type = pgTypes.value(n);
+            text += type.isEmpty() ? placeholder : QStringLiteral("CAST(%1 AS %2)").arg(placeholder, type);
+        }
+        text += pieces.value(k + 1);
+    }
+    return text;
+}
+
+QVariant boundValue(const QVariant& value) {
+    if (!value.isValid()) return QVariant(QMetaType::fromType<QString>());
+    if (value.typeId() == QMetaType::QString && value.toString().isEmpty())
+        return QVariant(QMetaType::fromType<QString>());
+    return value;
+}
+
+QString pgTypeOf(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UInt: return QStringLiteral("integer");
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong: return QStringLiteral("bigint");
+    case QMetaType::Double:
+    case QMetaType::Float: return QStringLiteral("double precision");
+    case QMetaType::QDateTime: return QStringLiteral("timestamp");
+    case QMetaType::QDate: return QStringLiteral("date");
+    case QMetaType::QByteArray: return QStringLiteral("bytea");
+    case QMetaType::Bool: return QStringLiteral("boolean");
+    default: return QStringLiteral("text");
+    }
+}

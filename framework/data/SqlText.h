@@ -1,0 +1,35 @@
+#pragma once
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+enum class DbDriver { SQLite, PostgreSQL };
+
+// Parameter values by upper-case name.
+using NamedValues = QHash<QString, QVariant>;
+
+// A statement written with named parameters (:NAME). A name may appear several times; every
+// occurrence takes the same value. Names are matched without regard to case, as on the
+// original database.
+struct ParsedSql {
+    QStringList names;    // distinct names in upper case, in order of first appearance
+    QStringList pieces;   // the text around the placeholders: one more piece than refs
+    QList<int> refs;      // for each placeholder in order, its index in names
+
+    // SQLite: "?" at every occurrence, bound in occurrence order. PostgreSQL: "$n" per name,
+    // cast to the type of its value (pgTypes[n-1]) so that the server never has to guess
+    // ("$1 IS NULL" has no type of its own).
+    QString render(DbDriver driver, const QStringList& pgTypes = {}) const;
+};
+
+ParsedSql parseNamedSql(const QString& sql);
+
+// The value a parameter is bound with: empty text and invalid values become a text NULL; a
+// null of another type keeps its type.
+QVariant boundValue(const QVariant& value);
+
+// The PostgreSQL type a bound value is cast to: text, integer, bigint, double precision,
+// timestamp, date, bytea or boolean.
+QString pgTypeOf(const QVariant& value);

@@ -1,0 +1,124 @@
+#include "framework/data/Database.h"
+#include "framework/data/DbError.h"
+#include "framework/data/SqlQuery.h"
+#include "tests/support/TestDb.h"
+
+class DataLayer : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        exec(QStringLiteral("CREATE TABLE T (CODE VARCHAR(10), NAME VARCHAR(40), QTY INTEGER, RATE DOUBLE PRECISION)"));
+        exec(QStringLiteral("INSERT INTO T VALUES ('A1', '가나다', 3, 1.5)"));
+        exec(QStringLiteral("INSERT INTO T VALUES ('B2', NULL, NULL, NULL)"));
+        exec(QStringLiteral("INSERT INTO T VALUES ('a1', 'lower', 7, 2)"));
+    }
+};
+
+TEST_P(DataLayer, EmptyTextBindsAsNullAndNullReadsAsEmpty) {
+    SqlQuery q;
+    q.setSql(QStringLiteral("INSERT INTO T (CODE, NAME) VALUES (:CODE, :NAME)"));
+    q.setParam(QStringLiteral("code"), QStringLiteral("C3"));
+    q.setParam(QStringLiteral("NAME"), QString());
+    EXPECT_EQ(q.execSql(), 1);
+
+    q.setSql(QStringLiteral("SELECT NAME, QTY FROM T WHERE CODE = :CODE AND NAME IS NULL"));
+    q.setParam(QStringLiteral("CODE"), QStringLiteral("C3"));
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_TRUE(q.field(QStringLiteral("name")).isNull());
+    EXPECT_EQ(q.field(QStringLiteral("NAME")).asString(), QString());
+    EXPECT_EQ(q.field(QStringLiteral("QTY")).asInteger(), 0);
+}
+
+TEST_P(DataLayer, RepeatedParameterEmptyMeansAll) {
+    SqlQuery q;
+    q.setSql(QStringLiteral("SELECT CODE FROM T WHERE (:CODE IS NULL OR CODE = :CODE) ORDER BY CODE"));
+    q.setParam(QStringLiteral("CODE"), QString());
+    q.open();
+    EXPECT_EQ(q.recordCount(), 3);
+    q.setParam(QStringLiteral("CODE"), QStringLiteral("B2"));
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.field(QStringLiteral("CODE")).asString(), QStringLiteral("B2"));
+}
+
+TEST_P(DataLayer, ColumnNamesAreUpperCaseAndOrderingIsBinary) {
+    SqlQuery q;
+    q.setSql(QStringLiteral("SELECT code AS lower_alias, name FROM T ORDER BY CODE"));
+    q.open();
+    EXPECT_EQ(q.fieldNames(), (QStringList{QStringLiteral("LOWER_ALIAS"), QStringLiteral("NAME")}));
+    QStringList codes;
+    for (q.first(); !q.eof(); q.next()) codes.append(q.field(0).asString());
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("A1"), QStringLiteral("B2"), QStringLiteral("a1")}));
+}
+
+TEST_P(DataLayer, LikeIsCaseSensitive) {
+    SqlQuery q;
+    q.setSql(QStringLiteral("SELECT CODE FROM T WHERE CODE LIKE :P"));
+    q.setParam(QStringLiteral("P"), QStringLiteral("a%"));
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.field(0).asString(), QStringLiteral("a1"));
+}
+
+TEST_P(DataLayer, NumbersReadAsText) {
+    SqlQuery q;
+    q.setSql(QStringLiteral("SELECT QTY, RATE FROM T WHERE CODE = :C"));
+    q.setParam(QStringLiteral("C"), QStringLiteral("A1"));
+    q.open();
+    EXPECT_EQ(q.field(QStringLiteral("QTY")).asString(), QStringLiteral("3"));
+    EXPECT_EQ(q.field(QStringLiteral("RATE")).asString(), QStringLiteral("1.5"));
+    q.setParam(QStringLiteral("C"), QStringLiteral("a1"));
+    q.open();
+    EXPECT_EQ(q.field(QStringLiteral("RATE")).asString(), QStringLiteral("2"));
+}
+
+TEST_P(DataLayer, UnknownParameterAndBadStatementRaiseDbError) {
+    SqlQuery q;
+    q.setSql(QStringLiteral("SELECT * FROM T WHERE CODE = :C"));
+    EXPECT_THROW(q.setParam(QStringLiteral("D"), 1), DbError);
+    q.setSql(QStringLiteral("SELECT * FROM NO_SUCH_TABLE"));
+    try {
+        q.open();
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("NO_SUCH_TABLE"), Qt::CaseInsensitive))
+            << e.message().toStdString();
+    }
+}
+
+TEST_P(DataLayer, TransactionStartsOnlyWhenNoneIsActive) {
+    db().startTransaction();
+    EXPECT_TRUE(db().inTransaction());
+    EXPECT_THROW(db().startTransaction(), DbError);
+    exec(QStringLiteral("DELETE FROM T"));
+    db().rollback();
+    EXPECT_FALSE(db().inTransaction());
+    SqlQuery q;
+    q.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM T"));
+    q.open();
+    EXPECT_EQ(q.field(QStringLiteral("N")).asInteger(), 3);
+}
+
+TEST_P(DataLayer, RecordNavigation) {
+    SqlQuery q;
+    q.setSql(QStringLiteral("SELECT CODE FROM T ORDER BY CODE"));
+    q.open();
+    EXPECT_FALSE(q.eof());
+    EXPECT_EQ(q.recNo(), 0);
+    q.last();
+    EXPECT_EQ(q.field(0).asString(), QStringLiteral("a1"));
+    q.prior();
+    EXPECT_EQ(q.field(0).asString(), QStringLiteral("B2"));
+    q.next();
+    q.next();
+    EXPECT_TRUE(q.eof());
+    EXPECT_EQ(q.recNo(), 2);
+    q.setSql(QStringLiteral("SELECT CODE FROM T WHERE 1 = 0"));
+    q.open();
+    EXPECT_TRUE(q.eof());
+    EXPECT_EQ(q.recNo(), -1);
+    EXPECT_THROW(q.field(0), DbError);
+}
+
+KAVO_DB_TEST_SUITE(DataLayer);

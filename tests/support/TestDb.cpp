@@ -1,0 +1,57 @@
+#include "tests/support/TestDb.h"
+#include "database/SchemaRunner.h"
+#include "framework/data/DbError.h"
+#include <QCoreApplication>
+#include <QRandomGenerator>
+
+std::vector<DbDriver> testEngines() {
+    std::vector<DbDriver> out{DbDriver::SQLite};
+    if (!qEnvironmentVariableIsEmpty("KAVO_TEST_PG")) out.push_back(DbDriver::PostgreSQL);
+    return out;
+}
+
+std::string engineName(const testing::TestParamInfo<DbDriver>& info) {
+    return info.param == DbDriver::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+TestDatabase::TestDatabase(DbDriver driver, bool withSchema) : m_db(std::make_unique<Database>()) {
+    ConnectionSpec spec;
+    if (driver == DbDriver::SQLite) {
+        spec.driver = DbDriver::SQLite;
+        spec.database = QStringLiteral(":memory:");
+    } else {
+        if (!parsePostgresAddress(qEnvironmentVariable("KAVO_TEST_PG"), spec))
+            throw DbError(QStringLiteral("KAVO_TEST_PG is not a PostgreSQL address"));
+        m_schema = QStringLiteral("t_%1_%2")
+                       .arg(QCoreApplication::applicationPid())
+                       .arg(QRandomGenerator::global()->generate() & 0xffffff);
+        m_db->setSpec(spec);
+        m_db->open();
+        m_db->execRaw(QStringLiteral("CREATE SCHEMA ") + m_schema);
+        m_db->close();
+        spec.schema = m_schema;
+    }
+    m_db->setSpec(spec);
+    m_db->open();
+    Database::setShared(m_db.get());
+    if (withSchema) SchemaRunner::createSchema(*m_db);
+}
+
+TestDatabase::~TestDatabase() {
+    if (Database::shared() == m_db.get()) Database::setShared(nullptr);
+    if (!m_schema.isEmpty()) {
+        try {
+            m_db->rollback();
+            m_db->execRaw(QStringLiteral("DROP SCHEMA ") + m_schema + QStringLiteral(" CASCADE"));
+        } catch (const DbError&) {
+        }
+    }
+}
+
+void TestDatabase::exec(const QString& sql) {
+    try {
+        m_db->execRaw(sql);
+    } catch (const DbError& e) {
+        ADD_FAILURE() << "statement failed: " << e.message().toStdString() << "\n" << sql.toStdString();
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include "framework/data/Database.h"
+#include "tests/support/QtPrinters.h"
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The engines database tests run on: SQLite always, PostgreSQL when KAVO_TEST_PG holds a
+// connection address ("postgresql://user@host:port/db").
+std::vector<DbDriver> testEngines();
+std::string engineName(const testing::TestParamInfo<DbDriver>& info);
+
+// A fresh, empty database for one test: SQLite in memory, or a schema of its own on the
+// PostgreSQL test server (dropped at the end). It becomes the shared connection. With
+// withSchema the program's tables are created.
+class TestDatabase {
+public:
+    explicit TestDatabase(DbDriver driver, bool withSchema = true);
+    ~TestDatabase();
+    Database& db() { return *m_db; }
+    void exec(const QString& sql);  // raw statement; fails the test on error
+    DbDriver driver() const { return m_db->driver(); }
+    // The connection spec for a second connection to the same database (PostgreSQL only).
+    ConnectionSpec spec() const { return m_db->spec(); }
+
+private:
+    std::unique_ptr<Database> m_db;
+    QString m_schema;
+};
+
+// Base of parameterised database tests: TEST_P(MyTest, ...) with INSTANTIATE_TEST_SUITE_P(
+// Engines, MyTest, testing::ValuesIn(testEngines()), engineName).
+class DbTest : public testing::TestWithParam<DbDriver> {
+protected:
+    void SetUp() override { m_testDb = std::make_unique<TestDatabase>(GetParam()); }
+    void TearDown() override { m_testDb.reset(); }
+    Database& db() { return m_testDb->db(); }
+    void exec(const QString& sql) { m_testDb->exec(sql); }
+    std::unique_ptr<TestDatabase> m_testDb;
+};
+
+#define KAVO_DB_TEST_SUITE(Suite) \
+    INSTANTIATE_TEST_SUITE_P(Engines, Suite, testing::ValuesIn(testEngines()), engineName)
