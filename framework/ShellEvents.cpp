@@ -17,6 +17,12 @@ void sendTabClose() {
     QCoreApplication::sendEvent(g_mainWindow, &event);
 }
 
+void sendCloseActiveTab() {
+    if (!g_mainWindow) return;
+    QEvent event(ShellEvent::CloseActiveTab);
+    QCoreApplication::sendEvent(g_mainWindow, &event);
+}
+
 void sendOpenProgram(const QString& caption, const QString& programId) {
     if (!g_mainWindow) return;
     OpenProgramEvent event(caption, programId);

@@ -9,6 +9,9 @@ class QWidget;
 namespace ShellEvent {
 constexpr QEvent::Type TabResize = QEvent::Type(QEvent::User + 100);    // shell -> each embedded screen
 constexpr QEvent::Type TabClose = QEvent::Type(QEvent::User + 290);     // embedded screen -> shell
+// The F12 key an embedded screen's close button sends to the main window, whose hidden "종료"
+// entry then asks the active tab's screen to close.
+constexpr QEvent::Type CloseActiveTab = QEvent::Type(QEvent::User + 295);  // embedded screen -> shell
 constexpr QEvent::Type OpenProgram = QEvent::Type(QEvent::User + 300);  // any screen -> shell
 constexpr QEvent::Type RfUid = QEvent::Type(QEvent::User + 400);        // shell -> active screen
 }  // namespace ShellEvent
@@ -34,6 +37,8 @@ public:
 QWidget* applicationMainWindow();
 void setApplicationMainWindow(QWidget* window);
 
-// Sends WM_TAB_CLOSE / WM_OPEN_PROGRAM to the main window; nothing happens without one.
+// Sends WM_TAB_CLOSE / the F12 close request / WM_OPEN_PROGRAM to the main window; nothing
+// happens without one.
 void sendTabClose();
+void sendCloseActiveTab();
 void sendOpenProgram(const QString& caption, const QString& programId);
