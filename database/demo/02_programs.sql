@@ -1,8 +1,7 @@
 -- Program menu of the module (project KAVO_J): one top menu per area of the program ids, the
 -- programs under it, the programs of the levels 77 (everything) and 25 (sales, group sales,
--- member usage and targets), and
--- the programs added ('Y') or removed ('N') for B0002. JXI010 is both added and removed for
--- him, so he does not get it.
+-- member usage and targets), and the programs added ('Y') or removed ('N') for B0002.
+-- JXI010 is both added and removed for him, so he does not get it.
 
 INSERT INTO ZA040MS (PROJECT_ID, MENU_ID, MENU_NAME, DISPLAY_SEQ) VALUES
     ('KAVO_J', 'JA', '영업장/POS 관리', 1),
