@@ -1,0 +1,153 @@
+#include "database/SchemaRunner.h"
+#include "framework/data/SqlQuery.h"
+#include "tests/support/TestDb.h"
+#include <QDate>
+#include <QMap>
+#include <QSet>
+
+namespace {
+
+const QString kProject = QStringLiteral("KAVO_J");
+
+// Every program id the main window can open.
+const QStringList kProgramIds = QStringLiteral(
+    "JAI010 JAI021 JAI030 JAI040 JAI050 JAI060 JBI010 JBI030 JBI090 JBI091 JBI092 JBI094 JBI095 "
+    "JBI096 JBI097 JBI110 JBI210 JBI310 JBI312 JBI410 JBS020 JCI010 JCI030 JCI140 JCI141 JCS020 "
+    "JCS030 JCS040 JCS050 JCS060 JCS070 JCS071 JCS072 JCS080 JCS090 JCS100 JCS110 JCS120 JCS130 "
+    "JCS131 JCS132 JCS150 JCS160 JCS161 JCS170 JCS180 JCS181 JCS182 JCS183 JCS184 JCS190 JCS200 "
+    "JCS300 JCS400 JCS500 JCS600 JCS610 JDS010 JDS011 JDS020 JDS030 JDS040 JDS041 JDS042 JDS050 "
+    "JEI010 JEI011 JEI020 JEI030 JEI050 JEI060 JES040 JES070 JES080 JES090 JFI010 JFI015 JFI020 "
+    "JFI030 JFI040 JFI050 JFI060 JFI120 JFI130 JFI150 JFS030 JFS040 JFS041 JFS070 JFS090 JFS160 "
+    "JGI010 JGS020 JGS030 JGS040 JGS050 JGS060 JGS070 JGS080 JGS090 JGS100 JHI010 JHI020 JII010 "
+    "JII020 JII030 JII050 JII070 JII071 JII072 JII075 JII090 JII091 JII092 JIS021 JIS022 JIS023 "
+    "JIS060 JIS073 JIS074 JIS110 JIS112 JIS120 JIS130 JIS140 JJI010 JJI040 JJS020 JJS030 JJS050 "
+    "JJS051 JJS052 JJS060 JJS070 JJS080 JJS081 JMI010 JMI030 JMS020 JXI010 JXI130 JXI140 JXI200 "
+    "JXI210 JXI220 JXI250 JXI260 JXI400 JXI401 JXS110 JXS230 JXS240 JXS270 JXS402")
+                                     .split(u' ');
+
+QStringList column(SqlQuery& q, const QString& name) {
+    QStringList out;
+    for (q.first(); !q.eof(); q.next()) out.append(q.field(name).asString());
+    return out;
+}
+
+class DemoData : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        SchemaRunner::loadDemoData(db());
+    }
+
+    // The program menu of a user as the main window builds it: the top menus in order, each
+    // with the programs of the user's level plus those added for him minus those removed.
+    QMap<QString, QStringList> programMenu(const QString& empNo) {
+        SqlQuery menus;
+        menus.setSql(QStringLiteral("SELECT MENU_ID, MENU_NAME FROM ZA040MS "
+                                    "WHERE PROJECT_ID = :P0 AND DISPLAY_SEQ > 0 ORDER BY DISPLAY_SEQ"));
+        menus.setParam(QStringLiteral("P0"), kProject);
+        menus.open();
+        SqlQuery programs;
+        programs.setSql(QStringLiteral(
+            "SELECT MENU_ID, PROGRAM_ID, PROGRAM_NAME FROM ZA050MS "
+            "WHERE PROJECT_ID = :P0 AND MENU_ID = :P1 AND DISPLAY_SEQ > 0 AND PROGRAM_ID IN ("
+            " SELECT PROGRAM_ID FROM ZA140MS WHERE PROJECT_ID = :P0 AND PROJECT_LEVEL ="
+            "  (SELECT PROJECT_LEVEL FROM ZA130MS WHERE EMP_NO = :P2 AND PROJECT_ID = :P0)"
+            " UNION ALL SELECT PROGRAM_ID FROM ZA150MS WHERE EMP_NO = :P2 AND PROJECT_ID = :P0 AND ADD_YN = 'Y'"
+            " EXCEPT SELECT PROGRAM_ID FROM ZA150MS WHERE EMP_NO = :P2 AND PROJECT_ID = :P0 AND ADD_YN = 'N')"
+            " ORDER BY DISPLAY_SEQ"));
+        QMap<QString, QStringList> out;
+        for (const QString& menuId : column(menus, QStringLiteral("MENU_ID"))) {
+            programs.setParam(QStringLiteral("P0"), kProject);
+            programs.setParam(QStringLiteral("P1"), menuId);
+            programs.setParam(QStringLiteral("P2"), empNo);
+            programs.open();
+            const QStringList ids = column(programs, QStringLiteral("PROGRAM_ID"));
+            if (!ids.isEmpty()) out.insert(menuId, ids);
+        }
+        return out;
+    }
+
+    static QStringList allPrograms(const QMap<QString, QStringList>& menu) {
+        QStringList out;
+        for (const QStringList& ids : menu) out += ids;
+        return out;
+    }
+};
+
+TEST_P(DemoData, AdministratorGetsEveryProgramOnceUnderItsArea) {
+    const QMap<QString, QStringList> menu = programMenu(QStringLiteral("A0001"));
+    QStringList ids = allPrograms(menu);
+    ids.sort();
+    QStringList expected = kProgramIds;
+    expected.sort();
+    EXPECT_EQ(ids, expected);
+    for (auto it = menu.begin(); it != menu.end(); ++it)
+        for (const QString& id : it.value()) EXPECT_EQ(id.left(2), it.key()) << id.toStdString();
+
+    SqlQuery names;
+    names.setSql(QStringLiteral("SELECT PROGRAM_ID FROM ZA050MS WHERE PROGRAM_NAME IS NULL"));
+    names.open();
+    EXPECT_EQ(names.recordCount(), 0);
+}
+
+TEST_P(DemoData, SalesClerkGetsHisLevelPlusAddedMinusRemovedPrograms) {
+    const QMap<QString, QStringList> menu = programMenu(QStringLiteral("B0002"));
+    const QStringList ids = allPrograms(menu);
+    EXPECT_LT(ids.size(), kProgramIds.size());
+    EXPECT_TRUE(ids.contains(QStringLiteral("JCS030")));   // of his level
+    EXPECT_TRUE(ids.contains(QStringLiteral("JEI060")));   // added for him
+    EXPECT_FALSE(ids.contains(QStringLiteral("JCI030")));  // of his level, removed for him
+    EXPECT_FALSE(ids.contains(QStringLiteral("JXI010")));  // added and removed
+    EXPECT_FALSE(ids.contains(QStringLiteral("JAI030")));  // not of his level
+    EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), ids.size());
+    // A top menu without a permitted program is left out.
+    EXPECT_FALSE(menu.contains(QStringLiteral("JX")));
+    EXPECT_FALSE(menu.contains(QStringLiteral("JA")));
+}
+
+TEST_P(DemoData, CommonCodeGroupsHaveTheirHeadRowAndTheSiteCaption) {
+    SqlQuery q;
+    q.setSql(QStringLiteral("SELECT HEAD FROM ZX010MS EXCEPT SELECT HEAD FROM ZX010MS WHERE DETAIL = ' '"));
+    q.open();
+    EXPECT_EQ(column(q, QStringLiteral("HEAD")), QStringList());
+
+    q.setSql(QStringLiteral("SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z9999' AND DETAIL = :P0"));
+    q.setParam(QStringLiteral("P0"), QStringLiteral("KVUSER"));
+    q.open();
+    EXPECT_EQ(column(q, QStringLiteral("DETAIL_NAME")), QStringList{QStringLiteral("카보벨바린리조트")});
+
+    // The season rate columns: the head row names the outlet of each column by position.
+    q.setSql(QStringLiteral("SELECT * FROM ZX010MS WHERE HEAD = 'Z0014' AND DETAIL = ' '"));
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.field(3).asString(), QStringLiteral("5001"));  // ITEM1
+    EXPECT_EQ(q.fieldName(17), QStringLiteral("ITEM15"));
+}
+
+TEST_P(DemoData, CalendarDaysMatchTheirDatesAndCodes) {
+    SqlQuery q;
+    q.setSql(QStringLiteral(
+        "SELECT A.CALN_DATE, A.YOIL_CODE, A.SKI_MENU_ITEM2, A.HOLIDAY_NAME,"
+        " (SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z0011' AND DETAIL = A.YOIL_CODE) AS YOIL_NAME,"
+        " (SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z0014' AND DETAIL = A.SKI_MENU_ITEM1) AS SEASON_NAME,"
+        " (SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z0010' AND DETAIL = A.SKI_MENU_ITEM2) AS CLASS_NAME"
+        " FROM ZX020MS A ORDER BY A.CALN_DATE"));
+    q.open();
+    QDate expected(2026, 11, 1);
+    for (q.first(); !q.eof(); q.next(), expected = expected.addDays(1)) {
+        const QString ymd = q.field(QStringLiteral("CALN_DATE")).asString();
+        ASSERT_EQ(ymd, expected.toString(QStringLiteral("yyyyMMdd")));
+        const int yoil = expected.dayOfWeek() % 7 + 1;  // 1 Sunday .. 7 Saturday
+        EXPECT_EQ(q.field(QStringLiteral("YOIL_CODE")).asString(), QString::number(yoil)) << ymd.toStdString();
+        const bool dayOff = yoil == 1 || yoil == 7 || !q.field(QStringLiteral("HOLIDAY_NAME")).isNull();
+        EXPECT_EQ(q.field(QStringLiteral("SKI_MENU_ITEM2")).asString(), dayOff ? QStringLiteral("2") : QStringLiteral("1"))
+            << ymd.toStdString();
+        for (const char* name : {"YOIL_NAME", "SEASON_NAME", "CLASS_NAME"})
+            EXPECT_FALSE(q.field(QString::fromLatin1(name)).isNull()) << name << ' ' << ymd.toStdString();
+    }
+    EXPECT_EQ(expected, QDate(2027, 4, 1));
+}
+
+KAVO_DB_TEST_SUITE(DemoData);
+
+}  // namespace
