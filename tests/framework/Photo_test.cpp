@@ -1,7 +1,10 @@
 #include "framework/Photo.h"
-#include "tests/support/QtPrinters.h"
+#include "tests/support/TestDb.h"
 #include <QColor>
+#include <QLabel>
+#include <QPixmap>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <vector>
@@ -80,3 +83,49 @@ TEST(Photo, BrokenDataGivesNoPicture) {
     };
     for (const auto& [name, data] : cases) EXPECT_TRUE(DecodeJpeg(data).isNull()) << name;
 }
+
+namespace {
+
+class PhotoLoaders : public DbTest {
+protected:
+    void store(const char* table, const QString& number, const QByteArray& picture) {
+        const bool member = QByteArray(table) == "BX010MS";
+        db().run(member ? QStringLiteral("INSERT INTO BX010MS (MEMBER_NO, MEMBER_PHOTO) VALUES (:NO, :PICTURE)")
+                        : QStringLiteral("INSERT INTO KG220MS (RF_NUMBER, PICTURE) VALUES (:NO, :PICTURE)"),
+                 {{QStringLiteral("NO"), number}, {QStringLiteral("PICTURE"), picture}});
+    }
+};
+
+}  // namespace
+
+TEST_P(PhotoLoaders, ShowTheStoredPictureOfATenCharacterNumber) {
+    const QByteArray jpeg = makeJpeg(24, 12);
+    store("BX010MS", QStringLiteral("0012345678"), jpeg);
+    store("BX010MS", QStringLiteral("001234567"), jpeg);  // nine characters: never read
+    store("BX010MS", QStringLiteral("0099999999"), jpeg.left(jpeg.size() / 2));
+    store("KG220MS", QStringLiteral("E004A1B2C3"), jpeg);
+    store("KG220MS", QStringLiteral("E004A1B2C4"), QByteArray());
+
+    QLabel image;
+    const auto shown = [&image] { return image.pixmap().size(); };
+    EXPECT_TRUE(LoadMemberPhoto(QStringLiteral("0012345678"), &image));
+    EXPECT_EQ(shown(), QSize(24, 12));
+    EXPECT_TRUE(LoadRfTicketPhoto(QStringLiteral("E004A1B2C3"), &image));
+    EXPECT_EQ(shown(), QSize(24, 12));
+
+    // Each failing load clears what the label showed before.
+    const std::vector<std::pair<const char*, std::function<bool()>>> empty = {
+        {"nine characters", [&] { return LoadMemberPhoto(QStringLiteral("001234567"), &image); }},
+        {"no such member", [&] { return LoadMemberPhoto(QStringLiteral("0000000000"), &image); }},
+        {"cut-off picture", [&] { return LoadMemberPhoto(QStringLiteral("0099999999"), &image); }},
+        {"no picture", [&] { return LoadRfTicketPhoto(QStringLiteral("E004A1B2C4"), &image); }},
+        {"empty number", [&] { return LoadRfTicketPhoto(QString(), &image); }},
+    };
+    for (const auto& [name, load] : empty) {
+        LoadMemberPhoto(QStringLiteral("0012345678"), &image);
+        EXPECT_FALSE(load()) << name;
+        EXPECT_TRUE(image.pixmap().isNull()) << name;
+    }
+}
+
+KAVO_DB_TEST_SUITE(PhotoLoaders);
