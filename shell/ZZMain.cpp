@@ -120,6 +120,7 @@ TfrmZZMain::TfrmZZMain(const QString& caption, QWidget* parent) : QMainWindow(pa
     mmuMenuWindow->setObjectName(QStringLiteral("mmuMenuWindow"));
     mmuMenuWindowClose = mmuMenuWindow->addAction(QStringLiteral("종료"));
     mmuMenuWindowClose->setObjectName(QStringLiteral("mmuMenuWindowClose"));
+    mmuMenuWindowClose->setShortcut(QKeySequence(Qt::Key_F12));
     mmuMenuWindowClose->setVisible(false);
     // A hidden action's shortcut does not fire, so F12 has a shortcut of its own.
     auto* closeKey = new QShortcut(QKeySequence(Qt::Key_F12), this);

@@ -3,6 +3,7 @@
 #include "shell/J0Main.h"
 #include "shell/Startup.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <QAction>
 #include <QMenu>
@@ -91,6 +92,15 @@ TEST_P(ProgramMenu, CaptionCarriesTheSiteOfTheUpperCaseDatabaseUser) {
     ShellStartup::setDatabaseUser(QStringLiteral("NOBODY"));
     TfrmJ0Main unknownSite;
     EXPECT_EQ(unknownSite.windowTitle(), QStringLiteral("영업장 관리()"));
+}
+
+TEST_P(ProgramMenu, DatabaseErrorWhileBuildingIsReportedAndTheWindowStillWorks) {
+    exec("DROP TABLE ZA050MS");
+    ScriptedMessages messages;
+    TfrmJ0Main window;
+    EXPECT_EQ(messages.errors().size(), 1);
+    EXPECT_TRUE(window.mayShow());
+    EXPECT_EQ(menuLayout(window), QStringList{QStringLiteral("창(&W): ")});
 }
 
 KAVO_DB_TEST_SUITE(ProgramMenu);
