@@ -27,7 +27,7 @@ namespace {
 constexpr int kRfUidLength = 10;
 
 const char* const kSiteCaptionSql =
-    "SELECT   DETAIL_NAME FROM     ZX010MS WHERE    HEAD   = 'Z9999'  AND    DETAIL = :DB_USER";
+    "SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z9999' AND DETAIL = :DB_USER";
 
 const char* const kTopMenuSql =
     "SELECT   MENU_ID, MENU_NAME FROM ZA040MS "
