@@ -26,8 +26,7 @@ QStringList menuLayout(QMainWindow& window) {
 
 class ProgramMenu : public DbTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
+    void SetUpDb() override {
         exec("INSERT INTO ZA040MS VALUES ('KAVO_J', 'M2', '매출관리(&S)', 2)");
         exec("INSERT INTO ZA040MS VALUES ('KAVO_J', 'M1', '기준정보(&A)', 1)");
         exec("INSERT INTO ZA040MS VALUES ('KAVO_J', 'M3', '숨김메뉴', 0)");

@@ -4,10 +4,10 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 
-std::vector<DbDriver> testEngines() {
-    std::vector<DbDriver> out{DbDriver::SQLite};
-    if (!qEnvironmentVariableIsEmpty("KAVO_TEST_PG")) out.push_back(DbDriver::PostgreSQL);
-    return out;
+std::vector<DbDriver> testEngines() { return {DbDriver::SQLite, DbDriver::PostgreSQL}; }
+
+bool engineAvailable(DbDriver driver) {
+    return driver == DbDriver::SQLite || !qEnvironmentVariableIsEmpty("KAVO_TEST_PG");
 }
 
 std::string engineName(const testing::TestParamInfo<DbDriver>& info) {
