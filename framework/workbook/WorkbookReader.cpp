@@ -256,7 +256,7 @@ QString SheetValues::text(int row, int column, DateForm dates) const { return va
 
 QList<QStringList> SheetValues::texts(const CellRange& block, DateForm dates) const {
     QList<QStringList> rows;
-    if (block.isEmpty()) return rows;
+    if (block.rowCount() <= 0 || block.columnCount() <= 0) return rows;
     rows.reserve(block.rowCount());
     const QStringList emptyRow(block.columnCount(), QString());
     for (int r = 0; r < block.rowCount(); ++r) rows.append(emptyRow);

@@ -18,7 +18,7 @@ struct CellStyle {
     bool bold = false;
     bool border = false;          // a thin line on all four sides
     int interiorColor = -1;       // fill; -1 leaves the cell unfilled
-    QString numberFormat;         // "#,##0" and the like; empty is General
+    QString numberFormat{};       // "#,##0" and the like; empty is General
     Align align = Align::General;
 
     // The column-title cell of an exported grid: yellow (interior colour 65535).
@@ -30,6 +30,9 @@ struct CellStyle {
 // fitted to what was written when the workbook is saved.
 class SheetWriter {
 public:
+    SheetWriter(const SheetWriter&) = delete;
+    SheetWriter& operator=(const SheetWriter&) = delete;
+
     void setText(int row, int column, const QString& text, const CellStyle& style = {});
     void setNumber(int row, int column, double value, const CellStyle& style = {});
     // A grid cell's shown text: amounts such as "1,234,000" become numbers (keeping their
