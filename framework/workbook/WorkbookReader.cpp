@@ -98,7 +98,7 @@ QString unescaped(QString text) {
 
 void checkXml(const QXmlStreamReader& xml, const QString& path, const QString& part) {
     if (xml.hasError())
-        fail(path, QStringLiteral("%1: %2 (%3행)").arg(part, xml.errorString()).arg(xml.lineNumber()));
+        fail(path, QStringLiteral("%1: %2 (%3행)").arg(part, xml.errorString(), QString::number(xml.lineNumber())));
 }
 
 // The text of a string item (<si>, <is>): its <t> runs, leaving out phonetic guides.
@@ -487,7 +487,7 @@ QStringList WorkbookReader::sheetNames() const {
 
 const SheetValues& WorkbookReader::sheet(int index) const {
     if (index < 1 || index > sheetCount())
-        throw WorkbookError(QStringLiteral("Excel 파일에 %1번째 시트가 없습니다.\r%2").arg(index).arg(d->path));
+        throw WorkbookError(QStringLiteral("Excel 파일에 %1번째 시트가 없습니다.\r%2").arg(QString::number(index), d->path));
     const Private::Sheet& sheet = d->sheets[size_t(index - 1)];
     if (!sheet.values) sheet.values = d->readSheet(sheet);
     return *sheet.values;

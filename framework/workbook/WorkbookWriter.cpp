@@ -39,6 +39,15 @@ bool isNumeric(const QVariant& value) {
     }
 }
 
+// Cells outside the sheet are refused here: the library's column index is 16 bits wide and
+// would silently wrap.
+void checkBounds(const QString& sheet, int row, int column) {
+    if (row >= 1 && row <= kMaxRows && column >= 1 && column <= kMaxColumns) return;
+    throw WorkbookError(QStringLiteral("Excel 시트 [%1]에 쓸 수 있는 범위를 넘었습니다. (%2행 %3열)\r"
+                                       "한 시트에는 1,048,576행, 16,384열까지 쓸 수 있습니다.")
+                            .arg(sheet, QString::number(row), QString::number(column)));
+}
+
 }  // namespace
 
 CellStyle CellStyle::title() {
@@ -55,16 +64,8 @@ SheetWriter::SheetWriter(WorkbookWriter& book, lxw_worksheet* sheet, const QStri
 void SheetWriter::check(int error, int row, int column) const {
     if (error == LXW_NO_ERROR) return;
     throw WorkbookError(QStringLiteral("Excel 시트 [%1]의 %2행 %3열에 쓰지 못했습니다.\r%4")
-                            .arg(m_name).arg(row).arg(column).arg(QString::fromUtf8(lxw_strerror(lxw_error(error)))));
-}
-
-// Cells outside the sheet are refused here: the library's column index is 16 bits wide and
-// would silently wrap.
-static void checkBounds(const QString& sheet, int row, int column) {
-    if (row >= 1 && row <= kMaxRows && column >= 1 && column <= kMaxColumns) return;
-    throw WorkbookError(QStringLiteral("Excel 시트 [%1]에 쓸 수 있는 범위를 넘었습니다. (%2행 %3열)\r"
-                                       "한 시트에는 1,048,576행, 16,384열까지 쓸 수 있습니다.")
-                            .arg(sheet).arg(row).arg(column));
+                            .arg(m_name, QString::number(row), QString::number(column),
+                                 QString::fromUtf8(lxw_strerror(lxw_error(error)))));
 }
 
 lxw_worksheet* SheetWriter::target() const {
