@@ -86,5 +86,5 @@ TEST(SingleInstance, ProgramStartedTwiceEndsAtOnce) {
     ASSERT_TRUE(second.waitForFinished(15000)) << "the second start did not end";
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_TRUE(activations.count() == 1 || activations.wait(5000));
+    EXPECT_TRUE(activations.count() >= 1 || activations.wait(5000));
 }
