@@ -1,6 +1,5 @@
 #include "shell/Startup.h"
 #include "framework/ScreenRegistry.h"
-#include "framework/data/Database.h"
 #include "shell/J0Main.h"
 #include "shell/ProgramTable.h"
 #include <QCoreApplication>
@@ -9,17 +8,8 @@
 #include <QWidget>
 
 namespace {
-QString g_databaseUser;
 QList<QPointer<QWidget>> g_startupWindows;
 }  // namespace
-
-void ShellStartup::setDatabaseUser(const QString& user) { g_databaseUser = user; }
-
-QString ShellStartup::databaseUser() {
-    if (!g_databaseUser.isEmpty()) return g_databaseUser;
-    const Database* db = Database::shared();
-    return db ? db->spec().user : QString();
-}
 
 QWidget* ShellStartup::createMainWindow() { return new TfrmJ0Main; }
 

@@ -1,15 +1,9 @@
 #pragma once
-#include <QString>
 
 class QWidget;
 
 // What the main block asks of the shell at start-up, in this order.
 namespace ShellStartup {
-// The database user of the launcher's command line (parameter 2): the key of the site caption
-// in the main window's title. Without one, the user of the shared connection is taken.
-void setDatabaseUser(const QString& user);
-QString databaseUser();
-
 // Creates the module's main window (TfrmJ0Main) and makes it the application's main window.
 // Its creation reads the shell settings, builds the program menu and opens the RF reader; it
 // may be shown only when mayShow() says so (the database was connected).

@@ -168,7 +168,7 @@ void TfrmZZMain::BuildMenu() {
 
     SqlQuery site;
     site.setSql(QString::fromLatin1(kSiteCaptionSql));
-    site.setParam(QStringLiteral("DB_USER"), ShellStartup::databaseUser().toUpper());
+    site.setParam(QStringLiteral("DB_USER"), databaseUser.toUpper());
     site.open();
     if (!site.isEmpty()) siteCaption = site.field(QStringLiteral("DETAIL_NAME")).asString();
 

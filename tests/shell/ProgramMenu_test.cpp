@@ -57,7 +57,7 @@ protected:
         exec("INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME) VALUES ('Z9999', 'KVUSER', '카보 리조트')");
     }
     void TearDown() override {
-        ShellStartup::setDatabaseUser({});
+        databaseUser.clear();
         DbTest::TearDown();
     }
     void exec(const char* sql) { DbTest::exec(QString::fromUtf8(sql)); }
@@ -83,12 +83,12 @@ TEST_P(ProgramMenu, UserWithoutLevelSeesOnlyProgramsAddedAndNotRemoved) {
 }
 
 TEST_P(ProgramMenu, CaptionCarriesTheSiteOfTheUpperCaseDatabaseUser) {
-    ShellStartup::setDatabaseUser(QStringLiteral("kvuser"));
+    databaseUser = QStringLiteral("kvuser");
     TfrmJ0Main window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("영업장 관리(카보 리조트)"));
     EXPECT_EQ(siteCaption, QStringLiteral("카보 리조트"));
 
-    ShellStartup::setDatabaseUser(QStringLiteral("NOBODY"));
+    databaseUser = QStringLiteral("NOBODY");
     TfrmJ0Main unknownSite;
     EXPECT_EQ(unknownSite.windowTitle(), QStringLiteral("영업장 관리()"));
 }
