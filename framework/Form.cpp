@@ -102,13 +102,14 @@ Form::~Form() = default;
 
 QString Form::programId() const { return objectName().mid(3); }
 
-bool Form::hasBorder() const { return isWindow() && !windowFlags().testFlag(Qt::FramelessWindowHint); }
+bool Form::isEmbedded() const { return !isWindow(); }
 
 void Form::ensureCreated() {
     if (m_created) return;
     m_created = true;
-    guard([this] { FormCreate(); });
     attachEditHandlers(this);
+    guard([this] { FormCreate(); });
+    attachEditHandlers(this);  // and the fields FormCreate made
 }
 
 void Form::FormCreate() {}
@@ -118,7 +119,7 @@ void Form::FormClose() { deleteLater(); }
 void Form::FormCloseQuery(bool& canClose) {
     for (SqlQuery* query : std::as_const(m_queries))
         if (query->isActive()) query->close();
-    if (hasBorder()) return;
+    if (!isEmbedded()) return;
     canClose = false;
     sendTabClose();
 }

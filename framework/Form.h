@@ -20,7 +20,7 @@ class SqlQuery;
 //
 // With a parent and no window flags a form is embedded (no border: a screen in a tab); without
 // a parent, or with window flags, it is a window of its own with a border. Closing an embedded
-// form asks the main window to remove its tab; a bordered form closes and frees itself.
+// form asks the main window to remove its tab; a window closes and frees itself.
 //
 // Handlers are virtual members named as the screens name them; every entry from Qt (clicks,
 // hot keys, events, timers) runs through guard(), so a silent abort ends a handler quietly and
@@ -33,8 +33,9 @@ public:
 
     // The form's name without its first three characters: "frmJAI030" gives "JAI030".
     QString programId() const;
-    // Shown as a window of its own rather than embedded in a tab.
-    bool hasBorder() const;
+    // Embedded in a tab (no border) rather than shown as a window of its own. A window without a
+    // frame is still a window of its own: closing it closes it, not whichever tab is active.
+    bool isEmbedded() const;
     // Runs FormCreate unless it ran already.
     void ensureCreated();
     bool isCreated() const { return m_created; }

@@ -126,10 +126,10 @@ void TfrmZZI000::RequestOpenProgram(const QString& caption, const QString& progr
 void TfrmZZI000::bbtCloseClick(QObject*) {
     requireUsable(bbtClose);
     ShowMessageText({});
-    if (hasBorder())
-        close();
-    else
+    if (isEmbedded())
         sendCloseActiveTab();  // the main window's close entry, as the F12 key would
+    else
+        close();
 }
 
 void TfrmZZI000::addBarButton(QPushButton* button) {

@@ -72,7 +72,7 @@ TEST_F(BaseClose, EmbeddedScreenAsksTheMainWindowToRemoveItsTab) {
     ASSERT_TRUE(showActive(&main));
     for (const char* how : {"F12", "close button"}) {
         QPointer<TestInputScreen> screen = openEmbedded();
-        ASSERT_FALSE(screen->hasBorder());
+        ASSERT_TRUE(screen->isEmbedded());
         screen->edt_search->setFocus();
         if (qstrcmp(how, "F12") == 0)
             QTest::keyClick(screen->edt_search, Qt::Key_F12);
@@ -86,20 +86,27 @@ TEST_F(BaseClose, EmbeddedScreenAsksTheMainWindowToRemoveItsTab) {
     EXPECT_EQ(main.tabCloses, 2);
 }
 
-TEST_F(BaseClose, SameScreenShownAsAWindowClosesAndFreesItself) {
-    QPointer<TestInputScreen> screen = createForm<TestInputScreen>();
-    screen->qryQuery.setSql(QStringLiteral("SELECT 1 AS N"));
-    screen->qryQuery.open();
-    ASSERT_TRUE(showActive(screen));
-    ASSERT_TRUE(screen->hasBorder());
+TEST_F(BaseClose, SameScreenShownAsAWindowClosesAndFreesItselfOnly) {
+    QPointer<TestInputScreen> inTab = openEmbedded();
+    // A window without a frame is still a window of its own: it must not close the active tab.
+    for (const bool frameless : {false, true}) {
+        QPointer<TestInputScreen> screen = createForm<TestInputScreen>();
+        if (frameless) screen->setWindowFlag(Qt::FramelessWindowHint);
+        screen->qryQuery.setSql(QStringLiteral("SELECT 1 AS N"));
+        screen->qryQuery.open();
+        ASSERT_TRUE(showActive(screen));
+        ASSERT_FALSE(screen->isEmbedded());
 
-    QTest::mouseClick(screen->bbtClose, Qt::LeftButton);
-    ASSERT_FALSE(screen.isNull());
-    EXPECT_FALSE(screen->isVisible());
-    EXPECT_FALSE(screen->qryQuery.isActive());
-    processDeletes();
-    EXPECT_TRUE(screen.isNull());
+        QTest::mouseClick(screen->bbtClose, Qt::LeftButton);
+        ASSERT_FALSE(screen.isNull());
+        EXPECT_FALSE(screen->isVisible()) << frameless;
+        EXPECT_FALSE(screen->qryQuery.isActive()) << frameless;
+        processDeletes();
+        EXPECT_TRUE(screen.isNull()) << frameless;
+    }
     EXPECT_EQ(main.tabCloses, 0);
+    EXPECT_EQ(main.tabs->count(), 1);
+    EXPECT_TRUE(inTab->qryQuery.isActive());
 }
 
 TEST_F(BaseClose, HiddenOrDisabledCloseButtonClosesNothing) {
