@@ -1,4 +1,6 @@
 #include "framework/StatusPanels.h"
+#include "app/Session.h"
+#include "framework/IniFile.h"
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -53,4 +55,33 @@ void StatusPanels::fitWorkScreenPanels(int formWidth) {
     setPanelWidth(2, fitted(2));
     setPanelWidth(3, text(3).isEmpty() ? 0 : fitted(3));
     setPanelWidth(1, formWidth - panelWidth(0) - panelWidth(2) - panelWidth(3));
+}
+
+QString loadStationRole() {
+    const IniFile ini(programIniPath());
+    const QString section = QStringLiteral("Role");
+    const int type = ini.readInteger(section, QStringLiteral("Type"), 0);
+    const QString code = ini.readString(section, QStringLiteral("Code"));
+    const QString name = ini.readString(section, QStringLiteral("Name"));
+    QString prefix;
+    switch (type) {
+    case 1:
+        stationSiteCode = code;
+        stationSiteName = name;
+        prefix = QStringLiteral("사업장 - ");
+        break;
+    case 2:
+        stationTeamCode = code;
+        stationTeamName = name;
+        prefix = QStringLiteral("팀 - ");
+        break;
+    case 3:
+        stationOutletCode = code;
+        stationOutletName = name;
+        prefix = QStringLiteral("영업장 - ");
+        break;
+    default:
+        return {};
+    }
+    return name.isEmpty() ? QString() : prefix + name;
 }

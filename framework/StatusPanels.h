@@ -32,3 +32,8 @@ private:
     QList<QLabel*> m_panels;
     QList<int> m_widths;
 };
+
+// Reads the workstation role from section Role of the program's INI file (Type 1 site, 2 team,
+// 3 outlet; Code; Name) into the session values and gives its caption for the status bar:
+// "사업장 - ", "팀 - " or "영업장 - " + Name; empty without a known type or without a name.
+QString loadStationRole();

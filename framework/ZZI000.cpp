@@ -1,7 +1,6 @@
 #include "framework/ZZI000.h"
 #include "app/Session.h"
 #include "framework/Guard.h"
-#include "framework/IniFile.h"
 #include "framework/ShellEvents.h"
 #include "framework/StatusPanels.h"
 #include <QBoxLayout>
@@ -10,37 +9,6 @@
 #include <QPushButton>
 
 namespace {
-
-// The workstation role of the program's INI file: its caption for the status bar (empty when
-// there is no role or no name), after storing it in the session.
-QString readStationRole() {
-    const IniFile ini(programIniPath());
-    const QString section = QStringLiteral("Role");
-    const int type = ini.readInteger(section, QStringLiteral("Type"), 0);
-    const QString code = ini.readString(section, QStringLiteral("Code"));
-    const QString name = ini.readString(section, QStringLiteral("Name"));
-    QString prefix;
-    switch (type) {
-    case 1:
-        stationSiteCode = code;
-        stationSiteName = name;
-        prefix = QStringLiteral("사업장 - ");
-        break;
-    case 2:
-        stationTeamCode = code;
-        stationTeamName = name;
-        prefix = QStringLiteral("팀 - ");
-        break;
-    case 3:
-        stationOutletCode = code;
-        stationOutletName = name;
-        prefix = QStringLiteral("영업장 - ");
-        break;
-    default:
-        return {};
-    }
-    return name.isEmpty() ? QString() : prefix + name;
-}
 
 // The search button sits at the right end of its panel, after the conditions a screen adds (which
 // are created after it): it comes last in the panel's tab order too.
@@ -103,7 +71,7 @@ void TfrmZZI000::FormCreate() {
     Form::FormCreate();
     stbMessage->setText(0, programId());
     stbMessage->setText(2, QStringLiteral("사용자 : ") + userName);
-    stbMessage->setText(3, readStationRole());
+    stbMessage->setText(3, loadStationRole());
     if (m_searchButton) moveToEndOfTabOrder(m_searchPanel, m_searchButton);
     FormResize();
 }
