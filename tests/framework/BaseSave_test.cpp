@@ -67,8 +67,7 @@ public:
 
 class BaseSave : public DbTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
+    void SetUpDb() override {
         exec(QStringLiteral("CREATE TABLE T_SAVE (CODE VARCHAR(10) PRIMARY KEY, NAME VARCHAR(20), QTY INTEGER, "
                             "U_EMP_NO VARCHAR(10), U_IP VARCHAR(20))"));
         registerSaveProcedure();
