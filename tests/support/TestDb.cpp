@@ -42,6 +42,8 @@ TestDatabase::~TestDatabase() {
     if (!m_schema.isEmpty()) {
         try {
             m_db->rollback();
+            // The drop would list every dropped object as a notice on the test's output.
+            m_db->execRaw(QStringLiteral("SET client_min_messages TO WARNING"));
             m_db->execRaw(QStringLiteral("DROP SCHEMA ") + m_schema + QStringLiteral(" CASCADE"));
         } catch (const DbError&) {
         }
