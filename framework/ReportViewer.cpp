@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -484,4 +485,37 @@ bool ReportViewer::printReport() {
     }
     painter.end();
     return true;
+}
+
+// ---- ReportViewerWindow
+
+ReportViewerWindow::ReportViewerWindow(const QString& formName, const QString& reportUrl, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_reportUrl(reportUrl) {
+    setObjectName(formName);
+    setWindowTitle(formName);
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(696, 480);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Rdviewer401 = new ReportViewer(this);
+    Rdviewer401->setObjectName(QStringLiteral("Rdviewer401"));
+    layout->addWidget(Rdviewer401);
+}
+
+void ReportViewerWindow::setViewerSettings(int autoAdjust, int zoomRatio) {
+    m_autoAdjust = autoAdjust;
+    m_zoomRatio = zoomRatio;
+}
+
+void ReportViewerWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;  // shown again by the window system (restored), not by the program
+    // Opened once the window is on screen, so that the caller's show() returns at once.
+    QTimer::singleShot(0, this, [this] {
+        guard([this] {
+            Rdviewer401->setAutoAdjust(m_autoAdjust);
+            Rdviewer401->setZoomRatio(m_zoomRatio);
+            Rdviewer401->OpenReport(reportUrl(), ReportParams);
+        });
+    });
 }

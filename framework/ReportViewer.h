@@ -87,3 +87,32 @@ private:
 
 // The name the report-viewer screens know the control by.
 using TRdviewer40 = ReportViewer;
+
+// A plain window whose client area is a report viewer showing one report. The caller creates
+// a window per request, fills ReportParams and shows it without waiting; once on screen the
+// window sets the viewer's AutoAdjust and ZoomRatio (0 and 90 unless set otherwise) and opens
+// its report with ReportParams. Each time it is shown it opens the report again. The window is
+// captioned with its form name ("frmJJR112") and frees itself when closed; a window kept for the
+// program's life clears Qt::WA_DeleteOnClose.
+class ReportViewerWindow : public QWidget {
+    Q_OBJECT
+public:
+    ReportViewerWindow(const QString& formName, const QString& reportUrl, QWidget* parent = nullptr);
+
+    QString ReportParams;
+    ReportViewer* Rdviewer401;
+
+    void setViewerSettings(int autoAdjust, int zoomRatio);
+    void setReportUrl(const QString& url) { m_reportUrl = url; }
+    // The address opened when the window is shown; a window that picks one of several reports
+    // when it is shown gives it here.
+    virtual QString reportUrl() const { return m_reportUrl; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString m_reportUrl;
+    int m_autoAdjust = 0;
+    int m_zoomRatio = 90;
+};

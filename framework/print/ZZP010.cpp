@@ -25,6 +25,13 @@ TfrmZZP010::~TfrmZZP010() = default;
 
 void TfrmZZP010::FormCreate() { qrlProgramID->setCaption(objectName().mid(3)); }
 
+bool TfrmZZP010::printOrPreview(bool toPrinter, QWidget* parent) {
+    qrlPageTotal->setCaption(QString::number(qrpReport->prepare()));
+    if (toPrinter) return qrpReport->print(parent);
+    qrpReport->preview(parent);
+    return true;
+}
+
 void TfrmZZP010::buildHeader() {
     const double width = bandWidth();
     qrbHeader = qrpReport->addBand(BandType::Title, px(70), QStringLiteral("qrbHeader"));

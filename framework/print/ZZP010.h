@@ -12,8 +12,7 @@
 //     TfrmJCP030 layout;
 //     layout.qrlTitle->setCaption("[메뉴별 매출 현황]");
 //     layout.qryQuery.setSql(...); layout.qryQuery.setParam(...); layout.qryQuery.open();
-//     layout.qrlPageTotal->setCaption(QString::number(layout.qrpReport->prepare()));
-//     fromPrintButton ? layout.qrpReport->print(this) : layout.qrpReport->preview(this);
+//     layout.printOrPreview(fromPrintButton, this);  // prepare, page total, then print or preview
 //
 // qryQuery holds the layout's records (the query and its client data set in one); the report
 // prints them unless another record set is given to qrpReport->setDataSet().
@@ -44,6 +43,10 @@ public:
     PrintImage* qriLogo;
     PrintLabel* qrlCompany;
     PrintLabel* qrlCompanyEng;
+
+    // Prepares the report, writes the page count into qrlPageTotal, then prints it (the print
+    // dialog first) or shows the preview. False when printing was cancelled or failed.
+    bool printOrPreview(bool toPrinter, QWidget* parent = nullptr);
 
     // The width the bands have between the margins, in millimetres.
     double bandWidth() const { return qrpReport->printableWidth(); }

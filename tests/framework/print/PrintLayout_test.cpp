@@ -250,10 +250,11 @@ TEST(PrintLayout, PrintAndPreviewGoThroughTheirDialogs) {
         return int(QDialog::Rejected);
     });
 
-    EXPECT_TRUE(layout.qrpReport->print());
+    EXPECT_TRUE(layout.printOrPreview(true));
     EXPECT_EQ(pdfPageTexts(pdf).size(), 1);
-    EXPECT_FALSE(layout.qrpReport->print());  // cancelled
-    layout.qrpReport->preview();
+    EXPECT_EQ(layout.qrlPageTotal->caption(), QStringLiteral("1"));
+    EXPECT_FALSE(layout.printOrPreview(true));  // cancelled
+    EXPECT_TRUE(layout.printOrPreview(false));
     EXPECT_EQ(previewPages, 1);
     EXPECT_EQ(dialogs, QStringList({QStringLiteral("인쇄"), QStringLiteral("인쇄"), QStringLiteral("미리보기")}));
 }

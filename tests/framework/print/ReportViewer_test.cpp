@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -221,6 +222,29 @@ TEST(ReportViewer, PrintsTheShownReport) {
     const QStringList pages = pdfPageTexts(pdf);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(hasText(compact(pages[0]), QStringLiteral("일일 마감 현황"))) << pages[0].toStdString();
+}
+
+TEST(ReportViewer, AViewerWindowOpensItsReportOnceShown) {
+    ScriptedMessages messages;
+    LoopbackHttpServer server;
+    server.answer(200, "text/html; charset=utf-8", QByteArray("<html><body>환급기 일일 마감</body></html>"));
+    QPointer<ReportViewerWindow> window =
+        new ReportViewerWindow(QStringLiteral("frmJFR120"), server.base() + QStringLiteral("/REPORT/영업장관리/환급기일일마감.mrd"));
+    window->ReportParams = QStringLiteral("/rp [20240630]");
+    window->show();
+    EXPECT_TRUE(server.requestLines().isEmpty());  // show() returned before the report was asked for
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Rdviewer401->content() == ReportViewer::Content::Html; }, 5000));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("frmJFR120"));
+    EXPECT_EQ(window->Rdviewer401->AutoAdjust(), 0);
+    EXPECT_EQ(window->Rdviewer401->ZoomRatio(), 90);
+    ASSERT_EQ(server.requestLines().size(), 1);
+    EXPECT_TRUE(server.requestLines()[0].contains("?rp=%2Frp%20%5B20240630%5D ")) << server.requestLines()[0].toStdString();
+    EXPECT_TRUE(window->Rdviewer401->documentText().contains(QStringLiteral("환급기 일일 마감")));
+
+    window->close();  // frees itself
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u'\n').toStdString();
 }
 
 TEST(ReportViewer, ServerAddressesComeFromTheProgramIni) {
