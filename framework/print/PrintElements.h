@@ -127,6 +127,7 @@ public:
     void setFieldName(const QString& field) { m_field = field; m_boundTo = nullptr; }
     const QString& displayFormat() const { return m_format; }
     void setDisplayFormat(const QString& format) { m_format = format; }
+    void resetBinding() const { m_boundTo = nullptr; }  // the record set's fields may have changed
     QString textFor(const PrintPaintContext& ctx) const override;
 
 private:

@@ -194,6 +194,7 @@ void PrintReport::setupPrinter(QPrinter& printer) const {
 
 bool PrintReport::render(QPrinter* printer) {
     prepare();
+    for (const PrintField* field : findChildren<PrintField*>()) field->resetBinding();
     QPainter painter;
     if (!painter.begin(printer)) return false;
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -205,6 +205,25 @@ TEST(PrintLayout, NestedGroupsOpenAndCloseInOrder) {
               QStringLiteral("<A(3)[x(2)a1a2]x(2)[y(1)a3]y(1)>A(3)<B(1)[y(1)b1]y(1)>B(1)"));
 }
 
+TEST(PrintLayout, FieldsFollowTheRecordSetWhenItsColumnsChange) {
+    // A screen reopens the layout's query with another variant: the same field now sits elsewhere.
+    RecordSet data;
+    data.setFields({QStringLiteral("POS_NO"), QStringLiteral("MENU_INFO")});
+    data.appendRecord({QStringLiteral("01"), QStringLiteral("비빔밥")});
+    PrintReport report;
+    report.setDataSet(&data);
+    report.addBand(BandType::Detail, 6)->addField(QStringLiteral("menu"), QStringLiteral("MENU_INFO"), QRectF(0, 0, 60, 5));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("variant.pdf"));
+    ASSERT_TRUE(report.exportPdf(pdf));
+    EXPECT_EQ(compact(pdfPageTexts(pdf).value(0)), QStringLiteral("비빔밥"));
+
+    data.setFields({QStringLiteral("MENU_INFO")});
+    data.appendRecord({QStringLiteral("냉면")});
+    ASSERT_TRUE(report.exportPdf(pdf));
+    EXPECT_EQ(compact(pdfPageTexts(pdf).value(0)), QStringLiteral("냉면"));
+}
+
 TEST(PrintLayout, LandscapeBaseDrawsTheTitleBoxOverItsShadow) {
     QTemporaryDir dir;
     TfrmZZP020 layout(QStringLiteral("frmTSP020"));
