@@ -167,7 +167,8 @@ private:
 };
 
 // Lines and boxes. A box is filled with its brush colour (none when invalid) and framed with its
-// pen; a shadow is a second box behind it, offset and filled grey.
+// pen (none at width 0); a shadow is a second box added before it, offset and filled grey. A
+// line runs through the middle of its rectangle.
 class PrintShape : public PrintElement {
     Q_OBJECT
 public:
