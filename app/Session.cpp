@@ -4,6 +4,7 @@ QString programDir;
 QString localIP;
 QString userId;
 QString userName;
+QString databaseUser;
 QString siteCaption;
 QString stationSiteCode, stationSiteName;
 QString stationTeamCode, stationTeamName;

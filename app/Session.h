@@ -7,6 +7,7 @@ extern QString programDir;  // folder of the program file, always ending in "/"
 extern QString localIP;     // first IPv4 address of the workstation, empty when unknown
 extern QString userId;      // employee number: audit value of every save
 extern QString userName;    // display name shown in every status bar
+extern QString databaseUser; // launcher parameter 2 as given: the database user, key of the site caption
 extern QString siteCaption; // site name shown in the main window's caption
 
 // Workstation role from the program's INI file, section Role.

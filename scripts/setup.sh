@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6serialport6-dev
   qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev
-  libxlsxwriter-dev libzip-dev libjpeg62-turbo-dev
+  libxlsxwriter-dev libzip-dev libjpeg62-turbo-dev libpoppler-qt6-dev
   postgresql-15 postgresql-client-15
   fonts-nanum poppler-utils
   xvfb xauth socat

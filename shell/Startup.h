@@ -10,6 +10,9 @@ namespace ShellStartup {
 QWidget* createMainWindow();
 bool mayShow(QWidget* mainWindow);
 // Creates, hidden and in their fixed order, the long-lived windows that screens reach through
-// their global instances.
+// their global instances. They live until the application quits.
 void createStartupWindows();
+// Frees them (in reverse order) and clears their global instances; runs when the application
+// is about to quit.
+void destroyStartupWindows();
 }  // namespace ShellStartup

@@ -53,12 +53,24 @@ void RecordSet::setFields(const QStringList& names, const QList<QMetaType>& type
     m_types = types;
     m_types.resize(m_names.size(), QMetaType::fromType<QString>());
     m_fields = int(m_names.size());
+    m_lastLookup = -1;
     m_cells.clear();
     m_current = -1;
     m_eof = m_bof = true;
 }
 
-int RecordSet::fieldIndex(const QString& name) const { return m_index.value(name.toUpper(), -1); }
+int RecordSet::fieldIndex(const QString& name) const {
+    if (m_fields == 0) return -1;
+    // Loops read the fields in the same order record after record: the field after the last
+    // one found is the likely one, and a comparison is much cheaper than hashing the name.
+    const int next = m_lastLookup + 1 < m_fields ? m_lastLookup + 1 : 0;
+    if (m_names[next] == name) return m_lastLookup = next;
+    // Names are nearly always given in upper case already: look them up without a copy first.
+    auto it = m_index.constFind(name);
+    if (it == m_index.constEnd()) it = m_index.constFind(name.toUpper());
+    if (it == m_index.constEnd()) return -1;
+    return m_lastLookup = *it;
+}
 
 int RecordSet::requireField(const QString& name) const {
     const int i = fieldIndex(name);

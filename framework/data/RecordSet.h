@@ -80,6 +80,7 @@ private:
     QHash<QString, int> m_index;
     QList<QVariant> m_cells;  // row-major
     int m_fields = 0;
+    mutable int m_lastLookup = -1;  // column of the last field found by name
     int m_current = -1;
     bool m_eof = true;
     bool m_bof = true;

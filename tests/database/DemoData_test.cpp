@@ -33,8 +33,7 @@ QStringList column(SqlQuery& q, const QString& name) {
 
 class DemoData : public DbTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
+    void SetUpDb() override {
         SchemaRunner::loadDemoData(db());
     }
 

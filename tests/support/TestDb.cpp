@@ -4,10 +4,10 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 
-std::vector<DbDriver> testEngines() {
-    std::vector<DbDriver> out{DbDriver::SQLite};
-    if (!qEnvironmentVariableIsEmpty("KAVO_TEST_PG")) out.push_back(DbDriver::PostgreSQL);
-    return out;
+std::vector<DbDriver> testEngines() { return {DbDriver::SQLite, DbDriver::PostgreSQL}; }
+
+bool engineAvailable(DbDriver driver) {
+    return driver == DbDriver::SQLite || !qEnvironmentVariableIsEmpty("KAVO_TEST_PG");
 }
 
 std::string engineName(const testing::TestParamInfo<DbDriver>& info) {
@@ -42,6 +42,8 @@ TestDatabase::~TestDatabase() {
     if (!m_schema.isEmpty()) {
         try {
             m_db->rollback();
+            // The drop would list every dropped object as a notice on the test's output.
+            m_db->execRaw(QStringLiteral("SET client_min_messages TO WARNING"));
             m_db->execRaw(QStringLiteral("DROP SCHEMA ") + m_schema + QStringLiteral(" CASCADE"));
         } catch (const DbError&) {
         }

@@ -7,8 +7,10 @@
 #include <vector>
 
 // The engines database tests run on: SQLite always, PostgreSQL when KAVO_TEST_PG holds a
-// connection address ("postgresql://user@host:port/db").
+// connection address ("postgresql://user@host:port/db"). Both are always listed, so that the
+// list of tests does not depend on the environment; a PostgreSQL case skips without a server.
 std::vector<DbDriver> testEngines();
+bool engineAvailable(DbDriver driver);
 std::string engineName(const testing::TestParamInfo<DbDriver>& info);
 
 // A fresh, empty database for one test: SQLite in memory, or a schema of its own on the
@@ -33,7 +35,13 @@ private:
 // Engines, MyTest, testing::ValuesIn(testEngines()), engineName).
 class DbTest : public testing::TestWithParam<DbDriver> {
 protected:
-    void SetUp() override { m_testDb = std::make_unique<TestDatabase>(GetParam()); }
+    // Subclasses put their fixture rows into SetUpDb(), which runs only when the engine is there.
+    void SetUp() final {
+        if (!engineAvailable(GetParam())) GTEST_SKIP() << "KAVO_TEST_PG is not set";
+        m_testDb = std::make_unique<TestDatabase>(GetParam());
+        SetUpDb();
+    }
+    virtual void SetUpDb() {}
     void TearDown() override { m_testDb.reset(); }
     Database& db() { return m_testDb->db(); }
     void exec(const QString& sql) { m_testDb->exec(sql); }

@@ -5,8 +5,7 @@
 
 class DataLayer : public DbTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
+    void SetUpDb() override {
         exec(QStringLiteral("CREATE TABLE T (CODE VARCHAR(10), NAME VARCHAR(40), QTY INTEGER, RATE DOUBLE PRECISION)"));
         exec(QStringLiteral("INSERT INTO T VALUES ('A1', '가나다', 3, 1.5)"));
         exec(QStringLiteral("INSERT INTO T VALUES ('B2', NULL, NULL, NULL)"));

@@ -36,8 +36,7 @@ int rowCount() {
 
 class StoredProcedures : public DbTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
+    void SetUpDb() override {
         exec(QStringLiteral("CREATE TABLE T (CODE VARCHAR(10), QTY INTEGER)"));
         registerTestProcedures();
     }

@@ -1,0 +1,65 @@
+#pragma once
+#include "framework/data/SqlText.h"
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QWidget;
+class StoredProc;
+class TfrmZZI010;
+
+// The save of an input screen through its stored procedure. The screen checks its entries
+// (requireEntry), then hands over the values of each call; the save asks, calls and reports:
+//
+//   requireEntry(edt_pos_no->text(), fieldLabel(u"POS 번호"_s), edt_pos_no);
+//   InputSave save(dbxstdProc, InputSave::Save, this);
+//   save.addCall(u"U"_s, {{u"pUPJANG_CODE"_s, code}, {u"pPOS_NO"_s, posNo}});
+//   save.run();
+//
+// Each call gets pGUBUN and the values by name, then pU_EMP_NO := userId and pU_IP := localIP.
+// One call runs alone, without a transaction of its own (the procedure is atomic by itself);
+// several run in one transaction, started only when none is active. After success the screen
+// is cancelled and searched again, so that it shows what the database now holds. A failure is
+// rolled back, reported, and travels on to end the handler.
+class InputSave {
+public:
+    // What the save does, which decides its question and its messages.
+    enum Action {
+        Save,    // "자료를 저장 하시겠습니까?"
+        Modify,  // one stored row changed from search mode: "자료를 수정 하시겠습니까?"
+        Delete,  // "자료를 삭제 하겠습니까?"
+    };
+
+    // screen: cancelled and searched again after success (none: nothing more happens).
+    InputSave(StoredProc& proc, Action action, TfrmZZI010* screen = nullptr);
+
+    // One call: its mode ("I" insert with a key the server assigns, "U" insert or update of
+    // the given key, "D" delete) and its values by parameter name ("p" + column name).
+    void addCall(const QString& gubun, const NamedValues& values);
+    // The text shown after success when a screen has its own.
+    void setSuccessMessage(const QString& text) { m_successMessage = text; }
+
+    // Asks, calls and reports. False when the question was answered No (nothing written).
+    // Throws the database's error after rolling back and showing it.
+    bool run();
+
+private:
+    void execCall(int index);
+    void report(const QString& databaseMessage) const;
+
+    StoredProc& m_proc;
+    Action m_action;
+    TfrmZZI010* m_screen;
+    QList<NamedValues> m_calls;
+    QString m_successMessage;
+};
+
+// "[caption] 는 ": how most fields are named in the missing-entry message.
+QString fieldLabel(const QString& caption);
+
+// Stops the handler when value is empty (blank counts as empty): shows label + "필수 입력
+// 항목입니다." (for line > 0 of a list, "N 번째 라인의 " comes first), focuses the field and ends
+// the handler silently. label names the field with its particle, as fieldLabel() makes it.
+void requireEntry(const QString& value, const QString& label, QWidget* field, int line = 0);
+// The same, with a focus of the caller's own (a grid's row, say).
+void requireEntry(const QString& value, const QString& label, const std::function<void()>& focus, int line = 0);

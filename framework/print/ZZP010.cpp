@@ -1,0 +1,100 @@
+#include "framework/print/ZZP010.h"
+#include <cmath>
+
+TfrmZZP010::TfrmZZP010(const QString& formName, QObject* parent)
+    : TfrmZZP010(formName, QPageLayout::Portrait, parent) {}
+
+TfrmZZP010::TfrmZZP010(const QString& formName, QPageLayout::Orientation orientation, QObject* parent)
+    : QObject(parent) {
+    setObjectName(formName);
+    qrpReport = new PrintReport(this);
+    qrpReport->setObjectName(QStringLiteral("qrpReport"));
+    qrpReport->setOrientation(orientation);
+    qrpReport->setMargins(QMarginsF(15, 15, 10, 10));
+    qrpReport->setFirstPageHeader(true);
+    qrpReport->setLastPageFooter(true);
+    qrpReport->setFont(gulimFont(9));
+    qrpReport->setDataSet(&qryQuery);
+    qrpReport->setBeforePrint([this] { qrpReportBeforePrint(); });
+    buildHeader();
+    buildFooter();
+    FormCreate();
+}
+
+TfrmZZP010::~TfrmZZP010() = default;
+
+void TfrmZZP010::FormCreate() { qrlProgramID->setCaption(objectName().mid(3)); }
+
+bool TfrmZZP010::printOrPreview(bool toPrinter, QWidget* parent) {
+    qrlPageTotal->setCaption(QString::number(qrpReport->prepare()));
+    if (toPrinter) return qrpReport->print(parent);
+    qrpReport->preview(parent);
+    return true;
+}
+
+void TfrmZZP010::buildHeader() {
+    const double width = bandWidth();
+    qrbHeader = qrpReport->addBand(BandType::Title, px(70), QStringLiteral("qrbHeader"));
+
+    const QRectF box((width - 110) / 2, 2, 110, 10);
+    qrsTitleShadow = qrbHeader->addShape(QStringLiteral("qrsTitleShadow"), PrintShape::Rectangle, box.translated(1.2, 1.2));
+    qrsTitleShadow->setBrush(QColor(128, 128, 128));
+    qrsTitleShadow->setPen(QColor(128, 128, 128), 0);
+    qrsTitle = qrbHeader->addShape(QStringLiteral("qrsTitle"), PrintShape::Rectangle, box);
+    qrsTitle->setBrush(Qt::white);
+    qrsTitle->setPen(Qt::black, 0.3);
+
+    qrlTitle = qrbHeader->addLabel(QStringLiteral("qrlTitle"), QStringLiteral("제목"), box, PrintAlign::Center);
+    qrlTitle->setFont(gulimFont(16, true));
+    qrlCondition = qrbHeader->addLabel(QStringLiteral("qrlCondition"), QString(), QRectF(0.8, 14, width - 0.8, 4.5));
+}
+
+void TfrmZZP010::buildFooter() {
+    const double width = bandWidth();
+    qrbFooter = qrpReport->addBand(BandType::PageFooter, px(50), QStringLiteral("qrbFooter"));
+    qrbFooter->setFont(gulimFont(8));
+
+    const double line1 = 2, line2 = 7.5, height = 4.5;
+    // " [ Date :" and "]" around the print date, with as many blanks between them as the date needs.
+    const QFont font = qrbFooter->font();
+    const QString head = QStringLiteral(" [ Date :");
+    const double space = textWidthMm(font, QStringLiteral(" "));
+    const double dateWidth = textWidthMm(font, QStringLiteral("0000-00-00 00:00:00")) + 4 * space;
+    const int blanks = qMax(36, int(std::ceil(dateWidth / space)));
+    const QString dateCaption = head + QString(blanks, u' ') + QStringLiteral("]");
+    qrlDateLabel = qrbFooter->addLabel(QStringLiteral("qrlDateLabel"), dateCaption,
+                                       QRectF(0, line1, textWidthMm(font, dateCaption), height));
+    const double dateLeft = textWidthMm(font, head);
+    qrlDate = qrbFooter->addSysData(QStringLiteral("qrlDate"), PrintSysData::DateTime,
+                                    QRectF(dateLeft, line1, blanks * space, height), PrintAlign::Center);
+
+    const double centre = width / 2;
+    qrlPageCurrent = qrbFooter->addSysData(QStringLiteral("qrlPageCurrent"), PrintSysData::PageNumber,
+                                           QRectF(centre - 12, line1, 10, height), PrintAlign::Right);
+    qrlPageSlash = qrbFooter->addLabel(QStringLiteral("qrlPageSlash"), QStringLiteral("/"),
+                                       QRectF(centre - 2, line1, 4, height), PrintAlign::Center);
+    qrlPageTotal = qrbFooter->addSysData(QStringLiteral("qrlPageTotal"), PrintSysData::PageCount,
+                                         QRectF(centre + 2, line1, 10, height));
+
+    // " [ " program id "]  " at the right end; the id is centred in room for the longest ids.
+    const QString open = QStringLiteral(" [ "), close = QStringLiteral("]  ");
+    const double closeLeft = width - textWidthMm(font, close);
+    const double idWidth = textWidthMm(font, QStringLiteral("JJR050_2")) + 2;
+    qrbFooter->addLabel(QStringLiteral("qrlProgramOpen"), open,
+                        QRectF(closeLeft - idWidth - textWidthMm(font, open), line1, textWidthMm(font, open), height));
+    qrlProgramID = qrbFooter->addLabel(QStringLiteral("qrlProgramID"), QString(),
+                                       QRectF(closeLeft - idWidth, line1, idWidth, height), PrintAlign::Center);
+    qrbFooter->addLabel(QStringLiteral("qrlProgramClose"), close, QRectF(closeLeft, line1, width - closeLeft, height));
+
+    qriLogo = qrbFooter->addImage(QStringLiteral("qriLogo"), QImage(), QRectF(0, line2 - 0.5, 25, 5));
+    qriLogo->setEnabled(false);
+    qrlCompanyEng = qrbFooter->addLabel(QStringLiteral("qrlCompanyEng"), QStringLiteral("KAVO BELVARINE RESORT"),
+                                        QRectF(width - 50, line2, 50, height), PrintAlign::Right);
+    const double engLeft = width - textWidthMm(font, qrlCompanyEng->caption());
+    qrlCompany = qrbFooter->addLabel(QStringLiteral("qrlCompany"), QStringLiteral("카보벨바린리조트"),
+                                     QRectF(engLeft - 43, line2, 40, height), PrintAlign::Right);
+    qrlCompany->setBold(true);
+}
+
+TfrmZZP020::TfrmZZP020(const QString& formName, QObject* parent)
+    : TfrmZZP010(formName, QPageLayout::Landscape, parent) {}

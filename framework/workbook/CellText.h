@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <QStringView>
+
+// How cell contents look in a sheet: widths for fitting columns, and the shown text of a grid
+// cell taken as a spreadsheet takes typed input.
+namespace CellText {
+
+// Width in character units of the longest line; a Hangul syllable (and any other wide East
+// Asian character) counts two.
+int displayWidth(QStringView text);
+
+// Width in character units of a number shown with a number format ("" is General).
+int numberWidth(double value, QStringView format);
+
+// A grid cell's text read as a number the way a spreadsheet reads typed input: "1,234,000",
+// "-1,234", "12", "0.5". Codes with leading zeros ("0012"), numbers of more than 15 digits
+// (card numbers) and anything else stay text, since turning them into numbers would change
+// what they say.
+struct ShownNumber {
+    bool ok = false;
+    double value = 0;
+    QString format;  // "#,##0", "#,##0.00", "0.0" or empty for General
+};
+ShownNumber parseShownNumber(QStringView text);
+
+}  // namespace CellText
