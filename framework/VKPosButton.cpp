@@ -1,4 +1,5 @@
 #include "framework/VKPosButton.h"
+#include "app/Resources.h"
 #include "app/Session.h"
 #include "framework/Guard.h"
 #include <QApplication>
@@ -10,16 +11,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-
-// The program's resources live in a static library: registered here on first use, as nothing
-// else may have pulled them in yet.
-static void registerResources() {
-    static const bool done = [] {
-        Q_INIT_RESOURCE(kavo);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
 
 namespace {
 
@@ -88,7 +79,7 @@ void setControlText(QWidget* control, const QString& text) {
 }
 
 QPixmap loadPicture(const QString& library, const QString& name) {
-    registerResources();
+    ensureProgramResources();
     QString path;
     if (!library.isEmpty()) {
         const QString folder = QStringLiteral(":/") + QFileInfo(library).completeBaseName() + u'/';

@@ -40,8 +40,9 @@ TEST_P(Numbering, NextPrefixedNumberCountsOnFromTheHighestCodeOfThePrefix) {
     EXPECT_EQ(menuCode(u"31"_s), u"31000001"_s);
 
     // Codes of another format under the prefix (wider, or not numbers) cannot clash with an
-    // eight-character code and are left out; "1000" is above "999".
-    menuCodes({u"31000041"_s, u"31000009"_s, u"3100000999"_s, u"31ABCDEF"_s, u"32000500"_s, u"3142"_s});
+    // eight-character code and are left out. Parts are compared as numbers: "40" is below
+    // "000041", and "1000" above "999".
+    menuCodes({u"31000041"_s, u"31000009"_s, u"3100000999"_s, u"31ABCDEF"_s, u"32000500"_s, u"3140"_s});
     EXPECT_EQ(menuCode(u"31"_s), u"31000042"_s);
     EXPECT_EQ(menuCode(u"32"_s), u"32000501"_s);
     menuCodes({u"33000999"_s, u"33001000"_s});
