@@ -1,4 +1,5 @@
 #include "framework/Numbering.h"
+#include "app/ZZD000.h"
 #include "framework/DateText.h"
 #include "framework/data/Database.h"
 #include "framework/data/DbError.h"
@@ -7,15 +8,17 @@
 
 namespace {
 
-// The first column of the first row of a statement; empty when there is no row.
-QVariant firstValue(const QString& sql, const NamedValues& values) {
-    QSqlQuery query = Database::require().run(sql, values);
-    return query.next() ? query.value(0) : QVariant();
+// Runs a statement on the shared connection, connecting first when it is closed (a failed
+// connection has been reported then, and the statement's own error travels on).
+QSqlQuery runShared(const QString& sql, const NamedValues& values) {
+    ConnectDatabase();
+    return Database::require().run(sql, values);
 }
 
+// The first column of the first row of a statement; empty when there is no row.
 QString firstText(const QString& sql, const NamedValues& values) {
-    const QVariant value = firstValue(sql, values);
-    return value.isNull() ? QString() : value.toString();
+    QSqlQuery query = runShared(sql, values);
+    return query.next() ? query.value(0).toString() : QString();
 }
 
 // The highest number among the values V of a statement, compared as numbers, and the highest
@@ -31,7 +34,7 @@ Highest highestOf(const QString& valuesSql, const NamedValues& values) {
     const QString sql = QStringLiteral("SELECT MAX(CASE WHEN V <> '' AND %1 = '' THEN CAST(V AS BIGINT) END) AS MAXNO, "
                                        "MAX(CASE WHEN V <> '' AND %1 <> '' THEN V END) AS BADNO FROM (%2) Q")
                             .arg(kDigitTest, valuesSql);
-    QSqlQuery query = Database::require().run(sql, values);
+    QSqlQuery query = runShared(sql, values);
     Highest out;
     if (query.next()) {
         out.number = query.value(0).toLongLong();
@@ -158,7 +161,7 @@ QString SkiDayItem(const QString& date) {
 }
 
 QString SkiDayCode(const QString& date) {
-    QSqlQuery query = Database::require().run(
+    QSqlQuery query = runShared(
         QStringLiteral("SELECT SKI_MENU_ITEM1, SKI_MENU_ITEM2 FROM ZX020MS WHERE CALN_DATE = :CALN_DATE"),
         {{QStringLiteral("CALN_DATE"), date}});
     return query.next() ? query.value(0).toString() + query.value(1).toString() : QString();

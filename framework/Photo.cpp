@@ -1,5 +1,5 @@
 #include "framework/Photo.h"
-#include "framework/data/Database.h"
+#include "app/ZZD000.h"
 #include "framework/data/SqlQuery.h"
 #include <QLabel>
 #include <QPixmap>
@@ -69,9 +69,8 @@ bool showPhoto(const QString& sql, const QString& key, const QString& keyField, 
                QLabel* image) {
     image->clear();
     if (key.size() != 10) return false;
-    Database& db = Database::require();
-    db.open();
-    SqlQuery query(&db);
+    ConnectDatabase();
+    SqlQuery query;
     query.setSql(sql);
     query.setParam(keyField, key);
     query.open();

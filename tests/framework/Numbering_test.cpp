@@ -13,7 +13,7 @@ protected:
     void menuCodes(const QStringList& codes) {
         for (const QString& code : codes)
             exec(u"INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5) "
-                 "VALUES ('3101', '"_s + code + u"', '0', '0', '0', '0', '0')"_s);
+                 "VALUES ('3101', '"_s + QString(code).replace(u"'"_s, u"''"_s) + u"', '0', '0', '0', '0', '0')"_s);
     }
     void payment(const QString& date, const QString& outlet, const QString& pos, const QString& bill) {
         exec(u"INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_CODE, PAY_SEQ) VALUES ('"_s + date +
@@ -50,6 +50,8 @@ TEST_P(Numbering, NextPrefixedNumberCountsOnFromTheHighestCodeOfThePrefix) {
 
     // A typed prefix is a value, never part of the statement.
     EXPECT_EQ(menuCode(u"3'"_s), u"3'000001"_s);
+    menuCodes({u"3'000005"_s});
+    EXPECT_EQ(menuCode(u"3'"_s), u"3'000006"_s);
 
     // Rooms codes: three digits behind the prefix.
     menuCodes({u"D1001"_s, u"D1002"_s});
@@ -83,7 +85,9 @@ TEST_P(Numbering, NextNumberOfEachKind) {
     EXPECT_EQ(NextNumber(u"MENU_NO"_s, u"3001"_s, u"x"_s, u"6"_s), u"001"_s);
 
     EXPECT_EQ(NextNumber(u"MENU_GROUP_NO"_s, u"3001"_s, QString(), u"5"_s), u"001"_s);
-    for (int no : {998, 999, 1000}) exec(u"INSERT INTO JB030MS (UPJANG_CODE, MENU_GROUP_NO) VALUES ('3001', %1)"_s.arg(no));
+    for (int no : {998, 999}) exec(u"INSERT INTO JB030MS (UPJANG_CODE, MENU_GROUP_NO) VALUES ('3001', %1)"_s.arg(no));
+    EXPECT_EQ(NextNumber(u"MENU_GROUP_NO"_s, u"3001"_s, QString(), u"5"_s), u"1000"_s);
+    exec(u"INSERT INTO JB030MS (UPJANG_CODE, MENU_GROUP_NO) VALUES ('3001', 1000)"_s);
     EXPECT_EQ(NextNumber(u"MENU_GROUP_NO"_s, u"3001"_s, QString(), u"5"_s), u"1001"_s);
 
     // Display orders kept as text: "10" is above "9".
@@ -130,12 +134,13 @@ TEST_P(Numbering, NextBillNoOfEachKind) {
 
 TEST_P(Numbering, LevelAndCalendarValues) {
     exec(u"INSERT INTO ZA130MS (EMP_NO, PROJECT_ID, PROJECT_LEVEL) VALUES ('E001', 'KAVO_J', '77'), "
-         "('E002', 'KAVO_J', '10'), ('E003', 'KAVO_X', '25'), ('E004', 'KAVO_J', '25')"_s);
+         "('E002', 'KAVO_J', '10'), ('E003', 'KAVO_X', '25'), ('E004', 'KAVO_J', '25'), ('O''NEIL', 'KAVO_J', '77')"_s);
     EXPECT_EQ(ProjectLevel(u"E001"_s), u"77"_s);
     EXPECT_EQ(ProjectLevel(u"E002"_s), u""_s);
     EXPECT_EQ(ProjectLevel(u"E003"_s), u""_s);
     EXPECT_EQ(ProjectLevel(u"E004"_s), u"25"_s);
     EXPECT_EQ(ProjectLevel(u"E001' OR 'x'='x"_s), u""_s);
+    EXPECT_EQ(ProjectLevel(u"O'NEIL"_s), u"77"_s);  // a quote is part of the value
 
     exec(u"INSERT INTO ZX020MS (CALN_DATE, SKI_MENU_ITEM1, SKI_MENU_ITEM2) VALUES ('20240310', 'P', '2')"_s);
     EXPECT_EQ(SkiDayItem(u"20240310"_s), u"2"_s);
