@@ -232,7 +232,9 @@ void TVKPosButton::Click() {
         return;
     }
     if (!silent) sendBeep();
+    const QPointer<TVKPosButton> alive(this);  // a handler may close the screen
     emit OnClick();
+    if (!alive) return;
     if (m_caption.Code().isEmpty() && m_caption.Key() > 0 && !silent && !m_dontKeyPress) {
         PostVirtualKey(m_caption.Key());
     } else if (m_associate && !m_caption.currentCode().trimmed().isEmpty()) {
@@ -293,10 +295,11 @@ void TVKPosButton::mouseMoveEvent(QMouseEvent* event) {
 void TVKPosButton::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     // The click comes first, then the mouse-up that moves the group's state.
+    const QPointer<TVKPosButton> alive(this);
     guard([&] {
         if (m_pressed && event->button() == Qt::LeftButton && rect().contains(at)) Click();
     });
-    guard([&] { MouseUp(event->button(), event->modifiers(), at.x(), at.y()); });
+    if (alive) guard([&] { MouseUp(event->button(), event->modifiers(), at.x(), at.y()); });
 }
 
 // ---- painting
