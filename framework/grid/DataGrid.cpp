@@ -81,7 +81,12 @@ DataGrid::DataGrid(QWidget* parent) : QFrame(parent), m_shared(std::make_unique<
     applyLayout();
 }
 
-DataGrid::~DataGrid() = default;
+// The parts reach the shared state while they go, so they go before it.
+DataGrid::~DataGrid() {
+    m_rowTimer->stop();
+    delete m_view;
+    delete m_footer;
+}
 
 QTableView* DataGrid::view() const { return m_view; }
 

@@ -524,6 +524,11 @@ void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewI
     editor->setGeometry(option.rect.adjusted(0, 0, -1, -1));
 }
 
+void GridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    if (editor == m_editor) m_editor = nullptr;
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
 bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                                const QModelIndex& index) {
     const int c = s.model->columnOf(index);
