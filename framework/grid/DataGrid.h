@@ -22,8 +22,9 @@
 //
 // Cells are addressed by row and column index or field name: cellValue (the stored value: a
 // number in numeric columns), cellText (that value as text, what a save binds) and shownText
-// (as painted: display format, pick-list item). Text cells keep at most the column's data width
-// in code-page-949 bytes (16 unless set; 0 = no limit); longer text is cut when written.
+// (as painted: display format, pick-list item). Text cells of the grid's own rows keep at most
+// the column's data width in code-page-949 bytes (16 unless set; 0 = no limit); longer text is
+// cut when written. A bound record set keeps its values whole.
 //
 // Editing: the user edits the current row; leaving the row or post() posts it: the grid sets
 // its state (RowState::Inserted for a new row, RowState::Updated for a change of a row in state
@@ -44,8 +45,8 @@
 // sort mark (setSortOnTitleClick(false) leaves it to titleClicked). Group mode
 // (setGroupColumns) keeps rows ordered by the group columns and shows each group value once.
 //
-// Hooks: setCellStyleHook (colours of any cell, including the painted selection) and
-// setCellDrawHook (paint a cell yourself). Signals below report edits, posts, deletes, keys,
+// Hooks: setCellStyleHook (colours of any cell; setting GridCellStyle::selected paints a cell in
+// the selection colours, as a fill-down block is shown) and setCellDrawHook (paint a cell yourself). Signals below report edits, posts, deletes, keys,
 // title clicks, footers and the current row.
 #include "framework/grid/GridTypes.h"
 #include <QFrame>
@@ -212,6 +213,7 @@ private:
     friend class GridView;
     friend class GridDelegate;
     friend class GridHeader;
+    friend class GridIndicator;
 
     void publish() const;
     void schedulePublish();

@@ -321,8 +321,10 @@ int GridModel::storedRows() const { return m_bound ? m_bound->recordCount() : m_
 
 const QVariant& GridModel::rawCell(int row, int c) const {
     if (m_bound) {
+        // The record set may have been filled again before the grid was told.
         const int f = m_fieldOf[size_t(c)];
-        return f < 0 ? nullValue : m_bound->cell(row, f);
+        if (f < 0 || f >= m_bound->fieldCount() || row >= m_bound->recordCount()) return nullValue;
+        return m_bound->cell(row, f);
     }
     return m_cells[qsizetype(row) * m_columns.size() + c];
 }
@@ -347,7 +349,8 @@ QVariant GridModel::normalised(int c, const QVariant& value) const {
     const bool isString = value.typeId() == QMetaType::QString;
     const QString text = isString ? value.toString() : valueText(value);
     if (text.isEmpty()) return {};
-    const QString cut = cutToBytes(text, col.dataWidth);
+    // The data width holds for the grid's own rows; a bound record set keeps its values whole.
+    const QString cut = m_bound ? text : cutToBytes(text, col.dataWidth);
     if (isString && cut.size() == text.size()) return value;
     return QVariant(cut);
 }
@@ -355,7 +358,7 @@ QVariant GridModel::normalised(int c, const QVariant& value) const {
 void GridModel::storeCell(int row, int c, const QVariant& value) {
     if (m_bound) {
         const int f = m_fieldOf[size_t(c)];
-        if (f >= 0) m_bound->setCell(row, f, value);
+        if (f >= 0 && f < m_bound->fieldCount() && row < m_bound->recordCount()) m_bound->setCell(row, f, value);
     } else {
         m_cells[qsizetype(row) * m_columns.size() + c] = value;
     }
@@ -558,6 +561,16 @@ QString GridModel::shownText(int row, int c) const {
 }
 
 bool GridModel::numberAt(int row, int c, double* value) const { return numberOf(rawCell(row, c), value); }
+
+RowState GridModel::rowState(int row) const {
+    return size_t(row) < m_states.size() ? RowState(m_states[size_t(row)]) : RowState::None;
+}
+
+void GridModel::setRowState(int row, RowState state) {
+    if (row < 0) return;
+    if (size_t(row) >= m_states.size()) m_states.resize(size_t(storedRows()), 0);
+    if (size_t(row) < m_states.size()) m_states[size_t(row)] = quint8(state);
+}
 
 void GridModel::resetRowStates() { std::fill(m_states.begin(), m_states.end(), 0); }
 

@@ -62,8 +62,8 @@ public:
     QString shownText(int row, int c) const;  // as painted: display format, pick-list item
     bool numberAt(int row, int c, double* value) const;
 
-    RowState rowState(int row) const { return RowState(m_states[size_t(row)]); }
-    void setRowState(int row, RowState state) { m_states[size_t(row)] = quint8(state); }
+    RowState rowState(int row) const;
+    void setRowState(int row, RowState state);
     void resetRowStates();
 
     // --- rows shown to the view ---

@@ -317,7 +317,7 @@ void GridIndicator::paintSection(QPainter* p, const QRect& rect, int logicalInde
     p->setPen(s.look.titleLineColor);
     p->drawLine(rect.topRight(), rect.bottomRight());
     if (logicalIndex % lines == lines - 1) p->drawLine(rect.bottomLeft(), rect.bottomRight());
-    if (logicalIndex % lines != 0 || m.recordOf(logicalIndex) != s.grid->currentRow()) return;
+    if (logicalIndex % lines != 0 || m.recordOf(logicalIndex) != s.grid->m_currentRow) return;
     const int cy = rect.top() + s.look.rowHeight / 2;
     const int cx = rect.left() + qMin(rect.width() / 2, 6);
     QPolygon mark;
@@ -409,14 +409,14 @@ void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     style.foreground = col.fontColor.isValid() ? col.fontColor : option.palette.text().color();
     style.font = option.font;
     style.alignment = col.alignment;
-    style.selected = (option.state & QStyle::State_Selected) || (s.look.rowSelect && row == s.grid->currentRow());
+    style.selected = (option.state & QStyle::State_Selected) || (s.look.rowSelect && row == s.grid->m_currentRow);
+    if (s.styleHook) s.styleHook(row, c, style);
     if (style.selected) {
         style.background = s.look.selectionBackground.isValid() ? s.look.selectionBackground
                                                                  : option.palette.highlight().color();
         style.foreground = s.look.selectionText.isValid() ? s.look.selectionText
                                                           : option.palette.highlightedText().color();
     }
-    if (s.styleHook) s.styleHook(row, c, style);
     if (!(s.drawHook && s.drawHook(p, r, row, c))) {
         p->fillRect(r, style.background);
         if (col.editor == GridEditor::CheckBox) {
@@ -468,7 +468,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     case GridEditor::Text: {
         auto* e = new QLineEdit(parent);
         e->setFrame(false);
-        if (col.dataWidth > 0) e->setValidator(new ByteWidthValidator(col.dataWidth, e));
+        if (col.dataWidth > 0 && !s.model->boundRecords()) e->setValidator(new ByteWidthValidator(col.dataWidth, e));
         editor = e;
         break;
     }

@@ -98,7 +98,8 @@ struct GridFooterCell {
 };
 
 // The look of one data cell, handed to the cell-style hook before it is painted. `selected`
-// tells whether the cell is painted as selected; the hook may change anything.
+// says the cell will be painted in the grid's selection colours; the hook may set it (a block
+// the screen marks) or clear it and choose colours of its own.
 struct GridCellStyle {
     QColor background;
     QColor foreground;

@@ -224,3 +224,23 @@ TEST_F(EditGrid, KeysAreReportedAndCanBeSwallowed) {
     QTest::keyClick(grid.view(), Qt::Key_Down);  // Down on the last row starts a new one
     EXPECT_EQ(grid.rowCount(), 4);
 }
+
+TEST_F(EditGrid, AlwaysShownEditorFollowsTheCurrentCellWhileTheGridHasTheFocus) {
+    grid.setAlwaysShowEditor(true);
+    grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    grid.setFocus();
+    QLineEdit* e = editor();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->text(), QStringLiteral("C1"));
+    QTest::keyClicks(e, QStringLiteral("9"));  // the cell's text is selected: typing replaces it
+    QTest::keyClick(e, Qt::Key_Tab);
+    EXPECT_EQ(grid.currentColumn(), 2);  // Tab skips the read-only name as Enter does
+    auto* number = editor<NumberEdit>();
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(grid.cellText(0, 0), QStringLiteral("9"));
+
+    grid.setReadOnly(true);  // a read-only grid shows no editor
+    grid.setCurrentRow(1);
+    EXPECT_EQ(editor<QWidget>(), nullptr);
+}
