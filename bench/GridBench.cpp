@@ -91,6 +91,16 @@ int main(int argc, char** argv) {
     showFilled(bound);
     const qint64 bindMs = timer.elapsed();
 
+    // What the grid-editing screens do after a load: number every row and mark it loaded.
+    timer.restart();
+    const int rowIdColumn = grid.addRowIdColumn();
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        grid.setCell(r, rowIdColumn, r + 1);
+        grid.setRowState(r, RowState::Updated);
+    }
+    showFilled(grid);
+    const qint64 numberMs = timer.elapsed();
+
     timer.restart();
     grid.sortByColumn(1, false);
     showFilled(grid);
@@ -102,6 +112,7 @@ int main(int argc, char** argv) {
     std::printf("fill the in-memory grid:  %lld ms (%.2f x reading)\n", static_cast<long long>(fillMs),
                 readMs ? double(fillMs) / double(readMs) : 0.0);
     std::printf("bind the record set:      %lld ms\n", static_cast<long long>(bindMs));
+    std::printf("number rows (RowID, state): %lld ms\n", static_cast<long long>(numberMs));
     std::printf("sort by a number column:  %lld ms\n", static_cast<long long>(sortMs));
     std::printf("target, fill at most as much again as reading: %s\n", fillMs <= readMs ? "met" : "MISSED");
     return 0;

@@ -344,6 +344,11 @@ void GridFooterBar::paintEvent(QPaintEvent*) {
     const QColor background = look.footerColor.isValid() ? look.footerColor : palette().button().color();
     const QColor textColour = look.footerTextColor.isValid() ? look.footerTextColor : palette().buttonText().color();
     p.fillRect(rect(), background);
+    try {  // counting tells the screen, whose handler must not take the painting down
+        m.calculateFooters();
+    } catch (...) {
+        qWarning("grid %s: a footer handler failed", qPrintable(s.grid->objectName()));
+    }
 
     QWidget* viewport = s.view->viewport();
     const int originX = viewport->mapTo(parentWidget(), QPoint(0, 0)).x() - x();
@@ -410,14 +415,20 @@ void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     style.font = option.font;
     style.alignment = col.alignment;
     style.selected = (option.state & QStyle::State_Selected) || (s.look.rowSelect && row == s.grid->m_currentRow);
-    if (s.styleHook) s.styleHook(row, c, style);
+    bool drawn = false;
+    try {  // a screen's hook must not take the painting down; nothing can be asked during a paint
+        if (s.styleHook) s.styleHook(row, c, style);
+        drawn = s.drawHook && s.drawHook(p, r, row, c);
+    } catch (...) {
+        qWarning("grid %s: a cell hook failed at row %d, column %d", qPrintable(s.grid->objectName()), row, c);
+    }
     if (style.selected) {
         style.background = s.look.selectionBackground.isValid() ? s.look.selectionBackground
                                                                  : option.palette.highlight().color();
         style.foreground = s.look.selectionText.isValid() ? s.look.selectionText
                                                           : option.palette.highlightedText().color();
     }
-    if (!(s.drawHook && s.drawHook(p, r, row, c))) {
+    if (!drawn) {
         p->fillRect(r, style.background);
         if (col.editor == GridEditor::CheckBox) {
             QStyleOptionButton box;
