@@ -5,6 +5,7 @@
 #include "framework/grid/GridModel.h"
 #include "framework/grid/GridParts.h"
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -122,10 +123,7 @@ const GridColumn& DataGrid::column(int column) const { return m_model->column(co
 
 void DataGrid::setColumn(int column, const GridColumn& definition) {
     if (column < 0 || column >= columnCount()) return;
-    const GridColumn& old = m_model->column(column);
-    if (old.visible != definition.visible || old.group != definition.group || old.line != definition.line ||
-        old.lineSpan != definition.lineSpan || old.fieldName != definition.fieldName)
-        post();
+    if (GridModel::movesLayout(m_model->column(column), definition)) post();
     m_model->setColumn(column, definition);
 }
 
@@ -205,9 +203,7 @@ void DataGrid::applyLayout() {
         return;
     }
     const int row = qBound(0, m_currentRow, rows - 1);
-    int c = m_currentColumn >= 0 && m_currentColumn < columnCount() && m_model->slotOf(m_currentColumn) >= 0
-                ? m_currentColumn
-                : firstVisibleColumn();
+    const int c = currentOrFirstColumn();
     if (c >= 0) m_view->setCurrentIndex(m_model->indexOf(row, c));
 }
 
@@ -221,6 +217,13 @@ void DataGrid::applySpans(int fromRow, int toRow) {
         if (slot < 0 || span < 2) continue;
         for (int row = fromRow; row < toRow; ++row) m_view->setSpan(row * lines + m_model->lineOf(c), slot, span, 1);
     }
+}
+
+// The column the cursor was in, while it is shown; else the first shown one.
+int DataGrid::currentOrFirstColumn() const {
+    if (m_currentColumn >= 0 && m_currentColumn < columnCount() && m_model->slotOf(m_currentColumn) >= 0)
+        return m_currentColumn;
+    return firstVisibleColumn();
 }
 
 int DataGrid::firstVisibleColumn() const {
@@ -240,9 +243,7 @@ void DataGrid::publish() const {
     if (!m_model->publishRows()) return;
     self->applySpans(before, m_model->publishedRows());
     if (!m_view->currentIndex().isValid()) {
-        const int c = m_currentColumn >= 0 && m_currentColumn < columnCount() && m_model->slotOf(m_currentColumn) >= 0
-                          ? m_currentColumn
-                          : firstVisibleColumn();
+        const int c = currentOrFirstColumn();
         if (c >= 0) m_view->setCurrentIndex(m_model->indexOf(0, c));
     }
 }
@@ -269,6 +270,11 @@ int DataGrid::insertRow(int row, const QList<QVariant>& values) {
     row = row < 0 || row > rowCount() ? rowCount() : row;
     if (m_pendingRow >= row) ++m_pendingRow;
     m_model->insertStored(row, values);
+    if (m_currentRow >= row && m_currentRow >= 0) {  // the same record, one further down
+        ++m_currentRow;
+        if (m_reportedRow >= row) ++m_reportedRow;
+        if (m_records) m_records->setRecNo(m_currentRow);
+    }
     publish();
     if (m_model->hasSpans()) {
         m_view->clearSpans();
@@ -357,13 +363,14 @@ void DataGrid::setRowId(int row, double id) { setCell(row, addRowIdColumn(), id)
 // ============================================================== bound record set
 
 void DataGrid::setRecordSet(RecordSet* records) {
+    const int recNo = records ? records->recNo() : -1;  // showing the rows must not move it
     m_view->closeCurrentEditor();
     m_pendingRow = -1;
     m_records = records;
     m_reportedRow = -1;
     m_currentRow = -1;
     m_model->bind(records);
-    followRecordSet();
+    if (recNo >= 0) setCurrentRow(recNo);
 }
 
 RecordSet* DataGrid::recordSet() const { return m_records; }
@@ -515,6 +522,7 @@ int DataGrid::newRow(int at) {
 bool DataGrid::isEditing() const { return m_pendingRow >= 0; }
 
 void DataGrid::post() {
+    if (m_posting) return;  // a handler of the post itself
     m_view->commitCurrentEditor();
     if (m_pendingRow < 0) return;
     const int row = m_pendingRow;
@@ -522,6 +530,8 @@ void DataGrid::post() {
         discardPendingNew();
         return;
     }
+    m_posting = true;
+    const auto done = qScopeGuard([this] { m_posting = false; });
     emit beforePost(row);
     if (m_pendingRow != row) return;  // the handler gave the row up
     const bool wasNew = m_pendingNew;

@@ -232,6 +232,7 @@ private:
     void syncHorizontalBar();
     void scheduleFooters();
     int firstVisibleColumn() const;
+    int currentOrFirstColumn() const;
     bool isRepeatedGroupValue(int row, int column) const;
 
     std::unique_ptr<GridShared> m_shared;
@@ -252,5 +253,5 @@ private:
     bool m_sortOnTitleClick = true;
     bool m_publishScheduled = false;
     bool m_footersScheduled = false;
-    bool m_syncingCurrent = false;
+    bool m_posting = false;
 };

@@ -114,11 +114,13 @@ int GridModel::addColumn(const GridColumn& column) {
     return old;
 }
 
+bool GridModel::movesLayout(const GridColumn& before, const GridColumn& after) {
+    return before.visible != after.visible || before.group != after.group || before.line != after.line ||
+           before.lineSpan != after.lineSpan || before.fieldName != after.fieldName;
+}
+
 void GridModel::setColumn(int c, const GridColumn& column) {
-    const GridColumn& old = m_columns[c];
-    const bool placed = old.visible != column.visible || old.group != column.group || old.line != column.line ||
-                        old.lineSpan != column.lineSpan || old.fieldName != column.fieldName;
-    if (placed) {
+    if (movesLayout(m_columns[c], column)) {
         resetAll([&] {
             m_columns[c] = column;
             reindexFields();

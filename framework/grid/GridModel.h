@@ -25,6 +25,7 @@ public:
     const GridColumn& column(int c) const { return m_columns[c]; }
     int addColumn(const GridColumn& column);
     void setColumn(int c, const GridColumn& column);  // resets the view only when the layout changes
+    static bool movesLayout(const GridColumn& before, const GridColumn& after);
     void setSlotWidth(int slot, int width);           // the user sized a column
     void removeColumns();
     int columnIndex(const QString& fieldName) const;

@@ -90,8 +90,11 @@ TEST_P(GridRecordSet, BoundGridShowsAndFollowsTheCurrentRecord) {
 
     exec(QStringLiteral("INSERT INTO T VALUES ('D', '유자차', 5000)"));
     query.open();
+    query.setRecNo(3);
     grid.reloadRecordSet();
     EXPECT_EQ(grid.rowCount(), 4);
+    EXPECT_EQ(grid.currentRow(), 3);
+    EXPECT_EQ(query.recNo(), 3);
     EXPECT_EQ(grid.cellText(3, 0), QStringLiteral("유자차"));
 }
 
