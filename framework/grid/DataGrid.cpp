@@ -57,6 +57,7 @@ DataGrid::DataGrid(QWidget* parent) : QFrame(parent), m_shared(std::make_unique<
 
     m_rowTimer = new QTimer(this);
     m_rowTimer->setSingleShot(true);
+    m_rowTimer->setTimerType(Qt::PreciseTimer);  // never before the delay
     m_rowTimer->setInterval(200);
     connect(m_rowTimer, &QTimer::timeout, this, [this] { guard([this] { onRowTimer(); }); });
 

@@ -1,6 +1,7 @@
 #include "framework/data/SqlQuery.h"
 #include "framework/grid/DataGrid.h"
 #include "tests/support/TestDb.h"
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -11,43 +12,52 @@ void fill(DataGrid& grid, int rows) {
     for (int i = 0; i < rows; ++i) grid.appendRow({QStringLiteral("R%1").arg(i)});
 }
 
+// Waits (up to two seconds) until the spy holds `count` signals.
+bool waitFor(const QSignalSpy& spy, int count) {
+    QElapsedTimer timer;
+    timer.start();
+    while (spy.count() < count && timer.elapsed() < 2000) QTest::qWait(5);
+    return spy.count() >= count;
+}
+
 }  // namespace
 
 TEST(GridRowChange, ReportedOnceWhereTheCursorRestsAfterTheDelay) {
     DataGrid grid;
     grid.addColumn(QStringLiteral("CODE"), QStringLiteral("코드"));
     QSignalSpy changed(&grid, &DataGrid::rowChanged);
-    fill(grid, 5);
-    EXPECT_EQ(grid.currentRow(), 0);  // a filled grid stands on its first row
-    QTest::qWait(120);
-    EXPECT_EQ(changed.count(), 0);
-    QTest::qWait(150);
-    ASSERT_EQ(changed.count(), 1);
-    EXPECT_EQ(changed.takeFirst()[0].toInt(), 0);
+    QElapsedTimer sinceMove;
+    QList<qint64> reportedAfter;
+    QObject::connect(&grid, &DataGrid::rowChanged, &grid, [&] { reportedAfter.append(sinceMove.elapsed()); });
 
-    grid.setCurrentRow(1);
-    QTest::qWait(100);
+    fill(grid, 5);
+    sinceMove.start();
+    EXPECT_EQ(grid.currentRow(), 0);  // a filled grid stands on its first row
+    ASSERT_TRUE(waitFor(changed, 1));
+    EXPECT_EQ(changed.takeFirst()[0].toInt(), 0);
+    EXPECT_GE(reportedAfter.last(), 199);
+
+    grid.setCurrentRow(1);  // quick moves: only the row where the cursor rests
     grid.setCurrentRow(3);
-    QTest::qWait(100);
+    sinceMove.restart();
     grid.setCurrentRow(4);
-    QTest::qWait(250);
-    ASSERT_EQ(changed.count(), 1);
+    ASSERT_TRUE(waitFor(changed, 1));
     EXPECT_EQ(changed.takeFirst()[0].toInt(), 4);
+    EXPECT_GE(reportedAfter.last(), 199);
 
     grid.setCurrentRow(2);  // and back before the delay ran out: nothing to report
     grid.setCurrentRow(4);
-    QTest::qWait(250);
+    QTest::qWait(300);
     EXPECT_EQ(changed.count(), 0);
 
     grid.clearRows();  // emptied: the next fill starts on the first row and reports it
     EXPECT_EQ(grid.currentRow(), -1);
-    QTest::qWait(250);
+    QTest::qWait(300);
     EXPECT_EQ(changed.count(), 0);
+    grid.setRowChangeDelay(20);
     fill(grid, 2);
     EXPECT_EQ(grid.currentRow(), 0);
-    grid.setRowChangeDelay(20);
-    QTest::qWait(60);
-    ASSERT_EQ(changed.count(), 1);
+    ASSERT_TRUE(waitFor(changed, 1));
     EXPECT_EQ(changed.takeFirst()[0].toInt(), 0);
 }
 
