@@ -17,7 +17,8 @@
 //
 // Dataset grid (shows a record set and follows its current record):
 //   rgrGrid->setRecordSet(&cdsGrid);   // columns by field name; all fields when none are declared
-//   cdsGrid.open(); rgrGrid->reloadRecordSet();
+//   cdsGrid.open(); rgrGrid->reloadRecordSet();   // after every new fill
+//   cdsGrid.next(); rgrGrid->followRecordSet();   // after moving the record set yourself
 //   connect(rgrGrid, &DataGrid::rowChanged, this, [this](int row) { ... });  // 200 ms after a move
 //
 // Cells are addressed by row and column index or field name: cellValue (the stored value: a
@@ -46,8 +47,12 @@
 // (setGroupColumns) keeps rows ordered by the group columns and shows each group value once.
 //
 // Hooks: setCellStyleHook (colours of any cell; setting GridCellStyle::selected paints a cell in
-// the selection colours, as a fill-down block is shown) and setCellDrawHook (paint a cell yourself). Signals below report edits, posts, deletes, keys,
-// title clicks, footers and the current row.
+// the selection colours, as a fill-down block is shown) and setCellDrawHook (paint a cell
+// yourself). The signals below report edits, posts, deletes, keys, title clicks, footers and the
+// current row; when the user caused them, their handlers run inside guard().
+//
+// A grid starts editable (setReadOnly(true) for lists and reports), without an always-shown
+// editor, with Enter moving to the next cell and a 12-pixel row indicator.
 #include "framework/grid/GridTypes.h"
 #include <QFrame>
 #include <QList>
