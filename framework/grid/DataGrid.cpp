@@ -333,6 +333,11 @@ QString DataGrid::shownText(int row, int column) const {
     return m_model->shownText(row, column);
 }
 
+QList<QVariant> DataGrid::rowValues(int row) const {
+    if (row < 0 || row >= rowCount()) return {};
+    return m_model->rowValues(row);
+}
+
 void DataGrid::setCell(int row, int column, const QVariant& value) {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return;
     m_model->storeCell(row, column, m_model->normalised(column, value));

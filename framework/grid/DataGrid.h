@@ -116,6 +116,7 @@ public:
     QString cellText(int row, int column) const;
     QString cellText(int row, const QString& fieldName) const;
     QString shownText(int row, int column) const;
+    QList<QVariant> rowValues(int row) const;  // every cell of the row, by column
     void setCell(int row, int column, const QVariant& value);
     void setCell(int row, const QString& fieldName, const QVariant& value);
 

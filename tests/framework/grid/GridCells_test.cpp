@@ -100,6 +100,7 @@ TEST(GridCells, RecordsAreAppendedByPositionOrByFieldName) {
     EXPECT_EQ(byName.appendRecords(records, true), 1);
     EXPECT_EQ(byName.cellText(2, QStringLiteral("CODE")), QStringLiteral("A2"));
     EXPECT_EQ(byName.cellValue(1, 0), QVariant(qint64(4500)));
+    EXPECT_EQ(byName.rowValues(2), (QList<QVariant>{qint64(3000), QStringLiteral("A2")}));
 
     DataGrid automatic;  // no columns: one per field
     automatic.appendRecords(records);
