@@ -1,0 +1,90 @@
+#include "framework/grid/DataGrid.h"
+#include "tests/support/QtPrinters.h"
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString shown(DataGrid& grid, int viewRow, int viewColumn) {
+    QAbstractItemModel* m = grid.view()->model();
+    return m->data(m->index(viewRow, viewColumn), Qt::DisplayRole).toString();
+}
+
+}  // namespace
+
+// A record three lines high (target, actual, comparison) in column groups of three sub-columns,
+// the columns declared sales of every month first, then users and visitors of every month.
+TEST(GridLayout, GroupsOfSubColumnsOnRecordsSeveralLinesHigh) {
+    DataGrid grid;
+    grid.setRecordLines(3);
+    const int outletGroup = grid.addColumnGroup(QStringLiteral("영업장구분"));
+    grid.addColumn(GridColumn(QStringLiteral("UPJANG"), QStringLiteral("영 업 장"), 100).inGroup(outletGroup).at(0, 3));
+    QList<int> months;
+    for (const char* title : {"7 월", "8 월"}) months.append(grid.addColumnGroup(QString::fromUtf8(title)));
+    QList<QVariant> row{QStringLiteral("3001-식당")};
+    const auto add = [&](const QString& name, int month, int line) {
+        grid.addColumn(GridColumn(name, QStringLiteral("제목")).inGroup(months[month]).at(line));
+        row.append(name);
+    };
+    for (int m = 0; m < 2; ++m)
+        for (int line = 0; line < 3; ++line) add(QStringLiteral("S%1%2").arg(m).arg(line), m, line);
+    for (int m = 0; m < 2; ++m)
+        for (const char* kind : {"U", "V"})
+            for (int line = 0; line < 3; ++line) add(QStringLiteral("%1%2%3").arg(QLatin1String(kind)).arg(m).arg(line), m, line);
+    grid.appendRow(row);
+    grid.appendRow(row);
+    grid.resize(800, 300);
+    grid.show();
+    QTest::qWait(1);
+
+    QTableView* view = grid.view();
+    ASSERT_EQ(view->model()->columnCount(), 7);  // the outlet, then sales, users, visitors per month
+    ASSERT_EQ(view->model()->rowCount(), 6);
+    EXPECT_EQ(shown(grid, 3, 0), QStringLiteral("3001-식당"));
+    EXPECT_EQ(view->rowSpan(3, 0), 3);
+    EXPECT_EQ(shown(grid, 0, 1), QStringLiteral("S00"));
+    EXPECT_EQ(shown(grid, 4, 2), QStringLiteral("U01"));  // second record, actual line, users of July
+    EXPECT_EQ(shown(grid, 5, 6), QStringLiteral("V12"));  // comparison line, visitors of August
+    EXPECT_EQ(view->horizontalHeader()->height(), 4 * (grid.fontMetrics().height() + 8) + 1);
+
+    grid.setColumnGroupVisible(months[0], false);  // a quarter view hides the other months
+    ASSERT_EQ(view->model()->columnCount(), 4);
+    EXPECT_EQ(shown(grid, 0, 1), QStringLiteral("S10"));
+    EXPECT_EQ(view->rowSpan(0, 0), 3);
+    EXPECT_EQ(grid.cellText(0, QStringLiteral("S01")), QStringLiteral("S01"));  // hidden cells keep their values
+}
+
+// Without groups, each line fills from the left in column order; a title on the second line is
+// clicked by its own height.
+TEST(GridLayout, TwoLineRecordsStackTheirLinesAndTitlesAnswerByLine) {
+    DataGrid grid;
+    grid.setRecordLines(2);
+    const int lines[] = {0, 1, 0, 0, 1, 1};
+    for (int c = 0; c < 6; ++c)
+        grid.addColumn(GridColumn(QStringLiteral("F%1").arg(c), QStringLiteral("T%1").arg(c)).at(lines[c]));
+    grid.appendRow({QStringLiteral("a0"), QStringLiteral("b1"), QStringLiteral("c0"), QStringLiteral("d0"), QStringLiteral("e1"), QStringLiteral("f1")});
+    grid.appendRow({QStringLiteral("a0"), QStringLiteral("a1"), QStringLiteral("c0"), QStringLiteral("d0"), QStringLiteral("e1"), QStringLiteral("f1")});
+    grid.resize(600, 300);
+    grid.show();
+    QTest::qWait(1);
+
+    ASSERT_EQ(grid.view()->model()->columnCount(), 3);
+    const char* expected[2][3] = {{"a0", "c0", "d0"}, {"b1", "e1", "f1"}};
+    for (int line = 0; line < 2; ++line)
+        for (int slot = 0; slot < 3; ++slot)
+            EXPECT_EQ(shown(grid, line, slot), QString::fromLatin1(expected[line][slot])) << line << "," << slot;
+
+    QHeaderView* header = grid.view()->horizontalHeader();
+    const int lineHeight = grid.fontMetrics().height() + 8;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionSize(0) / 2, lineHeight + lineHeight / 2));
+    EXPECT_EQ(grid.sortColumn(), 1);
+    EXPECT_EQ(grid.cellText(0, 1), QStringLiteral("a1"));
+
+    grid.setCurrentCell(1, 4);  // the current cell is a line of a record
+    EXPECT_EQ(grid.view()->currentIndex().row(), 3);
+    EXPECT_EQ(grid.view()->currentIndex().column(), 1);
+    EXPECT_EQ(grid.currentRow(), 1);
+    EXPECT_EQ(grid.currentColumn(), 4);
+}
