@@ -63,8 +63,7 @@ TEST(GridRowChange, ReportedOnceWhereTheCursorRestsAfterTheDelay) {
 
 class GridRecordSet : public DbTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
+    void SetUpDb() override {
         exec(QStringLiteral("CREATE TABLE T (CODE VARCHAR(10), NAME VARCHAR(40), AMT INTEGER)"));
         exec(QStringLiteral("INSERT INTO T VALUES ('A', '커피', 4500)"));
         exec(QStringLiteral("INSERT INTO T VALUES ('B', '녹차', 1200)"));
