@@ -1,7 +1,7 @@
 #include "framework/grid/GridModel.h"
 #include "framework/Cp949.h"
 #include "framework/data/RecordSet.h"
-#include "framework/grid/NumberFormat.h"
+#include "framework/NumberFormat.h"
 #include <QHash>
 #include <algorithm>
 #include <cmath>

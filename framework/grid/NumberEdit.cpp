@@ -1,5 +1,5 @@
 #include "framework/grid/NumberEdit.h"
-#include "framework/grid/NumberFormat.h"
+#include "framework/NumberFormat.h"
 #include <QRegularExpressionValidator>
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "framework/print/PrintElements.h"
 #include "framework/data/RecordSet.h"
-#include "framework/print/DisplayFormat.h"
+#include "framework/NumberFormat.h"
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -97,7 +97,7 @@ QString PrintField::textFor(const PrintPaintContext& ctx) const {
         m_column = rec.data->fieldIndex(m_field);
     }
     if (m_column < 0) return {};
-    return formatValue(rec.data->cell(rec.row, m_column), m_format);
+    return NumberFormat::formatValue(rec.data->cell(rec.row, m_column), m_format);
 }
 
 PrintExpr::PrintExpr(const QString& name, PrintExpression expression, const QRectF& rect, const QFont& font, QObject* parent)

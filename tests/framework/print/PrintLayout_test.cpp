@@ -1,6 +1,6 @@
 #include "framework/Clock.h"
 #include "framework/Modal.h"
-#include "framework/print/DisplayFormat.h"
+#include "framework/NumberFormat.h"
 #include "framework/print/ZZP010.h"
 #include "tests/framework/print/PrintTestUtil.h"
 #include "tests/support/ScriptedMessages.h"
@@ -31,7 +31,7 @@ public:
                                   [](const PrintRecord& r) { return QStringLiteral("영업장 : ") + r.text(QStringLiteral("UPJANG_CODE")); },
                                   QRectF(2, 0.5, 80, 5));
         outlet->footer()->addExpr(QStringLiteral("qreSubtotal"),
-                                  [](const PrintRecord& r) { return QStringLiteral("소계 : ") + formatNumber(sum(r), QStringLiteral("#,##0")); },
+                                  [](const PrintRecord& r) { return QStringLiteral("소계 : ") + NumberFormat::format(sum(r), QStringLiteral("#,##0")); },
                                   QRectF(w - 82, 0.5, 80, 5), PrintAlign::Right);
 
         PrintBand* detail = qrpReport->addBand(BandType::Detail, 5, QStringLiteral("qrbDetail"));
@@ -42,7 +42,7 @@ public:
 
         PrintBand* summary = qrpReport->addBand(BandType::Summary, 8, QStringLiteral("qrbSummary"));
         summary->addExpr(QStringLiteral("qreTotal"),
-                         [](const PrintRecord& r) { return QStringLiteral("합계 : ") + formatNumber(sum(r), QStringLiteral("#,##0")); },
+                         [](const PrintRecord& r) { return QStringLiteral("합계 : ") + NumberFormat::format(sum(r), QStringLiteral("#,##0")); },
                          QRectF(w - 82, 1, 80, 5), PrintAlign::Right);
     }
 
@@ -101,7 +101,7 @@ TEST(DisplayFormat, FormatsNumbersAsTheLayoutsWriteThem) {
         {1234, "", "1234"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(formatValue(c.value, QString::fromUtf8(c.format)), QString::fromUtf8(c.expected))
+        EXPECT_EQ(NumberFormat::formatValue(c.value, QString::fromUtf8(c.format)), QString::fromUtf8(c.expected))
             << c.value.toString().toStdString() << " with " << c.format;
 }
 

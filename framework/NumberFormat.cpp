@@ -1,4 +1,5 @@
-#include "framework/grid/NumberFormat.h"
+#include "framework/NumberFormat.h"
+#include "framework/data/RecordSet.h"
 #include <QList>
 #include <QStringList>
 #include <cmath>
@@ -256,4 +257,23 @@ QString NumberFormat::plain(double value) {
     if (std::isfinite(value) && std::fabs(value) < 1e15 && value == std::trunc(value))
         return QString::number(qint64(value));
     return QString::number(value, 'g', 15);
+}
+
+QString NumberFormat::formatValue(const QVariant& value, const QString& pattern) {
+    if (pattern.isEmpty() || value.isNull()) return valueText(value);
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float: return format(value.toDouble(), pattern);
+    case QMetaType::QString: {
+        double d = 0;
+        return parse(value.toString(), &d) ? format(d, pattern) : value.toString();
+    }
+    default: return valueText(value);
+    }
 }

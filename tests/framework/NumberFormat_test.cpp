@@ -1,5 +1,5 @@
 #include "framework/grid/NumberEdit.h"
-#include "framework/grid/NumberFormat.h"
+#include "framework/NumberFormat.h"
 #include "tests/support/QtPrinters.h"
 #include <QTest>
 #include <gtest/gtest.h>
