@@ -172,6 +172,8 @@ QAction* Form::addHotkey(QMenu* menu, const QString& name, const QString& captio
 
 void Form::ownQuery(SqlQuery* query) { m_queries.append(query); }
 
+bool Form::editFieldKeyPress(QWidget*, QKeyEvent*) { return false; }
+
 bool Form::event(QEvent* event) {
     if (event->type() == ShellEvent::TabResize) {
         ensureCreated();
@@ -203,6 +205,14 @@ void Form::resizeEvent(QResizeEvent* event) {
 void Form::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* field = qobject_cast<QWidget*>(watched);
+        if (field && isEditField(field)) {
+            bool swallow = false;
+            if (!guard([&] { swallow = editFieldKeyPress(field, static_cast<QKeyEvent*>(event)); }) || swallow)
+                return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         auto* field = qobject_cast<QWidget*>(watched);
         const auto reason = static_cast<QFocusEvent*>(event)->reason();

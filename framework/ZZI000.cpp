@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -106,6 +107,23 @@ void TfrmZZI000::addBarButton(QPushButton* button) {
 
 void TfrmZZI000::addBarButtonLeft(QAbstractButton* button) {
     m_barRow->insertWidget(m_leftButtons++, button);
+}
+
+TfrmZZI000::RecordButtons TfrmZZI000::addRecordButtons() {
+    auto make = [this](const char* name, const QString& glyph, const QString& hint) {
+        auto* button = new QToolButton(panButtons);
+        button->setObjectName(QLatin1String(name));
+        button->setText(glyph);
+        button->setToolTip(hint);
+        button->setAutoRaise(true);
+        button->setFixedSize(28, 28);
+        addBarButtonLeft(button);
+        return button;
+    };
+    return {make("sbtFirst", QStringLiteral("|◀"), QStringLiteral("처음 자료")),
+            make("sbtPrior", QStringLiteral("◀"), QStringLiteral("앞 자료")),
+            make("sbtNext", QStringLiteral("▶"), QStringLiteral("다음 자료")),
+            make("sbtLast", QStringLiteral("▶|"), QStringLiteral("마지막 자료"))};
 }
 
 QFrame* TfrmZZI000::addSearchPanel(QPushButton*& searchButton) {

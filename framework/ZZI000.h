@@ -6,6 +6,7 @@ class QFrame;
 class QHBoxLayout;
 class QMenu;
 class QPushButton;
+class QToolButton;
 class QVBoxLayout;
 class StatusPanels;
 
@@ -44,6 +45,15 @@ protected:
     QFrame* addSearchPanel(QPushButton*& searchButton);
     // A button at the left end of the bar (record navigation).
     void addBarButtonLeft(QAbstractButton* button);
+    // The record buttons sbtFirst, sbtPrior, sbtNext and sbtLast at the left end of the bar; their
+    // hints are "처음 자료", "앞 자료", "다음 자료" and "마지막 자료".
+    struct RecordButtons {
+        QToolButton* first;
+        QToolButton* prior;
+        QToolButton* next;
+        QToolButton* last;
+    };
+    RecordButtons addRecordButtons();
 
     QVBoxLayout* frameLayout;  // top to bottom: [panSearch], panMain, panButtons, stbMessage
 

@@ -1,0 +1,71 @@
+#include "framework/ZZI020.h"
+#include "framework/grid/DataGrid.h"
+#include <QBoxLayout>
+#include <QFrame>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+TfrmZZI020::TfrmZZI020(QWidget* parent, const QString& formName, Qt::WindowFlags flags)
+    : TfrmZZI010(parent, formName, flags) {
+    const RecordButtons records = addRecordButtons();
+    sbtFirst = records.first;
+    sbtPrior = records.prior;
+    sbtNext = records.next;
+    sbtLast = records.last;
+
+    bbtAdd = makeButton(QStringLiteral("bbtAdd"), QStringLiteral("신규(F4)"), panButtons);
+    bbtDelete = makeButton(QStringLiteral("bbtDelete"), QStringLiteral("삭제(F9)"), panButtons);
+    addBarButton(bbtAdd);
+    addBarButton(bbtDelete);
+
+    auto* mainLayout = new QVBoxLayout(panMain);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->setSpacing(0);
+    rgrGrid = new DataGrid(panMain);
+    rgrGrid->setObjectName(QStringLiteral("rgrGrid"));
+    rgrGrid->setReadOnly(true);
+    rgrGrid->setRowSelect(true);
+    rgrGrid->setRecordSet(&cdsGrid);
+    mainLayout->addWidget(rgrGrid, 1);
+    ownQuery(&qryGrid);
+    cdsGrid.setChangeHandler([this] { rgrGrid->reloadRecordSet(); });
+
+    onClick(bbtAdd, [this] { bbtAddClick(bbtAdd); });
+    onClick(bbtDelete, [this] { bbtDeleteClick(bbtDelete); });
+    onClick(sbtFirst, [this] { sbtFirstClick(sbtFirst); });
+    onClick(sbtPrior, [this] { sbtPriorClick(sbtPrior); });
+    onClick(sbtNext, [this] { sbtNextClick(sbtNext); });
+    onClick(sbtLast, [this] { sbtLastClick(sbtLast); });
+    addHotkey(popHotkey, QStringLiteral("popHotkeyAdd"), QStringLiteral("신규"), Qt::Key_F4,
+              [this](QObject* item) { bbtAddClick(item); });
+    addHotkey(popHotkey, QStringLiteral("popHotkeyDelete"), QStringLiteral("삭제"), Qt::Key_F9,
+              [this](QObject* item) { bbtDeleteClick(item); });
+}
+
+void TfrmZZI020::bbtAddClick(QObject*) {
+    ShowMessageText({});
+    requireUsable(bbtAdd);
+}
+
+void TfrmZZI020::bbtDeleteClick(QObject*) {
+    ShowMessageText({});
+    requireUsable(bbtDelete);
+}
+
+// The grid moves its record set with its current row.
+void TfrmZZI020::sbtFirstClick(QObject*) {
+    if (cdsGrid.isActive()) rgrGrid->first();
+}
+
+void TfrmZZI020::sbtPriorClick(QObject*) {
+    if (cdsGrid.isActive()) rgrGrid->prior();
+}
+
+void TfrmZZI020::sbtNextClick(QObject*) {
+    if (cdsGrid.isActive()) rgrGrid->next();
+}
+
+void TfrmZZI020::sbtLastClick(QObject*) {
+    if (cdsGrid.isActive()) rgrGrid->last();
+}
