@@ -759,10 +759,15 @@ void DataGrid::resort() {
     const std::vector<int> order = m_model->sortedOrder(keys, ascending);
     const int current = m_currentRow;
     m_model->permute(order);
+    // An open editor still holds the text of the cell it was opened on: it would write that text
+    // into whichever row has come to stand there. Its text was posted above.
+    m_view->closeCurrentEditor();
     m_view->viewport()->update();
-    if (current < 0) return;
-    const int moved = int(std::find(order.begin(), order.end(), current) - order.begin());
-    if (moved != current) setCurrentCell(moved, m_currentColumn);
+    if (current >= 0) {
+        const int moved = int(std::find(order.begin(), order.end(), current) - order.begin());
+        if (moved != current) setCurrentCell(moved, m_currentColumn);
+    }
+    m_view->openEditorIfWanted();
 }
 
 bool DataGrid::isRepeatedGroupValue(int row, int column) const {
