@@ -207,7 +207,8 @@ void Form::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* field = qobject_cast<QWidget*>(watched);
-        if (field && isEditField(field)) {
+        const bool multiLine = qobject_cast<QPlainTextEdit*>(field) || qobject_cast<QTextEdit*>(field);
+        if (field && isEditField(field) && !multiLine) {
             bool swallow = false;
             if (!guard([&] { swallow = editFieldKeyPress(field, static_cast<QKeyEvent*>(event)); }) || swallow)
                 return true;

@@ -67,9 +67,10 @@ protected:
                        const std::function<void(QObject*)>& handler);
     // A query of the form: closed when the form is asked to close.
     void ownQuery(SqlQuery* query);
-    // A key pressed in one of the form's edit fields, before the field sees it (through guard());
-    // true swallows the key, as does a handler that ends silently. Bases whose fields share key
-    // handlers (Enter moves to the next field) override it; the form itself leaves keys alone.
+    // A key pressed in one of the form's single-line edit fields (not memos), before the field
+    // sees it (through guard()); true swallows the key, as does a handler that ends silently.
+    // Bases whose fields share key handlers (Enter moves to the next field) override it; the
+    // form itself leaves keys alone.
     virtual bool editFieldKeyPress(QWidget* field, QKeyEvent* event);
 
     bool event(QEvent* event) override;

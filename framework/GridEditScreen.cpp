@@ -65,6 +65,13 @@ bool isBlankRow(const DataGrid& grid, int row) {
     return true;
 }
 
+// The editor a grid opens in one of its cells, not a field of the screen.
+bool isCellEditor(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p)) return true;
+    return false;
+}
+
 bool isComputedFooter(FooterKind kind) { return kind != FooterKind::None && kind != FooterKind::Text; }
 
 void setBackground(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
@@ -165,7 +172,7 @@ void GridEditScreen::FormCreate() {
         }
     }
     for (MaskEdit* edit : findChildren<MaskEdit*>()) {
-        if (qobject_cast<QAbstractItemView*>(edit->parentWidget())) continue;  // a grid's cell editor
+        if (isCellEditor(edit)) continue;
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { guard([&] { edtChange(edit); }); });
     }
 }
