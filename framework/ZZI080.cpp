@@ -1,6 +1,9 @@
 #include "framework/ZZI080.h"
 #include "framework/grid/DataGrid.h"
 
+TfrmZZI080* frmZZI080 = nullptr;
+TfrmZZH080* frmZZH080 = nullptr;
+
 TfrmZZI080::TfrmZZI080(QWidget* parent, const QString& formName, Qt::WindowFlags flags)
     : GridEditScreen(parent, formName, flags, GridEditPolicy{}) {}
 

@@ -22,3 +22,7 @@ public:
 
     void bbtCancelClick(QObject* sender) override;
 };
+
+// The long-lived instances created hidden at start-up.
+extern TfrmZZI080* frmZZI080;
+extern TfrmZZH080* frmZZH080;

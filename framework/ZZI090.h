@@ -11,3 +11,6 @@ public:
     explicit TfrmZZI090(QWidget* parent = nullptr, const QString& formName = QStringLiteral("frmZZI090"),
                         Qt::WindowFlags flags = {});
 };
+
+// The long-lived instance created hidden at start-up.
+extern TfrmZZI090* frmZZI090;

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+TfrmZZS040* frmZZS040 = nullptr;
+
 TfrmZZS040::TfrmZZS040(QWidget* parent, const QString& formName, Qt::WindowFlags flags)
     : TfrmZZI000(parent, formName, flags) {
     resize(913, 625);

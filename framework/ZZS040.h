@@ -27,3 +27,6 @@ public:
 protected:
     bool editFieldKeyPress(QWidget* field, QKeyEvent* event) override;
 };
+
+// The long-lived instance created hidden at start-up.
+extern TfrmZZS040* frmZZS040;

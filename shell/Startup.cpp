@@ -1,11 +1,20 @@
 #include "shell/Startup.h"
 #include "framework/ScreenRegistry.h"
+#include "framework/ZZI080.h"
+#include "framework/ZZI090.h"
+#include "framework/ZZS040.h"
 #include "shell/J0Main.h"
 #include "shell/ProgramTable.h"
 #include <QCoreApplication>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+
+// Base screens of the framework that also live as hidden windows of their own.
+KAVO_REGISTER_SCREEN_INSTANCE(TfrmZZI080, frmZZI080)
+KAVO_REGISTER_SCREEN_INSTANCE(TfrmZZH080, frmZZH080)
+KAVO_REGISTER_SCREEN_INSTANCE(TfrmZZI090, frmZZI090)
+KAVO_REGISTER_SCREEN_INSTANCE(TfrmZZS040, frmZZS040)
 
 namespace {
 QList<QPointer<QWidget>> g_startupWindows;
