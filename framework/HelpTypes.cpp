@@ -417,6 +417,23 @@ QString withIdentifiers(const QString& sql, const LookupIdentifiers& ids) {
     return out;
 }
 
+LookupStatement lookupStatement(const QString& sql, const LookupIdentifiers& ids) {
+    struct Made {
+        QString sql;
+        LookupIdentifiers ids;
+        LookupStatement statement;
+    };
+    static QList<Made> made;
+    for (const Made& m : std::as_const(made))
+        if (m.sql == sql && m.ids.table == ids.table && m.ids.codeColumn == ids.codeColumn &&
+            m.ids.nameColumn == ids.nameColumn && m.ids.itemColumn == ids.itemColumn)
+            return m.statement;
+    const QString expanded = withIdentifiers(sql, ids);
+    if (made.size() >= 32) made.removeFirst();
+    made.append({sql, ids, {expanded, parseNamedSql(expanded).names}});
+    return made.last().statement;
+}
+
 QString containsPattern(const QString& text) {
     QString escaped;
     escaped.reserve(text.size() + 4);
@@ -443,21 +460,31 @@ QVariant numberOrNull(const QString& text) {
 
 }  // namespace
 
-NamedValues lookupValues(const QString& searchText, const QString& code, const QString& group) {
-    return {
-        {QStringLiteral("EMP_NO"), userId},
-        {QStringLiteral("TEXT"), containsPattern(searchText)},
-        {QStringLiteral("CODE"), code},
-        {QStringLiteral("CODE_NUMBER"), numberOrNull<qint64>(code)},
-        {QStringLiteral("GROUP"), group},
-        {QStringLiteral("OUTLET"), helpOutletCode},
-        {QStringLiteral("LARGE"), helpLargeClassCode},
-        {QStringLiteral("FILTER1"), departmentFilter(helpFilter1)},
-        {QStringLiteral("FILTER2"), departmentFilter(helpFilter2)},
-        {QStringLiteral("LEN"), numberOrNull<int>(helpFilter1)},
-    };
+namespace {
+
+QVariant lookupValue(const QString& name, const LookupArgs& args) {
+    if (name == QLatin1String("EMP_NO")) return userId;
+    if (name == QLatin1String("TEXT")) return containsPattern(args.searchText);
+    if (name == QLatin1String("CODE")) return args.code;
+    if (name == QLatin1String("CODE_NUMBER")) return numberOrNull<qint64>(args.code);
+    if (name == QLatin1String("GROUP")) return args.group;
+    if (name == QLatin1String("HEAD")) return args.head;
+    if (name == QLatin1String("OUTLET")) return helpOutletCode;
+    if (name == QLatin1String("LARGE")) return helpLargeClassCode;
+    if (name == QLatin1String("FILTER1")) return departmentFilter(helpFilter1);
+    if (name == QLatin1String("FILTER2")) return departmentFilter(helpFilter2);
+    if (name == QLatin1String("LEN")) return numberOrNull<int>(helpFilter1);
+    return {};
 }
 
-void bindNamed(SqlQuery& query, const NamedValues& values) {
-    for (const QString& name : query.paramNames()) query.setParam(name, values.value(name));
+}  // namespace
+
+NamedValues lookupValues(const QStringList& names, const LookupArgs& args) {
+    NamedValues values;
+    for (const QString& name : names) values.insert(name, lookupValue(name, args));
+    return values;
+}
+
+void bindLookup(SqlQuery& query, const LookupArgs& args) {
+    for (const QString& name : query.paramNames()) query.setParam(name, lookupValue(name, args));
 }

@@ -62,13 +62,25 @@ struct LookupIdentifiers {
 };
 QString withIdentifiers(const QString& sql, const LookupIdentifiers& ids);
 
+// The same, with the parameters the statement names. The last statements made are kept, since a
+// field is checked again and again with the same identifiers.
+struct LookupStatement {
+    QString sql;
+    QStringList params;
+};
+LookupStatement lookupStatement(const QString& sql, const LookupIdentifiers& ids);
+
 // A LIKE pattern that finds the text anywhere; its own % _ and \ are taken literally (the
 // statements say ESCAPE '\').
 QString containsPattern(const QString& text);
 
-// The values the look-up statements name (see above), from the look-up state, the user and the
-// arguments of one call.
-NamedValues lookupValues(const QString& searchText, const QString& code = {}, const QString& group = {});
-
-// Sets the parameters the query's statement names, from values.
-void bindNamed(SqlQuery& query, const NamedValues& values);
+// What one call looks up: the window's search text, the typed code, the caller's code-group
+// argument and the code group of the help type. The other values come from the look-up state
+// and the user.
+struct LookupArgs {
+    QString searchText, code, group, head;
+};
+// The values of the named parameters (see above).
+NamedValues lookupValues(const QStringList& names, const LookupArgs& args);
+// Sets the parameters the query's statement names.
+void bindLookup(SqlQuery& query, const LookupArgs& args);

@@ -66,7 +66,7 @@ void TfrmJZH001::FormCreate() {
 
 void TfrmJZH001::runOutlets(const QString& sql, const QString& text) {
     qryGrid.setSql(sql);
-    bindNamed(qryGrid, lookupValues(text));
+    bindLookup(qryGrid, {text, {}, {}, {}});
     m_rowsFound = false;
     openLookup(qryGrid, cdsGrid);
     rgrGrid->reloadRecordSet();

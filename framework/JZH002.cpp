@@ -81,9 +81,7 @@ void TfrmJZH002::search() {
     edt_search_help_gubun->clear();
     const QString& statement = withText && !m_type->searchSql.isEmpty() ? m_type->searchSql : m_type->listSql;
     qryGrid.setSql(withIdentifiers(statement, {{}, {}, {}, helpItemColumn}));
-    NamedValues values = lookupValues(text);
-    values.insert(QStringLiteral("HEAD"), m_group);
-    bindNamed(qryGrid, values);
+    bindLookup(qryGrid, {text, {}, {}, m_group});
     m_rowsFound = false;
     openLookup(qryGrid, cdsGrid);
     showColumns();

@@ -5,7 +5,10 @@
 #include "framework/LookupState.h"
 #include "framework/Messages.h"
 #include "framework/Modal.h"
+#include "framework/data/Database.h"
 #include "framework/data/SqlQuery.h"
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
@@ -40,13 +43,11 @@ void showWindow() {
 // The direct check of a typed code: the name column of the first row, empty when none.
 QString directName(const QString& statement, const LookupIdentifiers& ids, const QString& code, const QString& group) {
     if (statement.isEmpty()) return {};
-    helpSql = withIdentifiers(statement, ids);
-    SqlQuery query;
-    query.setSql(helpSql);
-    bindNamed(query, lookupValues({}, code, group));
-    query.open();
-    if (query.isEmpty()) return {};
-    return query.cellText(0, query.fieldIndex(lookupColumn(ids.table, ids.nameColumn)));
+    const LookupStatement made = lookupStatement(statement, ids);
+    helpSql = made.sql;
+    QSqlQuery query = Database::require().run(made.sql, lookupValues(made.params, {{}, code, group, {}}));
+    if (!query.next()) return {};
+    return valueText(query.value(query.record().indexOf(ids.nameColumn.trimmed())));
 }
 
 // The window of the call, with the look-up's previous name as the result when it closes.

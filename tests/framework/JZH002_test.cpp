@@ -226,7 +226,9 @@ TEST_P(CodeWindow, DirectCheckFollowsTheHelpType) {
                             QLatin1String(c.nameField)),
                   name);
         EXPECT_EQ(spy.opened, name.isEmpty() ? 1 : 0);
-        if (name.isEmpty()) EXPECT_EQ(spy.searchText, QString::fromUtf8(c.code));
+        if (name.isEmpty()) {
+            EXPECT_EQ(spy.searchText, QString::fromUtf8(c.code));
+        }
     }
 }
 
