@@ -74,6 +74,7 @@ TEST_P(OutletWindow, EveryVariantListsAndFindsOnlyTheUsersOutlets) {
         {"9", {u"1001"_s, u"2001"_s}, "2001", "객실", "3001"},
         {"51", {u"1001"_s, u"2001"_s}, "2001", "객실", "3001"},
         {"10", {u"1001"_s}, "1001", "카페", "3001"},     // hotel departments 0034 / 0035
+        {"10", {u"1001"_s}, "1001", "카페", "1002"},     // another department
         {"11", {u"1001"_s, u"1002"_s}, "1002", "바", "4001"},  // general outlets but type 30
     };
     for (const Case& c : cases) {

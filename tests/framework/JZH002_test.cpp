@@ -232,6 +232,14 @@ TEST_P(CodeWindow, DirectCheckFollowsTheHelpType) {
     }
 }
 
+// The type views have no search bar: opened for a code not found, they list everything at once.
+TEST_P(CodeWindow, TypeViewsListAtOnce) {
+    WindowSpy spy;
+    EXPECT_EQ(checkCode("45", u"99"_s, u"TYPE_CODE"_s, u"JB020MS"_s, u"TYPE_NAME"_s, u"양식"_s), u"양식"_s);
+    EXPECT_EQ(spy.opened, 1);
+    EXPECT_EQ(spy.listed.size(), 3);
+}
+
 // Table, columns and the attribute column come from fixed lists; anything else is refused before
 // the database is asked.
 TEST_P(CodeWindow, RefusesIdentifiersOutsideItsLists) {
