@@ -458,10 +458,7 @@ QVariant numberOrNull(const QString& text) {
     return ok ? QVariant::fromValue(T(n)) : QVariant(QMetaType::fromType<T>());
 }
 
-}  // namespace
-
-namespace {
-
+// The value of one parameter the look-up statements name.
 QVariant lookupValue(const QString& name, const LookupArgs& args) {
     if (name == QLatin1String("EMP_NO")) return userId;
     if (name == QLatin1String("TEXT")) return containsPattern(args.searchText);
