@@ -101,7 +101,7 @@ void benchCodeSearch(Database& db) {
         window->edt_search_help_gubun->setText(text);
         guard([&] { window->bbtSearchClick(window->bbtSearch); });
     };
-    for (const QString text : {QString(), QStringLiteral("1")}) {
+    for (const QString& text : {QString(), QStringLiteral("1")}) {
         searchFor(text);  // warm up; and the statement to compare with
         const QString sql = window->qryGrid.sql();
         const int rows = window->rgrGrid->rowCount();
