@@ -1,6 +1,7 @@
 #include "framework/data/Database.h"
 #include "framework/data/DbError.h"
 #include <QAtomicInt>
+#include <QDateTime>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -138,6 +139,11 @@ QSqlQuery Database::run(const QString& sql, const NamedValues& values, bool forw
         for (const QVariant& v : bound) pgTypes.append(pgTypeOf(v));
     if (!q.prepare(parsed.render(m_spec.driver, pgTypes))) throw makeError(q.lastError());
     if (m_spec.driver == DbDriver::SQLite) {
+        // A date-time is stored as the text PostgreSQL shows and the demo data are written in,
+        // not in the driver's ISO form with its "T" and milliseconds.
+        for (QVariant& v : bound)
+            if (v.typeId() == QMetaType::QDateTime && !v.isNull())
+                v = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         for (const int ref : parsed.refs) q.addBindValue(bound[ref]);
     } else {
         for (const QVariant& v : bound) q.addBindValue(v);
