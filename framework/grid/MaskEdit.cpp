@@ -56,7 +56,9 @@ QString MaskEdit::toInputMask(const QString& mask) {
 QString MaskEdit::maskedText() const {
     if (inputMask().isEmpty()) return text();
     QString shown = displayText();
-    const QString blank = inputMask().section(QLatin1Char(';'), -1);
+    // Qt gives the mask back without ";" and its blank when the blank is a space.
+    const QString mask = inputMask();
+    const QString blank = mask.contains(QLatin1Char(';')) ? mask.section(QLatin1Char(';'), -1) : QString();
     if (!blank.isEmpty() && blank[0] != QLatin1Char(' ')) shown.replace(blank[0], QLatin1Char(' '));
     return shown;
 }
