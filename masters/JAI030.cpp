@@ -65,6 +65,7 @@ QLabel* nameLabel(const char* name, QWidget* parent) {
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setMinimumWidth(90);
+    label->setFixedHeight(22);
     return label;
 }
 

@@ -60,6 +60,7 @@ TfrmJZH004::TfrmJZH004(const PosTemplate& posTemplate, QWidget* parent)
     for (QLabel* label : {lbl_upjang_code, lbl_upjang_name}) {
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
+        label->setFixedHeight(22);
     }
     lbl_upjang_code->setFixedWidth(50);
     outletRow->addWidget(new QLabel(QStringLiteral("영업장"), panMain));
