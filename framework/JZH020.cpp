@@ -88,6 +88,7 @@ TfrmJZH020::TfrmJZH020(QWidget* parent) : TfrmZZH020(parent, QStringLiteral("frm
                                         "예) 정상가 5,000원을 10% 할인하면 10% 칸에는 할인 후 금액 4,500원이 표시됩니다."),
                          panMain);
     lblNote->setObjectName(QStringLiteral("lblNote"));
+    lblNote->setContentsMargins(6, 2, 6, 2);
     static_cast<QVBoxLayout*>(panMain->layout())->insertWidget(0, lblNote);
 
     rgrGrid->addColumn(GridColumn(QStringLiteral("DETAIL"), QStringLiteral("할인코드"), 60).bytes(0));

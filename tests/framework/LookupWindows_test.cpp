@@ -113,7 +113,7 @@ TEST_P(DiscountWindow, ShowsThePriceLeftAndHandsBackTheChosenMethod) {
             shown.append(w->rgrGrid->cellText(r, 0) + u" "_s + w->rgrGrid->shownText(r, 2) + u" "_s +
                          w->rgrGrid->shownText(r, 10));
         selectCode(w->rgrGrid, u"02"_s);
-        pressOk(dialog);
+        w->rgrGridDblClick();
     });
     QString code, name;
     ASSERT_TRUE(ShowDiscountMethodHelp(code, name, 5050));
