@@ -2,6 +2,7 @@
 #include "framework/HelpTypes.h"
 #include "framework/JZH001.h"
 #include "framework/JZH002.h"
+#include "framework/JZH003.h"
 #include "framework/LookupState.h"
 #include "framework/Messages.h"
 #include "framework/Modal.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <stdexcept>
 
 namespace {
 
@@ -170,9 +170,8 @@ void OpenMenuTypeHelp(int& key, const QString& largeCode, const QString& middleC
             helpNoTypesAccepted = AskYesNo(QStringLiteral("메뉴 유형에 등록된 유형이 없습니다. 계속 진행하시겠습니까?"));
             joinParts(QStringList(6), result);
         } else {
-            if (!g_menuTypeWindow) throw std::runtime_error("메뉴 유형 조회 창을 열 수 없습니다.");
             helpSearchText = outletCode;
-            runWindow(g_menuTypeWindow());
+            runWindow(g_menuTypeWindow ? g_menuTypeWindow() : createMenuTypeWindow());
             joinParts(helpTreeChosen ? chosenMenuType() : QStringList{helpPrevName} + helpPrevParts, result);
         }
     }

@@ -53,8 +53,9 @@ void OpenMenuTypeHelp(int& key, const QString& largeCode, const QString& middleC
                       const QString& smallName, const QString& middleName, const QString& largeName,
                       const QString& smallCode);
 
-// The menu-type window is registered by its own unit: the factory creates it (it reads the
-// outlet from helpSearchText and leaves its choice in the result slots and helpTreeChosen).
+// The menu-type window is the tree of framework/JZH003.h unless another is registered here: the
+// factory creates it (it reads the outlet from helpSearchText and leaves its choice in the
+// result slots and helpTreeChosen); an empty factory goes back to the tree.
 using MenuTypeWindowFactory = std::function<QDialog*()>;
 void setMenuTypeWindowFactory(MenuTypeWindowFactory factory);
 

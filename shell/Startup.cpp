@@ -1,5 +1,9 @@
 #include "shell/Startup.h"
+#include "framework/JAH010.h"
+#include "framework/JIH010.h"
+#include "framework/JIH093.h"
 #include "framework/ScreenRegistry.h"
+#include "framework/ZZH091.h"
 #include "framework/ZZI080.h"
 #include "framework/ZZI090.h"
 #include "framework/ZZS040.h"
@@ -15,6 +19,11 @@ KAVO_REGISTER_SCREEN_INSTANCE(TfrmZZI080, frmZZI080)
 KAVO_REGISTER_SCREEN_INSTANCE(TfrmZZH080, frmZZH080)
 KAVO_REGISTER_SCREEN_INSTANCE(TfrmZZI090, frmZZI090)
 KAVO_REGISTER_SCREEN_INSTANCE(TfrmZZS040, frmZZS040)
+// Look-up windows of the framework kept for the program's life.
+KAVO_REGISTER_SCREEN_INSTANCE(TfrmZZH091, frmZZH091)
+KAVO_REGISTER_SCREEN_INSTANCE(TfrmJAH010, frmJAH010)
+KAVO_REGISTER_SCREEN_INSTANCE(TfrmJIH010, frmJIH010)
+KAVO_REGISTER_SCREEN_INSTANCE(TfrmJIH093, frmJIH093)
 
 namespace {
 QList<QPointer<QWidget>> g_startupWindows;

@@ -123,6 +123,16 @@ void Database::execRaw(const QString& sql) {
     if (!q.exec(sql)) throw makeError(q.lastError());
 }
 
+// SQLite keeps a timestamp as text: a bound one is written as the schema's literals are
+// ("2026-11-03 09:30:00", milliseconds only when there are some), so that stored times compare
+// and read back alike whoever wrote them.
+static QVariant sqliteValue(const QVariant& value) {
+    if (value.typeId() != QMetaType::QDateTime || value.isNull()) return value;
+    const QDateTime moment = value.toDateTime();
+    return moment.toString(moment.time().msec() ? QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")
+                                                : QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
 QSqlQuery Database::run(const QString& sql, const NamedValues& values, bool forwardOnly) {
     if (!isOpen()) open();
     const ParsedSql parsed = parseNamedSql(sql);
@@ -139,12 +149,7 @@ QSqlQuery Database::run(const QString& sql, const NamedValues& values, bool forw
         for (const QVariant& v : bound) pgTypes.append(pgTypeOf(v));
     if (!q.prepare(parsed.render(m_spec.driver, pgTypes))) throw makeError(q.lastError());
     if (m_spec.driver == DbDriver::SQLite) {
-        // A date-time is stored as the text PostgreSQL shows and the demo data are written in,
-        // not in the driver's ISO form with its "T" and milliseconds.
-        for (QVariant& v : bound)
-            if (v.typeId() == QMetaType::QDateTime && !v.isNull())
-                v = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        for (const int ref : parsed.refs) q.addBindValue(bound[ref]);
+        for (const int ref : parsed.refs) q.addBindValue(sqliteValue(bound[ref]));
     } else {
         for (const QVariant& v : bound) q.addBindValue(v);
     }

@@ -11,7 +11,7 @@
 
 namespace {
 
-// The part of the main window an embedded screen talks to: F12 and the close request ask the
+// What an embedded screen needs of the main window: F12 and the close request ask the
 // active tab's screen to close; the screen's tab-close message removes the tab and frees it.
 class TestMainWindow : public QMainWindow {
 public:

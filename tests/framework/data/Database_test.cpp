@@ -2,6 +2,7 @@
 #include "framework/data/DbError.h"
 #include "framework/data/SqlQuery.h"
 #include "tests/support/TestDb.h"
+#include <QDateTime>
 
 class DataLayer : public DbTest {
 protected:
@@ -70,6 +71,28 @@ TEST_P(DataLayer, NumbersReadAsText) {
     q.setParam(QStringLiteral("C"), QStringLiteral("a1"));
     q.open();
     EXPECT_EQ(q.field(QStringLiteral("RATE")).asString(), QStringLiteral("2"));
+}
+
+// A bound time is stored like a written literal: both read back in one form, sort and compare.
+TEST_P(DataLayer, BoundTimestampsMatchLiteralOnes) {
+    exec(QStringLiteral("CREATE TABLE TS (ID INTEGER, AT TIMESTAMP)"));
+    exec(QStringLiteral("INSERT INTO TS VALUES (1, '2026-11-03 09:30:00')"));
+    SqlQuery q;
+    q.setSql(QStringLiteral("INSERT INTO TS VALUES (:ID, :AT)"));
+    q.setParam(QStringLiteral("ID"), 2);
+    q.setParam(QStringLiteral("AT"), QDateTime(QDate(2026, 11, 3), QTime(10, 0)));
+    q.execSql();
+    q.setParam(QStringLiteral("ID"), 3);
+    q.setParam(QStringLiteral("AT"), QDateTime(QDate(2026, 11, 3), QTime(9, 0)));
+    q.execSql();
+
+    q.setSql(QStringLiteral("SELECT ID, AT FROM TS WHERE AT > :FROM ORDER BY AT"));
+    q.setParam(QStringLiteral("FROM"), QDateTime(QDate(2026, 11, 3), QTime(9, 15)));
+    q.open();
+    QStringList rows;
+    for (q.first(); !q.eof(); q.next())
+        rows.append(q.field(0).asString() + u' ' + q.field(QStringLiteral("AT")).asString());
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("1 2026-11-03 09:30:00"), QStringLiteral("2 2026-11-03 10:00:00")}));
 }
 
 TEST_P(DataLayer, UnknownParameterAndBadStatementRaiseDbError) {

@@ -1,0 +1,333 @@
+#include "masters/JAI021.h"
+#include "app/Session.h"
+#include "framework/Guard.h"
+#include "framework/Lookup.h"
+#include "framework/LookupField.h"
+#include "framework/LookupState.h"
+#include "framework/Messages.h"
+#include "framework/Numbering.h"
+#include "framework/ScreenRegistry.h"
+#include "framework/WaitCursor.h"
+#include "framework/data/Database.h"
+#include "framework/data/DbError.h"
+#include "framework/grid/DataGrid.h"
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <utility>
+
+TfrmJAI021* frmJAI021 = nullptr;
+KAVO_REGISTER_SCREEN_INSTANCE(TfrmJAI021, frmJAI021)
+
+namespace {
+
+// The POS terminals of the searched outlet. Like every outlet list it shows only outlets of the
+// user's teams, also when a code is typed and searched without its look-up.
+const char* const kPosListSql =
+    "SELECT UPJANG_CODE, (SELECT UPJANG_NAME FROM JA010MS WHERE A.UPJANG_CODE = UPJANG_CODE) AS UPJANG_NAME, POS_NO "
+    "FROM JA010DT A WHERE UPJANG_CODE = :UPJANG_CODE AND EXISTS (SELECT 1 FROM JA010MS B "
+    "WHERE B.UPJANG_CODE = A.UPJANG_CODE AND B.UPJANG_TYPE IN "
+    "(SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO AND PROJECT_ID = 'KAVO_J')) "
+    "ORDER BY POS_NO";
+
+// The entries of one physical POS, in the order the POS shows them.
+const char* const kMapRowsSql =
+    "SELECT MULTI_UPJANG_CODE, (SELECT UPJANG_NAME FROM JA010MS WHERE A.MULTI_UPJANG_CODE = UPJANG_CODE) AS UPJANG_NAME, "
+    "MULTI_POS_NO, DISPLAY_SEQ, U_EMP_NO, U_DATE, U_IP FROM JA020MS A "
+    "WHERE UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO "
+    "ORDER BY CASE WHEN DISPLAY_SEQ IS NULL THEN 1 ELSE 0 END, DISPLAY_SEQ, MULTI_UPJANG_CODE, MULTI_POS_NO";
+
+constexpr int kCaptionWidth = 80;
+constexpr int kPosPanelWidth = 300;
+
+QLabel* makeTitle(const QString& text, QWidget* parent) {
+    auto* title = new QLabel(text, parent);
+    title->setFrameShape(QFrame::Panel);
+    title->setFrameShadow(QFrame::Raised);
+    title->setAlignment(Qt::AlignCenter);
+    title->setMinimumHeight(24);
+    return title;
+}
+
+QLabel* makeCaption(const QString& text, QWidget* parent) {
+    auto* caption = new QLabel(text, parent);
+    caption->setFixedWidth(kCaptionWidth);
+    return caption;
+}
+
+QLineEdit* makeEdit(const QString& name, int maxLength, int width, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setMaxLength(maxLength);
+    edit->setFixedWidth(width);
+    return edit;
+}
+
+}  // namespace
+
+TfrmJAI021::TfrmJAI021(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frmJAI021")) {
+    // Every change is one call of the entry panel's buttons; the base's row save is not used.
+    bbtSave->hide();
+    bbtAdd->hide();
+    bbtDelete->hide();
+    buildLayout();
+
+    qryQuery.setSql(QLatin1String(kPosListSql));
+    qryDetail.setSql(QLatin1String(kMapRowsSql));
+    ownQuery(&qryDetail);
+    prcProc.setProcName(QStringLiteral("PR_JAI021_01"));
+
+    connect(rgrGrid, &DataGrid::rowChanged, this, [this] { guard([this] { rgrGridRowChange(); }); });
+    onClick(bbt_help_search_upjang_code, [this] { bbt_help_search_upjang_codeClick(bbt_help_search_upjang_code); });
+    onClick(bbt_help_multi_upjang_code, [this] { bbt_help_multi_upjang_codeClick(bbt_help_multi_upjang_code); });
+    onClick(bbt_Multi_Add, [this] { bbt_Multi_AddClick(bbt_Multi_Add); });
+    onClick(bbt_Multi_Delete, [this] { bbt_Multi_AddClick(bbt_Multi_Delete); });
+}
+
+// ============================================================== layout
+
+void TfrmJAI021::buildLayout() {
+    const LookupField search =
+        makeLookupField(panSearch, QStringLiteral("영 업 장"), QStringLiteral("edt_search_upjang_code"), 4,
+                        QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"));
+    static_cast<QBoxLayout*>(panSearch->layout())->insertLayout(0, search.row);
+    edt_search_upjang_code = search.edit;
+    bbt_help_search_upjang_code = search.help;
+    lbl_search_upjang_name = search.name;
+
+    // The base's grid panel goes to the left; the map and its entry panel to the right.
+    auto* body = new QFrame(panMain);
+    body->setObjectName(QStringLiteral("panBody"));
+    auto* bodyRow = new QHBoxLayout(body);
+    bodyRow->setContentsMargins(0, 0, 0, 0);
+    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
+    mainLayout->removeWidget(Panel1);
+    mainLayout->addWidget(body, 1);
+    Panel1->setParent(body);
+    Panel1->setFixedWidth(kPosPanelWidth);
+    static_cast<QBoxLayout*>(Panel1->layout())->insertWidget(0, makeTitle(QStringLiteral("기준 영업장 POS"), Panel1));
+    bodyRow->addWidget(Panel1);
+
+    rgrGrid->addColumn(GridColumn(QStringLiteral("UPJANG_CODE"), QStringLiteral("영업장 코드"), 75).bytes(4));
+    rgrGrid->addColumn(GridColumn(QStringLiteral("UPJANG_NAME"), QStringLiteral("영업장 명"), 140).bytes(50));
+    rgrGrid->addColumn(GridColumn(QStringLiteral("POS_NO"), QStringLiteral("POS 번호"), 60).bytes(2));
+    rgrGrid->setReadOnly(true);  // a list to choose from: its keys are what the buttons send
+    rgrGrid->setRowSelect(true);
+
+    auto* detail = new QFrame(body);
+    detail->setObjectName(QStringLiteral("panDetail"));
+    auto* detailColumn = new QVBoxLayout(detail);
+    detailColumn->setContentsMargins(0, 0, 0, 0);
+    detailColumn->addWidget(makeTitle(QStringLiteral("멀티 영업장 POS"), detail));
+    rgrDetail = new DataGrid(detail);
+    rgrDetail->setObjectName(QStringLiteral("rgrDetail"));
+    rgrDetail->addColumn(GridColumn(QStringLiteral("MULTI_UPJANG_CODE"), QStringLiteral("영업장 코드"), 75).bytes(4));
+    rgrDetail->addColumn(GridColumn(QStringLiteral("UPJANG_NAME"), QStringLiteral("영업장 명"), 140).bytes(50));
+    rgrDetail->addColumn(GridColumn(QStringLiteral("MULTI_POS_NO"), QStringLiteral("POS 번호"), 60).bytes(2));
+    rgrDetail->addColumn(GridColumn(QStringLiteral("DISPLAY_SEQ"), QStringLiteral("Display"), 55).bytes(2));
+    rgrDetail->addColumn(GridColumn(QStringLiteral("U_EMP_NO"), QStringLiteral("최종수정자"), 75).bytes(8));
+    rgrDetail->addColumn(GridColumn(QStringLiteral("U_DATE"), QStringLiteral("최종수정시간"), 130).bytes(0));
+    rgrDetail->addColumn(GridColumn(QStringLiteral("U_IP"), QStringLiteral("최종수정자 IP"), 100).bytes(15));
+    rgrDetail->setReadOnly(true);
+    rgrDetail->setRowSelect(true);
+    detailColumn->addWidget(rgrDetail, 1);
+    detailColumn->addWidget(buildEntryPanel(detail));
+    bodyRow->addWidget(detail, 1);
+}
+
+QWidget* TfrmJAI021::buildEntryPanel(QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QStringLiteral("panEntry"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* rows = new QVBoxLayout(panel);
+
+    const LookupField multi =
+        makeLookupField(panel, QStringLiteral("멀티   영업장"), QStringLiteral("edt_multi_upjang_code"), 4,
+                        QStringLiteral("bbt_help_multi_upjang_code"), QStringLiteral("lbl_multi_upjang_name"));
+    multi.caption->setFixedWidth(kCaptionWidth);
+    multi.row->addStretch(1);
+    rows->addLayout(multi.row);
+    edt_multi_upjang_code = multi.edit;
+    edt_multi_upjang_code->setReadOnly(true);  // filled by its look-up only
+    bbt_help_multi_upjang_code = multi.help;
+    lbl_multi_upjang_name = multi.name;
+
+    auto* posRow = new QHBoxLayout;
+    posRow->addWidget(makeCaption(QStringLiteral("멀티POS번호"), panel));
+    edt_multi_pos_no = makeEdit(QStringLiteral("edt_multi_pos_no"), 2, 40, panel);
+    edt_multi_pos_no->setReadOnly(true);
+    posRow->addWidget(edt_multi_pos_no);
+    posRow->addWidget(new QLabel(QStringLiteral("호"), panel));
+    posRow->addStretch(1);
+    rows->addLayout(posRow);
+
+    auto* seqRow = new QHBoxLayout;
+    seqRow->addWidget(makeCaption(QStringLiteral("표  시  순  서"), panel));
+    edt_display_seq = makeEdit(QStringLiteral("edt_display_seq"), 2, 40, panel);
+    seqRow->addWidget(edt_display_seq);
+    seqRow->addStretch(1);
+    rows->addLayout(seqRow);
+
+    auto* buttonRow = new QHBoxLayout;
+    bbt_Multi_Add = makeButton(QStringLiteral("bbt_Multi_Add"), QStringLiteral("멀티영업장 추가"), panel);
+    bbt_Multi_Delete = makeButton(QStringLiteral("bbt_Multi_Delete"), QStringLiteral("멀티영업장 삭제"), panel);
+    for (QPushButton* button : {bbt_Multi_Add, bbt_Multi_Delete}) {
+        button->setFixedWidth(120);
+        buttonRow->addWidget(button);
+    }
+    buttonRow->addStretch(1);
+    rows->addLayout(buttonRow);
+    return panel;
+}
+
+// ============================================================== search and cancel
+
+void TfrmJAI021::bbtSearchClick(QObject* sender) {
+    qryQuery.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text().trimmed());
+    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
+    TfrmZZI080::bbtSearchClick(sender);
+    if (rgrGrid->rowCount() == 0) {
+        rgrDetail->clearRows();
+        m_mapOutlet.clear();
+        m_mapPos.clear();
+        return;
+    }
+    if (rgrGrid->currentRow() < 0) rgrGrid->setCurrentRow(0);
+    const int row = rgrGrid->currentRow();
+    loadMapRows(rgrGrid->cellText(row, QStringLiteral("UPJANG_CODE")), rgrGrid->cellText(row, QStringLiteral("POS_NO")));
+}
+
+void TfrmJAI021::bbtCancelClick(QObject* sender) {
+    TfrmZZI080::bbtCancelClick(sender);
+    rgrDetail->clearRows();
+    m_mapOutlet.clear();
+    m_mapPos.clear();
+}
+
+void TfrmJAI021::rgrGridRowChange() {
+    const int row = rgrGrid->currentRow();
+    if (row < 0) return;
+    const QString outlet = rgrGrid->cellText(row, QStringLiteral("UPJANG_CODE"));
+    const QString pos = rgrGrid->cellText(row, QStringLiteral("POS_NO"));
+    if (outlet != m_mapOutlet || pos != m_mapPos) loadMapRows(outlet, pos);
+}
+
+// The entries of the POS as stored; the current row is the entry named, or else the row at
+// fallbackRow (the last one when there are fewer).
+void TfrmJAI021::loadMapRows(const QString& outlet, const QString& pos, const QString& currentMulti,
+                             const QString& currentMultiPos, int fallbackRow) {
+    qryDetail.close();
+    qryDetail.setParam(QStringLiteral("UPJANG_CODE"), outlet);
+    qryDetail.setParam(QStringLiteral("POS_NO"), pos);
+    qryDetail.open();
+    rgrDetail->clearRows();
+    rgrDetail->appendRecords(qryDetail);
+    qryDetail.close();
+    m_mapOutlet = outlet;
+    m_mapPos = pos;
+
+    const int rows = rgrDetail->rowCount();
+    if (rows == 0) return;
+    int current = qBound(0, fallbackRow, rows - 1);
+    for (int r = 0; r < rows; ++r)
+        if (rgrDetail->cellText(r, 0) == currentMulti && rgrDetail->cellText(r, 2) == currentMultiPos) current = r;
+    rgrDetail->setCurrentRow(current);
+}
+
+// ============================================================== look-ups
+
+void TfrmJAI021::edtKeyDown(QWidget* sender, int& key, Qt::KeyboardModifiers shift) {
+    // Tab only moves on; every other key is the field's (F1 opens the window, Enter checks the
+    // code, typing clears the name).
+    if (sender == edt_search_upjang_code && key != Qt::Key_Tab && key != Qt::Key_Backtab)
+        edt_search_upjang_codeKeyDown(key);
+    TfrmZZI080::edtKeyDown(sender, key, shift);
+}
+
+void TfrmJAI021::edt_search_upjang_codeKeyDown(int& key) {
+    QString result;
+    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("9"), result, edt_search_upjang_code->text(),
+                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
+                   lbl_search_upjang_name->text());
+    lbl_search_upjang_name->setText(result);
+    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+}
+
+void TfrmJAI021::bbt_help_search_upjang_codeClick(QObject*) {
+    helpKey = kHelpKeyF1;
+    edt_search_upjang_codeKeyDown(helpKey);
+    if (helpFound) bbtSearch->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmJAI021::bbt_help_multi_upjang_codeClick(QObject*) {
+    helpKey = kHelpKeyF1;
+    QString result;
+    OpenOutletHelp(helpKey, QStringLiteral("99"), QStringLiteral("51"), result, edt_multi_upjang_code->text(),
+                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
+                   lbl_multi_upjang_name->text());
+    lbl_multi_upjang_name->setText(result);
+    // The POS number comes back as chosen, whatever another screen left in the counter flag.
+    const bool nextSeq = std::exchange(helpNextSeq, false);
+    ApplyHelpResultWithCounter(edt_multi_upjang_code, lbl_multi_upjang_name, edt_multi_pos_no);
+    helpNextSeq = nextSeq;
+    FocusEditIfFound(edt_display_seq);
+    if (helpFound)
+        edt_display_seq->setText(NextNumber(QStringLiteral("DISPLAY_SEQ"), m_mapOutlet, m_mapPos, QStringLiteral("4")));
+}
+
+// ============================================================== add and delete
+
+void TfrmJAI021::bbt_Multi_AddClick(QObject* sender) { changeEntry(sender == bbt_Multi_Add); }
+
+// One call of PR_JAI021_01 for the POS whose entries the map grid shows (the current POS row's).
+// Afterwards the map grid is read again, so that it shows what the procedure stored (it assigns
+// a display order left empty and refuses a duplicate).
+void TfrmJAI021::changeEntry(bool add) {
+    if (m_mapOutlet.isEmpty()) {
+        ShowInfo(QStringLiteral("기준 영업장 POS를 먼저 조회하십시오."));
+        silentAbort();
+    }
+    const int mapRow = rgrDetail->currentRow();
+    if (!add && mapRow < 0) {
+        ShowInfo(QStringLiteral("삭제할 멀티 영업장 POS를 선택하십시오."));
+        silentAbort();
+    }
+    // A delete names the entry of the current map row, with that entry's own display order.
+    const QString multiOutlet = add ? edt_multi_upjang_code->text() : rgrDetail->cellText(mapRow, 0);
+    const QString multiPos = add ? edt_multi_pos_no->text() : rgrDetail->cellText(mapRow, 2);
+    const QString displaySeq = add ? edt_display_seq->text() : rgrDetail->cellText(mapRow, 3);
+
+    Database& db = Database::require();
+    if (!db.isOpen()) db.open();
+    const bool ownTransaction = !db.inTransaction();
+    {
+        WaitCursor hourglass;
+        try {
+            if (ownTransaction) db.startTransaction();
+            prcProc.setParam(QStringLiteral("pUPJANG_CODE"), m_mapOutlet);
+            prcProc.setParam(QStringLiteral("pPOS_NO"), m_mapPos);
+            prcProc.setParam(QStringLiteral("pGUBUN"), add ? QStringLiteral("I") : QStringLiteral("D"));
+            prcProc.setParam(QStringLiteral("pMULTI_UPJANG_CODE"), multiOutlet);
+            prcProc.setParam(QStringLiteral("pMULTI_POS_NO"), multiPos);
+            prcProc.setParam(QStringLiteral("pDISPLAY_SEQ"), displaySeq);
+            prcProc.setParam(QStringLiteral("pU_EMP_NO"), userId);
+            prcProc.setParam(QStringLiteral("pU_IP"), localIP);
+            prcProc.execProc();
+            if (ownTransaction) db.commit();
+        } catch (const DbError& e) {
+            if (ownTransaction) db.rollback();
+            ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + e.message());
+            throw;
+        } catch (...) {
+            if (ownTransaction) db.rollback();
+            throw;
+        }
+    }
+    ShowInfo(add ? QStringLiteral("멀티영업장 POS가 추가되었습니다.") : QStringLiteral("멀티영업장 POS가 삭제되었습니다."));
+    if (add)
+        loadMapRows(m_mapOutlet, m_mapPos, multiOutlet, multiPos);
+    else
+        loadMapRows(m_mapOutlet, m_mapPos, {}, {}, mapRow);
+}
