@@ -5,6 +5,7 @@
 #include "framework/Helpers.h"
 #include "framework/InputSave.h"
 #include "framework/Lookup.h"
+#include "framework/LookupField.h"
 #include "framework/LookupState.h"
 #include "framework/Modal.h"
 #include "framework/ScreenRegistry.h"
@@ -53,9 +54,11 @@ const QStringList kSaveItems{QStringLiteral("N : 미저장"), QStringLiteral("Y 
 const QStringList kApplyItems{QStringLiteral("N : 미적용"), QStringLiteral("Y : 적용")};
 const QStringList kAllowedFirstItems{QStringLiteral("Y : 가능"), QStringLiteral("N : 불가")};
 
+constexpr int kCaptionWidth = 84;
+
 QLabel* caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    label->setMinimumWidth(84);
+    label->setMinimumWidth(kCaptionWidth);
     return label;
 }
 
@@ -121,19 +124,14 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 TfrmJAI030::TfrmJAI030(QWidget* parent) : TwoModeEntry(parent, QStringLiteral("frmJAI030")) {
     setWindowTitle(QStringLiteral(" POS 번호 등록"));
 
-    auto* searchRow = static_cast<QBoxLayout*>(panSearch->layout());
-    edt_search_upjang_code = lineEdit("edt_search_upjang_code", 4, true, panSearch);
-    edt_search_upjang_code->setFixedWidth(50);
-    bbt_help_search_upjang_code = new QPushButton(QStringLiteral("…"), panSearch);
-    bbt_help_search_upjang_code->setObjectName(QStringLiteral("bbt_help_search_upjang_code"));
-    bbt_help_search_upjang_code->setFixedSize(22, 22);
-    bbt_help_search_upjang_code->setFocusPolicy(Qt::NoFocus);
-    lbl_search_upjang_name = nameLabel("lbl_search_upjang_name", panSearch);
-    lbl_search_upjang_name->setMinimumWidth(160);
-    searchRow->insertWidget(0, caption(QStringLiteral("영업장 코드"), panSearch));
-    searchRow->insertWidget(1, edt_search_upjang_code);
-    searchRow->insertWidget(2, bbt_help_search_upjang_code);
-    searchRow->insertWidget(3, lbl_search_upjang_name);
+    const LookupField search = makeLookupField(panSearch, QStringLiteral("영업장 코드"), QStringLiteral("edt_search_upjang_code"),
+                                               4, QStringLiteral("bbt_help_search_upjang_code"),
+                                               QStringLiteral("lbl_search_upjang_name"));
+    static_cast<QBoxLayout*>(panSearch->layout())->insertLayout(0, search.row);
+    edt_search_upjang_code = search.edit;
+    bbt_help_search_upjang_code = search.help;
+    lbl_search_upjang_name = search.name;
+    setEditWidth(edt_search_upjang_code, 4, true);
 
     auto* entry = new QFrame(panMain);
     entry->setObjectName(QStringLiteral("panEntry"));
@@ -163,14 +161,15 @@ TfrmJAI030::TfrmJAI030(QWidget* parent) : TwoModeEntry(parent, QStringLiteral("f
 
 QGroupBox* TfrmJAI030::buildBasicGroup() {
     QGroupBox* group = groupBox(QStringLiteral(" [ POS 기본 설정 ] "), this);
-    edt_upjang_code = lineEdit("edt_upjang_code", 4, true, group);
-    edt_upjang_code->setFixedWidth(50);
-    bbt_help_upjang_code = new QPushButton(QStringLiteral("…"), group);
-    bbt_help_upjang_code->setObjectName(QStringLiteral("bbt_help_upjang_code"));
-    bbt_help_upjang_code->setFixedSize(22, 22);
-    bbt_help_upjang_code->setFocusPolicy(Qt::NoFocus);
-    lbl_upjang_name = nameLabel("lbl_upjang_name", group);
-    addLine(group, QStringLiteral("* 영업장 코드"), {edt_upjang_code, bbt_help_upjang_code, lbl_upjang_name});
+    const LookupField outlet = makeLookupField(group, QStringLiteral("* 영업장 코드"), QStringLiteral("edt_upjang_code"), 4,
+                                               QStringLiteral("bbt_help_upjang_code"), QStringLiteral("lbl_upjang_name"));
+    outlet.caption->setMinimumWidth(kCaptionWidth - 4);
+    outlet.row->addStretch(1);
+    static_cast<QGridLayout*>(group->layout())->addLayout(outlet.row, 0, 0, 1, 2);
+    edt_upjang_code = outlet.edit;
+    bbt_help_upjang_code = outlet.help;
+    lbl_upjang_name = outlet.name;
+    setEditWidth(edt_upjang_code, 4, true);
 
     edt_pos_no = lineEdit("edt_pos_no", 2, true, group);
     edt_pos_no->setFixedWidth(50);

@@ -10,6 +10,7 @@
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +146,34 @@ TEST_P(JAI030, ListShowsTheTerminalsOfTheOutletsInUseTheUserMaySee) {
     for (QWidget* key : {static_cast<QWidget*>(screen->edt_upjang_code), static_cast<QWidget*>(screen->bbt_help_upjang_code),
                          static_cast<QWidget*>(screen->edt_pos_no), static_cast<QWidget*>(screen->bbtModify)})
         EXPECT_FALSE(key->isEnabled()) << key->objectName().toStdString();
+}
+
+// The search outlet is a look-up pair: Enter finds a typed code (then 조회 is next), any other
+// key clears the name, F1 and an unknown code open the outlet window.
+TEST_P(JAI030, SearchOutletIsLookedUp) {
+    int windows = 0;
+    Modal::setExecHook([&](QDialog*) {
+        ++windows;
+        return 0;
+    });
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    QLineEdit* edit = screen->edt_search_upjang_code;
+    edit->setFocus();
+    QTest::keyClicks(edit, u"3001"_s);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(screen->lbl_search_upjang_name->text(), u"노르벤 레스토랑"_s);
+    EXPECT_EQ(QApplication::focusWidget(), screen->bbtSearch);
+    EXPECT_EQ(windows, 0);
+
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_TRUE(screen->lbl_search_upjang_name->text().isEmpty());
+    QTest::keyClicks(edit, u"x9"_s);
+    EXPECT_EQ(edit->text(), u"3009"_s) << "digits only";
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_F1);
+    EXPECT_EQ(windows, 2);
 }
 
 TEST_P(JAI030, NewModifyAndDeleteKeysDoNothing) {
