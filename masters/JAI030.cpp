@@ -131,6 +131,7 @@ TfrmJAI030::TfrmJAI030(QWidget* parent) : TwoModeEntry(parent, QStringLiteral("f
     edt_search_upjang_code = search.edit;
     bbt_help_search_upjang_code = search.help;
     lbl_search_upjang_name = search.name;
+    lbl_search_upjang_name->setFixedHeight(22);
     setEditWidth(edt_search_upjang_code, 4, true);
 
     auto* entry = new QFrame(panMain);
@@ -169,6 +170,7 @@ QGroupBox* TfrmJAI030::buildBasicGroup() {
     edt_upjang_code = outlet.edit;
     bbt_help_upjang_code = outlet.help;
     lbl_upjang_name = outlet.name;
+    lbl_upjang_name->setFixedHeight(22);
     setEditWidth(edt_upjang_code, 4, true);
 
     edt_pos_no = lineEdit("edt_pos_no", 2, true, group);
