@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/ZZI080.h"
+#include "framework/ZZH090.h"
 #include "framework/ZZI090.h"
 #include "framework/ZZS040.h"
 #include "shell/J0Main.h"
@@ -14,6 +15,7 @@
 KAVO_REGISTER_SCREEN_INSTANCE(TfrmZZI080, frmZZI080)
 KAVO_REGISTER_SCREEN_INSTANCE(TfrmZZH080, frmZZH080)
 KAVO_REGISTER_SCREEN_INSTANCE(TfrmZZI090, frmZZI090)
+KAVO_REGISTER_SCREEN_INSTANCE(TfrmZZH090, frmZZH090)
 KAVO_REGISTER_SCREEN_INSTANCE(TfrmZZS040, frmZZS040)
 
 namespace {

@@ -138,6 +138,11 @@ QSqlQuery Database::run(const QString& sql, const NamedValues& values, bool forw
         for (const QVariant& v : bound) pgTypes.append(pgTypeOf(v));
     if (!q.prepare(parsed.render(m_spec.driver, pgTypes))) throw makeError(q.lastError());
     if (m_spec.driver == DbDriver::SQLite) {
+        // SQLite keeps a date-time as text: written as PostgreSQL shows one (and as the demo data
+        // writes them), so that both compare and read back alike.
+        for (QVariant& v : bound)
+            if (v.typeId() == QMetaType::QDateTime && !v.isNull())
+                v = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         for (const int ref : parsed.refs) q.addBindValue(bound[ref]);
     } else {
         for (const QVariant& v : bound) q.addBindValue(v);

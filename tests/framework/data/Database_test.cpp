@@ -72,6 +72,20 @@ TEST_P(DataLayer, NumbersReadAsText) {
     EXPECT_EQ(q.field(QStringLiteral("RATE")).asString(), QStringLiteral("2"));
 }
 
+TEST_P(DataLayer, DateTimesReadBackAndCompareAlikeOnBothEngines) {
+    exec(QStringLiteral("CREATE TABLE D (AT TIMESTAMP)"));
+    exec(QStringLiteral("INSERT INTO D VALUES ('2026-11-15 09:00:00')"));
+    SqlQuery q;
+    q.setSql(QStringLiteral("INSERT INTO D VALUES (:AT)"));
+    q.setParam(QStringLiteral("AT"), QDateTime(QDate(2026, 11, 15), QTime(10, 0, 5)));
+    q.execSql();
+    q.setSql(QStringLiteral("SELECT AT FROM D WHERE AT > :FROM ORDER BY AT"));
+    q.setParam(QStringLiteral("FROM"), QDateTime(QDate(2026, 11, 15), QTime(9, 30)));
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.field(0).asString(), QStringLiteral("2026-11-15 10:00:05"));
+}
+
 TEST_P(DataLayer, UnknownParameterAndBadStatementRaiseDbError) {
     SqlQuery q;
     q.setSql(QStringLiteral("SELECT * FROM T WHERE CODE = :C"));
