@@ -26,7 +26,7 @@ QLabel* makeNameLabel(QWidget* parent, const QString& name) {
     label->setObjectName(name);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(60);
+    label->setMinimumWidth(30);
     return label;
 }
 
@@ -35,7 +35,7 @@ QPushButton* makeHelpButton(QWidget* parent, const QString& name) {
     button->setObjectName(name);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setFixedSize(22, 22);
+    button->setFixedSize(20, 22);
     return button;
 }
 
@@ -60,7 +60,7 @@ public:
     QLineEdit* code(const QString& caption, const QString& name, int maxLength, const QString& buttonName,
                     QPushButton*& button, const QString& labelName, QLabel*& label) {
         QLineEdit* edit = makeEdit(m_box, name, maxLength);
-        edit->setFixedWidth(maxLength > 4 ? 58 : 44);
+        edit->setFixedWidth(maxLength > 4 ? 52 : 40);
         button = makeHelpButton(m_box, buttonName);
         label = makeNameLabel(m_box, labelName);
         m_grid->addWidget(new QLabel(caption, m_box), m_row, 0);
@@ -128,9 +128,9 @@ void TfrmJAI012::buildLayout() {
     auto* columns = new QHBoxLayout(panMain);
     columns->setContentsMargins(4, 4, 4, 4);
     columns->setSpacing(4);
-    columns->addWidget(buildBasicColumn(), 5);
-    columns->addWidget(buildManagementColumn(), 5);
-    columns->addWidget(buildPosColumn(), 3);
+    columns->addWidget(buildBasicColumn(), 4);
+    columns->addWidget(buildManagementColumn(), 4);
+    columns->addWidget(buildPosColumn(), 2);
     columns->addWidget(buildMultiAndPayColumn(), 3);
     columns->addWidget(buildDiscountColumn(), 4);
 }
@@ -219,8 +219,8 @@ QGroupBox* TfrmJAI012::buildPosColumn() {
     auto* layout = new QVBoxLayout(grpPos);
     rgrGrid2 = makeListGrid(grpPos, u"rgrGrid2"_s);
     rgrGrid2->addColumn(GridColumn(u"UPJANG_CODE"_s, u"영업장"_s, 50).hide());
-    rgrGrid2->addColumn(GridColumn(u"POS_NO"_s, u"POS번호"_s, 55).align(Qt::AlignHCenter));
-    rgrGrid2->addColumn(GridColumn(u"FORM_DISPLAY"_s, u"시작화면"_s, 90).bytes(0));
+    rgrGrid2->addColumn(GridColumn(u"POS_NO"_s, u"POS번호"_s, 50).align(Qt::AlignHCenter));
+    rgrGrid2->addColumn(GridColumn(u"FORM_DISPLAY"_s, u"시작화면"_s, 80).bytes(0));
     layout->addWidget(rgrGrid2, 1);
 
     auto* standard = new QWidget(grpPos);
@@ -270,9 +270,9 @@ QGroupBox* TfrmJAI012::buildDiscountColumn() {
     grpDiscount = makeBox(panMain, u"grpDiscount"_s, u"영업장 할인등록"_s);
     auto* layout = new QVBoxLayout(grpDiscount);
     rgrGrid5 = makeListGrid(grpDiscount, u"rgrGrid5"_s);
-    rgrGrid5->addColumn(GridColumn(u"GUEST_TYPE"_s, u"우대코드"_s, 55).align(Qt::AlignHCenter));
-    rgrGrid5->addColumn(GridColumn(u"GUEST_TYPE_NAME"_s, u"우대구분"_s, 100).bytes(0));
-    rgrGrid5->addColumn(GridColumn(u"DC_RATE"_s, u"할인율"_s, 50).align(Qt::AlignRight).type(GridDataType::Long));
+    rgrGrid5->addColumn(GridColumn(u"GUEST_TYPE"_s, u"우대코드"_s, 46).align(Qt::AlignHCenter));
+    rgrGrid5->addColumn(GridColumn(u"GUEST_TYPE_NAME"_s, u"우대구분"_s, 64).bytes(0));
+    rgrGrid5->addColumn(GridColumn(u"DC_RATE"_s, u"할인율"_s, 40).align(Qt::AlignRight).type(GridDataType::Long));
     layout->addWidget(rgrGrid5, 1);
     auto* standard = new QWidget(grpDiscount);
     FieldRows rows(standard);
