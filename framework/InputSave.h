@@ -36,6 +36,8 @@ public:
     // One call: its mode ("I" insert with a key the server assigns, "U" insert or update of
     // the given key, "D" delete) and its values by parameter name ("p" + column name).
     void addCall(const QString& gubun, const NamedValues& values);
+    // One call of a procedure that takes no mode (a copy, say): its values by parameter name.
+    void addCall(const NamedValues& values) { m_calls.append(values); }
     // The text shown after success when a screen has its own.
     void setSuccessMessage(const QString& text) { m_successMessage = text; }
 

@@ -12,6 +12,7 @@
 #include <QSqlRecord>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -74,6 +75,21 @@ void HelpTrigger(int key, QString& trigger) {
         trigger = kOpenWindow;
     else if (key == kHelpKeyEnter || key == Qt::Key_Return || key == Qt::Key_Enter)
         trigger = kCheckCode;
+}
+
+bool isHelpKeyPress(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_F1:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete: return true;
+    default: break;
+    }
+    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)) return true;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const QString text = event->text();
+    return !text.isEmpty() && text.at(0).isPrint();
 }
 
 void OpenOutletHelp(int& key, const QString& helpTypeText, const QString& variantText, QString& result,

@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QDialog;
+class QKeyEvent;
 class QWidget;
 
 // The look-up of a code/name pair: an edit for the code, a label for its name, a help button.
@@ -30,6 +31,11 @@ constexpr int kHelpKeyEnter = 13;
 
 // F1 gives "0" (open the window), Enter "1" (check the code); other keys leave trigger as it is.
 void HelpTrigger(int key, QString& trigger);
+
+// Whether a key pressed in a code edit goes to its opener: F1, Enter and the keys that change
+// the code (a character, Backspace, Delete, cut, paste). Moving on (Tab, arrows) and modifier keys
+// alone leave the name where it is.
+bool isHelpKeyPress(const QKeyEvent* event);
 
 // The outlet look-up: type "99", a variant of the outlet window, the code column, table and
 // name column of the outlet master. result receives the name to put into the label: the name

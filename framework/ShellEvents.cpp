@@ -28,3 +28,9 @@ void sendOpenProgram(const QString& caption, const QString& programId) {
     OpenProgramEvent event(caption, programId);
     QCoreApplication::sendEvent(g_mainWindow, &event);
 }
+
+void sendRemoveProgramTab(const QString& programId) {
+    if (!g_mainWindow) return;
+    RemoveProgramTabEvent event(programId);
+    QCoreApplication::sendEvent(g_mainWindow, &event);
+}

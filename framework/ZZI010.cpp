@@ -1,8 +1,22 @@
 #include "framework/ZZI010.h"
 #include "framework/StatusPanels.h"
 #include <QFrame>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
+
+namespace {
+
+// The widgets that take the focus by Tab in a layout and the layouts inside it, in their order.
+void focusableInLayout(const QLayout* layout, QList<QWidget*>& out) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QWidget* w = item->widget(); w && (w->focusPolicy() & Qt::TabFocus)) out.append(w);
+        else if (const QLayout* inner = item->layout()) focusableInLayout(inner, out);
+    }
+}
+
+}  // namespace
 
 TfrmZZI010::TfrmZZI010(QWidget* parent, const QString& formName, Qt::WindowFlags flags)
     : TfrmZZI000(parent, formName, flags) {
@@ -26,6 +40,13 @@ TfrmZZI010::TfrmZZI010(QWidget* parent, const QString& formName, Qt::WindowFlags
 
 void TfrmZZI010::FormCreate() {
     TfrmZZI000::FormCreate();
+    // The search conditions in the order the panel shows them, then the search and the close
+    // button: everything else being disabled in search mode, the first control that can take the
+    // focus is the first condition.
+    QList<QWidget*> conditions;
+    focusableInLayout(panSearch->layout(), conditions);
+    conditions.append(bbtClose);
+    for (qsizetype i = 1; i < conditions.size(); ++i) setTabOrder(conditions[i - 1], conditions[i]);
     SetSearchMode(true);
 }
 

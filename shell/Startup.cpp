@@ -5,6 +5,7 @@
 #include "framework/ScreenRegistry.h"
 #include "framework/ZZH091.h"
 #include "framework/ZZI080.h"
+#include "framework/ZZH090.h"
 #include "framework/ZZI090.h"
 #include "framework/ZZS040.h"
 #include "shell/J0Main.h"
@@ -18,6 +19,7 @@
 KAVO_REGISTER_SCREEN_INSTANCE(TfrmZZI080, frmZZI080)
 KAVO_REGISTER_SCREEN_INSTANCE(TfrmZZH080, frmZZH080)
 KAVO_REGISTER_SCREEN_INSTANCE(TfrmZZI090, frmZZI090)
+KAVO_REGISTER_SCREEN_INSTANCE(TfrmZZH090, frmZZH090)
 KAVO_REGISTER_SCREEN_INSTANCE(TfrmZZS040, frmZZS040)
 // Look-up windows of the framework kept for the program's life.
 KAVO_REGISTER_SCREEN_INSTANCE(TfrmZZH091, frmZZH091)

@@ -395,6 +395,14 @@ bool TfrmZZMain::event(QEvent* event) {
         guard([this, open] { OpenProgram(open->caption, open->programId); });
         return true;
     }
+    case ShellEvent::RemoveProgramTab: {
+        const QString programId = static_cast<RemoveProgramTabEvent*>(event)->programId;
+        guard([this, &programId] {
+            for (int i = tabCount() - 1; i >= 0; --i)
+                if (tabProgramId(i) == programId) removeTab(i, true);
+        });
+        return true;
+    }
     default:
         return QMainWindow::event(event);
     }

@@ -114,3 +114,13 @@ TEST(BaseModes, SearchScreenKeysGiveTheHotKeyItemAsSender) {
     QTest::keyClick(screen.get(), Qt::Key_F11, Qt::ShiftModifier);
     EXPECT_TRUE(screen->ran.isEmpty());
 }
+
+// The shell gives an opened screen's focus to its first control that takes it: in search mode
+// that is the first search condition, and Tab goes on to the search and the close button.
+TEST(BaseModes, TheFirstSearchConditionLeadsTheTabOrder) {
+    std::unique_ptr<TestInputScreen> screen(createForm<TestInputScreen>());
+    QStringList order;
+    for (QWidget* w = screen->nextInFocusChain(); w != screen.get() && order.size() < 3; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) order.append(w->objectName());
+    EXPECT_EQ(order, (QStringList{QStringLiteral("edt_search"), QStringLiteral("bbtSearch"), QStringLiteral("bbtClose")}));
+}

@@ -235,3 +235,23 @@ TEST_F(ShellTabs, NoLauncherListeningIsNoError) {
     EXPECT_TRUE(shell().close());
     EXPECT_TRUE(messages.log().isEmpty());
 }
+
+// A screen may have another program's tab removed, as the shell removes a tab it closes: the
+// window-menu entry, the tab and the screen go without the screen being asked.
+TEST_F(ShellTabs, RemovingAProgramsTabTakesItsEntryAndScreen) {
+    openThree();
+    const QString removedScreen = screen(1)->objectName();
+    RemoveProgramTabEvent remove(kPrograms[1]);
+    QCoreApplication::sendEvent(&shell(), &remove);
+    EXPECT_EQ(messages.log(), QStringList());
+    EXPECT_EQ(openIds(), (QStringList{kPrograms[0], kPrograms[2]}));
+    EXPECT_EQ(windowEntries(), (QStringList{QStringLiteral("프로그램 0=") + kPrograms[0], QStringLiteral("프로그램 2=") + kPrograms[2]}));
+    releaseClosedScreens();
+    EXPECT_EQ(TestScreen::destroyedScreens, QStringList{removedScreen});
+
+    RemoveProgramTabEvent none(kPrograms[5]);
+    QCoreApplication::sendEvent(&shell(), &none);
+    EXPECT_EQ(shell().tabCount(), 2);
+    EXPECT_TRUE(shell().OpenProgram(QStringLiteral("프로그램 1"), kPrograms[1]));
+    EXPECT_EQ(openIds().last(), kPrograms[1]);
+}
