@@ -39,7 +39,7 @@ int searchInsertIndex(const QBoxLayout* row) {
 QLineEdit* makeEdit(QWidget* parent, const QString& name, int bytes, bool digitsOnly) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    if (bytes > 0) setEditWidth(edit, bytes, digitsOnly);
+    if (bytes > 0 || digitsOnly) setEditWidth(edit, bytes > 0 ? bytes : edit->maxLength(), digitsOnly);
     return edit;
 }
 

@@ -23,14 +23,14 @@ class QWidget;
 // - Help buttons ("…") take no focus: Enter in the code field moves on, F1 opens the look-up.
 // - FormRows lays a panel out as lines of a caption on the left and controls to its right.
 //
-// A search condition and an entry-panel group:
+// A search condition and an entry-panel group (the screen then keeps the parts it needs, as in
+// edt_upjang_type = type.edit):
 //
 //   LookupField outlet = addSearchLookup(panSearch, u"영업장 코드"_s, u"edt_search_upjang_code"_s, 4,
 //                                        u"bbt_help_search_upjang_code"_s, u"lbl_search_upjang_name"_s, true);
-//   QGroupBox* grpBasic = makeGroupBox(panMain, u"grpBasic"_s, u"영업장 기본정보"_s);
-//   FormRows rows(grpBasic);
+//   FormRows rows(grpBasic = makeGroupBox(panMain, u"grpBasic"_s, u"영업장 기본정보"_s));
 //   edt_upjang_name = rows.edit(u"영업장한글"_s, u"edt_upjang_name"_s, 50);
-//   cmb_use_yn = rows.combo(u"사용 여부"_s, u"cmb_use_yn"_s, {u"Y : 사용"_s, u"N : 미사용"_s});
+//   LookupField type = rows.code(u"업장 구분"_s, u"edt_upjang_type"_s, 2, u"bbt_upjang_type"_s, u"lbl_type_name"_s);
 
 // The parts of a code/name look-up pair, left to right: the caption, the code edit, its help
 // button and the label showing the name. The screen serves the pair by the look-up protocol
@@ -84,7 +84,7 @@ LookupField addSearchLookup(QWidget* searchPanel, const QString& caption, const 
 //   column 0 the captions (at least captionWidth wide), column 1 a code edit, column 2 its
 //   help button, column 3 the name label, which takes the width left over.
 // edit() and combo() take the whole line right of the caption; line() keeps the controls at
-// their own widths, left to right; wide() gives one control (an action button, a grid) the
+// their own widths, left to right; wide() gives one control (an action button, say) the
 // full width. Without a call of stretch() the lines share the panel's height.
 class FormRows {
 public:
@@ -105,7 +105,6 @@ public:
     void stretch();
 
     QWidget* panel() const { return m_panel; }
-    QGridLayout* grid() const { return m_grid; }
 
 private:
     void addCaption(const QString& caption);

@@ -36,6 +36,7 @@ TEST(ScreenKit, EditsCountTheirWidthInBytesAndCodeFieldsTakeDigitsOnly) {
     QLineEdit* text = makeEdit(&panel, u"edt_text"_s, 4);
     QLineEdit* code = makeEdit(&panel, u"edt_code"_s, 4, true);
     QLineEdit* free = makeEdit(&panel, u"edt_free"_s);
+    QLineEdit* number = makeEdit(&panel, u"edt_number"_s, 0, true);
     const struct {
         QLineEdit* edit;
         QString keys;
@@ -47,6 +48,7 @@ TEST(ScreenKit, EditsCountTheirWidthInBytesAndCodeFieldsTakeDigitsOnly) {
         {code, u"12a34"_s, u"1234"_s},
         {code, u"123456"_s, u"1234"_s},
         {free, u"영업장 코드 1234567890"_s, u"영업장 코드 1234567890"_s},
+        {number, u"1a2345678901"_s, u"12345678901"_s},
     };
     for (const auto& c : cases) EXPECT_EQ(typed(c.edit, c.keys), c.kept) << c.edit->objectName().toStdString();
     EXPECT_EQ(code->objectName(), u"edt_code"_s);
