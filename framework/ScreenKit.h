@@ -14,8 +14,8 @@ class QWidget;
 
 // The widgets every screen builds its panels from, made one way.
 //
-// - Each maker takes the parent first and then the control's object name, which is the
-//   control's specified name (tests and the F1 rule find controls by it).
+// - Each maker takes the parent first and then the control's object name, the same as the
+//   screen's member holding it (tests and the F1 rule find controls by it).
 // - Edit widths are counted in code-page-949 bytes as the database counts them (a Hangul
 //   syllable takes two); digitsOnly makes a code field take the digits 0-9 only.
 // - The tab order is the order of creation: make the controls in the order the user moves
