@@ -56,15 +56,20 @@ public:
     // fields that exist when the form is created get them without asking.
     void attachEditHandlers(QWidget* root);
 
-protected:
     // A push button of the button bars: its name, caption and the usual size.
     static QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent);
+
+protected:
     // Runs the handler through guard() whenever the button is clicked.
     void onClick(QAbstractButton* button, const std::function<void()>& handler);
     // A hot key: an item of the hidden hot-key menu whose trigger runs the handler (through
     // guard()) with the item as sender. The key works while the focus is inside the form.
     QAction* addHotkey(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key,
                        const std::function<void(QObject*)>& handler);
+    // A button and its hot key running one handler: a click hands it the button, the key the
+    // hot-key item.
+    QAction* onClickOrHotkey(QAbstractButton* button, QMenu* menu, const QString& name, const QString& caption,
+                             const QKeySequence& key, const std::function<void(QObject*)>& handler);
     // A query of the form: closed when the form is asked to close.
     void ownQuery(SqlQuery* query);
     // A key pressed in one of the form's single-line edit fields (not memos), before the field

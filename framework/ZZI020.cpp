@@ -31,16 +31,14 @@ TfrmZZI020::TfrmZZI020(QWidget* parent, const QString& formName, Qt::WindowFlags
     ownQuery(&qryGrid);
     cdsGrid.setChangeHandler([this] { rgrGrid->reloadRecordSet(); });
 
-    onClick(bbtAdd, [this] { bbtAddClick(bbtAdd); });
-    onClick(bbtDelete, [this] { bbtDeleteClick(bbtDelete); });
     onClick(sbtFirst, [this] { sbtFirstClick(sbtFirst); });
     onClick(sbtPrior, [this] { sbtPriorClick(sbtPrior); });
     onClick(sbtNext, [this] { sbtNextClick(sbtNext); });
     onClick(sbtLast, [this] { sbtLastClick(sbtLast); });
-    addHotkey(popHotkey, QStringLiteral("popHotkeyAdd"), QStringLiteral("신규"), Qt::Key_F4,
-              [this](QObject* item) { bbtAddClick(item); });
-    addHotkey(popHotkey, QStringLiteral("popHotkeyDelete"), QStringLiteral("삭제"), Qt::Key_F9,
-              [this](QObject* item) { bbtDeleteClick(item); });
+    onClickOrHotkey(bbtAdd, popHotkey, QStringLiteral("popHotkeyAdd"), QStringLiteral("신규"), Qt::Key_F4,
+                    [this](QObject* sender) { bbtAddClick(sender); });
+    onClickOrHotkey(bbtDelete, popHotkey, QStringLiteral("popHotkeyDelete"), QStringLiteral("삭제"), Qt::Key_F9,
+                    [this](QObject* sender) { bbtDeleteClick(sender); });
 }
 
 void TfrmZZI020::bbtAddClick(QObject*) {

@@ -57,9 +57,8 @@ TfrmZZS020::TfrmZZS020(QWidget* parent, const QString& formName, Qt::WindowFlags
     onClick(sbtPrior, [this] { sbtPriorClick(sbtPrior); });
     onClick(sbtNext, [this] { sbtNextClick(sbtNext); });
     onClick(sbtLast, [this] { sbtLastClick(sbtLast); });
-    onClick(bbtExcel, [this] { bbtExcelClick(bbtExcel); });
-    addHotkey(popHotkey, QStringLiteral("popHotkeyExcel"), QStringLiteral("Excel"),
-              QKeySequence(Qt::CTRL | Qt::Key_F11), [this](QObject* item) { bbtExcelClick(item); });
+    onClickOrHotkey(bbtExcel, popHotkey, QStringLiteral("popHotkeyExcel"), QStringLiteral("Excel"),
+                    QKeySequence(Qt::CTRL | Qt::Key_F11), [this](QObject* sender) { bbtExcelClick(sender); });
 }
 
 void TfrmZZS020::bbtSearchClick(QObject* sender) {
