@@ -66,11 +66,7 @@ void TfrmZZH020::openDataSet() {
     rgrGrid->reloadRecordSet();
 }
 
-void TfrmZZH020::ShowMessageText(const QString& text) {
-    if (stbMessage->text(1) == text) return;
-    stbMessage->setText(1, text);
-    stbMessage->repaint();
-}
+void TfrmZZH020::ShowMessageText(const QString& text) { stbMessage->showText(1, text); }
 
 void TfrmZZH020::bbtSearchClick(QObject* sender) {
     ShowMessageText({});

@@ -42,11 +42,7 @@ void TfrmZZI000::FormResize() {
     stbMessage->fitWorkScreenPanels(width());
 }
 
-void TfrmZZI000::ShowMessageText(const QString& text) {
-    if (stbMessage->text(1) == text) return;
-    stbMessage->setText(1, text);
-    stbMessage->repaint();
-}
+void TfrmZZI000::ShowMessageText(const QString& text) { stbMessage->showText(1, text); }
 
 void TfrmZZI000::RequestOpenProgram(const QString& caption, const QString& programId) {
     sendOpenProgram(caption, programId);
