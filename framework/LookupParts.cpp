@@ -1,4 +1,5 @@
 #include "framework/LookupParts.h"
+#include "framework/Form.h"
 #include "framework/Messages.h"
 #include "framework/data/DbError.h"
 #include "framework/data/SqlQuery.h"
@@ -23,10 +24,7 @@ LookupSearchBar makeLookupSearchBar(QWidget* parent, const QString& frameText, c
     bar.frameLabel = new QLabel(frameText, panel);
     bar.edit = new QLineEdit(panel);
     bar.edit->setObjectName(editName);
-    bar.button = new QPushButton(QStringLiteral("조회(F3)"), panel);
-    bar.button->setObjectName(QStringLiteral("bbtSearch"));
-    bar.button->setAutoDefault(false);
-    bar.button->setFixedSize(85, 28);
+    bar.button = Form::makeButton(QStringLiteral("bbtSearch"), QStringLiteral("조회(F3)"), panel);
     row->addWidget(bar.frameLabel);
     row->addWidget(bar.edit, 1);
     row->addWidget(bar.button);
@@ -52,6 +50,8 @@ void openLookup(SqlQuery& query, RecordSet& records) {
     records = query;
     query.close();
 }
+
+void showNothingFound() { ShowInfo(QStringLiteral("검색 자료가 없습니다. 검색 조건을 확인하십시오.")); }
 
 void queueTab(QWidget* window) {
     QTimer::singleShot(0, window, [window] {
