@@ -259,8 +259,7 @@ QString NumberFormat::plain(double value) {
     return QString::number(value, 'g', 15);
 }
 
-QString NumberFormat::formatValue(const QVariant& value, const QString& pattern) {
-    if (pattern.isEmpty() || value.isNull()) return valueText(value);
+bool NumberFormat::isNumber(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -268,12 +267,18 @@ QString NumberFormat::formatValue(const QVariant& value, const QString& pattern)
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
     case QMetaType::Double:
-    case QMetaType::Float: return format(value.toDouble(), pattern);
-    case QMetaType::QString: {
-        double d = 0;
-        return parse(value.toString(), &d) ? format(d, pattern) : value.toString();
+    case QMetaType::Float: return true;
+    default: return false;
     }
-    default: return valueText(value);
-    }
+}
+
+QString NumberFormat::formatValue(const QVariant& value, const QString& pattern) {
+    if (pattern.isEmpty() || value.isNull()) return valueText(value);
+    if (isNumber(value)) return format(value.toDouble(), pattern);
+    if (value.typeId() != QMetaType::QString) return valueText(value);
+    double d = 0;
+    return parse(value.toString(), &d) ? format(d, pattern) : value.toString();
 }
