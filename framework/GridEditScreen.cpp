@@ -93,11 +93,7 @@ GridEditScreen::GridEditScreen(QWidget* parent, const QString& formName, Qt::Win
     bbtDelete = makeButton(QStringLiteral("bbtDelete"), QStringLiteral("Delete(F9)"), panButtons);
     addBarButton(bbtAdd);
     addBarButton(bbtDelete);
-    const RecordButtons records = addRecordButtons();
-    sbtFirst = records.first;
-    sbtPrior = records.prior;
-    sbtNext = records.next;
-    sbtLast = records.last;
+    addRecordButtons(sbtFirst, sbtPrior, sbtNext, sbtLast);
 
     auto* mainLayout = new QVBoxLayout(panMain);
     mainLayout->setContentsMargins(0, 0, 0, 0);

@@ -57,7 +57,7 @@ void TfrmZZI000::bbtCloseClick(QObject*) {
         close();
 }
 
-TfrmZZI000::RecordButtons TfrmZZI000::addRecordButtons() {
+void TfrmZZI000::addRecordButtons(QToolButton*& first, QToolButton*& prior, QToolButton*& next, QToolButton*& last) {
     auto make = [this](const char* name, const QString& glyph, const QString& hint) {
         auto* button = new QToolButton(panButtons);
         button->setObjectName(QLatin1String(name));
@@ -68,10 +68,10 @@ TfrmZZI000::RecordButtons TfrmZZI000::addRecordButtons() {
         addBarButtonLeft(button);
         return button;
     };
-    return {make("sbtFirst", QStringLiteral("|◀"), QStringLiteral("처음 자료")),
-            make("sbtPrior", QStringLiteral("◀"), QStringLiteral("앞 자료")),
-            make("sbtNext", QStringLiteral("▶"), QStringLiteral("다음 자료")),
-            make("sbtLast", QStringLiteral("▶|"), QStringLiteral("마지막 자료"))};
+    first = make("sbtFirst", QStringLiteral("|◀"), QStringLiteral("처음 자료"));
+    prior = make("sbtPrior", QStringLiteral("◀"), QStringLiteral("앞 자료"));
+    next = make("sbtNext", QStringLiteral("▶"), QStringLiteral("다음 자료"));
+    last = make("sbtLast", QStringLiteral("▶|"), QStringLiteral("마지막 자료"));
 }
 
 QFrame* TfrmZZI000::addSearchPanel(QPushButton*& searchButton) {

@@ -30,15 +30,9 @@ protected:
     // The search panel on top, with a row layout ending in its search button "조회(F3)", which
     // comes after the conditions in the tab order.
     QFrame* addSearchPanel(QPushButton*& searchButton);
-    // The record buttons sbtFirst, sbtPrior, sbtNext and sbtLast at the left end of the bar; their
-    // hints are "처음 자료", "앞 자료", "다음 자료" and "마지막 자료".
-    struct RecordButtons {
-        QToolButton* first;
-        QToolButton* prior;
-        QToolButton* next;
-        QToolButton* last;
-    };
-    RecordButtons addRecordButtons();
+    // The record buttons sbtFirst, sbtPrior, sbtNext and sbtLast, into the given members, at the
+    // left end of the bar; their hints are "처음 자료", "앞 자료", "다음 자료" and "마지막 자료".
+    void addRecordButtons(QToolButton*& first, QToolButton*& prior, QToolButton*& next, QToolButton*& last);
 
 private:
     QFrame* m_searchPanel = nullptr;

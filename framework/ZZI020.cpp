@@ -8,11 +8,7 @@
 
 TfrmZZI020::TfrmZZI020(QWidget* parent, const QString& formName, Qt::WindowFlags flags)
     : TfrmZZI010(parent, formName, flags) {
-    const RecordButtons records = addRecordButtons();
-    sbtFirst = records.first;
-    sbtPrior = records.prior;
-    sbtNext = records.next;
-    sbtLast = records.last;
+    addRecordButtons(sbtFirst, sbtPrior, sbtNext, sbtLast);
 
     bbtAdd = makeButton(QStringLiteral("bbtAdd"), QStringLiteral("신규(F4)"), panButtons);
     bbtDelete = makeButton(QStringLiteral("bbtDelete"), QStringLiteral("삭제(F9)"), panButtons);

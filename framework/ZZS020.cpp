@@ -18,11 +18,7 @@
 
 TfrmZZS020::TfrmZZS020(QWidget* parent, const QString& formName, Qt::WindowFlags flags)
     : TfrmZZS010(parent, formName, flags) {
-    const RecordButtons records = addRecordButtons();
-    sbtFirst = records.first;
-    sbtPrior = records.prior;
-    sbtNext = records.next;
-    sbtLast = records.last;
+    addRecordButtons(sbtFirst, sbtPrior, sbtNext, sbtLast);
     bbtExcel = makeButton(QStringLiteral("bbtExcel"), QStringLiteral("Excel"), panButtons);
     addBarButton(bbtExcel);
 
