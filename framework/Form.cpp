@@ -1,6 +1,7 @@
 #include "framework/Form.h"
 #include "framework/FocusColours.h"
 #include "framework/Guard.h"
+#include "framework/ScreenKit.h"
 #include "framework/ShellEvents.h"
 #include "framework/data/SqlQuery.h"
 #include <QAbstractButton>
@@ -147,11 +148,7 @@ void Form::attachEditHandlers(QWidget* root) {
 }
 
 QPushButton* Form::makeButton(const QString& name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setFixedSize(85, 28);
-    return button;
+    return makeActionButton(parent, name, caption, 85);
 }
 
 void Form::onClick(QAbstractButton* button, const std::function<void()>& handler) {

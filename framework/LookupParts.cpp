@@ -1,6 +1,6 @@
 #include "framework/LookupParts.h"
-#include "framework/Form.h"
 #include "framework/Messages.h"
+#include "framework/ScreenKit.h"
 #include "framework/data/DbError.h"
 #include "framework/data/SqlQuery.h"
 #include "framework/grid/DataGrid.h"
@@ -22,9 +22,8 @@ LookupSearchBar makeLookupSearchBar(QWidget* parent, const QString& frameText, c
     row->setContentsMargins(6, 4, 6, 4);
     bar.panel = panel;
     bar.frameLabel = new QLabel(frameText, panel);
-    bar.edit = new QLineEdit(panel);
-    bar.edit->setObjectName(editName);
-    bar.button = Form::makeButton(QStringLiteral("bbtSearch"), QStringLiteral("조회(F3)"), panel);
+    bar.edit = makeEdit(panel, editName);
+    bar.button = makeActionButton(panel, QStringLiteral("bbtSearch"), QStringLiteral("조회(F3)"), 85);
     row->addWidget(bar.frameLabel);
     row->addWidget(bar.edit, 1);
     row->addWidget(bar.button);
@@ -32,10 +31,7 @@ LookupSearchBar makeLookupSearchBar(QWidget* parent, const QString& frameText, c
 }
 
 DataGrid* makeLookupGrid(QWidget* parent, const QString& name) {
-    auto* grid = new DataGrid(parent);
-    grid->setObjectName(name);
-    grid->setReadOnly(true);
-    grid->setRowSelect(true);
+    DataGrid* grid = makeListGrid(parent, name);
     grid->setSelectionColors(QColor(166, 202, 240), Qt::black);
     return grid;
 }

@@ -146,6 +146,8 @@ private:
     QGroupBox* buildBasicColumn();
     QWidget* buildManagementColumn();
     QGroupBox* buildPosColumn();
+    QWidget* buildStandardOutlet(QWidget* parent, int n, QLineEdit*& edit, QPushButton*& help, QLabel*& name,
+                                 QPushButton*& button, const QString& caption);
     QWidget* buildMultiAndPayColumn();
     QGroupBox* buildDiscountColumn();
     void addSqlLookup(QPushButton* button, QLineEdit* edit, QLabel* label, LookupKind kind, const QString& group = {});

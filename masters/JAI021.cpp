@@ -2,10 +2,10 @@
 #include "app/Session.h"
 #include "framework/Guard.h"
 #include "framework/Lookup.h"
-#include "framework/LookupField.h"
 #include "framework/LookupState.h"
 #include "framework/Messages.h"
 #include "framework/Numbering.h"
+#include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/WaitCursor.h"
 #include "framework/data/Database.h"
@@ -42,29 +42,6 @@ const char* const kMapRowsSql =
 constexpr int kCaptionWidth = 80;
 constexpr int kPosPanelWidth = 300;
 
-QLabel* makeTitle(const QString& text, QWidget* parent) {
-    auto* title = new QLabel(text, parent);
-    title->setFrameShape(QFrame::Panel);
-    title->setFrameShadow(QFrame::Raised);
-    title->setAlignment(Qt::AlignCenter);
-    title->setMinimumHeight(24);
-    return title;
-}
-
-QLabel* makeCaption(const QString& text, QWidget* parent) {
-    auto* caption = new QLabel(text, parent);
-    caption->setFixedWidth(kCaptionWidth);
-    return caption;
-}
-
-QLineEdit* makeEdit(const QString& name, int maxLength, int width, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setMaxLength(maxLength);
-    edit->setFixedWidth(width);
-    return edit;
-}
-
 }  // namespace
 
 TfrmJAI021::TfrmJAI021(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frmJAI021")) {
@@ -90,9 +67,8 @@ TfrmJAI021::TfrmJAI021(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
 
 void TfrmJAI021::buildLayout() {
     const LookupField search =
-        makeLookupField(panSearch, QStringLiteral("영 업 장"), QStringLiteral("edt_search_upjang_code"), 4,
+        addSearchLookup(panSearch, QStringLiteral("영 업 장"), QStringLiteral("edt_search_upjang_code"), 4,
                         QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"));
-    static_cast<QBoxLayout*>(panSearch->layout())->insertLayout(0, search.row);
     edt_search_upjang_code = search.edit;
     bbt_help_search_upjang_code = search.help;
     lbl_search_upjang_name = search.name;
@@ -107,7 +83,7 @@ void TfrmJAI021::buildLayout() {
     mainLayout->addWidget(body, 1);
     Panel1->setParent(body);
     Panel1->setFixedWidth(kPosPanelWidth);
-    static_cast<QBoxLayout*>(Panel1->layout())->insertWidget(0, makeTitle(QStringLiteral("기준 영업장 POS"), Panel1));
+    static_cast<QBoxLayout*>(Panel1->layout())->insertWidget(0, makeTitle(Panel1, QStringLiteral("기준 영업장 POS")));
     bodyRow->addWidget(Panel1);
 
     rgrGrid->addColumn(GridColumn(QStringLiteral("UPJANG_CODE"), QStringLiteral("영업장 코드"), 75).bytes(4));
@@ -120,9 +96,8 @@ void TfrmJAI021::buildLayout() {
     detail->setObjectName(QStringLiteral("panDetail"));
     auto* detailColumn = new QVBoxLayout(detail);
     detailColumn->setContentsMargins(0, 0, 0, 0);
-    detailColumn->addWidget(makeTitle(QStringLiteral("멀티 영업장 POS"), detail));
-    rgrDetail = new DataGrid(detail);
-    rgrDetail->setObjectName(QStringLiteral("rgrDetail"));
+    detailColumn->addWidget(makeTitle(detail, QStringLiteral("멀티 영업장 POS")));
+    rgrDetail = makeListGrid(detail, QStringLiteral("rgrDetail"));
     rgrDetail->addColumn(GridColumn(QStringLiteral("MULTI_UPJANG_CODE"), QStringLiteral("영업장 코드"), 75).bytes(4));
     rgrDetail->addColumn(GridColumn(QStringLiteral("UPJANG_NAME"), QStringLiteral("영업장 명"), 140).bytes(50));
     rgrDetail->addColumn(GridColumn(QStringLiteral("MULTI_POS_NO"), QStringLiteral("POS 번호"), 60).bytes(2));
@@ -130,8 +105,6 @@ void TfrmJAI021::buildLayout() {
     rgrDetail->addColumn(GridColumn(QStringLiteral("U_EMP_NO"), QStringLiteral("최종수정자"), 75).bytes(8));
     rgrDetail->addColumn(GridColumn(QStringLiteral("U_DATE"), QStringLiteral("최종수정시간"), 130).bytes(0));
     rgrDetail->addColumn(GridColumn(QStringLiteral("U_IP"), QStringLiteral("최종수정자 IP"), 100).bytes(15));
-    rgrDetail->setReadOnly(true);
-    rgrDetail->setRowSelect(true);
     detailColumn->addWidget(rgrDetail, 1);
     detailColumn->addWidget(buildEntryPanel(detail));
     bodyRow->addWidget(detail, 1);
@@ -141,44 +114,29 @@ QWidget* TfrmJAI021::buildEntryPanel(QWidget* parent) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(QStringLiteral("panEntry"));
     panel->setFrameShape(QFrame::StyledPanel);
-    auto* rows = new QVBoxLayout(panel);
+    FormRows rows(panel, kCaptionWidth);
 
     const LookupField multi =
-        makeLookupField(panel, QStringLiteral("멀티   영업장"), QStringLiteral("edt_multi_upjang_code"), 4,
-                        QStringLiteral("bbt_help_multi_upjang_code"), QStringLiteral("lbl_multi_upjang_name"));
-    multi.caption->setFixedWidth(kCaptionWidth);
-    multi.row->addStretch(1);
-    rows->addLayout(multi.row);
+        rows.code(QStringLiteral("멀티   영업장"), QStringLiteral("edt_multi_upjang_code"), 4,
+                  QStringLiteral("bbt_help_multi_upjang_code"), QStringLiteral("lbl_multi_upjang_name"), false,
+                  kNameLabelWidth);
     edt_multi_upjang_code = multi.edit;
     edt_multi_upjang_code->setReadOnly(true);  // filled by its look-up only
     bbt_help_multi_upjang_code = multi.help;
     lbl_multi_upjang_name = multi.name;
 
-    auto* posRow = new QHBoxLayout;
-    posRow->addWidget(makeCaption(QStringLiteral("멀티POS번호"), panel));
-    edt_multi_pos_no = makeEdit(QStringLiteral("edt_multi_pos_no"), 2, 40, panel);
+    edt_multi_pos_no = makeEdit(panel, QStringLiteral("edt_multi_pos_no"), 2);
+    edt_multi_pos_no->setFixedWidth(40);
     edt_multi_pos_no->setReadOnly(true);
-    posRow->addWidget(edt_multi_pos_no);
-    posRow->addWidget(new QLabel(QStringLiteral("호"), panel));
-    posRow->addStretch(1);
-    rows->addLayout(posRow);
+    rows.line(QStringLiteral("멀티POS번호"), {edt_multi_pos_no, makeCaption(panel, QStringLiteral("호"))});
 
-    auto* seqRow = new QHBoxLayout;
-    seqRow->addWidget(makeCaption(QStringLiteral("표  시  순  서"), panel));
-    edt_display_seq = makeEdit(QStringLiteral("edt_display_seq"), 2, 40, panel);
-    seqRow->addWidget(edt_display_seq);
-    seqRow->addStretch(1);
-    rows->addLayout(seqRow);
+    edt_display_seq = makeEdit(panel, QStringLiteral("edt_display_seq"), 2);
+    edt_display_seq->setFixedWidth(40);
+    rows.line(QStringLiteral("표  시  순  서"), {edt_display_seq});
 
-    auto* buttonRow = new QHBoxLayout;
-    bbt_Multi_Add = makeButton(QStringLiteral("bbt_Multi_Add"), QStringLiteral("멀티영업장 추가"), panel);
-    bbt_Multi_Delete = makeButton(QStringLiteral("bbt_Multi_Delete"), QStringLiteral("멀티영업장 삭제"), panel);
-    for (QPushButton* button : {bbt_Multi_Add, bbt_Multi_Delete}) {
-        button->setFixedWidth(120);
-        buttonRow->addWidget(button);
-    }
-    buttonRow->addStretch(1);
-    rows->addLayout(buttonRow);
+    bbt_Multi_Add = makeActionButton(panel, QStringLiteral("bbt_Multi_Add"), QStringLiteral("멀티영업장 추가"), 120);
+    bbt_Multi_Delete = makeActionButton(panel, QStringLiteral("bbt_Multi_Delete"), QStringLiteral("멀티영업장 삭제"), 120);
+    rows.line({bbt_Multi_Add, bbt_Multi_Delete});
     return panel;
 }
 

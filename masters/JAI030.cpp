@@ -1,20 +1,18 @@
 #include "masters/JAI030.h"
 #include "app/Session.h"
-#include "framework/EditWidth.h"
 #include "framework/Guard.h"
 #include "framework/Helpers.h"
 #include "framework/InputSave.h"
 #include "framework/Lookup.h"
-#include "framework/LookupField.h"
 #include "framework/LookupState.h"
 #include "framework/Modal.h"
+#include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "masters/JZH004.h"
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -56,56 +54,15 @@ const QStringList kAllowedFirstItems{QStringLiteral("Y : 가능"), QStringLitera
 
 constexpr int kCaptionWidth = 84;
 
-QLabel* caption(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setMinimumWidth(kCaptionWidth);
-    return label;
-}
-
-QLabel* nameLabel(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
+// A combo of common codes (filled when the form is created) with the chosen code's name beside it.
+QComboBox* makeCodeCombo(FormRows& rows, const char* name, const char* labelName, QLabel*& label,
+                         const QString& caption) {
+    QComboBox* combo = makeCombo(rows.panel(), QLatin1String(name), {}, ComboStart::NoChoice);
+    combo->setFixedWidth(60);
+    label = makeNameLabel(rows.panel(), QLatin1String(labelName));
     label->setMinimumWidth(90);
-    label->setFixedHeight(22);
-    return label;
-}
-
-QLineEdit* lineEdit(const char* name, int bytes, bool digitsOnly, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    setEditWidth(edit, bytes, digitsOnly);
-    return edit;
-}
-
-QComboBox* comboBox(const char* name, const QStringList& items, QWidget* parent) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
-    combo->addItems(items);
-    combo->setCurrentIndex(-1);  // no item until a terminal is shown
+    rows.line(caption, {combo, label});
     return combo;
-}
-
-QGroupBox* groupBox(const QString& title, QWidget* parent) {
-    auto* group = new QGroupBox(title, parent);
-    auto* grid = new QGridLayout(group);
-    grid->setContentsMargins(8, 6, 8, 6);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
-    return group;
-}
-
-// A caption and its control(s) as the next line of a group.
-void addLine(QGroupBox* group, const QString& text, std::initializer_list<QWidget*> controls) {
-    auto* grid = static_cast<QGridLayout*>(group->layout());
-    const int row = grid->rowCount();
-    grid->addWidget(caption(text, group), row, 0);
-    auto* line = new QHBoxLayout;
-    line->setSpacing(2);
-    for (QWidget* control : controls) line->addWidget(control);
-    line->addStretch(1);
-    grid->addLayout(line, row, 1);
 }
 
 // A stored IP "192.168.1.10" as the mask shows it: three places per part.
@@ -124,15 +81,12 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 TfrmJAI030::TfrmJAI030(QWidget* parent) : TwoModeEntry(parent, QStringLiteral("frmJAI030")) {
     setWindowTitle(QStringLiteral(" POS 번호 등록"));
 
-    const LookupField search = makeLookupField(panSearch, QStringLiteral("영업장 코드"), QStringLiteral("edt_search_upjang_code"),
-                                               4, QStringLiteral("bbt_help_search_upjang_code"),
-                                               QStringLiteral("lbl_search_upjang_name"));
-    static_cast<QBoxLayout*>(panSearch->layout())->insertLayout(0, search.row);
+    const LookupField search =
+        addSearchLookup(panSearch, QStringLiteral("영업장 코드"), QStringLiteral("edt_search_upjang_code"), 4,
+                        QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true);
     edt_search_upjang_code = search.edit;
     bbt_help_search_upjang_code = search.help;
     lbl_search_upjang_name = search.name;
-    lbl_search_upjang_name->setFixedHeight(22);
-    setEditWidth(edt_search_upjang_code, 4, true);
 
     auto* entry = new QFrame(panMain);
     entry->setObjectName(QStringLiteral("panEntry"));
@@ -161,97 +115,92 @@ TfrmJAI030::TfrmJAI030(QWidget* parent) : TwoModeEntry(parent, QStringLiteral("f
 }
 
 QGroupBox* TfrmJAI030::buildBasicGroup() {
-    QGroupBox* group = groupBox(QStringLiteral(" [ POS 기본 설정 ] "), this);
-    const LookupField outlet = makeLookupField(group, QStringLiteral("* 영업장 코드"), QStringLiteral("edt_upjang_code"), 4,
-                                               QStringLiteral("bbt_help_upjang_code"), QStringLiteral("lbl_upjang_name"));
-    outlet.caption->setMinimumWidth(kCaptionWidth - 4);
-    outlet.row->addStretch(1);
-    static_cast<QGridLayout*>(group->layout())->addLayout(outlet.row, 0, 0, 1, 2);
+    QGroupBox* group = makeGroupBox(this, {}, QStringLiteral(" [ POS 기본 설정 ] "));
+    FormRows rows(group, kCaptionWidth);
+    const LookupField outlet = rows.code(QStringLiteral("* 영업장 코드"), QStringLiteral("edt_upjang_code"), 4,
+                                         QStringLiteral("bbt_help_upjang_code"), QStringLiteral("lbl_upjang_name"), true,
+                                         kNameLabelWidth);
     edt_upjang_code = outlet.edit;
     bbt_help_upjang_code = outlet.help;
     lbl_upjang_name = outlet.name;
-    lbl_upjang_name->setFixedHeight(22);
-    setEditWidth(edt_upjang_code, 4, true);
 
-    edt_pos_no = lineEdit("edt_pos_no", 2, true, group);
+    edt_pos_no = makeEdit(group, QStringLiteral("edt_pos_no"), 2, true);
     edt_pos_no->setFixedWidth(50);
-    addLine(group, QStringLiteral("* POS    번호"), {edt_pos_no});
+    rows.line(QStringLiteral("* POS    번호"), {edt_pos_no});
 
     med_pos_ip = new MaskEdit(QStringLiteral("999\\.999\\.999\\.999;1; "), group);
     med_pos_ip->setObjectName(QStringLiteral("med_pos_ip"));
     med_pos_ip->setFixedWidth(120);
-    addLine(group, QStringLiteral("  POS       IP"), {med_pos_ip});
+    rows.line(QStringLiteral("  POS       IP"), {med_pos_ip});
 
-    cmb_first_form_code = comboBox("cmb_first_form_code", {}, group);
-    cmb_first_form_code->setFixedWidth(60);
-    lbl_first_form_name = nameLabel("lbl_first_form_name", group);
-    addLine(group, QStringLiteral("  시 작  화 면"), {cmb_first_form_code, lbl_first_form_name});
+    cmb_first_form_code = makeCodeCombo(rows, "cmb_first_form_code", "lbl_first_form_name", lbl_first_form_name,
+                                        QStringLiteral("  시 작  화 면"));
+    cmb_sod_gubun_code = makeCodeCombo(rows, "cmb_sod_gubun_code", "lbl_sod_gubun_name", lbl_sod_gubun_name,
+                                       QStringLiteral("  개 점  일 자"));
 
-    cmb_sod_gubun_code = comboBox("cmb_sod_gubun_code", {}, group);
-    cmb_sod_gubun_code->setFixedWidth(60);
-    lbl_sod_gubun_name = nameLabel("lbl_sod_gubun_name", group);
-    addLine(group, QStringLiteral("  개 점  일 자"), {cmb_sod_gubun_code, lbl_sod_gubun_name});
-
-    cmb_close_yn = addSwitch(group, "cmb_close_yn", "CLOSE_YN", QStringLiteral("  마 감  관 리"),
+    cmb_close_yn = addSwitch(rows, "cmb_close_yn", "CLOSE_YN", QStringLiteral("  마 감  관 리"),
                              {QStringLiteral("N : 마감시자동"), QStringLiteral("Y : 준/중/마감")});
-    cmb_menu_item1_yn = addSwitch(group, "cmb_menu_item1_yn", "MENU_ITEM1_YN", QStringLiteral("  시 즌  구 분"), kApplyItems);
-    cmb_menu_item2_yn = addSwitch(group, "cmb_menu_item2_yn", "MENU_ITEM2_YN", QStringLiteral("  휴 일  구 분"), kApplyItems);
-    cmb_presale_yn = addSwitch(group, "cmb_presale_yn", "PRESALE_YN", QStringLiteral("  선판매 여부"), kAvailableItems);
+    cmb_menu_item1_yn = addSwitch(rows, "cmb_menu_item1_yn", "MENU_ITEM1_YN", QStringLiteral("  시 즌  구 분"), kApplyItems);
+    cmb_menu_item2_yn = addSwitch(rows, "cmb_menu_item2_yn", "MENU_ITEM2_YN", QStringLiteral("  휴 일  구 분"), kApplyItems);
+    cmb_presale_yn = addSwitch(rows, "cmb_presale_yn", "PRESALE_YN", QStringLiteral("  선판매 여부"), kAvailableItems);
     return group;
 }
 
 QGroupBox* TfrmJAI030::buildOperationGroup() {
-    QGroupBox* group = groupBox(QStringLiteral(" [ POS 운영 설정 ] "), this);
-    cmb_modify_save_yn = addSwitch(group, "cmb_modify_save_yn", "MODIFY_SAVE_YN", QStringLiteral("정정저장여부"), kSaveItems);
-    cmb_cancel_yn = addSwitch(group, "cmb_cancel_yn", "CANCEL_YN", QStringLiteral("전표취소여부"), kAllowedFirstItems);
-    cmb_cancel_save_yn = addSwitch(group, "cmb_cancel_save_yn", "CANCEL_SAVE_YN", QStringLiteral("취소전표관리"), kSaveItems);
-    cmb_void_yn = addSwitch(group, "cmb_void_yn", "VOID_YN", QStringLiteral("VOID가능여부"), kAvailableItems);
-    cmb_void_price_change_yn = addSwitch(group, "cmb_void_price_change_yn", "VOID_PRICE_CHANGE_YN",
+    QGroupBox* group = makeGroupBox(this, {}, QStringLiteral(" [ POS 운영 설정 ] "));
+    FormRows rows(group, kCaptionWidth);
+    cmb_modify_save_yn = addSwitch(rows, "cmb_modify_save_yn", "MODIFY_SAVE_YN", QStringLiteral("정정저장여부"), kSaveItems);
+    cmb_cancel_yn = addSwitch(rows, "cmb_cancel_yn", "CANCEL_YN", QStringLiteral("전표취소여부"), kAllowedFirstItems);
+    cmb_cancel_save_yn = addSwitch(rows, "cmb_cancel_save_yn", "CANCEL_SAVE_YN", QStringLiteral("취소전표관리"), kSaveItems);
+    cmb_void_yn = addSwitch(rows, "cmb_void_yn", "VOID_YN", QStringLiteral("VOID가능여부"), kAvailableItems);
+    cmb_void_price_change_yn = addSwitch(rows, "cmb_void_price_change_yn", "VOID_PRICE_CHANGE_YN",
                                          QStringLiteral("VOID단가조정"), kAvailableItems);
-    cmb_return_yn = addSwitch(group, "cmb_return_yn", "RETURN_YN", QStringLiteral("반품가능여부"), kAllowedFirstItems);
-    cmb_order_restore_yn = addSwitch(group, "cmb_order_restore_yn", "ORDER_RESTORE_YN", QStringLiteral("환원가능여부"),
+    cmb_return_yn = addSwitch(rows, "cmb_return_yn", "RETURN_YN", QStringLiteral("반품가능여부"), kAllowedFirstItems);
+    cmb_order_restore_yn = addSwitch(rows, "cmb_order_restore_yn", "ORDER_RESTORE_YN", QStringLiteral("환원가능여부"),
                                      kAllowedFirstItems);
-    cmb_wait_yn = addSwitch(group, "cmb_wait_yn", "WAIT_YN", QStringLiteral("대기가능여부"), kAvailableItems);
-    cmb_guest_count_yn = addSwitch(group, "cmb_guest_count_yn", "GUEST_COUNT_YN", QStringLiteral("객수입력여부"),
+    cmb_wait_yn = addSwitch(rows, "cmb_wait_yn", "WAIT_YN", QStringLiteral("대기가능여부"), kAvailableItems);
+    cmb_guest_count_yn = addSwitch(rows, "cmb_guest_count_yn", "GUEST_COUNT_YN", QStringLiteral("객수입력여부"),
                                    {QStringLiteral("N : 미입력"), QStringLiteral("Y : 입력")});
     return group;
 }
 
 QGroupBox* TfrmJAI030::buildOtherGroup() {
-    QGroupBox* group = groupBox(QStringLiteral(" [ POS 기타 설정 ] "), this);
-    cmb_keyin_yn = addSwitch(group, "cmb_keyin_yn", "KEYIN_YN", QStringLiteral("우대 Key_In"), kAllowedFirstItems);
-    cmb_masterkey_yn = addSwitch(group, "cmb_masterkey_yn", "MASTERKEY_YN", QStringLiteral("Master_Key"), kAvailableItems);
-    cmb_group_ticket_yn = addSwitch(group, "cmb_group_ticket_yn", "GROUP_TICKET_YN", QStringLiteral("Ticket   발권"),
+    QGroupBox* group = makeGroupBox(this, {}, QStringLiteral(" [ POS 기타 설정 ] "));
+    FormRows rows(group, kCaptionWidth);
+    cmb_keyin_yn = addSwitch(rows, "cmb_keyin_yn", "KEYIN_YN", QStringLiteral("우대 Key_In"), kAllowedFirstItems);
+    cmb_masterkey_yn = addSwitch(rows, "cmb_masterkey_yn", "MASTERKEY_YN", QStringLiteral("Master_Key"), kAvailableItems);
+    cmb_group_ticket_yn = addSwitch(rows, "cmb_group_ticket_yn", "GROUP_TICKET_YN", QStringLiteral("Ticket   발권"),
                                     {QStringLiteral("N : 낱장"), QStringLiteral("Y : 통합")});
-    cmb_ticket_prt_yn = addSwitch(group, "cmb_ticket_prt_yn", "TICKET_PRT_YN", QStringLiteral("티켓출력여부"),
+    cmb_ticket_prt_yn = addSwitch(rows, "cmb_ticket_prt_yn", "TICKET_PRT_YN", QStringLiteral("티켓출력여부"),
                                   {QStringLiteral("N : 미출력"), QStringLiteral("Y : 출력")});
-    cmb_member_img_yn = addSwitch(group, "cmb_member_img_yn", "MEMBER_IMG_YN", QStringLiteral("우대화상표시"),
+    cmb_member_img_yn = addSwitch(rows, "cmb_member_img_yn", "MEMBER_IMG_YN", QStringLiteral("우대화상표시"),
                                   {QStringLiteral("Y : 조회"), QStringLiteral("N : 미조회 ")});
-    cmb_offline_yn = addSwitch(group, "cmb_offline_yn", "OFFLINE_YN", QStringLiteral("Off_Line 관리"),
+    cmb_offline_yn = addSwitch(rows, "cmb_offline_yn", "OFFLINE_YN", QStringLiteral("Off_Line 관리"),
                                {QStringLiteral("N : 온라인"), QStringLiteral("Y : 오프라인")});
-    cmb_direct_select_yn = addSwitch(group, "cmb_direct_select_yn", "DIRECT_SELECT_YN", QStringLiteral("직접입력"),
+    cmb_direct_select_yn = addSwitch(rows, "cmb_direct_select_yn", "DIRECT_SELECT_YN", QStringLiteral("직접입력"),
                                      {QStringLiteral("Y : 직접"), QStringLiteral("N : 수동")});
-    cmb_area_code = comboBox("cmb_area_code", {}, group);
+    cmb_area_code = makeCombo(group, QStringLiteral("cmb_area_code"), {}, ComboStart::NoChoice);
     cmb_area_code->setMinimumWidth(120);
-    addLine(group, QStringLiteral("지역구분"), {cmb_area_code});
+    rows.line(QStringLiteral("지역구분"), {cmb_area_code});
 
-    edt_card_tid = lineEdit("edt_card_tid", 10, false, group);
+    edt_card_tid = makeEdit(group, QStringLiteral("edt_card_tid"), 10);
     edt_card_tid->setFixedWidth(100);
-    addLine(group, QStringLiteral("Terminal   ID"), {edt_card_tid});
-    edt_receipt_remark1 = lineEdit("edt_receipt_remark1", 42, false, group);
+    rows.line(QStringLiteral("Terminal   ID"), {edt_card_tid});
+    edt_receipt_remark1 = makeEdit(group, QStringLiteral("edt_receipt_remark1"), 42);
     edt_receipt_remark1->setMinimumWidth(260);
-    addLine(group, QStringLiteral("영수증메세지"), {edt_receipt_remark1});
-    edt_receipt_remark2 = lineEdit("edt_receipt_remark2", 42, false, group);
+    rows.line(QStringLiteral("영수증메세지"), {edt_receipt_remark1});
+    edt_receipt_remark2 = makeEdit(group, QStringLiteral("edt_receipt_remark2"), 42);
     edt_receipt_remark2->setMinimumWidth(260);
-    addLine(group, QStringLiteral("영수증메세지"), {edt_receipt_remark2});
+    rows.line(QStringLiteral("영수증메세지"), {edt_receipt_remark2});
     return group;
 }
 
-QComboBox* TfrmJAI030::addSwitch(QGroupBox* group, const char* name, const char* column, const QString& text,
+// A switch of the till: a Y/N combo saved as `column`.
+QComboBox* TfrmJAI030::addSwitch(FormRows& rows, const char* name, const char* column, const QString& caption,
                                  const QStringList& items) {
-    QComboBox* combo = comboBox(name, items, group);
+    QComboBox* combo = makeCombo(rows.panel(), QLatin1String(name), items, ComboStart::NoChoice);
     combo->setMinimumWidth(120);
-    addLine(group, text, {combo});
+    rows.line(caption, {combo});
     m_switches.append({combo, column});
     return combo;
 }

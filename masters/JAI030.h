@@ -1,6 +1,7 @@
 #pragma once
 #include "masters/TwoModeEntry.h"
 
+class FormRows;
 class MaskEdit;
 class QGroupBox;
 class QLabel;
@@ -93,7 +94,7 @@ private:
     QGroupBox* buildOperationGroup();
     QGroupBox* buildOtherGroup();
     void buildGrid();
-    QComboBox* addSwitch(QGroupBox* group, const char* name, const char* column, const QString& caption,
+    QComboBox* addSwitch(FormRows& rows, const char* name, const char* column, const QString& caption,
                          const QStringList& items);
     void fillCodeCombos();
     void showCodeName(QComboBox* combo, const QString& group, QLabel* label);

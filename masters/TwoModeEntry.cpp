@@ -5,6 +5,7 @@
 #include "framework/InputSave.h"
 #include "framework/Lookup.h"
 #include "framework/Messages.h"
+#include "framework/ScreenKit.h"
 #include "framework/WaitCursor.h"
 #include "framework/data/DbError.h"
 #include "framework/grid/DataGrid.h"
@@ -33,10 +34,7 @@ void setCountFooter(DataGrid* grid) {
 TwoModeEntry::TwoModeEntry(QWidget* parent, const QString& formName, Qt::WindowFlags flags)
     : TfrmZZI020(parent, formName, flags) {
     // The new rows take the list's place in panMain's layout while the list is hidden.
-    rgr_Grid = new DataGrid(panMain);
-    rgr_Grid->setObjectName(QStringLiteral("rgr_Grid"));
-    rgr_Grid->setReadOnly(true);  // entries are typed into the panel, never into the grid
-    rgr_Grid->setRowSelect(true);
+    rgr_Grid = makeListGrid(panMain, QStringLiteral("rgr_Grid"));  // entries are typed into the panel
     rgr_Grid->hide();
     panMain->layout()->addWidget(rgr_Grid);
 
