@@ -56,10 +56,9 @@ public:
     // fields that exist when the form is created get them without asking.
     void attachEditHandlers(QWidget* root);
 
+protected:
     // A push button of the button bars: its name, caption and the usual size.
     static QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent);
-
-protected:
     // Runs the handler through guard() whenever the button is clicked.
     void onClick(QAbstractButton* button, const std::function<void()>& handler);
     // A hot key: an item of the hidden hot-key menu whose trigger runs the handler (through
