@@ -1,4 +1,5 @@
 #include "framework/ZZI020.h"
+#include "framework/ScreenKit.h"
 #include "framework/grid/DataGrid.h"
 #include <QBoxLayout>
 #include <QFrame>
@@ -18,10 +19,7 @@ TfrmZZI020::TfrmZZI020(QWidget* parent, const QString& formName, Qt::WindowFlags
     auto* mainLayout = new QVBoxLayout(panMain);
     mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->setSpacing(0);
-    rgrGrid = new DataGrid(panMain);
-    rgrGrid->setObjectName(QStringLiteral("rgrGrid"));
-    rgrGrid->setReadOnly(true);
-    rgrGrid->setRowSelect(true);
+    rgrGrid = makeListGrid(panMain, QStringLiteral("rgrGrid"));
     rgrGrid->setRecordSet(&cdsGrid);
     mainLayout->addWidget(rgrGrid, 1);
     ownQuery(&qryGrid);

@@ -2,6 +2,7 @@
 #include "framework/Guard.h"
 #include "framework/Messages.h"
 #include "framework/Modal.h"
+#include "framework/ScreenKit.h"
 #include "framework/StatusPanels.h"
 #include "framework/WaitCursor.h"
 #include "framework/Worksheet.h"
@@ -28,10 +29,7 @@ TfrmZZS020::TfrmZZS020(QWidget* parent, const QString& formName, Qt::WindowFlags
     splSplitter->setObjectName(QStringLiteral("splSplitter"));
     splSplitter->setChildrenCollapsible(false);
     mainLayout->addWidget(splSplitter);
-    rgrGrid = new DataGrid(splSplitter);
-    rgrGrid->setObjectName(QStringLiteral("rgrGrid"));
-    rgrGrid->setReadOnly(true);
-    rgrGrid->setRowSelect(true);
+    rgrGrid = makeListGrid(splSplitter, QStringLiteral("rgrGrid"));
     rgrGrid->setRecordSet(&cdsQuery);
     panInfo = new QFrame(splSplitter);
     panInfo->setObjectName(QStringLiteral("panInfo"));
