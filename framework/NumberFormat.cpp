@@ -259,8 +259,8 @@ QString NumberFormat::plain(double value) {
     return QString::number(value, 'g', 15);
 }
 
-bool NumberFormat::isNumber(const QVariant& value) {
-    switch (value.typeId()) {
+bool NumberFormat::isNumberType(QMetaType type) {
+    switch (type.id()) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:

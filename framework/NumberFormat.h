@@ -23,8 +23,10 @@ bool parse(const QString& text, double* value);
 // The plain text of a number: no thousands separators, no needless zeros ("12", "12.5").
 QString plain(double value);
 
-// Whether a value holds a number: any integer or floating-point type (not text, not a Boolean).
-bool isNumber(const QVariant& value);
+// Whether a type, or a value's type, is a number: any integer or floating-point type (not text,
+// not a Boolean).
+bool isNumberType(QMetaType type);
+inline bool isNumber(const QVariant& value) { return isNumberType(value.metaType()); }
 
 // A field value as a layout or a report prints it: numbers, and text that reads as a plain
 // number, through the format; anything else, and any value when the format is empty, as its

@@ -51,20 +51,8 @@ bool numberOf(const QVariant& v, double* out) {
 }
 
 GridDataType typeOfField(QMetaType type) {
-    switch (type.id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return GridDataType::Long;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return GridDataType::Float;
-    default:
-        return GridDataType::Text;
-    }
+    if (!NumberFormat::isNumberType(type)) return GridDataType::Text;
+    return type.id() == QMetaType::Double || type.id() == QMetaType::Float ? GridDataType::Float : GridDataType::Long;
 }
 
 }  // namespace
