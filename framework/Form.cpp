@@ -167,6 +167,12 @@ QAction* Form::addHotkey(QMenu* menu, const QString& name, const QString& captio
     return action;
 }
 
+QAction* Form::onClickOrHotkey(QAbstractButton* button, QMenu* menu, const QString& name, const QString& caption,
+                               const QKeySequence& key, const std::function<void(QObject*)>& handler) {
+    onClick(button, [button, handler] { handler(button); });
+    return addHotkey(menu, name, caption, key, handler);
+}
+
 void Form::ownQuery(SqlQuery* query) { m_queries.append(query); }
 
 bool Form::editFieldKeyPress(QWidget*, QKeyEvent*) { return false; }

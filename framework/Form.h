@@ -65,6 +65,10 @@ protected:
     // guard()) with the item as sender. The key works while the focus is inside the form.
     QAction* addHotkey(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key,
                        const std::function<void(QObject*)>& handler);
+    // A button and its hot key running one handler: a click hands it the button, the key the
+    // hot-key item.
+    QAction* onClickOrHotkey(QAbstractButton* button, QMenu* menu, const QString& name, const QString& caption,
+                             const QKeySequence& key, const std::function<void(QObject*)>& handler);
     // A query of the form: closed when the form is asked to close.
     void ownQuery(SqlQuery* query);
     // A key pressed in one of the form's single-line edit fields (not memos), before the field

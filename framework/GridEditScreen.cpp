@@ -3,11 +3,10 @@
 #include "framework/DateText.h"
 #include "framework/FocusColours.h"
 #include "framework/Guard.h"
+#include "framework/InputSave.h"
 #include "framework/Messages.h"
 #include "framework/NumberFormat.h"
 #include "framework/WaitCursor.h"
-#include "framework/data/Database.h"
-#include "framework/data/DbError.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "framework/grid/NumberEdit.h"
@@ -45,11 +44,6 @@ QString editStatusText(RowState state) {
     case RowState::Deleted: return QStringLiteral("3");
     default: return QStringLiteral("2");  // new, or logged without a state of its own
     }
-}
-
-QString errorText(const std::exception& e) {
-    if (auto* db = dynamic_cast<const DbError*>(&e)) return db->message();
-    return QString::fromUtf8(e.what());
 }
 
 QStringList rowTexts(const DataGrid& grid, int row) {
@@ -99,11 +93,7 @@ GridEditScreen::GridEditScreen(QWidget* parent, const QString& formName, Qt::Win
     bbtDelete = makeButton(QStringLiteral("bbtDelete"), QStringLiteral("Delete(F9)"), panButtons);
     addBarButton(bbtAdd);
     addBarButton(bbtDelete);
-    const RecordButtons records = addRecordButtons();
-    sbtFirst = records.first;
-    sbtPrior = records.prior;
-    sbtNext = records.next;
-    sbtLast = records.last;
+    addRecordButtons(sbtFirst, sbtPrior, sbtNext, sbtLast);
 
     auto* mainLayout = new QVBoxLayout(panMain);
     mainLayout->setContentsMargins(0, 0, 0, 0);
@@ -353,22 +343,10 @@ void GridEditScreen::bbtSaveClick(QObject* sender) {
     }
     if (!AskYesNo(QStringLiteral("저장 하시겠습니까?"))) return;
 
-    Database& db = Database::require();
-    if (!db.isOpen()) db.open();
-    const bool ownTransaction = !db.inTransaction();
-    if (ownTransaction) db.startTransaction();
-    try {
+    runSave(true, [this] {
         WaitCursor hourglass;
         DoSave();
-        if (ownTransaction) db.commit();
-    } catch (const SilentAbort&) {
-        if (ownTransaction) db.rollback();
-        throw;
-    } catch (const std::exception& e) {
-        if (ownTransaction) db.rollback();
-        ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + errorText(e));
-        throw;
-    }
+    }, [](const QString& text) { ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text); });
     // Only a committed save empties the log: after a failure every change is still there to retry.
     rgrGrid->resetRowStates();
     changeLog.clear();

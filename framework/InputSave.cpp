@@ -4,7 +4,6 @@
 #include "framework/Messages.h"
 #include "framework/ZZI010.h"
 #include "framework/data/Database.h"
-#include "framework/data/DbError.h"
 #include "framework/data/StoredProc.h"
 #include <QPushButton>
 
@@ -16,11 +15,6 @@ QString question(InputSave::Action action) {
     case InputSave::Delete: return QStringLiteral("자료를 삭제 하겠습니까?");
     default: return QStringLiteral("자료를 저장 하시겠습니까?");
     }
-}
-
-QString errorText(const std::exception& e) {
-    if (auto* db = dynamic_cast<const DbError*>(&e)) return db->message();
-    return QString::fromUtf8(e.what());
 }
 
 }  // namespace
@@ -41,22 +35,10 @@ bool InputSave::run() {
     if (m_calls.isEmpty()) return false;
     if (!AskYesNo(question(m_action))) return false;
 
-    Database& db = Database::require();
-    if (!db.isOpen()) db.open();
     // A list is saved whole or not at all; a single call is atomic by itself.
-    const bool ownTransaction = m_calls.size() > 1 && !db.inTransaction();
-    try {
-        if (ownTransaction) db.startTransaction();
+    runSave(m_calls.size() > 1, [this] {
         for (int i = 0; i < m_calls.size(); ++i) execCall(i);
-        if (ownTransaction) db.commit();
-    } catch (const SilentAbort&) {
-        if (ownTransaction) db.rollback();
-        throw;
-    } catch (const std::exception& e) {
-        if (ownTransaction) db.rollback();
-        report(errorText(e));
-        throw;
-    }
+    }, [this](const QString& text) { report(text); });
 
     ShowInfo(m_successMessage);
     if (m_screen) {
@@ -79,6 +61,25 @@ void InputSave::report(const QString& databaseMessage) const {
         ShowError(QStringLiteral("자료를 정상적으로 삭제하지 못했습니다.") + databaseMessage);
     else
         ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + databaseMessage);
+}
+
+void runSave(bool wantTransaction, const std::function<void()>& work,
+             const std::function<void(const QString& errorText)>& report) {
+    Database& db = Database::require();
+    if (!db.isOpen()) db.open();
+    const bool ownTransaction = wantTransaction && !db.inTransaction();
+    try {
+        if (ownTransaction) db.startTransaction();
+        work();
+        if (ownTransaction) db.commit();
+    } catch (const SilentAbort&) {
+        if (ownTransaction) db.rollback();
+        throw;
+    } catch (const std::exception& e) {
+        if (ownTransaction) db.rollback();
+        report(errorText(e));
+        throw;
+    }
 }
 
 QString fieldLabel(const QString& caption) { return QLatin1Char('[') + caption + QStringLiteral("] 는 "); }

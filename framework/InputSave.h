@@ -56,6 +56,12 @@ private:
     QString m_successMessage;
 };
 
+// Runs the work of a save on the shared connection (opened when closed), in a transaction of its
+// own when one is wanted and none is active. A failure rolls that transaction back and, unless
+// it is a silent abort, is handed to report with its text; then it travels on.
+void runSave(bool wantTransaction, const std::function<void()>& work,
+             const std::function<void(const QString& errorText)>& report);
+
 // "[caption] 는 ": how most fields are named in the missing-entry message.
 QString fieldLabel(const QString& caption);
 

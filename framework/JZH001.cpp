@@ -1,59 +1,33 @@
 #include "framework/JZH001.h"
-#include "framework/Guard.h"
 #include "framework/HelpTypes.h"
 #include "framework/LookupParts.h"
 #include "framework/LookupState.h"
-#include "framework/Messages.h"
 #include "framework/grid/DataGrid.h"
-#include <QAction>
 #include <QBoxLayout>
-#include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
 
-TfrmJZH001::TfrmJZH001(QWidget* parent) : TfrmZZH000(parent, QStringLiteral("frmJZH001")) {
-    setWindowTitle(QStringLiteral("HELP WINDOW"));
-    resize(492, 273);
-
-    const LookupSearchBar bar = makeLookupSearchBar(this, QStringLiteral(" [ 영  업  장 ] "),
-                                                    QStringLiteral("edt_search_upjang"));
-    panSearch = bar.panel;
-    lblSearch = bar.frameLabel;
-    edt_search_upjang = bar.edit;
-    bbtSearch = bar.button;
-    frameLayout->insertWidget(0, panSearch);
-
-    auto* lists = new QHBoxLayout(panMain);
-    lists->setContentsMargins(0, 0, 0, 0);
-    lists->setSpacing(0);
-    rgrGrid = makeLookupGrid(panMain, QStringLiteral("rgrGrid"));
+TfrmJZH001::TfrmJZH001(QWidget* parent)
+    : LookupWindow(parent, QStringLiteral("frmJZH001"), QStringLiteral(" [ 영  업  장 ] "),
+                   QStringLiteral("edt_search_upjang")) {
+    lblSearch = searchLabel();
+    edt_search_upjang = searchField();
     rgrGrid->addColumn(QStringLiteral("UPJANG_CODE"), QStringLiteral("영업장 코드"), 100);
     rgrGrid->addColumn(QStringLiteral("UPJANG_NAME"), QStringLiteral("영업장 명"), 100);
     rgrGrid->setRecordSet(&cdsGrid);
     rgrFGrid = makeLookupGrid(panMain, QStringLiteral("rgrFGrid"));
     rgrFGrid->addColumn(GridColumn(QStringLiteral("POS_NO"), QStringLiteral("POS 번호"), 80).bytes(2));
     rgrFGrid->setRecordSet(&cdsQuery);
-    lists->addWidget(rgrGrid, 1);
-    lists->addWidget(rgrFGrid, 1);
+    listsLayout()->addWidget(rgrFGrid, 1);
 
-    ownQuery(&qryGrid);
     ownQuery(&qryQuery);
-    popHotkeySearch = addHotkey(popHotkey, QStringLiteral("popHotkeySearch"), QStringLiteral("조회"), Qt::Key_F3,
-                                [this](QObject* item) { bbtSearchClick(item); });
-    onClick(bbtSearch, [this] { bbtSearchClick(bbtSearch); });
-    edt_search_upjang->installEventFilter(this);
     connect(rgrGrid, &DataGrid::rowChanged, this, [this] { rgrGridRowChange(); });
-    connect(rgrGrid, &DataGrid::cellDoubleClicked, this, [this] { rgrGridDblClick(); });
     connect(rgrFGrid, &DataGrid::cellDoubleClicked, this, [this] { rgrGridDblClick(); });
-    connect(rgrGrid, &DataGrid::keyDown, this, [this](int* key, Qt::KeyboardModifiers) { rgrGridKeyDown(*key); });
     connect(rgrFGrid, &DataGrid::keyDown, this, [this](int* key, Qt::KeyboardModifiers) { rgrFGridKeyDown(*key); });
 }
 
 void TfrmJZH001::FormCreate() {
-    TfrmZZH000::FormCreate();
+    LookupWindow::FormCreate();
     queueTab(this);
     m_variant = &requireOutletHelpVariant(helpVariant);
     rgrFGrid->setVisible(m_variant->withPosList);
@@ -67,26 +41,22 @@ void TfrmJZH001::FormCreate() {
 void TfrmJZH001::runOutlets(const QString& sql, const QString& text) {
     qryGrid.setSql(sql);
     bindLookup(qryGrid, {text, {}, {}, {}});
-    m_rowsFound = false;
-    openLookup(qryGrid, cdsGrid);
-    rgrGrid->reloadRecordSet();
-    m_rowsFound = !cdsGrid.isEmpty();
+    m_rowsFound = false;  // also when the list cannot be read
+    m_rowsFound = listRows();
 }
 
 void TfrmJZH001::edt_search_upjangKeyPress(int& key) {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
-    key = 0;  // Enter makes no character
-    if (!m_variant) return;
+    if (!takeEnter(key) || !m_variant) return;
     runOutlets(m_variant->searchSql, edt_search_upjang->text().trimmed());
     if (!m_rowsFound) {
-        ShowInfo(QStringLiteral("검색 자료가 없습니다. 검색 조건을 확인하십시오."));
+        showNothingFound();
         return;
     }
     edt_search_upjang->clear();
 }
 
-void TfrmJZH001::bbtSearchClick(QObject*) {
-    requireUsable(bbtSearch);
+// The search button runs the search field's Enter.
+void TfrmJZH001::search() {
     int key = Qt::Key_Return;
     edt_search_upjangKeyPress(key);
 }
@@ -107,29 +77,25 @@ void TfrmJZH001::loadPosNumbers() {
 }
 
 void TfrmJZH001::rgrGridKeyDown(int& key) {
-    if (key == Qt::Key_Right && rgrFGrid->isVisibleTo(this)) {
-        key = 0;
-        rgrFGrid->setFocus(Qt::OtherFocusReason);
-    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        key = 0;
-        choose();
+    if (key != Qt::Key_Right || !rgrFGrid->isVisibleTo(this)) {
+        LookupWindow::rgrGridKeyDown(key);
+        return;
     }
+    key = 0;
+    rgrFGrid->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmJZH001::rgrFGridKeyDown(int& key) {
     if (key == Qt::Key_Left) {
         key = 0;
         rgrGrid->setFocus(Qt::OtherFocusReason);
-    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        key = 0;
+    } else if (takeEnter(key)) {
         choose();
     }
 }
 
-void TfrmJZH001::rgrGridDblClick() { choose(); }
-
 void TfrmJZH001::bbtOKClick(QObject* sender) {
-    TfrmZZH000::bbtOKClick(sender);
+    LookupWindow::bbtOKClick(sender);
     choose();
 }
 
@@ -150,17 +116,6 @@ void TfrmJZH001::choose() {
 }
 
 void TfrmJZH001::bbtCloseClick(QObject* sender) {
-    TfrmZZH000::bbtCloseClick(sender);
+    LookupWindow::bbtCloseClick(sender);
     edt_search_upjang->clear();
-}
-
-bool TfrmJZH001::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edt_search_upjang && event->type() == QEvent::KeyPress) {
-        int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            guard([&] { edt_search_upjangKeyPress(key); });
-            return true;
-        }
-    }
-    return TfrmZZH000::eventFilter(watched, event);
 }

@@ -1,50 +1,25 @@
 #include "framework/JZH002.h"
-#include "framework/Guard.h"
 #include "framework/HelpTypes.h"
 #include "framework/LookupParts.h"
 #include "framework/LookupState.h"
 #include "framework/grid/DataGrid.h"
-#include <QAction>
-#include <QBoxLayout>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
 
-TfrmJZH002::TfrmJZH002(QWidget* parent) : TfrmZZH000(parent, QStringLiteral("frmJZH002")) {
-    setWindowTitle(QStringLiteral("HELP WINDOW"));
-    resize(492, 273);
-
-    const LookupSearchBar bar = makeLookupSearchBar(this, {}, QStringLiteral("edt_search_help_gubun"));
-    panSearch = bar.panel;
-    lbl_00 = bar.frameLabel;
+TfrmJZH002::TfrmJZH002(QWidget* parent)
+    : LookupWindow(parent, QStringLiteral("frmJZH002"), {}, QStringLiteral("edt_search_help_gubun")) {
+    lbl_00 = searchLabel();
     lbl_00->setObjectName(QStringLiteral("lbl_00"));
-    edt_search_help_gubun = bar.edit;
-    bbtSearch = bar.button;
-    frameLayout->insertWidget(0, panSearch);
-
-    auto* mainLayout = new QVBoxLayout(panMain);
-    mainLayout->setContentsMargins(0, 0, 0, 0);
-    rgrGrid = makeLookupGrid(panMain, QStringLiteral("rgrGrid"));
+    edt_search_help_gubun = searchField();
     rgrGrid->addColumn(QStringLiteral("CODE"), {}, 100);
     rgrGrid->addColumn(QStringLiteral("NAME"), {}, 300);
     rgrGrid->addColumn(GridColumn(QStringLiteral("EXTRA"), {}, 64).hide());
     rgrGrid->setRecordSet(&cdsGrid);
-    mainLayout->addWidget(rgrGrid);
-
-    ownQuery(&qryGrid);
-    popHotkeySearch = addHotkey(popHotkey, QStringLiteral("popHotkeySearch"), QStringLiteral("조회"), Qt::Key_F3,
-                                [this](QObject* item) { bbtSearchClick(item); });
-    onClick(bbtSearch, [this] { bbtSearchClick(bbtSearch); });
-    edt_search_help_gubun->installEventFilter(this);
-    connect(rgrGrid, &DataGrid::cellDoubleClicked, this, [this] { rgrGridDblClick(); });
-    connect(rgrGrid, &DataGrid::keyDown, this, [this](int* key, Qt::KeyboardModifiers) { rgrGridKeyDown(*key); });
 }
 
 void TfrmJZH002::FormCreate() {
-    TfrmZZH000::FormCreate();
+    LookupWindow::FormCreate();
     queueTab(this);
     m_type = &requireCodeHelpType(helpType);
     m_group = m_type->group;
@@ -75,6 +50,7 @@ void TfrmJZH002::showColumns() {
 }
 
 void TfrmJZH002::search() {
+    if (!m_type) return;  // not created yet
     const QString text = edt_search_help_gubun->text();
     const bool withText = !text.isEmpty();
     if (!withText && m_type->listSql.isEmpty()) return;  // members are listed only for a text
@@ -90,26 +66,11 @@ void TfrmJZH002::search() {
 }
 
 void TfrmJZH002::edt_search_help_gubunKeyPress(int& key) {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
-    key = 0;  // Enter makes no character
-    if (m_type) search();
+    if (takeEnter(key)) search();
 }
-
-void TfrmJZH002::bbtSearchClick(QObject*) {
-    requireUsable(bbtSearch);
-    if (m_type) search();
-}
-
-void TfrmJZH002::rgrGridKeyDown(int& key) {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
-    key = 0;
-    choose();
-}
-
-void TfrmJZH002::rgrGridDblClick() { choose(); }
 
 void TfrmJZH002::bbtOKClick(QObject* sender) {
-    TfrmZZH000::bbtOKClick(sender);
+    LookupWindow::bbtOKClick(sender);
     choose();
 }
 
@@ -123,15 +84,4 @@ void TfrmJZH002::choose() {
     }
     m_rowsFound = false;
     bbtCloseClick(bbtClose);
-}
-
-bool TfrmJZH002::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edt_search_help_gubun && event->type() == QEvent::KeyPress) {
-        int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            guard([&] { edt_search_help_gubunKeyPress(key); });
-            return true;
-        }
-    }
-    return TfrmZZH000::eventFilter(watched, event);
 }

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QShowEvent>
 #include <cmath>
-#include <QPointer>
 
 namespace {
 
@@ -158,13 +157,10 @@ void TfrmJZH020::bbtOKClick(QObject* sender) {
 }
 
 bool ShowDiscountMethodHelp(QString& code, QString& name, double price) {
-    QPointer<TfrmJZH020> window = createForm<TfrmJZH020>();
+    auto* window = createForm<TfrmJZH020>();
     window->setSaleAmt(price);
-    const bool chosen = Modal::exec(window) == QDialog::Accepted && window;
-    if (chosen) {
+    return Modal::execAndFree(window, [&] {
         code = window->ResultCode;
         name = window->ResultName;
-    }
-    delete window.data();
-    return chosen;
+    });
 }

@@ -1,46 +1,28 @@
 #pragma once
-#include "framework/ZZH000.h"
-#include "framework/data/RecordSet.h"
-#include "framework/data/SqlQuery.h"
-
-class DataGrid;
-class QAction;
-class QLabel;
-class QLineEdit;
+#include "framework/LookupWindow.h"
 
 // The packages of one package master (of every master while edt_pkg_master is empty): F3,
 // Enter in the search field or the search button list those whose number holds the text when it
 // is all digits, else those whose name holds it. OK, Enter or a double-click on the list
 // chooses the current package into ResultCode and ResultName.
-class TfrmJZH032 : public TfrmZZH000 {
+class TfrmJZH032 : public LookupWindow {
     Q_OBJECT
 public:
     explicit TfrmJZH032(QWidget* parent = nullptr);
 
-    QFrame* panSearch;
     QLabel* lbl_00;
     QLineEdit* edt_search_pakage;
     QLineEdit* edt_pkg_master;  // the caller's package master; not shown
-    QPushButton* bbtSearch;
-    DataGrid* rgrGrid;
-    SqlQuery qryGrid;
-    RecordSet cdsGrid;
-    QAction* popHotkeySearch;
 
     QString ResultCode;
     QString ResultName;
 
     void bbtOKClick(QObject* sender) override;
-    virtual void bbtSearchClick(QObject* sender);
     virtual void edt_search_pakageKeyPress(int& key);
-    virtual void rgrGridKeyDown(int& key);
-    virtual void rgrGridDblClick();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void search();
+    void search() override;
+    void searchFieldKeyPress(int& key) override { edt_search_pakageKeyPress(key); }
 };
 
 // Lets the user pick a package of the master (any master when it is empty), starting with the

@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 
 namespace {
 
@@ -29,17 +28,8 @@ struct SearchTextCleared {
     ~SearchTextCleared() { helpSearchText.clear(); }
 };
 
-// One modal exchange with a look-up window, freed afterwards.
-void runWindow(QDialog* window) {
-    QPointer<QDialog> guarded = window;
-    Modal::exec(window);
-    delete guarded;
-}
-
-template <class Window>
-void showWindow() {
-    runWindow(createForm<Window>());
-}
+QDialog* outletWindow() { return createForm<TfrmJZH001>(); }
+QDialog* codeWindow() { return createForm<TfrmJZH002>(); }
 
 // The direct check of a typed code: the name column of the first row, empty when none.
 QString directName(const QString& statement, const LookupIdentifiers& ids, const QString& code, const QString& group) {
@@ -52,12 +42,48 @@ QString directName(const QString& statement, const LookupIdentifiers& ids, const
 }
 
 // The window of the call, with the look-up's previous name as the result when it closes.
-template <class Window>
-void openWithPreviousName(QString& result, const QString& prevName) {
+void openWithPreviousName(QDialog* (*makeWindow)(), QString& result, const QString& prevName) {
     helpPrevName = prevName;
-    showWindow<Window>();
+    Modal::execAndFree(makeWindow());
     result = helpPrevName;
     helpPrevName.clear();
+}
+
+// How a look-up checks a typed code.
+struct DirectCheck {
+    QString statement;
+    LookupIdentifiers ids;
+    QString group;
+};
+
+// The course of the outlet and code look-ups. F1, or Enter on an empty code, opens the window;
+// the result is then the previous name. Enter on a typed code checks it directly; when nothing
+// matches, the window opens with the code as its search text, and the result is the previous
+// name when prevNameIfNotFound, else empty. directCheck reads the help type or variant just set,
+// refusing an unknown one.
+void runHelp(QDialog* (*makeWindow)(), int& key, const QString& helpTypeText, const QString& variantText,
+             QString& result, const QString& code, const QString& prevName, bool prevNameIfNotFound,
+             const std::function<DirectCheck()>& directCheck) {
+    const SearchTextCleared cleared;
+    HelpTrigger(key, result);
+    if (result != kOpenWindow && result != kCheckCode) return;
+    helpType = helpTypeText.toInt();
+    helpVariant = variantText.toInt();
+    const DirectCheck check = directCheck();
+
+    if (result == kOpenWindow || code.isEmpty()) {
+        if (result == kCheckCode) helpSearchText.clear();
+        openWithPreviousName(makeWindow, result, prevName);
+        return;
+    }
+    result.clear();
+    result = directName(check.statement, check.ids, code, check.group);
+    if (!result.isEmpty()) return;
+    helpSearchText = code;
+    if (prevNameIfNotFound)
+        openWithPreviousName(makeWindow, result, prevName);
+    else
+        Modal::execAndFree(makeWindow());
 }
 
 bool isFilled(const QWidget* control) { return control && !controlText(control).isEmpty(); }
@@ -95,46 +121,19 @@ bool isHelpKeyPress(const QKeyEvent* event) {
 void OpenOutletHelp(int& key, const QString& helpTypeText, const QString& variantText, QString& result,
                     const QString& code, const QString& codeField, const QString& table, const QString& nameField,
                     const QString& prevName) {
-    const SearchTextCleared cleared;
-    HelpTrigger(key, result);
-    if (result != kOpenWindow && result != kCheckCode) return;
-    helpType = helpTypeText.toInt();
-    helpVariant = variantText.toInt();
-    const OutletHelpVariant& variant = requireOutletHelpVariant(helpVariant);
-
-    if (result == kOpenWindow || code.isEmpty()) {
-        if (result == kCheckCode) helpSearchText.clear();
-        openWithPreviousName<TfrmJZH001>(result, prevName);
-        return;
-    }
-    result.clear();
-    result = directName(variant.directSql, {table, codeField, nameField, {}}, code, {});
-    if (!result.isEmpty()) return;
-    helpSearchText = code;
-    showWindow<TfrmJZH001>();
+    runHelp(outletWindow, key, helpTypeText, variantText, result, code, prevName, false, [&] {
+        return DirectCheck{requireOutletHelpVariant(helpVariant).directSql, {table, codeField, nameField, {}}, {}};
+    });
 }
 
+// Not found, the window starts with the typed code; without a choice the label keeps its name.
 void OpenCodeHelp(int& key, const QString& helpTypeText, const QString& variantText, QString& result,
                   const QString& code, const QString& codeGroup, const QString& table, const QString& nameField,
                   const QString& prevName) {
-    const SearchTextCleared cleared;
-    HelpTrigger(key, result);
-    if (result != kOpenWindow && result != kCheckCode) return;
-    helpType = helpTypeText.toInt();
-    helpVariant = variantText.toInt();
-    const CodeHelpType& type = requireCodeHelpType(helpType);
-
-    if (result == kOpenWindow || code.isEmpty()) {
-        if (result == kCheckCode) helpSearchText.clear();
-        openWithPreviousName<TfrmJZH002>(result, prevName);
-        return;
-    }
-    result.clear();
-    result = directName(type.directSql, {table, codeGroup, nameField, helpItemColumn}, code, codeGroup);
-    if (!result.isEmpty()) return;
-    // Not found: the window starts with the typed code; without a choice the label keeps its name.
-    helpSearchText = code;
-    openWithPreviousName<TfrmJZH002>(result, prevName);
+    runHelp(codeWindow, key, helpTypeText, variantText, result, code, prevName, true, [&] {
+        return DirectCheck{requireCodeHelpType(helpType).directSql, {table, codeGroup, nameField, helpItemColumn},
+                           codeGroup};
+    });
 }
 
 void setMenuTypeWindowFactory(MenuTypeWindowFactory factory) { g_menuTypeWindow = std::move(factory); }
@@ -187,7 +186,7 @@ void OpenMenuTypeHelp(int& key, const QString& largeCode, const QString& middleC
             joinParts(QStringList(6), result);
         } else {
             helpSearchText = outletCode;
-            runWindow(g_menuTypeWindow ? g_menuTypeWindow() : createMenuTypeWindow());
+            Modal::execAndFree(g_menuTypeWindow ? g_menuTypeWindow() : createMenuTypeWindow());
             joinParts(helpTreeChosen ? chosenMenuType() : QStringList{helpPrevName} + helpPrevParts, result);
         }
     }

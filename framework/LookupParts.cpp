@@ -47,6 +47,8 @@ void openLookup(SqlQuery& query, RecordSet& records) {
     query.close();
 }
 
+void showNothingFound() { ShowInfo(QStringLiteral("검색 자료가 없습니다. 검색 조건을 확인하십시오.")); }
+
 void queueTab(QWidget* window) {
     QTimer::singleShot(0, window, [window] {
         if (!window->isVisible()) return;

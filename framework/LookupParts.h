@@ -29,5 +29,8 @@ DataGrid* makeLookupGrid(QWidget* parent, const QString& name);
 // error text and travels on.
 void openLookup(SqlQuery& query, RecordSet& records);
 
+// "검색 자료가 없습니다. 검색 조건을 확인하십시오.": a search found nothing.
+void showNothingFound();
+
 // Moves the focus one control on once the window is shown, as a Tab key would.
 void queueTab(QWidget* window);

@@ -1,6 +1,7 @@
 #include "framework/Modal.h"
 #include <QDialog>
 #include <QFileDialog>
+#include <QPointer>
 
 namespace {
 Modal::ExecHook g_execHook;
@@ -16,6 +17,14 @@ QString qtFilter(const QString& filter) {
 }  // namespace
 
 int Modal::exec(QDialog* dialog) { return g_execHook ? g_execHook(dialog) : dialog->exec(); }
+
+bool Modal::execAndFree(QDialog* window, const std::function<void()>& takeResult) {
+    QPointer<QDialog> guarded = window;
+    const bool accepted = exec(window) == QDialog::Accepted && guarded;
+    if (accepted && takeResult) takeResult();
+    delete guarded.data();
+    return accepted;
+}
 
 QString Modal::saveFileName(QWidget* parent, const QString& caption, const QString& defaultName, const QString& filter) {
     if (g_fileHook) return g_fileHook(caption, defaultName);

@@ -9,6 +9,9 @@ class QWidget;
 // without a nested event loop.
 namespace Modal {
 int exec(QDialog* dialog);  // the dialog's result code
+// One modal exchange with a window that is freed afterwards. When it ends with OK (and still
+// exists), takeResult reads what it holds before it goes. True when it ended with OK.
+bool execAndFree(QDialog* window, const std::function<void()>& takeResult = {});
 QString saveFileName(QWidget* parent, const QString& caption, const QString& defaultName, const QString& filter);
 QString openFileName(QWidget* parent, const QString& caption, const QString& directory, const QString& filter);
 

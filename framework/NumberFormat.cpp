@@ -259,21 +259,26 @@ QString NumberFormat::plain(double value) {
     return QString::number(value, 'g', 15);
 }
 
-QString NumberFormat::formatValue(const QVariant& value, const QString& pattern) {
-    if (pattern.isEmpty() || value.isNull()) return valueText(value);
-    switch (value.typeId()) {
+bool NumberFormat::isNumberType(QMetaType type) {
+    switch (type.id()) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
     case QMetaType::Double:
-    case QMetaType::Float: return format(value.toDouble(), pattern);
-    case QMetaType::QString: {
-        double d = 0;
-        return parse(value.toString(), &d) ? format(d, pattern) : value.toString();
+    case QMetaType::Float: return true;
+    default: return false;
     }
-    default: return valueText(value);
-    }
+}
+
+QString NumberFormat::formatValue(const QVariant& value, const QString& pattern) {
+    if (pattern.isEmpty() || value.isNull()) return valueText(value);
+    if (isNumber(value)) return format(value.toDouble(), pattern);
+    if (value.typeId() != QMetaType::QString) return valueText(value);
+    double d = 0;
+    return parse(value.toString(), &d) ? format(d, pattern) : value.toString();
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 #include <QVariant>
-#include <QVariant>
 
 // Numbers as the grids and number edits show and read them.
 namespace NumberFormat {
@@ -24,10 +23,10 @@ bool parse(const QString& text, double* value);
 // The plain text of a number: no thousands separators, no needless zeros ("12", "12.5").
 QString plain(double value);
 
-// A field value as a layout or a report prints it: numbers, and text that reads as a plain
-// number, through the format; anything else, and any value when the format is empty, as its
-// usual text (NULL as empty text).
-QString formatValue(const QVariant& value, const QString& pattern);
+// Whether a type, or a value's type, is a number: any integer or floating-point type (not text,
+// not a Boolean).
+bool isNumberType(QMetaType type);
+inline bool isNumber(const QVariant& value) { return isNumberType(value.metaType()); }
 
 // A field value as a layout or a report prints it: numbers, and text that reads as a plain
 // number, through the format; anything else, and any value when the format is empty, as its

@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/HelpTypes.h"
 #include "framework/Modal.h"
+#include "framework/ScreenKit.h"
 #include "framework/StatusPanels.h"
 #include "framework/grid/DataGrid.h"
 #include <QApplication>
@@ -163,10 +164,7 @@ TfrmPopupWnd::TfrmPopupWnd(QWidget* parent)
     PanelForm->setObjectName(QStringLiteral("PanelForm"));
     auto* form = new QVBoxLayout(PanelForm);
     form->setContentsMargins(0, 0, 0, 0);
-    DBGrid = new DataGrid(PanelForm);
-    DBGrid->setObjectName(QStringLiteral("DBGrid"));
-    DBGrid->setReadOnly(true);
-    DBGrid->setRowSelect(true);
+    DBGrid = makeListGrid(PanelForm, QStringLiteral("DBGrid"));
     DBGrid->setRecordSet(&cdsPopup);
     form->addWidget(DBGrid);
     frame->addWidget(PanelForm, 1);

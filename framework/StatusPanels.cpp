@@ -25,6 +25,12 @@ QString StatusPanels::text(int panel) const { return m_panels.at(panel)->text();
 
 void StatusPanels::setText(int panel, const QString& text) { m_panels.at(panel)->setText(text); }
 
+void StatusPanels::showText(int panel, const QString& text) {
+    if (this->text(panel) == text) return;
+    setText(panel, text);
+    repaint();
+}
+
 int StatusPanels::panelWidth(int panel) const { return m_widths.at(panel); }
 
 void StatusPanels::setPanelWidth(int panel, int width) {

@@ -14,6 +14,9 @@ public:
     int count() const { return int(m_panels.size()); }
     QString text(int panel) const;
     void setText(int panel, const QString& text);
+    // Sets the text and repaints at once (a message shown while a handler is still busy), only
+    // when the text changes.
+    void showText(int panel, const QString& text);
     int panelWidth(int panel) const;
     void setPanelWidth(int panel, int width);
     void setAlignment(int panel, Qt::Alignment alignment);

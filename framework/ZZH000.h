@@ -1,11 +1,5 @@
 #pragma once
-#include "framework/Form.h"
-
-class QFrame;
-class QHBoxLayout;
-class QMenu;
-class QPushButton;
-class QVBoxLayout;
+#include "framework/FramedForm.h"
 
 // The base of every small modal window: the work area panMain above the button bar panButtons
 // with OK "확인(F10)" and close "종료(F12)" at its right end. OK ends the window with the OK
@@ -14,18 +8,12 @@ class QVBoxLayout;
 // default button). The window opens centred on its owner, or on the main window.
 //
 // A window is created without a parent (or with its owner) and shown through Modal::exec.
-// panMain has no layout of its own: a window gives it one and fills it.
-class TfrmZZH000 : public Form {
+class TfrmZZH000 : public FramedForm {
     Q_OBJECT
 public:
     explicit TfrmZZH000(QWidget* parent = nullptr, const QString& formName = QStringLiteral("frmZZH000"));
 
-    QFrame* panMain;
-    QFrame* panButtons;
-    QFrame* bvlButtons;
     QPushButton* bbtOK;
-    QPushButton* bbtClose;
-    QMenu* popHotkey;
 
     virtual void bbtOKClick(QObject* sender);
     virtual void bbtCloseClick(QObject* sender);
@@ -33,18 +21,11 @@ public:
 protected:
     // Whether Enter (not taken by the focused control) clicks OK.
     void setOkIsDefault(bool on) { m_okIsDefault = on; }
-    // A button on the bar, left of OK (navigation buttons go to its left end).
-    void addBarButton(QWidget* button);
-    void addBarButtonLeft(QWidget* button);
 
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-    QVBoxLayout* frameLayout;  // top to bottom: [panSearch], panMain, panButtons, [stbMessage]
-
 private:
-    QHBoxLayout* m_barRow;
-    int m_leftButtons = 0;
     bool m_okIsDefault = true;
     bool m_placed = false;
 };

@@ -1,4 +1,5 @@
 #include "framework/ZZH020.h"
+#include "framework/ScreenKit.h"
 #include "framework/StatusPanels.h"
 #include "framework/grid/DataGrid.h"
 #include <QBoxLayout>
@@ -25,10 +26,7 @@ TfrmZZH020::TfrmZZH020(QWidget* parent, const QString& formName) : TfrmZZH010(pa
 
     auto* mainLayout = new QVBoxLayout(panMain);
     mainLayout->setContentsMargins(0, 0, 0, 0);
-    rgrGrid = new DataGrid(panMain);
-    rgrGrid->setObjectName(QStringLiteral("rgrGrid"));
-    rgrGrid->setReadOnly(true);
-    rgrGrid->setRowSelect(true);
+    rgrGrid = makeListGrid(panMain, QStringLiteral("rgrGrid"));
     rgrGrid->setSelectionColors(palette().color(QPalette::Highlight), palette().color(QPalette::HighlightedText));
     rgrGrid->setRecordSet(&cdsQuery);
     mainLayout->addWidget(rgrGrid);
@@ -66,11 +64,7 @@ void TfrmZZH020::openDataSet() {
     rgrGrid->reloadRecordSet();
 }
 
-void TfrmZZH020::ShowMessageText(const QString& text) {
-    if (stbMessage->text(1) == text) return;
-    stbMessage->setText(1, text);
-    stbMessage->repaint();
-}
+void TfrmZZH020::ShowMessageText(const QString& text) { stbMessage->showText(1, text); }
 
 void TfrmZZH020::bbtSearchClick(QObject* sender) {
     ShowMessageText({});

@@ -27,15 +27,12 @@ TfrmZZI010::TfrmZZI010(QWidget* parent, const QString& formName, Qt::WindowFlags
     addBarButton(bbtSave);
     addBarButton(bbtCancel);
 
-    onClick(bbtSearch, [this] { bbtSearchClick(bbtSearch); });
-    onClick(bbtSave, [this] { bbtSaveClick(bbtSave); });
-    onClick(bbtCancel, [this] { bbtCancelClick(bbtCancel); });
-    addHotkey(popHotkey, QStringLiteral("popHotkeySearch"), QStringLiteral("조회"), Qt::Key_F3,
-              [this](QObject* item) { bbtSearchClick(item); });
-    addHotkey(popHotkey, QStringLiteral("popHotkeySave"), QStringLiteral("저장"), Qt::Key_F2,
-              [this](QObject* item) { bbtSaveClick(item); });
-    addHotkey(popHotkey, QStringLiteral("popHotkeyCancel"), QStringLiteral("취소"), Qt::Key_F8,
-              [this](QObject* item) { bbtCancelClick(item); });
+    onClickOrHotkey(bbtSearch, popHotkey, QStringLiteral("popHotkeySearch"), QStringLiteral("조회"), Qt::Key_F3,
+                    [this](QObject* sender) { bbtSearchClick(sender); });
+    onClickOrHotkey(bbtSave, popHotkey, QStringLiteral("popHotkeySave"), QStringLiteral("저장"), Qt::Key_F2,
+                    [this](QObject* sender) { bbtSaveClick(sender); });
+    onClickOrHotkey(bbtCancel, popHotkey, QStringLiteral("popHotkeyCancel"), QStringLiteral("취소"), Qt::Key_F8,
+                    [this](QObject* sender) { bbtCancelClick(sender); });
 }
 
 void TfrmZZI010::FormCreate() {

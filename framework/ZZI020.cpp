@@ -1,4 +1,5 @@
 #include "framework/ZZI020.h"
+#include "framework/ScreenKit.h"
 #include "framework/grid/DataGrid.h"
 #include <QBoxLayout>
 #include <QFrame>
@@ -8,11 +9,7 @@
 
 TfrmZZI020::TfrmZZI020(QWidget* parent, const QString& formName, Qt::WindowFlags flags)
     : TfrmZZI010(parent, formName, flags) {
-    const RecordButtons records = addRecordButtons();
-    sbtFirst = records.first;
-    sbtPrior = records.prior;
-    sbtNext = records.next;
-    sbtLast = records.last;
+    addRecordButtons(sbtFirst, sbtPrior, sbtNext, sbtLast);
 
     bbtAdd = makeButton(QStringLiteral("bbtAdd"), QStringLiteral("신규(F4)"), panButtons);
     bbtDelete = makeButton(QStringLiteral("bbtDelete"), QStringLiteral("삭제(F9)"), panButtons);
@@ -22,25 +19,20 @@ TfrmZZI020::TfrmZZI020(QWidget* parent, const QString& formName, Qt::WindowFlags
     auto* mainLayout = new QVBoxLayout(panMain);
     mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->setSpacing(0);
-    rgrGrid = new DataGrid(panMain);
-    rgrGrid->setObjectName(QStringLiteral("rgrGrid"));
-    rgrGrid->setReadOnly(true);
-    rgrGrid->setRowSelect(true);
+    rgrGrid = makeListGrid(panMain, QStringLiteral("rgrGrid"));
     rgrGrid->setRecordSet(&cdsGrid);
     mainLayout->addWidget(rgrGrid, 1);
     ownQuery(&qryGrid);
     cdsGrid.setChangeHandler([this] { rgrGrid->reloadRecordSet(); });
 
-    onClick(bbtAdd, [this] { bbtAddClick(bbtAdd); });
-    onClick(bbtDelete, [this] { bbtDeleteClick(bbtDelete); });
     onClick(sbtFirst, [this] { sbtFirstClick(sbtFirst); });
     onClick(sbtPrior, [this] { sbtPriorClick(sbtPrior); });
     onClick(sbtNext, [this] { sbtNextClick(sbtNext); });
     onClick(sbtLast, [this] { sbtLastClick(sbtLast); });
-    addHotkey(popHotkey, QStringLiteral("popHotkeyAdd"), QStringLiteral("신규"), Qt::Key_F4,
-              [this](QObject* item) { bbtAddClick(item); });
-    addHotkey(popHotkey, QStringLiteral("popHotkeyDelete"), QStringLiteral("삭제"), Qt::Key_F9,
-              [this](QObject* item) { bbtDeleteClick(item); });
+    onClickOrHotkey(bbtAdd, popHotkey, QStringLiteral("popHotkeyAdd"), QStringLiteral("신규"), Qt::Key_F4,
+                    [this](QObject* sender) { bbtAddClick(sender); });
+    onClickOrHotkey(bbtDelete, popHotkey, QStringLiteral("popHotkeyDelete"), QStringLiteral("삭제"), Qt::Key_F9,
+                    [this](QObject* sender) { bbtDeleteClick(sender); });
 }
 
 void TfrmZZI020::bbtAddClick(QObject*) {

@@ -12,15 +12,12 @@ TfrmZZS010::TfrmZZS010(QWidget* parent, const QString& formName, Qt::WindowFlags
     addBarButton(bbtPrint);
     addBarButton(bbtPreview);
 
-    onClick(bbtSearch, [this] { bbtSearchClick(bbtSearch); });
-    onClick(bbtPrint, [this] { bbtPrintClick(bbtPrint); });
-    onClick(bbtPreview, [this] { bbtPreviewClick(bbtPreview); });
-    addHotkey(popHotkey, QStringLiteral("popHotkeySearch"), QStringLiteral("조회"), Qt::Key_F3,
-              [this](QObject* item) { bbtSearchClick(item); });
-    addHotkey(popHotkey, QStringLiteral("popHotkeyPrint"), QStringLiteral("출력"), Qt::Key_F11,
-              [this](QObject* item) { bbtPrintClick(item); });
-    addHotkey(popHotkey, QStringLiteral("popHotkeyPreview"), QStringLiteral("미리보기"),
-              QKeySequence(Qt::SHIFT | Qt::Key_F11), [this](QObject* item) { bbtPreviewClick(item); });
+    onClickOrHotkey(bbtSearch, popHotkey, QStringLiteral("popHotkeySearch"), QStringLiteral("조회"), Qt::Key_F3,
+                    [this](QObject* sender) { bbtSearchClick(sender); });
+    onClickOrHotkey(bbtPrint, popHotkey, QStringLiteral("popHotkeyPrint"), QStringLiteral("출력"), Qt::Key_F11,
+                    [this](QObject* sender) { bbtPrintClick(sender); });
+    onClickOrHotkey(bbtPreview, popHotkey, QStringLiteral("popHotkeyPreview"), QStringLiteral("미리보기"),
+                    QKeySequence(Qt::SHIFT | Qt::Key_F11), [this](QObject* sender) { bbtPreviewClick(sender); });
 }
 
 void TfrmZZS010::bbtSearchClick(QObject*) {

@@ -2,6 +2,7 @@
 #include "framework/Guard.h"
 #include "framework/Messages.h"
 #include "framework/Modal.h"
+#include "framework/ScreenKit.h"
 #include "framework/StatusPanels.h"
 #include "framework/WaitCursor.h"
 #include "framework/Worksheet.h"
@@ -18,11 +19,7 @@
 
 TfrmZZS020::TfrmZZS020(QWidget* parent, const QString& formName, Qt::WindowFlags flags)
     : TfrmZZS010(parent, formName, flags) {
-    const RecordButtons records = addRecordButtons();
-    sbtFirst = records.first;
-    sbtPrior = records.prior;
-    sbtNext = records.next;
-    sbtLast = records.last;
+    addRecordButtons(sbtFirst, sbtPrior, sbtNext, sbtLast);
     bbtExcel = makeButton(QStringLiteral("bbtExcel"), QStringLiteral("Excel"), panButtons);
     addBarButton(bbtExcel);
 
@@ -32,10 +29,7 @@ TfrmZZS020::TfrmZZS020(QWidget* parent, const QString& formName, Qt::WindowFlags
     splSplitter->setObjectName(QStringLiteral("splSplitter"));
     splSplitter->setChildrenCollapsible(false);
     mainLayout->addWidget(splSplitter);
-    rgrGrid = new DataGrid(splSplitter);
-    rgrGrid->setObjectName(QStringLiteral("rgrGrid"));
-    rgrGrid->setReadOnly(true);
-    rgrGrid->setRowSelect(true);
+    rgrGrid = makeListGrid(splSplitter, QStringLiteral("rgrGrid"));
     rgrGrid->setRecordSet(&cdsQuery);
     panInfo = new QFrame(splSplitter);
     panInfo->setObjectName(QStringLiteral("panInfo"));
@@ -57,9 +51,8 @@ TfrmZZS020::TfrmZZS020(QWidget* parent, const QString& formName, Qt::WindowFlags
     onClick(sbtPrior, [this] { sbtPriorClick(sbtPrior); });
     onClick(sbtNext, [this] { sbtNextClick(sbtNext); });
     onClick(sbtLast, [this] { sbtLastClick(sbtLast); });
-    onClick(bbtExcel, [this] { bbtExcelClick(bbtExcel); });
-    addHotkey(popHotkey, QStringLiteral("popHotkeyExcel"), QStringLiteral("Excel"),
-              QKeySequence(Qt::CTRL | Qt::Key_F11), [this](QObject* item) { bbtExcelClick(item); });
+    onClickOrHotkey(bbtExcel, popHotkey, QStringLiteral("popHotkeyExcel"), QStringLiteral("Excel"),
+                    QKeySequence(Qt::CTRL | Qt::Key_F11), [this](QObject* sender) { bbtExcelClick(sender); });
 }
 
 void TfrmZZS020::bbtSearchClick(QObject* sender) {

@@ -32,32 +32,14 @@ QString cutToBytes(const QString& text, int width) {
     return text;
 }
 
-bool isNumberVariant(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isIntegerVariant(const QVariant& v) {
-    return isNumberVariant(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float;
+    return NumberFormat::isNumber(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float;
 }
 
 // The number a cell holds: a number, or a text that reads as one (separators allowed).
 bool numberOf(const QVariant& v, double* out) {
     if (v.isNull()) return false;
-    if (isNumberVariant(v)) {
+    if (NumberFormat::isNumber(v)) {
         *out = v.toDouble();
         return true;
     }
@@ -69,20 +51,8 @@ bool numberOf(const QVariant& v, double* out) {
 }
 
 GridDataType typeOfField(QMetaType type) {
-    switch (type.id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return GridDataType::Long;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return GridDataType::Float;
-    default:
-        return GridDataType::Text;
-    }
+    if (!NumberFormat::isNumberType(type)) return GridDataType::Text;
+    return type.id() == QMetaType::Double || type.id() == QMetaType::Float ? GridDataType::Float : GridDataType::Long;
 }
 
 }  // namespace
@@ -101,6 +71,19 @@ GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) { rebuildLay
 GridModel::~GridModel() = default;
 
 // ---------------------------------------------------------------- columns
+
+// A column for each field of the record set, titled with its name; numbers right-aligned.
+void GridModel::addColumnsOfFields(const RecordSet& records) {
+    for (int f = 0; f < records.fieldCount(); ++f) {
+        GridColumn col;
+        col.fieldName = col.title = records.fieldName(f);
+        col.dataType = typeOfField(records.fieldType(f));
+        col.dataWidth = 0;
+        if (isNumericType(col.dataType)) col.alignment = Qt::AlignRight;
+        m_columns.append(col);
+        for (auto& row : m_footers) row.append(GridFooterCell());
+    }
+}
 
 int GridModel::addColumn(const GridColumn& column) {
     const int old = int(m_columns.size());
@@ -282,15 +265,7 @@ void GridModel::bind(RecordSet* records) {
         m_cells.clear();
         m_rows = 0;
         if (m_bound && m_columns.isEmpty()) {
-            for (int f = 0; f < m_bound->fieldCount(); ++f) {
-                GridColumn col;
-                col.fieldName = col.title = m_bound->fieldName(f);
-                col.dataType = typeOfField(m_bound->fieldType(f));
-                col.dataWidth = 0;
-                if (isNumericType(col.dataType)) col.alignment = Qt::AlignRight;
-                m_columns.append(col);
-                for (auto& row : m_footers) row.append(GridFooterCell());
-            }
+            addColumnsOfFields(*m_bound);
             rebuildLayout();
         }
         reindexFields();
@@ -405,15 +380,7 @@ int GridModel::appendRecords(const RecordSet& records, bool byName) {
     if (&records == m_bound) return first;
     if (m_columns.isEmpty() && !m_bound) {
         resetAll([&] {
-            for (int f = 0; f < records.fieldCount(); ++f) {
-                GridColumn col;
-                col.fieldName = col.title = records.fieldName(f);
-                col.dataType = typeOfField(records.fieldType(f));
-                col.dataWidth = 0;
-                if (isNumericType(col.dataType)) col.alignment = Qt::AlignRight;
-                m_columns.append(col);
-                for (auto& row : m_footers) row.append(GridFooterCell());
-            }
+            addColumnsOfFields(records);
             reindexFields();
             rebuildLayout();
         });

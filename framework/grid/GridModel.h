@@ -125,6 +125,7 @@ signals:
     void footersCalculated() const;
 
 private:
+    void addColumnsOfFields(const RecordSet& records);
     void rebuildLayout();
     void computeSlotWidths();
     void rebuildStorage(int oldColumns);

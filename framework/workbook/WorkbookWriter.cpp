@@ -1,4 +1,5 @@
 #include "framework/workbook/WorkbookWriter.h"
+#include "framework/NumberFormat.h"
 #include "framework/workbook/CellText.h"
 #include "framework/workbook/WorkbookError.h"
 #include <QFile>
@@ -26,17 +27,6 @@ QByteArray cellText(const QString& text) {
     qsizetype length = kMaxTextLength;
     if (text[length - 1].isHighSurrogate()) --length;
     return text.left(length).toUtf8();
-}
-
-bool isNumeric(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Long: case QMetaType::ULong:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // Cells outside the sheet are refused here: the library's column index is 16 bits wide and
@@ -119,7 +109,7 @@ void SheetWriter::setShownText(int row, int column, const QString& text, const C
 }
 
 void SheetWriter::setValue(int row, int column, const QVariant& value, const CellStyle& style) {
-    if (isNumeric(value)) setNumber(row, column, value.toDouble(), style);
+    if (NumberFormat::isNumber(value)) setNumber(row, column, value.toDouble(), style);
     else setText(row, column, value.isNull() ? QString() : value.toString(), style);
 }
 
