@@ -168,16 +168,17 @@ void TfrmJBI030::bbtSearchClick(QObject* sender) {
         throw;
     }
     setKeyFieldsEnabled(false);
+    for (ClientDataSet* list : {&cdsFGrid, &cdsMGrid, &cdsTGrid}) closeList(*list);
     if (cdsGrid.isEmpty()) {
         ShowInfo(QStringLiteral("검색 자료가 없습니다. 검색 조건을 확인하십시오."));
-        for (ClientDataSet* list : {&cdsFGrid, &cdsMGrid, &cdsTGrid}) closeList(*list);
         bbtAdd->setFocus(Qt::OtherFocusReason);
         return;
     }
+    rgrGridRowChange(currentRowOf(rgrGrid));
     rgrGrid->setFocus(Qt::OtherFocusReason);
 }
 
-// Opening a list closes the lists below it: they follow when its current row is reported.
+// Opening a list closes the lists below it.
 void TfrmJBI030::openList(ClientDataSet& list, const QString& typePrefix, int length) {
     if (&list == &cdsFGrid) closeList(cdsMGrid);
     if (&list != &cdsTGrid) closeList(cdsTGrid);
@@ -200,25 +201,53 @@ void TfrmJBI030::openList(ClientDataSet& list, const QString& typePrefix, int le
 
 void TfrmJBI030::closeList(ClientDataSet& list) { list.close(); }
 
+int TfrmJBI030::currentRowOf(const DataGrid* grid) { return qMax(0, grid->currentRow()); }
+
+// A row change opens the list of the level below and follows its current row at once, so that
+// the four lists and the panel agree. The grid's own notice of the same row, which comes later,
+// finds the list below open for it and only shows the panel.
 void TfrmJBI030::rgrGridRowChange(int row) {
     if (row < 0 || row >= cdsGrid.recordCount()) return;
-    m_outlet = rgrGrid->cellText(row, QStringLiteral("UPJANG_CODE"));
+    const QString outlet = rgrGrid->cellText(row, QStringLiteral("UPJANG_CODE"));
+    if (outlet == m_outlet && cdsFGrid.isActive()) {
+        ShowTypesInEntry();
+        return;
+    }
+    m_outlet = outlet;
     edt_upjang_code->setText(m_outlet);
     lbl_upjang_name->setText(rgrGrid->cellText(row, QStringLiteral("UPJANG_NAME")));
     openList(cdsFGrid, {}, 2);
-    ShowTypesInEntry();
+    if (cdsFGrid.isEmpty()) {
+        ShowTypesInEntry();
+        return;
+    }
+    rgrFGridRowChange(currentRowOf(rgrFGrid));
 }
 
 void TfrmJBI030::rgrFGridRowChange(int row) {
     if (row < 0 || row >= cdsFGrid.recordCount()) return;
-    m_largeCode = rgrFGrid->cellText(row, QStringLiteral("TYPE_CODE"));
+    const QString code = rgrFGrid->cellText(row, QStringLiteral("TYPE_CODE"));
+    if (code == m_largeCode && cdsMGrid.isActive()) {
+        ShowTypesInEntry();
+        return;
+    }
+    m_largeCode = code;
     openList(cdsMGrid, m_largeCode, 4);
-    ShowTypesInEntry();
+    if (cdsMGrid.isEmpty()) {
+        ShowTypesInEntry();
+        return;
+    }
+    rgrMGridRowChange(currentRowOf(rgrMGrid));
 }
 
 void TfrmJBI030::rgrMGridRowChange(int row) {
     if (row < 0 || row >= cdsMGrid.recordCount()) return;
-    m_middleCode = rgrMGrid->cellText(row, QStringLiteral("TYPE_CODE"));
+    const QString code = rgrMGrid->cellText(row, QStringLiteral("TYPE_CODE"));
+    if (code == m_middleCode && cdsTGrid.isActive()) {
+        ShowTypesInEntry();
+        return;
+    }
+    m_middleCode = code;
     openList(cdsTGrid, m_middleCode, 6);
     ShowTypesInEntry();
 }

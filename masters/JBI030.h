@@ -82,6 +82,7 @@ private:
     void checkLevel(const Level& level, const Level* parent);
     void setKeyFieldsEnabled(bool on);
     void listKeyDown(DataGrid* grid, int* key);
+    static int currentRowOf(const DataGrid* grid);
 
     QList<Level> levels() const;  // large, middle, small
     QString m_outlet;             // of the current outlet row
