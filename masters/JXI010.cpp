@@ -126,12 +126,12 @@ QWidget* TfrmJXI010::buildCodePage() {
 void TfrmJXI010::buildCodeGrid() {
     rgr_Grid->addColumn(GridColumn(kHead, QStringLiteral("공통코드"), 70).bytes(5));
     rgr_Grid->addColumn(GridColumn(kDetail, QStringLiteral("구분코드"), 70).bytes(40));
-    rgr_Grid->addColumn(GridColumn(kDetailName, QStringLiteral("구  분  명"), 180).bytes(200));
+    rgr_Grid->addColumn(GridColumn(kDetailName, QStringLiteral("구  분  명"), 160).bytes(200));
     const QStringList itemTitles{QStringLiteral("구분 1"), QStringLiteral("구분2"),   QStringLiteral("구분 3"),
                                  QStringLiteral("구분 4"), QStringLiteral("구분 5"), QStringLiteral("구분 6"),
                                  QStringLiteral("구분 7"), QStringLiteral("구분 8"), QStringLiteral("구분 9")};
     for (int n = 1; n <= kItemCount; ++n)
-        rgr_Grid->addColumn(GridColumn(itemField(n), itemTitles[n - 1], 70).bytes(200));
+        rgr_Grid->addColumn(GridColumn(itemField(n), itemTitles[n - 1], 62).bytes(200));
     rgr_Grid->addColumn(GridColumn(kMark, QStringLiteral("수정여부"), 60)
                             .align(Qt::AlignHCenter)
                             .checkBox(QStringLiteral("1"), QString())

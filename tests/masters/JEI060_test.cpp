@@ -1,5 +1,7 @@
 #include "app/Session.h"
 #include "framework/Clock.h"
+#include "framework/LookupState.h"
+#include "framework/Modal.h"
 #include "framework/StatusPanels.h"
 #include "framework/data/DbError.h"
 #include "framework/data/SqlQuery.h"
@@ -10,6 +12,7 @@
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -255,6 +258,21 @@ TEST_P(SkiCalendar, EnterFillsTheWeekdayAndLooksCodesUp) {
     screen->edt_ski_menu_item1->setFocus();
     QTest::keyClick(screen->edt_ski_menu_item1, Qt::Key_Backspace);
     EXPECT_TRUE(screen->lbl_ski_menu_item1_name->text().isEmpty()) << "typing clears the name";
+
+    // The help button opens the holiday classes; a choice fills code and name.
+    QStringList listed;
+    Modal::setExecHook([&](QDialog* window) {
+        auto* list = window->findChild<DataGrid*>(u"rgrGrid"_s);
+        for (int r = 0; list && r < list->rowCount(); ++r) listed.append(list->cellText(r, 0));
+        helpResultCode = u"2"_s;
+        helpResultName = u"주말/공휴일"_s;
+        return 1;
+    });
+    screen->bbt_ski_menu_item2->click();
+    Modal::setExecHook({});
+    EXPECT_EQ(listed, (QStringList{u"1"_s, u"2"_s}));
+    EXPECT_EQ(screen->edt_ski_menu_item2->text(), u"2"_s);
+    EXPECT_EQ(screen->lbl_ski_menu_item2_name->text(), u"주말/공휴일"_s);
 
     screen->med_caln_date->setFocus();
     screen->med_caln_date->setText(u"2024-02-30"_s);
