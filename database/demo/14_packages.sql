@@ -2,7 +2,8 @@
 --
 -- 5097 is the package outlet: its menus on its POS menu buttons are packages, composed season by
 -- season (package seasons of Z0015) of menus of other outlets, each with its share of the
--- package price. The family package has no composition yet.
+-- package price. The family package has no composition yet. Package codes carry their own "P"
+-- prefix, apart from the numbered codes of the ski outlets that share the outlet's "50".
 --
 -- Season-pass prices of the season year 2026 at the lift ticket office: every member type, sale
 -- phase and pass kind for first-year holders, the second year of general members and the club
@@ -20,9 +21,9 @@ INSERT INTO JA011MS (UPJANG_CODE, DEPT_ITEM1, DEPT_ITEM2) VALUES ('5097', '04', 
 INSERT INTO SX030MS (UPJANG_CODE, DIVISION, ADJUST_YN) VALUES ('5097', '50', 'Y');
 
 INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, DATE_FROM, DATE_TO, MENU_NAME, MENU_SHORT_NAME, MENU_ENG_NAME, MENU_GUBUN_CODE, TAX_YN, TAX_CALCU_CODE, UNIT_AMT, NET_AMT, VAT_AMT, EXCISE_AMT, EDU_AMT, VILLAGE_AMT, SPORTS_AMT, TOUR_AMT, ASSOC_AMT, TIP_AMT, ETC1_AMT, ETC2_AMT, TYPE_CODE_1, TYPE_CODE_2, TYPE_CODE_3, TICKET_KIND, DAESO_CODE, DISP_TIME_FROM, DISP_TIME_TO, DC_YN, DC_CALCU_CODE, OPEN_CODE_YN, KITCHEN_PRT_YN, TICKET_TYPE, COOK_METHOD, USE_YN, U_DATE, U_EMP_NO, U_IP) VALUES
-    ('5097', '50000101', '1', '1', '1', '1', '1', '20000101', '99991231', '스키 1일 패키지', '스키1일패키지', 'Ski Day Package', '03', 'Y', '1', 130000, 118182, 11818, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, '00', 'Z', '0000', '2359', 'N', '00', 'N', 'N', '00', NULL, 'Y', '2026-11-01 10:00:00', 'A0001', '127.0.0.1'),
-    ('5097', '50000102', '1', '1', '1', '1', '1', '20000101', '99991231', '스파 패키지', '스파패키지', 'Spa Package', '03', 'Y', '1', 50000, 45455, 4545, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, '00', 'Z', '0000', '2359', 'N', '00', 'N', 'N', '00', NULL, 'Y', '2026-11-01 10:00:00', 'A0001', '127.0.0.1'),
-    ('5097', '50000103', '1', '1', '1', '1', '1', '20000101', '99991231', '가족 패키지', '가족패키지', 'Family Package', '03', 'Y', '1', 200000, 181818, 18182, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, '00', 'Z', '0000', '2359', 'N', '00', 'N', 'N', '00', NULL, 'Y', '2026-11-01 10:00:00', 'A0001', '127.0.0.1');
+    ('5097', 'P5097001', '1', '1', '1', '1', '1', '20000101', '99991231', '스키 1일 패키지', '스키1일패키지', 'Ski Day Package', '03', 'Y', '1', 130000, 118182, 11818, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, '00', 'Z', '0000', '2359', 'N', '00', 'N', 'N', '00', NULL, 'Y', '2026-11-01 10:00:00', 'A0001', '127.0.0.1'),
+    ('5097', 'P5097002', '1', '1', '1', '1', '1', '20000101', '99991231', '스파 패키지', '스파패키지', 'Spa Package', '03', 'Y', '1', 50000, 45455, 4545, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, '00', 'Z', '0000', '2359', 'N', '00', 'N', 'N', '00', NULL, 'Y', '2026-11-01 10:00:00', 'A0001', '127.0.0.1'),
+    ('5097', 'P5097003', '1', '1', '1', '1', '1', '20000101', '99991231', '가족 패키지', '가족패키지', 'Family Package', '03', 'Y', '1', 200000, 181818, 18182, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, '00', 'Z', '0000', '2359', 'N', '00', 'N', 'N', '00', NULL, 'Y', '2026-11-01 10:00:00', 'A0001', '127.0.0.1');
 
 INSERT INTO JB010MH (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, DATE_FROM, DATE_TO, MENU_NAME, MENU_SHORT_NAME, MENU_ENG_NAME, MENU_GUBUN_CODE, TAX_YN, TAX_CALCU_CODE, UNIT_AMT, NET_AMT, VAT_AMT, EXCISE_AMT, EDU_AMT, VILLAGE_AMT, SPORTS_AMT, TOUR_AMT, ASSOC_AMT, TIP_AMT, ETC1_AMT, ETC2_AMT, TYPE_CODE_1, TYPE_CODE_2, TYPE_CODE_3, TICKET_KIND, DAESO_CODE, DISP_TIME_FROM, DISP_TIME_TO, DC_YN, DC_CALCU_CODE, OPEN_CODE_YN, KITCHEN_PRT_YN, TICKET_TYPE, COOK_METHOD, USE_YN, U_DATE, U_EMP_NO, U_IP, BACKUP_DATE, DB_WORK)
 SELECT UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, DATE_FROM, DATE_TO, MENU_NAME, MENU_SHORT_NAME, MENU_ENG_NAME, MENU_GUBUN_CODE, TAX_YN, TAX_CALCU_CODE, UNIT_AMT, NET_AMT, VAT_AMT, EXCISE_AMT, EDU_AMT, VILLAGE_AMT, SPORTS_AMT, TOUR_AMT, ASSOC_AMT, TIP_AMT, ETC1_AMT, ETC2_AMT, TYPE_CODE_1, TYPE_CODE_2, TYPE_CODE_3, TICKET_KIND, DAESO_CODE, DISP_TIME_FROM, DISP_TIME_TO, DC_YN, DC_CALCU_CODE, OPEN_CODE_YN, KITCHEN_PRT_YN, TICKET_TYPE, COOK_METHOD, USE_YN, U_DATE, U_EMP_NO, U_IP, U_DATE, 'I' FROM JB010MS WHERE UPJANG_CODE = '5097';
@@ -31,20 +32,20 @@ INSERT INTO JB030MS (UPJANG_CODE, MENU_GROUP_NO, MENU_GROUP_NAME, DISPLAY_SEQ, U
     ('5097', 1, '패키지', 1, '2026-11-01 10:00:00', 'A0001', '127.0.0.1');
 
 INSERT INTO JB030DT (UPJANG_CODE, MENU_GROUP_NO, MENU_NO, MENU_CODE, DISPLAY_SEQ, U_DATE, U_EMP_NO, U_IP) VALUES
-    ('5097', 1, 1, '50000101', 1, '2026-11-01 10:00:00', 'A0001', '127.0.0.1'),
-    ('5097', 1, 2, '50000102', 2, '2026-11-01 10:00:00', 'A0001', '127.0.0.1'),
-    ('5097', 1, 3, '50000103', 3, '2026-11-01 10:00:00', 'A0001', '127.0.0.1');
+    ('5097', 1, 1, 'P5097001', 1, '2026-11-01 10:00:00', 'A0001', '127.0.0.1'),
+    ('5097', 1, 2, 'P5097002', 2, '2026-11-01 10:00:00', 'A0001', '127.0.0.1'),
+    ('5097', 1, 3, 'P5097003', 3, '2026-11-01 10:00:00', 'A0001', '127.0.0.1');
 
 -- The ski package: a day pass, a lunch and the sauna; the spa package: the sauna and a coffee.
 INSERT INTO JB040MS (PKG_SEASON, PKG_UPJANG_CODE, PKG_MENU_CODE, SEQ, UPJANG_CODE, MENU_CODE, UNIT_AMT, PKG_GUBUN, U_DATE, U_EMP_NO, U_IP) VALUES
-    ('01', '5097', '50000101', 1, '5001', '50000001', 90000, 'SKI', '2026-11-01 10:10:00', 'A0001', '127.0.0.1'),
-    ('01', '5097', '50000101', 2, '3101', '31000003', 25000, 'SKI', '2026-11-01 10:10:00', 'A0001', '127.0.0.1'),
-    ('01', '5097', '50000101', 3, '4001', '40000001', 15000, 'SKI', '2026-11-01 10:10:00', 'A0001', '127.0.0.1'),
-    ('02', '5097', '50000101', 1, '5001', '50000001', 100000, 'SKI', '2026-11-01 10:10:00', 'A0001', '127.0.0.1'),
-    ('02', '5097', '50000101', 2, '3101', '31000003', 15000, 'SKI', '2026-11-01 10:10:00', 'A0001', '127.0.0.1'),
-    ('02', '5097', '50000101', 3, '4001', '40000001', 15000, 'SKI', '2026-11-01 10:10:00', 'A0001', '127.0.0.1'),
-    ('01', '5097', '50000102', 1, '4001', '40000001', 30000, 'SPA', '2026-11-01 10:10:00', 'A0001', '127.0.0.1'),
-    ('01', '5097', '50000102', 2, '3001', '30000006', 20000, 'SPA', '2026-11-01 10:10:00', 'A0001', '127.0.0.1');
+    ('01', '5097', 'P5097001', 1, '5001', '50000001', 90000, 'SKI', '2026-11-01 10:10:00', 'A0001', '127.0.0.1'),
+    ('01', '5097', 'P5097001', 2, '3101', '31000003', 25000, 'SKI', '2026-11-01 10:10:00', 'A0001', '127.0.0.1'),
+    ('01', '5097', 'P5097001', 3, '4001', '40000001', 15000, 'SKI', '2026-11-01 10:10:00', 'A0001', '127.0.0.1'),
+    ('02', '5097', 'P5097001', 1, '5001', '50000001', 100000, 'SKI', '2026-11-01 10:10:00', 'A0001', '127.0.0.1'),
+    ('02', '5097', 'P5097001', 2, '3101', '31000003', 15000, 'SKI', '2026-11-01 10:10:00', 'A0001', '127.0.0.1'),
+    ('02', '5097', 'P5097001', 3, '4001', '40000001', 15000, 'SKI', '2026-11-01 10:10:00', 'A0001', '127.0.0.1'),
+    ('01', '5097', 'P5097002', 1, '4001', '40000001', 30000, 'SPA', '2026-11-01 10:10:00', 'A0001', '127.0.0.1'),
+    ('01', '5097', 'P5097002', 2, '3001', '30000006', 20000, 'SPA', '2026-11-01 10:10:00', 'A0001', '127.0.0.1');
 
 -- Season-pass prices: the adult price of each pass kind in the last phase for general members;
 -- children pay 70 %, the first phase 80 % and the second 90 %, members 80 %, staff 50 % and
