@@ -54,8 +54,8 @@ const QString kMenusSql = QStringLiteral(
 
 const QString kSearchFailed = QStringLiteral("조회하지 못했습니다.");
 constexpr int kCaptionWidth = 70;
-constexpr int kTypeListWidth = 170;
-constexpr int kDetailWidth = 330;
+constexpr int kTypeListWidth = 150;
+constexpr int kDetailWidth = 300;
 
 QString firstCharacter(const QComboBox* combo) { return combo->currentText().left(1); }
 
@@ -122,8 +122,8 @@ void TfrmJBI090::buildLayout() {
     } lists[] = {{&rgrFGrid, "rgrFGrid", "대분류코드", "대분류명"}, {&rgrMGrid, "rgrMGrid", "중분류코드", "중분류명"}};
     for (const auto& list : lists) {
         DataGrid* grid = makeListGrid(body, QLatin1String(list.name));
-        grid->addColumn(GridColumn(QStringLiteral("TYPE_CODE"), QString::fromUtf8(list.codeTitle), 65).bytes(6));
-        grid->addColumn(GridColumn(QStringLiteral("TYPE_NAME"), QString::fromUtf8(list.nameTitle), 95).bytes(50));
+        grid->addColumn(GridColumn(QStringLiteral("TYPE_CODE"), QString::fromUtf8(list.codeTitle), 62).bytes(6));
+        grid->addColumn(GridColumn(QStringLiteral("TYPE_NAME"), QString::fromUtf8(list.nameTitle), 75).bytes(50));
         grid->setFixedWidth(kTypeListWidth);
         bodyRow->addWidget(grid);
         *list.grid = grid;
@@ -164,7 +164,7 @@ QWidget* TfrmJBI090::buildFilterBar(QWidget* parent) {
     row->setContentsMargins(4, 2, 4, 2);
     row->addWidget(makeCaption(bar, QStringLiteral("메  뉴")));
     edt_MenuName2 = makeEdit(bar, QStringLiteral("edt_MenuName2"), 20);
-    edt_MenuName2->setFixedWidth(150);
+    edt_MenuName2->setFixedWidth(110);
     row->addWidget(edt_MenuName2);
 
     GroupBox1 = new QGroupBox(bar);
@@ -180,6 +180,7 @@ QWidget* TfrmJBI090::buildFilterBar(QWidget* parent) {
         choices->addWidget(*button);
     }
     RadioButton2->setChecked(true);
+    GroupBox1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     GroupBox1->setEnabled(false);  // until a search
     row->addWidget(GroupBox1);
 

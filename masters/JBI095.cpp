@@ -150,6 +150,7 @@ void TfrmJBI095::buildLayout() {
     rgrGrid->setAllowInsert(false);
     rgrGrid->setFooterRowCount(1);
     rgrGrid->setFooterTitle(0, QStringLiteral("합 계:"));
+    rgrGrid->setIndicatorWidth(40);  // room for the footer's title
     rgrGrid->setFooter(0, rgrGrid->columnIndex(QStringLiteral("UNIT_AMT")), FooterKind::Sum, QStringLiteral("#,##0"));
 }
 

@@ -33,6 +33,11 @@ const Item kSecondLine[] = {
 
 constexpr double kLineHeight = 4.6;
 
+// Flags and times print centred under their headings.
+bool isShortCode(const QString& field) {
+    return field.endsWith(u"_YN") || field.startsWith(u"DISP_TIME");
+}
+
 // The history rows carry no sale flag of their own: a menu in use is on sale.
 QString saleText(const PrintRecord& record) {
     return record.text(QStringLiteral("USE_YN")) == u"Y" ? QStringLiteral("판매") : QStringLiteral("미판매");
@@ -45,14 +50,17 @@ void addLine(PrintBand* header, PrintBand* detail, const Item (&items)[N], int l
     for (const Item& item : items) {
         const QRectF rect(left + 0.5, top, item.width - 1, kLineHeight - 0.4);
         const QString field = QLatin1String(item.field);
+        const PrintAlign align = field.isEmpty() || isShortCode(field) ? PrintAlign::Center
+                                 : field == u"UNIT_AMT"                ? PrintAlign::Right
+                                                                       : PrintAlign::Left;
         header->addLabel(QStringLiteral("qrlHead_") + (field.isEmpty() ? QStringLiteral("SALE_YN") : field),
-                         QString::fromUtf8(item.heading), rect);
+                         QString::fromUtf8(item.heading), field == u"UNIT_AMT" ? rect.adjusted(0, 0, -2, 0) : rect, align);
         if (field.isEmpty())
             detail->addExpr(QStringLiteral("qreSaleYn"), saleText, rect, PrintAlign::Center);
         else if (field == u"UNIT_AMT")
-            detail->addField(QStringLiteral("qrdUNIT_AMT"), field, rect, PrintAlign::Right, QStringLiteral("0,"));
+            detail->addField(QStringLiteral("qrdUNIT_AMT"), field, rect.adjusted(0, 0, -2, 0), align, QStringLiteral("0,"));
         else
-            detail->addField(QStringLiteral("qrd") + field, field, rect);
+            detail->addField(QStringLiteral("qrd") + field, field, rect, align);
         left += item.width;
     }
 }

@@ -156,6 +156,7 @@ void TfrmJBS020::buildGrid() {
     }
     rgrGrid->setFooterRowCount(1);
     rgrGrid->setFooterTitle(0, QStringLiteral("건 수:"));
+    rgrGrid->setIndicatorWidth(40);  // room for the footer's title
     rgrGrid->setFooter(0, 0, FooterKind::Count, QStringLiteral("#,##0"));
 }
 
