@@ -69,6 +69,7 @@ void TfrmJBI094::buildLayout() {
     edt_PkgSeason->setFixedWidth(60);
     bbt_Season_Search = season.help;
     wlb_Pkg_Season = season.name;
+    for (QLabel* name : {lbl_Pkg_upjang_name, lbl_upjang_name, wlb_Pkg_Season}) name->setFixedWidth(110);
 
     const struct {
         const char* field;
