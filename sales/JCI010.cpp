@@ -167,7 +167,7 @@ void TfrmJCI010::buildGrid() {
     };
     for (const Col& c : columns) {
         GridColumn column(QLatin1String(c.field), c.title ? QString::fromUtf8(c.title) : QString(), c.width);
-        if (c.amount) column.align(Qt::AlignRight).format(u"#,##0"_s);
+        if (c.amount) column.align(Qt::AlignRight).type(GridDataType::Long).format(u"#,##0"_s);
         if (!c.title) column.hide();
         rgrGrid->addColumn(column);
     }

@@ -15,7 +15,7 @@
 -- - Two cashiers per outlet: the day shift until 15:00, the evening shift after it, each closed
 --   once a day. Days up to 2027-02-24 are closed (KE020MS, KE010MS); the last four are open.
 -- - 5069 and 6001 are outlets without POS (ETC_FLAG 'Y') with a few manual sales a day.
--- - Outlets that have no menu rows get a few menus of their kind first.
+-- - Outlets that have no menu rows get a few menus of their kind (or of their own) first.
 
 UPDATE JA010MS SET ETC_FLAG = 'Y' WHERE UPJANG_CODE IN ('5069', '6001');
 
@@ -41,12 +41,21 @@ WITH T (KIND, SEQ, NAME, PRICE, TAX, DAESO, TICKET) AS (VALUES
     ('5', '0005', '장비 렌탈', 35000, 'Y', 'Z', '00'), ('5', '0006', '스키 강습', 60000, 'Y', 'Z', '00'),
     ('5', '0007', '상비약', 5000, 'N', 'Z', '00'),
     ('6', '0001', '기념품', 15000, 'Y', 'Z', '00'), ('6', '0002', '홍보 상품권', 50000, 'N', 'Z', '00'),
-    ('7', '0001', 'BBQ 세트', 60000, 'Y', 'Z', '00'), ('7', '0002', '숯불 추가', 10000, 'Y', 'Z', '00'))
+    ('7', '0001', 'BBQ 세트', 60000, 'Y', 'Z', '00'), ('7', '0002', '숯불 추가', 10000, 'Y', 'Z', '00'),
+    ('G', '0001', '골프공', 30000, 'Y', 'Z', '00'), ('G', '0002', '골프장갑', 25000, 'Y', 'Z', '00'),
+    ('G', '0003', '골프 모자', 35000, 'Y', 'Z', '00'), ('L', '0001', '락카 사용료', 3000, 'Y', 'Z', '00'),
+    ('L', '0002', '수건 대여', 1000, 'Y', 'Z', '00'), ('R', '0001', '스키 장비 렌탈', 35000, 'Y', '1', '00'),
+    ('R', '0002', '보드 장비 렌탈', 38000, 'Y', '1', '00'), ('R', '0003', '스키복 렌탈', 25000, 'Y', 'Z', '00'),
+    ('S', '0001', '스키 강습(단체)', 60000, 'Y', 'Z', '00'), ('S', '0002', '스키 강습(개인)', 150000, 'Y', 'Z', '00'),
+    ('D', '0001', '곤돌라 왕복권', 20000, 'Y', '1', '08'), ('D', '0002', '곤돌라 왕복권(소인)', 15000, 'Y', '2', '08'),
+    ('P', '0001', '상비약', 5000, 'N', 'Z', '00'), ('P', '0002', '파스', 8000, 'N', 'Z', '00'),
+    ('P', '0003', '감기약', 6000, 'N', 'Z', '00'), ('P', '0004', '핫팩', 2000, 'Y', 'Z', '00'))
 SELECT O.UPJANG_CODE, O.UPJANG_CODE || T.SEQ, '1', '1', '1', '1', '1', '20261101', '20271231', T.NAME, T.NAME, T.TAX,
     '1', T.PRICE, CASE WHEN T.TAX = 'Y' THEN T.PRICE - T.PRICE / 11 ELSE T.PRICE END,
     CASE WHEN T.TAX = 'Y' THEN T.PRICE / 11 ELSE 0 END, 0, 0, 0, 0, 0, 0, 0, 0, 0, T.TICKET, T.DAESO, 'Y',
     '2026-11-01 09:00:00', 'A0001', '127.0.0.1'
-FROM JA010MS O JOIN T ON T.KIND = SUBSTR(O.UPJANG_TYPE, 1, 1)
+FROM JA010MS O JOIN T ON T.KIND = CASE O.UPJANG_CODE WHEN '2006' THEN 'G' WHEN '4002' THEN 'L' WHEN '5002' THEN 'R'
+    WHEN '5003' THEN 'S' WHEN '5004' THEN 'D' WHEN '5069' THEN 'P' ELSE SUBSTR(O.UPJANG_TYPE, 1, 1) END
 WHERE NOT EXISTS (SELECT 1 FROM JB010MS M WHERE M.UPJANG_CODE = O.UPJANG_CODE);
 
 -- Two cashiers per outlet
@@ -1575,6 +1584,8 @@ INSERT INTO DEMO_TIME (SALE_DATE, HH, U_DATE, AT_HOUR) VALUES
     ('20270228', 21, '2027-02-28 21:30:00', '2027-02-28 21:00:00'),
     ('20270228', 22, '2027-02-28 22:30:00', '2027-02-28 22:00:00');
 
+CREATE INDEX DEMO_TIME_KEY ON DEMO_TIME (SALE_DATE, HH);
+
 CREATE TABLE DEMO_DAY AS
 SELECT CALN_DATE AS SALE_DATE, ROW_NUMBER() OVER (ORDER BY CALN_DATE) - 1 AS N, SKI_MENU_ITEM2 AS HOLIDAY
 FROM ZX020MS WHERE CALN_DATE BETWEEN '20261120' AND '20270228';
@@ -1615,6 +1626,8 @@ SELECT B.SALE_DATE, B.N, B.S, B.PHYS_CODE, B.POS_NO, B.BILL_NO, B.R,
     'S' || B.PHYS_CODE || CASE WHEN 8 + (B.R / 11) % 14 < 15 THEN '1' ELSE '2' END AS CASHIER
 FROM DEMO_BILL B
 LEFT JOIN DEMO_MAP M ON M.UPJANG_CODE = B.PHYS_CODE AND M.POS_NO = B.POS_NO AND B.R % 3 = 0 AND M.IDX = (B.R / 3) % M.CNT;
+
+CREATE INDEX DEMO_BILLX_KEY ON DEMO_BILLX (SALE_DATE, SELL_CODE, SELL_POS, BILL_NO);
 
 -- ---------------------------------------------------------------- sales lines
 
