@@ -123,11 +123,11 @@ TEST_P(SalesLedger, TwoWorkstationsNeverGetTheSameBillNumber) {
 
     QString second, failure;
     std::atomic<bool> finished = false;
-    const ConnectionSpec spec = m_testDb->spec();
+    const ConnectionSettings settings = m_testDb->settings();
     std::thread other([&] {
         try {
             Database workstation;
-            workstation.setSpec(spec);
+            workstation.setSettings(settings);
             workstation.open();
             second = bookManualLine(u"20261205"_s, u"5069"_s, u"01"_s, u"0001"_s, &workstation);
         } catch (const DbError& e) {
