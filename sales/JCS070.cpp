@@ -60,7 +60,8 @@ QString listSql() {
                " FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
                " WHERE A.SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO"
                " AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
-               " AND (:POS_NO IS NULL OR A.POS_NO = :POS_NO)"
+               " AND ") +
+           samePosNo(QStringLiteral("A.POS_NO")) + QStringLiteral(
                " AND (:BILL_NO IS NULL OR A.BILL_NO = :BILL_NO)"
                " AND (:RSV_NO IS NULL OR A.SERIES_TICKET_CODE LIKE :RSV_NO ESCAPE '\\')"
                " AND (:MEM_GUBUN IS NULL OR CASE WHEN ") +

@@ -25,7 +25,8 @@ QString listSql() {
                " LEFT JOIN BB040MS C ON C.SUNBUL_CARDNO = A.REMARKS"
                " WHERE A.SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO"
                " AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
-               " AND (:POS_NO IS NULL OR A.POS_NO = :POS_NO)"
+               " AND ") +
+           samePosNo(QStringLiteral("A.POS_NO")) + QStringLiteral(
                " AND (:BILL_NO IS NULL OR A.BILL_NO = :BILL_NO) AND ") +
            visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) +
            QStringLiteral(" ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.SALE_YN, A.PAY_SEQ");

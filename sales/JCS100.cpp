@@ -81,8 +81,8 @@ QString TfrmJCS100::listSql(List list) {
            (list == List::Void ? QStringLiteral("A.SALE_YN = 'N'") : QStringLiteral("A.SALE_YN = 'Y' AND A.SALE_QTY < 0")) +
            QStringLiteral(" AND COALESCE(B.UPJANG_ENG_NAME, ' ') <> 'SEONSU'"
                           " AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
-                          " AND (:POS_NO IS NULL OR A.POS_NO = :POS_NO)"
                           " AND (:U_EMP_NO IS NULL OR A.U_EMP_NO = :U_EMP_NO) AND ") +
+           samePosNo(QStringLiteral("A.POS_NO")) + QStringLiteral(" AND ") +
            openPeriod(QStringLiteral("A.SALE_DATE")) + QStringLiteral(" AND ") +
            visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) +
            QStringLiteral(" ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ");

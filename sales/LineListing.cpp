@@ -18,6 +18,12 @@ QString openPeriod(const QString& column, const QString& fromParam, const QStrin
     return QStringLiteral("(:%2 IS NULL OR %1 >= :%2) AND (:%3 IS NULL OR %1 <= :%3)").arg(column, fromParam, toParam);
 }
 
+QString samePosNo(const QString& column) {
+    return QStringLiteral("(:POS_NO IS NULL OR CASE WHEN LENGTH(%1) = 1 THEN '0' || %1 ELSE %1 END = "
+                          "CASE WHEN LENGTH(:POS_NO) = 1 THEN '0' || :POS_NO ELSE :POS_NO END)")
+        .arg(column);
+}
+
 DateRange addDateRange(QWidget* searchPanel, const QString& caption, const QString& fromName, const QString& toName) {
     auto dateEdit = [searchPanel](const QString& name) {
         auto* edit = new MaskEdit(QStringLiteral("!9999/99/99;1; "), searchPanel);

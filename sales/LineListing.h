@@ -32,6 +32,10 @@ QString openPeriod(const QString& column, const QString& fromParam = QStringLite
 // search button.
 void addSearchCondition(QWidget* searchPanel, QBoxLayout* line);
 
+// "(:POS_NO IS NULL OR ...)": the POS number of the column equals the parameter, both taken as
+// two digits, so that "1" (as typed, or as the outlet look-up writes it) finds POS "01".
+QString samePosNo(const QString& column);
+
 // The two date fields "yyyy-mm-dd" of a search panel with their caption and the "~" between
 // them, put into the panel's row in front of the conditions that follow.
 struct DateRange {

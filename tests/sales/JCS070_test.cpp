@@ -4,6 +4,8 @@
 #include "sales/JCS070.h"
 #include "tests/sales/ListingFixture.h"
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -82,6 +84,31 @@ TEST_P(JCS070, AnEmptyDateFindsNothingAndKeepsTheButtons) {
     EXPECT_FALSE(screen->cdsQuery.isActive());
     for (QWidget* output : std::initializer_list<QWidget*>{screen->sbtFirst, screen->bbtExcel, screen->bbtPrint, screen->bbtPreview})
         EXPECT_TRUE(output->isEnabled()) << output->objectName().toStdString();
+}
+
+// Enter moves through the conditions: a valid or empty date on, a typed outlet looked up (then
+// the POS field), the POS field on, the bill number to the search button.
+TEST_P(JCS070, EnterMovesThroughTheConditions) {
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    screen->med_from_sale_date->setFocus();
+    screen->med_from_sale_date->setText(u"2026-02-30"_s);
+    QTest::keyClick(screen->med_from_sale_date, Qt::Key_Return);
+    EXPECT_EQ(messages.infos(), QStringList{u"[2026-02-30] 은유효하지 않은 날짜타입입니다."_s});
+    EXPECT_EQ(QApplication::focusWidget(), screen->med_from_sale_date);
+    screen->med_from_sale_date->clear();
+    QTest::keyClick(screen->med_from_sale_date, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), screen->med_to_sale_date);
+
+    screen->edt_search_upjang_code->setFocus();
+    QTest::keyClicks(screen->edt_search_upjang_code, u"3001"_s);
+    QTest::keyClick(screen->edt_search_upjang_code, Qt::Key_Return);
+    EXPECT_EQ(screen->lbl_search_upjang_name->text(), u"노르벤"_s);
+    EXPECT_EQ(QApplication::focusWidget(), screen->edt_search_pos_no);
+    QTest::keyClick(screen->edt_search_pos_no, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), screen->edt_search_bill_no);
+    QTest::keyClick(screen->edt_search_bill_no, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), screen->bbtSearch);
 }
 
 // The number class: the member number's first two characters at the hotel outlets (1xxx), the

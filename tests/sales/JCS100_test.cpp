@@ -1,9 +1,12 @@
 #include "framework/grid/DataGrid.h"
+#include "framework/LookupState.h"
 #include "framework/grid/MaskEdit.h"
 #include "framework/workbook/WorkbookReader.h"
 #include "sales/JCS100.h"
 #include "tests/sales/ListingFixture.h"
+#include <QApplication>
 #include <QFrame>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -154,6 +157,34 @@ TEST_P(JCS100, PrintChoosesAListAndTotalsWhatItPrints) {
     screen->bbtPreview->click();
     screen->bbtReturn->click();
     EXPECT_EQ(dialogs, QStringList{u"미리보기"_s});
+}
+
+// An outlet chosen in the look-up window without a POS terminal puts "1" into the POS field,
+// which finds POS "01"; then the seller, looked up too, leads to the search button.
+TEST_P(JCS100, OutletLookUpFillsThePosAndTheSellerFollows) {
+    bookLedger();
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    Modal::setExecHook([](QDialog*) {
+        helpResultCode = u"3001"_s;
+        helpResultName = u"노르벤"_s;
+        return 1;
+    });
+    screen->edt_search_upjang_code->setFocus();
+    QTest::keyClick(screen->edt_search_upjang_code, Qt::Key_F1);
+    Modal::setExecHook({});
+    EXPECT_EQ(screen->edt_search_upjang_code->text(), u"3001"_s);
+    EXPECT_EQ(screen->lbl_search_upjang_name->text(), u"노르벤"_s);
+    EXPECT_EQ(screen->edt_search_pos_no->text(), u"1"_s);
+    EXPECT_EQ(QApplication::focusWidget(), screen->edt_search_emp_no);
+    QTest::keyClicks(screen->edt_search_emp_no, u"S001"_s);
+    QTest::keyClick(screen->edt_search_emp_no, Qt::Key_Return);
+    EXPECT_EQ(screen->lbl_search_emp_name->text(), u"박판매"_s);
+    EXPECT_EQ(QApplication::focusWidget(), screen->bbtSearch);
+
+    screen->bbtSearch->click();
+    EXPECT_EQ(column(screen->rgr_Grid, "BILL_NO"), (QStringList{u"V1"_s}));
+    EXPECT_EQ(messages.infos(), QStringList{u"반품 현황에 대한 조회 내역이 없습니다."_s});
 }
 
 // From 200 lines in a grid the export asks first; "yes" only says the file export is being
