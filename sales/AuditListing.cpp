@@ -1,4 +1,5 @@
 #include "sales/AuditListing.h"
+#include "sales/LineListing.h"
 #include "app/Session.h"
 #include "framework/FocusColours.h"
 #include "framework/Lookup.h"
@@ -61,6 +62,8 @@ AuditListing::AuditListing(QWidget* parent, const QString& formName, const QStri
     setOutputsEnabled(false);
     onClick(bbt_search_upjang_code, [this] { bbt_search_upjang_codeClick(bbt_search_upjang_code); });
 }
+
+DateRange AuditListing::saleDates() const { return {med_from_sale_date, med_to_sale_date}; }
 
 void AuditListing::FormCreate() {
     TfrmZZS020::FormCreate();

@@ -1,12 +1,12 @@
 #pragma once
 #include "framework/ZZS020.h"
-#include "sales/LineListing.h"
 
 class MaskEdit;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class TfrmZZP010;
+struct DateRange;
 
 // The twin audit listings of the POS ledger: every sales line or every payment line of a period,
 // one record per line, with the conditions sale date, outlet, POS and bill number across the top.
@@ -50,7 +50,7 @@ protected:
     bool editFieldKeyPress(QWidget* field, QKeyEvent* event) override;
     virtual bool conditionKeyPress(QWidget* field, QKeyEvent* event);
 
-    DateRange saleDates() const { return {med_from_sale_date, med_to_sale_date}; }
+    DateRange saleDates() const;
 
 private:
     void setOutputsEnabled(bool on);

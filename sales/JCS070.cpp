@@ -5,6 +5,7 @@
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
+#include "sales/LineListing.h"
 #include "framework/grid/DataGrid.h"
 #include "sales/JCP070.h"
 #include <QBoxLayout>

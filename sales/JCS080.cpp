@@ -1,5 +1,6 @@
 #include "sales/JCS080.h"
 #include "framework/ScreenRegistry.h"
+#include "sales/LineListing.h"
 #include "framework/grid/DataGrid.h"
 #include "sales/JCP080.h"
 

@@ -70,6 +70,7 @@ TfrmJCS090::TfrmJCS090(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
     edt_search_upjang_code = outlet.edit;
     bbt_search_upjang_code = outlet.help;
     lbl_search_upjang_name = outlet.name;
+    lbl_search_upjang_name->setFixedWidth(120);
 
     cmb_guest_type = makeCombo(panSearch, QStringLiteral("cmb_guest_type"), {});
     cmb_guest_type->setMaxVisibleItems(50);
@@ -88,6 +89,7 @@ TfrmJCS090::TfrmJCS090(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
     edt_search_emp_no = member.edit;
     bbt_search_emp_no = member.help;
     lbl_search_emp_name = member.name;
+    lbl_search_emp_name->setFixedWidth(100);
 
     auto* mainLayout = new QVBoxLayout(panMain);
     mainLayout->setContentsMargins(0, 0, 0, 0);

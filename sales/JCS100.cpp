@@ -12,6 +12,7 @@
 #include "framework/workbook/WorkbookExport.h"
 #include "framework/workbook/WorkbookWriter.h"
 #include "sales/JCP100.h"
+#include "sales/LineListing.h"
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,6 +102,7 @@ TfrmJCS100::TfrmJCS100(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
     edt_search_upjang_code = outlet.edit;
     bbt_search_upjang_code = outlet.help;
     lbl_search_upjang_name = outlet.name;
+    lbl_search_upjang_name->setFixedWidth(120);
 
     edt_search_pos_no = makeEdit(panSearch, QStringLiteral("edt_search_pos_no"), 2, true);
     edt_search_pos_no->setFixedWidth(30);
@@ -118,6 +120,7 @@ TfrmJCS100::TfrmJCS100(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
     edt_search_emp_no = seller.edit;
     bbt_search_emp_no = seller.help;
     lbl_search_emp_name = seller.name;
+    lbl_search_emp_name->setFixedWidth(100);
 
     auto* bands = new QVBoxLayout(panMain);
     bands->setContentsMargins(0, 0, 0, 0);
@@ -181,9 +184,11 @@ QFrame* TfrmJCS100::buildChoicePanel() {
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
     panel->setAutoFillBackground(true);
-    panel->setFixedSize(300, 110);
+    panel->setFixedSize(300, 84);
     auto* column = new QVBoxLayout(panel);
-    column->addWidget(makeTitle(panel, QStringLiteral("작업 구분")));
+    QLabel* title = makeTitle(panel, QStringLiteral("작업 구분"));
+    title->setFixedHeight(24);
+    column->addWidget(title);
     auto* buttons = new QHBoxLayout;
     bbtVoid = makeActionButton(panel, QStringLiteral("bbtVoid"), QStringLiteral("VOID 현황"), 85);
     bbtReturn = makeActionButton(panel, QStringLiteral("bbtReturn"), QStringLiteral("반품 현황"), 85);

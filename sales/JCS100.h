@@ -1,8 +1,8 @@
 #pragma once
 #include "framework/ZZS010.h"
-#include "sales/LineListing.h"
 
 class DataGrid;
+struct LineTotals;
 class MaskEdit;
 class QKeyEvent;
 class QLabel;

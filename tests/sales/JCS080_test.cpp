@@ -61,6 +61,15 @@ TEST_P(JCS080, ListsPaymentsWithTheirPrepaidCardsAndTheAmountTotal) {
     EXPECT_EQ(amountFooter(), QString());
 }
 
+TEST_P(JCS080, ADatabaseErrorIsReportedAndEndsTheSearch) {
+    exec(u"DROP TABLE BB040MS"_s);
+    screen->bbtSearch->click();
+    ASSERT_FALSE(messages.errors().isEmpty());
+    EXPECT_TRUE(messages.errors().first().startsWith(u"조회하지 못했습니다."_s));
+    EXPECT_GT(messages.errors().first().size(), u"조회하지 못했습니다."_s.size());
+    EXPECT_FALSE(screen->bbtExcel->isEnabled());
+}
+
 // The worksheet file of a one-line result, then the workbook export, also when the file dialog
 // was cancelled.
 TEST_P(JCS080, ExcelWritesTheFileThenTheWorkbook) {
