@@ -93,6 +93,9 @@ void TfrmJBI092::buildSearchFields() {
     edt_search_menu_item2_code = day.edit;
     bbt_help_search_menu_item2_code = day.help;
     lbl_search_menu_item2_name = day.name;
+    // Four conditions share the panel: their names get narrower labels.
+    for (QLabel* label : {lbl_Search_menu_group_name, lbl_search_menu_item1_name, lbl_search_menu_item2_name})
+        label->setFixedWidth(100);
     edt_search_menu_item1_code->setText(QStringLiteral("1"));
     edt_search_menu_item2_code->setText(QStringLiteral("1"));
 }

@@ -163,6 +163,9 @@ void PosLayoutScreen::buildBody() {
     auto* middle = new QVBoxLayout;
     sbtListD2S = makeToolButton(body, QStringLiteral("sbtListD2S"), QStyle::SP_ArrowLeft,
                                 QStringLiteral("선택한 메뉴를 메뉴분류에 추가"));
+    QSizePolicy keepPlace = sbtListD2S->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);  // the lists keep their widths when it is hidden
+    sbtListD2S->setSizePolicy(keepPlace);
     middle->addStretch(1);
     middle->addWidget(sbtListD2S);
     middle->addStretch(1);
@@ -219,11 +222,11 @@ QWidget* PosLayoutScreen::buildLeftPanel(QWidget* parent) {
     rgrGrid->addColumn(GridColumn(QStringLiteral("MENU_CODE"), QStringLiteral("메뉴코드"), 80).bytes(13).lock());
     rgrGrid->addColumn(GridColumn(QStringLiteral("MENU_GROUP_NO"), QStringLiteral("분류번호"), 60)
                            .align(Qt::AlignRight).type(GridDataType::Long).number());
-    rgrGrid->addColumn(GridColumn(QStringLiteral("MENU_GROUP_NAME"), QStringLiteral("분류명"), 100).bytes(50).lock());
+    rgrGrid->addColumn(GridColumn(QStringLiteral("MENU_GROUP_NAME"), QStringLiteral("분류명"), 90).bytes(50).lock());
     rgrGrid->addColumn(GridColumn(QStringLiteral("MENU_NO"), QStringLiteral("메뉴No"), 50).bytes(3).hide().lock());
     rgrGrid->addColumn(GridColumn(QStringLiteral("DISPLAY_SEQ"), QStringLiteral("Display순서"), 70)
                            .align(Qt::AlignRight).type(GridDataType::Long).number());
-    rgrGrid->addColumn(GridColumn(QStringLiteral("MENU_NAME"), QStringLiteral("메뉴명"), 160).bytes(30).lock());
+    rgrGrid->addColumn(GridColumn(QStringLiteral("MENU_NAME"), QStringLiteral("메뉴명"), 140).bytes(30).lock());
     rgrGrid->setAllowInsert(false);  // a button is added from the menu list
     return panPosMenu;
 }
@@ -533,7 +536,7 @@ void PosLayoutScreen::giveUpButtonChanges() {
 void PosLayoutScreen::listButtons(const QString& group, const QString& pattern) {
     giveUpButtonChanges();
     prepareButtons(group, pattern);
-    bbtSearch->setEnabled(true);
+    enableSearchButton();
     TfrmZZI090::bbtSearchClick(bbtSearch);
     lockFixedFields();
 }
@@ -627,6 +630,13 @@ void PosLayoutScreen::rgrGridDblClick(int row) {
     appendMenuRows(rgrGridMenu, qryTemp);
 }
 
+// The search of edit mode, which the base's search template would refuse: its button and panel
+// are switched on for it (the search switches them off again).
+void PosLayoutScreen::enableSearchButton() {
+    panSearch->setEnabled(true);
+    bbtSearch->setEnabled(true);
+}
+
 void PosLayoutScreen::prepareButtons(const QString& group, const QString& pattern) {
     m_buttonGroup = group;
     setButtonQuery(group, pattern);
@@ -676,7 +686,7 @@ void PosLayoutScreen::bbtPosMenuOkClick(QObject*) {
         prc_PosMenu.setParam(QStringLiteral("AU_IP"), localIP);
         prc_PosMenu.execProc();
     }, [](const QString& text) { ShowError(kSaveFailed + text); });
-    bbtSearch->setEnabled(true);
+    enableSearchButton();
     bbtSearchClick(bbtSearch);
     ShowMessageText(QStringLiteral("자료를 저장했습니다."));
     if (chk_NewAdd->isChecked()) bbt_NewAddMenu->setFocus(Qt::OtherFocusReason);

@@ -229,6 +229,7 @@ private:
     void showMenuInEditor(int menuRow);
     MenuEntry menuFromEditor() const;
     void prepareButtons(const QString& group, const QString& namePattern);
+    void enableSearchButton();
 
     MenuEntry m_menu;
     QString m_buttonGroup;  // the group the button grid was last listed by
