@@ -294,7 +294,17 @@ TEST_P(PosLayout, MenuEditorSavesTheMenuShownOrANewOne) {
     EXPECT_EQ(storedRows(u"SELECT MENU_NAME, MENU_SHORT_NAME, USE_YN, UNIT_AMT FROM JB010MS WHERE MENU_CODE = '31000005'"_s),
               QStringList{u"짬뽕 짬뽕 N 8000"_s});
     EXPECT_EQ(spy.calls, (QStringList{u"U|31000001|라면 정식|500|20070101"_s, u"I||짬뽕|0|20070101"_s}));
+
+    // A code of another format (one from before the current numbering) is still the menu's own.
+    exec(insertMenus({{.outlet = "3101", .code = "3100009", .name = "김밥", .price = 3000}}));
+    s.rbt_Use_YN->setChecked(true);
+    guard([&] { s.rbt_UseClick(s.rbt_Use_YN); });
+    chooseMenu(u"3100009"_s);
+    guard([&] { s.bbt_NewAddMenuClick(s.bbt_NewAddMenu); });
+    guard([&] { s.bbtEachMenuSaveClick(s.bbtEachMenuSave); });
+    EXPECT_EQ(spy.calls.last(), u"U|3100009|김밥|0|20070101"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(u'\n').toStdString();
+    EXPECT_EQ(storedRows(u"SELECT COUNT(*) FROM JB010MS WHERE UPJANG_CODE = '3101'"_s), QStringList{u"6"_s});
 
     // A refusal leaves the menu and the editor as they were.
     chooseMenu(u"31000004"_s);
@@ -306,6 +316,29 @@ TEST_P(PosLayout, MenuEditorSavesTheMenuShownOrANewOne) {
     EXPECT_FALSE(s.panEachMenu->isHidden());
     EXPECT_EQ(storedRows(u"SELECT MENU_SHORT_NAME FROM JB010MS WHERE MENU_CODE = '31000004'"_s), QStringList{u"우동"_s});
     EXPECT_FALSE(db().inTransaction());
+}
+
+// With "Continue" ticked the editor opens as a copy without a code; its save creates the menu and
+// shows the group panel, whose confirm puts the new menu (the top of the list) on a page.
+TEST_P(PosLayout, ContinueCreatesAMenuAndPutsItOnAPage) {
+    TfrmJBI091& s = searched(u"3101"_s);
+    s.chk_NewAdd->setChecked(true);
+    chooseMenu(u"31000002"_s);
+    guard([&] { s.bbt_NewAddMenuClick(s.bbt_NewAddMenu); });
+    EXPECT_TRUE(s.edt_menu_code->text().isEmpty());
+    s.edt_menu_short_name->setText(u"치즈떡볶이"_s);
+    s.edt_menu_name->setText(u"치즈 떡볶이"_s);
+    guard([&] { s.bbtEachMenuSaveClick(s.bbtEachMenuSave); });
+    EXPECT_EQ(s.rgrGridMenu->cellText(s.rgrGridMenu->currentRow(), u"MENU_CODE"_s), u"31000005"_s);
+    EXPECT_FALSE(s.panPosMenuAdd->isHidden());
+
+    s.edt_menu_group_no->setText(u"2"_s);
+    guard([&] { s.bbtPosMenuOkClick(s.bbtPosMenuOk); });
+    EXPECT_EQ(storedRows(u"SELECT B.MENU_GROUP_NO, B.MENU_NO, A.MENU_NAME, A.UNIT_AMT FROM JB010MS A JOIN JB030DT B "
+                         "ON B.UPJANG_CODE = A.UPJANG_CODE AND B.MENU_CODE = A.MENU_CODE WHERE A.MENU_CODE = '31000005'"_s),
+              QStringList{u"2 1 치즈 떡볶이 7000"_s});
+    EXPECT_NE(buttonRow(u"31000005"_s), -1);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(u'\n').toStdString();
 }
 
 // The preview asks the report server for the outlet's POS menu list: the hotel F&B list for a
