@@ -189,6 +189,12 @@ bool TfrmJBI092::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
             edt_search_menu_item2_codeKeyDown(key);
         return event->key() == Qt::Key_F1 || isEnter(event->key());
     }
+    // F1 in a batch code field opens its look-up: the base's rule would press the button named
+    // after the field, which here is the field's save button.
+    if (event->key() == Qt::Key_F1 && (field == edtDcCode || field == edtSeasonCode || field == edtDayCode)) {
+        (field == edtDcCode ? bbtDcHelp : field == edtSeasonCode ? bbtSeasonHelp : bbtDayHelp)->click();
+        return true;
+    }
     return PosLayoutScreen::editFieldKeyPress(field, event);
 }
 

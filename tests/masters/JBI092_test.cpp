@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 #include <memory>
 
@@ -243,6 +244,14 @@ TEST_P(SkiPosLayout, LeftGroupHelpFillsTheLeftBar) {
 
     guard([&] { s.sbtTypeEnterClick(s.sbtTypeEnter); });
     EXPECT_EQ(gridColumn(s.rgrGrid, u"MENU_CODE"_s), QStringList{u"50000003"_s});
+
+    // F1 in the batch panel's season field opens its look-up, not the save beside it.
+    openBatchPanel();
+    window.act = nullptr;
+    QTest::keyClick(s.edtSeasonCode, Qt::Key_F1);
+    EXPECT_EQ(window.opened, 2);
+    EXPECT_EQ(window.listed, (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_TRUE(messages.questions().isEmpty());
 }
 
 KAVO_DB_TEST_SUITE(SkiPosLayout);
