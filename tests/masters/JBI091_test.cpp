@@ -1,4 +1,5 @@
 #include "framework/IniFile.h"
+#include "framework/data/DbError.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/StatusPanels.h"
 #include "framework/grid/NumberEdit.h"
@@ -16,7 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -246,6 +250,49 @@ TEST_P(PosLayout, GroupPanelPutsTheChosenMenuIntoAGroup) {
     EXPECT_EQ(buttons().size(), 6);
     EXPECT_TRUE(s.isModified());
     EXPECT_EQ(s.rgrGrid->cellText(buttonRow(u"31000001"_s), u"DISPLAY_SEQ"_s), u"9"_s);
+}
+
+// Two workstations putting menus into one group at once get different button numbers: the second
+// waits for the first.
+TEST_P(PosLayout, ConcurrentButtonsOfAGroupGetDifferentNumbers) {
+    if (GetParam() != DbDriver::PostgreSQL) GTEST_SKIP() << "one connection on SQLite in memory";
+    const auto add = [](StoredProc& proc, const char* menu) {
+        proc.setParam(u"AUPJANG_CODE"_s, u"3101"_s);
+        proc.setParam(u"AMENU_CODE"_s, QLatin1String(menu));
+        proc.setParam(u"AMENU_GROUP_NO"_s, u"2"_s);
+        proc.setParam(u"AU_EMP_NO"_s, userId);
+        proc.setParam(u"AU_IP"_s, localIP);
+        proc.execProc();
+    };
+    StoredProc first;
+    first.setProcName(u"PR_JBI091_01"_s);
+    db().startTransaction();
+    add(first, "31000004");
+
+    std::string secondError;
+    std::atomic<bool> secondDone = false;
+    const ConnectionSpec spec = m_testDb->spec();
+    std::thread other([&] {
+        try {
+            Database db2;
+            db2.setSpec(spec);
+            db2.open();
+            StoredProc second(&db2);
+            second.setProcName(u"PR_JBI091_01"_s);
+            add(second, "31000001");
+        } catch (const DbError& e) {
+            secondError = e.message().toStdString();
+        }
+        secondDone = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(secondDone) << "the second call did not wait";
+    db().commit();
+    other.join();
+
+    EXPECT_EQ(secondError, "");
+    EXPECT_EQ(storedRows(u"SELECT MENU_NO, MENU_CODE, DISPLAY_SEQ FROM JB030DT WHERE MENU_GROUP_NO = 2 ORDER BY MENU_NO"_s),
+              (QStringList{u"1 31000004 1"_s, u"2 31000001 2"_s}));
 }
 
 // The editor shows the menu with the names of its codes and saves it under its code; the levies,
