@@ -32,9 +32,10 @@ QString totalOfAmounts(const PrintRecord& r) {
 }  // namespace
 
 TfrmJCP040::TfrmJCP040() : TfrmZZP010(QStringLiteral("frmJCP040")) {
-    qrbHeader->setHeight(px(78));
-    qrlSearchDuration = qrbHeader->addLabel(QStringLiteral("qrlSearchDuration"), QString(), pxRect(3, 39, 400, kTextHeight));
-    qrlCondition->setRect(pxRect(3, 58, 500, kTextHeight));
+    // On the narrow page the title box reaches the left part: the two lines go below it.
+    qrbHeader->setHeight(px(84));
+    qrlSearchDuration = qrbHeader->addLabel(QStringLiteral("qrlSearchDuration"), QString(), pxRect(3, 52, 400, kTextHeight));
+    qrlCondition->setRect(pxRect(3, 68, 500, kTextHeight));
 
     qrbColumnHeader = qrpReport->addBand(BandType::ColumnHeader, px(22), QStringLiteral("qrbColumnHeader"));
     qrbColumnHeader->setFont(gulimFont(9));

@@ -100,9 +100,20 @@ void TfrmJCS030::buildButtons() {
     QPalette palette = mem_remarks->palette();
     palette.setColor(QPalette::Base, clLightYellow);
     mem_remarks->setPalette(palette);
+    QFont small = mem_remarks->font();
+    if (small.pointSizeF() > 0)
+        small.setPointSizeF(small.pointSizeF() - 1);
+    else
+        small.setPixelSize(small.pixelSize() - 1);
+    mem_remarks->setFont(small);
     mem_remarks->setFixedHeight(36);
     mem_remarks->setMinimumWidth(300);
     addBarButtonLeft(mem_remarks);
+    // The note takes the room the bar has left, in place of the bar's gap.
+    for (QBoxLayout* row : panButtons->findChildren<QBoxLayout*>()) {
+        if (row->indexOf(mem_remarks) < 0) continue;
+        for (int i = 0; i < row->count(); ++i) row->setStretch(i, row->itemAt(i)->widget() == mem_remarks ? 1 : 0);
+    }
 
     ckhDetailInfo = new QCheckBox(QStringLiteral(" 세부 항목 보기"), panButtons);
     ckhDetailInfo->setObjectName(QStringLiteral("ckhDetailInfo"));

@@ -128,6 +128,7 @@ void TfrmJCS050::buildGrid() {
     rgrGrid = makeListGrid(panMain, QStringLiteral("rgrGrid"));
     rgrGrid->setRecordLines(2);
     rgrGrid->setTitleColor(clInfoBk);
+    rgrGrid->setIndicatorWidth(40);  // room for the footer's title
     for (const Column& c : kColumns) {
         GridColumn column(QLatin1String(c.field), QString::fromUtf8(c.title), c.line < 0 ? 70 : 78);
         if (c.line < 0) {
