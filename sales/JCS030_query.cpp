@@ -42,16 +42,15 @@ QString lineKeys(const MenuReportVariant& v) {
     return keys;
 }
 
-// The bill lines of the conditions summed per group. An empty condition applies no filter, but a
-// line whose column is empty still does not match it. Voided lines count like the others and
-// returns with their negative quantities and amounts. guests: "" all, "M" members, "G" general.
+// The bill lines of the period and outlet summed per group. An empty code condition applies no
+// filter, but a line whose column is empty still does not match it. Voided lines count like the
+// others and returns with their negative quantities and amounts. guests: "" all, "M" members,
+// "G" general.
 QString lineSums(const MenuReportVariant& v, const char* guests = "") {
     QString sql = QStringLiteral("SELECT ") + lineKeys(v) +
                   QStringLiteral(", SUM(SALE_QTY) AS SALE_QTY, SUM(SALE_AMT) AS SALE_AMT, ") + SalesReport::partSums({}) +
                   QStringLiteral(" FROM IA010MS"
-                                 " WHERE SALE_DATE >= COALESCE(:SALE_DATE_FROM, SALE_DATE)"
-                                 " AND SALE_DATE <= COALESCE(:SALE_DATE_TO, SALE_DATE)"
-                                 " AND UPJANG_CODE = COALESCE(:UPJANG_CODE, UPJANG_CODE)"
+                                 " WHERE SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO AND UPJANG_CODE = :UPJANG_CODE"
                                  " AND MENU_CODE = COALESCE(:MENU_CODE, MENU_CODE)");
     if (v.byPos) sql += QStringLiteral(" AND POS_NO = COALESCE(:POS_NO, POS_NO)");
     if (v.byTicket) sql += QStringLiteral(" AND TICKET_KIND = COALESCE(:TICKET_KIND, TICKET_KIND)");
@@ -71,7 +70,7 @@ QString lineSums(const MenuReportVariant& v, const char* guests = "") {
 QString menuMaster(const MenuReportVariant& v) {
     QString sql = QStringLiteral("SELECT UPJANG_CODE, MENU_CODE, ") + kMenuItems + QStringLiteral(", MAX(MENU_NAME) AS MENU_NAME");
     if (v.byClass) sql += QStringLiteral(", MAX(DAESO_CODE) AS DAESO_CODE");
-    sql += QStringLiteral(" FROM JB010MS WHERE UPJANG_CODE = COALESCE(:UPJANG_CODE, UPJANG_CODE)");
+    sql += QStringLiteral(" FROM JB010MS WHERE UPJANG_CODE = :UPJANG_CODE");
     if (v.byClass) sql += QStringLiteral(" AND DAESO_CODE = COALESCE(:DAESO_CODE, DAESO_CODE)");
     return sql + QStringLiteral(" GROUP BY UPJANG_CODE, MENU_CODE, ") + kMenuItems;
 }
