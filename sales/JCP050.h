@@ -9,8 +9,6 @@ public:
     TfrmJCP050();
 
     PrintLabel* qrlSearchDuration;
-    PrintBand* qrbColumnHeader;
-    PrintBand* qrbDetail;
     PrintBand* qrbSummary;
 
     // The summary's total under every column of that field.

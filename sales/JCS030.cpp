@@ -7,13 +7,13 @@
 #include "framework/LookupState.h"
 #include "framework/Messages.h"
 #include "framework/ScreenRegistry.h"
-#include "framework/SearchPeriod.h"
 #include "framework/WaitCursor.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "framework/workbook/WorkbookExport.h"
 #include "sales/JCP030.h"
 #include "sales/JCS030_query.h"
+#include "sales/LineListing.h"
 #include "sales/SalesReport.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,8 +27,6 @@
 KAVO_REGISTER_SCREEN(TfrmJCS030)
 
 namespace {
-
-const QColor clMoneyGreen{192, 220, 192};
 
 struct ColumnLook {
     const char* field;
@@ -94,9 +92,7 @@ TfrmJCS030::~TfrmJCS030() = default;
 
 void TfrmJCS030::FormCreate() {
     TfrmZZS010::FormCreate();
-    const QString today = DashDate(TodayYmd());
-    med_from_sale_date->setText(today);
-    med_to_sale_date->setText(today);
+    setToday({med_from_sale_date, med_to_sale_date});
     fillCodeCombos();
     cmb_search_etc_gubun->setCurrentIndex(0);
     EnableMenuReportOutputs();
@@ -134,8 +130,8 @@ QString TfrmJCS030::ChooseMenuReportVariant() const {
 TfrmJCS030::Conditions TfrmJCS030::currentConditions() const {
     Conditions c;
     c.variant = ChooseMenuReportVariant();
-    c.dateFrom = UnmaskDate(med_from_sale_date->maskedText());
-    c.dateTo = UnmaskDate(med_to_sale_date->maskedText());
+    c.dateFrom = dateParam(med_from_sale_date);
+    c.dateTo = dateParam(med_to_sale_date);
     c.outlet = edt_search_upjang_code->text();
     c.outletName = lbl_search_upjang_name->text();
     c.pos = edt_search_pos_no->text();
@@ -183,7 +179,7 @@ bool TfrmJCS030::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
     const int key = event->key();
     if (field == med_from_sale_date || field == med_to_sale_date) {
         if (!isEnter(key)) return false;
-        if (dateFieldAccepted(static_cast<MaskEdit*>(field))) focusNextChild();
+        if (acceptDateField(static_cast<MaskEdit*>(field))) focusNextChild();
         return true;
     }
     if (field == edt_search_upjang_code || field == edt_search_menu_code) {
@@ -367,15 +363,6 @@ void TfrmJCS030::printReport(QObject* sender) {
 void TfrmJCS030::bbtExcelClick(QObject*) {
     ShowMessageText({});
     requireUsable(bbtExcel);
-    QStringList titles;
-    for (int c = 0; c < rgr_Grid->columnCount(); ++c) titles.append(rgr_Grid->columnTitle(c));
-    QList<QStringList> rows;
-    rows.reserve(rgr_Grid->rowCount());
-    for (int r = 0; r < rgr_Grid->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < rgr_Grid->columnCount(); ++c) cells.append(rgr_Grid->cellText(r, c).trimmed());
-        rows.append(cells);
-    }
     WaitCursor hourglass;
-    WorkbookExport::exportTitledRows(programId(), titles, rows);
+    WorkbookExport::exportTitledRows(programId(), gridTitles(*rgr_Grid), gridRows(*rgr_Grid));
 }

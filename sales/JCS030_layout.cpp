@@ -1,9 +1,8 @@
-#include "framework/FocusColours.h"
 #include "framework/ScreenKit.h"
-#include "framework/SearchPeriod.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "sales/JCS030.h"
+#include "sales/LineListing.h"
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +14,6 @@
 
 namespace {
 
-const QColor clMoneyGreen{192, 220, 192};
 const QColor clSkyBlue{166, 202, 240};
 const QColor clLightYellow{255, 255, 204};
 
@@ -35,8 +33,12 @@ void TfrmJCS030::buildSearchPanel() {
     conditions->setObjectName(QStringLiteral("panConditions"));
     FormRows rows(conditions, kCaptionWidth);
 
-    med_from_sale_date = makeDateEdit(conditions, QStringLiteral("med_from_sale_date"));
-    med_to_sale_date = makeDateEdit(conditions, QStringLiteral("med_to_sale_date"));
+    // The date fields of the report screens (as addDateRange makes them), here on a line of their own.
+    med_from_sale_date = new MaskEdit(QStringLiteral("!9999/99/99;1; "), conditions);
+    med_from_sale_date->setObjectName(QStringLiteral("med_from_sale_date"));
+    med_to_sale_date = new MaskEdit(med_from_sale_date->editMask(), conditions);
+    med_to_sale_date->setObjectName(QStringLiteral("med_to_sale_date"));
+    for (MaskEdit* date : {med_from_sale_date, med_to_sale_date}) date->setFixedWidth(84);
     edt_search_upjang_code = makeEdit(conditions, QStringLiteral("edt_search_upjang_code"), 4, true);
     edt_search_upjang_code->setFixedWidth(50);
     bbt_help_search_upjang_code = makeHelpButton(conditions, QStringLiteral("bbt_help_search_upjang_code"));
@@ -75,13 +77,9 @@ void TfrmJCS030::buildSearchPanel() {
 void TfrmJCS030::buildGrid() {
     auto* layout = new QVBoxLayout(panMain);
     layout->setContentsMargins(0, 0, 0, 0);
-    rgr_Grid = makeListGrid(panMain, QStringLiteral("rgr_Grid"));
+    rgr_Grid = makeReportGrid(panMain, QStringLiteral("rgr_Grid"));
     rgr_Grid->setSelectionColors(clSkyBlue, Qt::black);
-    rgr_Grid->setTitleColor(clInfoBk);
     rgr_Grid->setIndicatorWidth(50);
-    rgr_Grid->setFooterRowCount(1);
-    rgr_Grid->setFooterTitle(0, QStringLiteral("합 계:"));
-    rgr_Grid->setFooterColors(clMoneyGreen, Qt::black);
     layout->addWidget(rgr_Grid);
 }
 

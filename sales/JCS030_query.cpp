@@ -1,4 +1,5 @@
 #include "sales/JCS030_query.h"
+#include "sales/LineListing.h"
 #include "sales/SalesReport.h"
 #include <stdexcept>
 
@@ -83,8 +84,8 @@ QString joins(const MenuReportVariant& v, const char* guests = "") {
                   QStringLiteral(") M ON M.UPJANG_CODE = L.UPJANG_CODE AND M.MENU_CODE = L.MENU_CODE"
                                  " AND M.MENU_ITEM1 = L.MENU_ITEM1 AND M.MENU_ITEM2 = L.MENU_ITEM2"
                                  " AND M.MENU_ITEM3 = L.MENU_ITEM3 AND M.MENU_ITEM4 = L.MENU_ITEM4"
-                                 " JOIN JA010MS V ON V.UPJANG_CODE = L.UPJANG_CODE AND V.UPJANG_TYPE IN"
-                                 " (SELECT TEAM_CODE FROM ZA120MS WHERE PROJECT_ID = 'KAVO_J' AND EMP_NO = :EMP_NO)");
+                                 " JOIN JA010MS V ON V.UPJANG_CODE = L.UPJANG_CODE AND ") +
+                  visibleOutletTypes(QStringLiteral("V.UPJANG_TYPE"));
     if (v.byClass) sql += QStringLiteral(" JOIN ZX010MS CD ON CD.HEAD = 'J0006' AND CD.DETAIL = M.DAESO_CODE");
     if (v.byTicket) sql += QStringLiteral(" JOIN ZX010MS CT ON CT.HEAD = 'I0005' AND CT.DETAIL = L.TICKET_KIND");
     if (v.byMember) sql += QStringLiteral(" JOIN ZX010MS CM ON CM.HEAD = 'B0001' AND CM.DETAIL = L.MEMBER_GROUP_CODE");

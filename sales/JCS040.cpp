@@ -7,7 +7,6 @@
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
-#include "framework/SearchPeriod.h"
 #include "framework/WaitCursor.h"
 #include "framework/data/DbError.h"
 #include "framework/grid/DataGrid.h"
@@ -16,6 +15,7 @@
 #include "framework/workbook/WorkbookExport.h"
 #include "framework/workbook/WorkbookWriter.h"
 #include "sales/JCP040.h"
+#include "sales/LineListing.h"
 #include "sales/SalesReport.h"
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -39,8 +39,8 @@ QString hourlySql(bool withoutJournalPos) {
                           " WHERE A.SALE_DATE BETWEEN :SALE_DATE AND :SALE_DATE_TO AND A.UPJANG_CODE = :UPJANG_CODE"
                           " AND (:POS_NO IS NULL OR A.POS_NO = :POS_NO)"
                           " AND (:YEANHAP IS NULL OR SUBSTR(A.ACCEPT_MEMBER_NO, 1, 2) = :YEANHAP)"
-                          " AND B.UPJANG_TYPE IN (SELECT TEAM_CODE FROM ZA120MS WHERE PROJECT_ID = 'KAVO_J' AND EMP_NO = :EMP_NO)") +
-           (withoutJournalPos ? QStringLiteral(" AND A.POS_NO <> '83'") : QString()) +
+                          " AND ") +
+           visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) + (withoutJournalPos ? QStringLiteral(" AND A.POS_NO <> '83'") : QString()) +
            QStringLiteral(" GROUP BY A.SALE_DATE, ") + hour + QStringLiteral(" ORDER BY 1, 2");
 }
 
@@ -120,11 +120,10 @@ void TfrmJCS040::buildSearchPanel() {
     posLine->addWidget(edt_pos_no);
     posLine->addWidget(makeCaption(panSearch, QStringLiteral("호")));
     posLine->addSpacing(8);
-    auto* row = static_cast<QBoxLayout*>(panSearch->layout());
-    row->insertLayout(row->count() - 2, posLine);
+    addSearchCondition(panSearch, posLine);
 
-    const SearchPeriod period =
-        addSearchPeriod(panSearch, QStringLiteral("판매일자"), QStringLiteral("med_sale_date"), QStringLiteral("med_sale_date_to"));
+    const DateRange period =
+        addDateRange(panSearch, QStringLiteral("판매일자"), QStringLiteral("med_sale_date"), QStringLiteral("med_sale_date_to"));
     med_sale_date = period.from;
     med_sale_date_to = period.to;
 
@@ -133,8 +132,11 @@ void TfrmJCS040::buildSearchPanel() {
     chkDivOld->setChecked(true);
     ChkYeanHap = new QCheckBox(QStringLiteral("관광연합회(Only)"), panSearch);
     ChkYeanHap->setObjectName(QStringLiteral("ChkYeanHap"));
-    row->insertWidget(row->count() - 2, chkDivOld);
-    row->insertWidget(row->count() - 2, ChkYeanHap);
+    auto* options = new QHBoxLayout;
+    options->setSpacing(8);
+    options->addWidget(chkDivOld);
+    options->addWidget(ChkYeanHap);
+    addSearchCondition(panSearch, options);
 }
 
 // "합 계 수 량" and "합 계 매 출" below the list.
@@ -158,9 +160,7 @@ void TfrmJCS040::buildResultBar() {
 
 void TfrmJCS040::FormCreate() {
     TfrmZZS020::FormCreate();
-    const QString today = DashDate(TodayYmd());
-    med_sale_date->setText(today);
-    med_sale_date_to->setText(today);
+    setToday({med_sale_date, med_sale_date_to});
     for (QWidget* output : {static_cast<QWidget*>(bbtExcel), static_cast<QWidget*>(bbtPrint), static_cast<QWidget*>(bbtPreview)})
         output->setEnabled(false);
 }
@@ -171,7 +171,7 @@ bool TfrmJCS040::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
     const int key = event->key();
     if (field == med_sale_date || field == med_sale_date_to) {
         if (!isEnter(key)) return false;
-        if (dateFieldAccepted(static_cast<MaskEdit*>(field))) bbtSearch->setFocus(Qt::TabFocusReason);
+        if (acceptDateField(static_cast<MaskEdit*>(field))) bbtSearch->setFocus(Qt::TabFocusReason);
         return true;
     }
     if (field == edt_search_upjang_code && isHelpKeyPress(event)) {
@@ -208,8 +208,8 @@ TfrmJCS040::Conditions TfrmJCS040::currentConditions() const {
     Conditions c;
     c.outlet = edt_search_upjang_code->text();
     c.pos = edt_pos_no->text();
-    c.dateFrom = UnmaskDate(med_sale_date->maskedText());
-    c.dateTo = UnmaskDate(med_sale_date_to->maskedText());
+    c.dateFrom = dateParam(med_sale_date);
+    c.dateTo = dateParam(med_sale_date_to);
     c.memberPrefix = ChkYeanHap->isChecked() ? QStringLiteral("25") : QString();
     c.withoutJournalPos = chkDivOld->isChecked();
     return c;

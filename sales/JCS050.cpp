@@ -8,13 +8,13 @@
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
-#include "framework/SearchPeriod.h"
 #include "framework/WaitCursor.h"
 #include "framework/data/DbError.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "framework/workbook/WorkbookExport.h"
 #include "sales/JCP050.h"
+#include "sales/LineListing.h"
 #include "sales/SalesReport.h"
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -47,9 +47,9 @@ QString periodSql() {
            saleColumns + paymentColumns +
            QStringLiteral(" FROM (SELECT SALE_DATE, UPJANG_CODE FROM IA010MS") + range +
            QStringLiteral(" UNION SELECT SALE_DATE, UPJANG_CODE FROM IA020MS") + range +
-           QStringLiteral(") D JOIN JA010MS V ON V.UPJANG_CODE = D.UPJANG_CODE AND V.UPJANG_TYPE IN"
-                          " (SELECT TEAM_CODE FROM ZA120MS WHERE PROJECT_ID = 'KAVO_J' AND EMP_NO = :EMP_NO)"
-                          " LEFT JOIN (SELECT SALE_DATE, UPJANG_CODE, SUM(SALE_AMT) AS SALE_AMT, ") +
+           QStringLiteral(") D JOIN JA010MS V ON V.UPJANG_CODE = D.UPJANG_CODE AND ") +
+           visibleOutletTypes(QStringLiteral("V.UPJANG_TYPE")) +
+           QStringLiteral(" LEFT JOIN (SELECT SALE_DATE, UPJANG_CODE, SUM(SALE_AMT) AS SALE_AMT, ") +
            SalesReport::partSums({}) + QStringLiteral(", ") + SalesReport::totalTaxSum({}) +
            QStringLiteral(" AS TOTAL_TAX FROM IA010MS") + range +
            QStringLiteral(" GROUP BY SALE_DATE, UPJANG_CODE) S ON S.SALE_DATE = D.SALE_DATE AND S.UPJANG_CODE = D.UPJANG_CODE"
@@ -102,8 +102,8 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 TfrmJCS050::TfrmJCS050(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS050")) {
     setWindowTitle(QStringLiteral("기간별 매출 조회/출력"));
-    const SearchPeriod period = addSearchPeriod(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
-                                                QStringLiteral("med_to_sale_date"));
+    const DateRange period = addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
+                                          QStringLiteral("med_to_sale_date"));
     med_from_sale_date = period.from;
     med_to_sale_date = period.to;
     const LookupField outlet = addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
@@ -125,12 +125,12 @@ TfrmJCS050::~TfrmJCS050() = default;
 void TfrmJCS050::buildGrid() {
     auto* layout = new QVBoxLayout(panMain);
     layout->setContentsMargins(0, 0, 0, 0);
-    rgrGrid = makeListGrid(panMain, QStringLiteral("rgrGrid"));
+    rgrGrid = makeReportGrid(panMain, QStringLiteral("rgrGrid"));
+    rgrGrid->setFooterTitle(0, QStringLiteral("건 수:"));
     rgrGrid->setRecordLines(2);
-    rgrGrid->setTitleColor(clInfoBk);
     rgrGrid->setIndicatorWidth(40);  // room for the footer's title
     for (const Column& c : kColumns) {
-        GridColumn column(QLatin1String(c.field), QString::fromUtf8(c.title), c.line < 0 ? 70 : 78);
+        GridColumn column(QLatin1String(c.field), QString::fromUtf8(c.title), c.line < 0 ? 70 : 90);
         if (c.line < 0) {
             column.at(0, 2).align(Qt::AlignHCenter);
             if (qstrcmp(c.field, "UPJANG_INFO") == 0) column.width = 130;
@@ -141,16 +141,12 @@ void TfrmJCS050::buildGrid() {
         rgrGrid->addColumn(column);
     }
     rgrGrid->setRecordSet(&cdsQuery);
-    rgrGrid->setFooterRowCount(1);
-    rgrGrid->setFooterTitle(0, QStringLiteral("건 수:"));
     layout->addWidget(rgrGrid);
 }
 
 void TfrmJCS050::FormCreate() {
     TfrmZZS010::FormCreate();
-    const QString today = DashDate(TodayYmd());
-    med_from_sale_date->setText(today);
-    med_to_sale_date->setText(today);
+    setToday({med_from_sale_date, med_to_sale_date});
     enableOutputs();
 }
 
@@ -160,7 +156,7 @@ bool TfrmJCS050::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
     const int key = event->key();
     if (field == med_from_sale_date || field == med_to_sale_date) {
         if (!isEnter(key)) return false;
-        if (dateFieldAccepted(static_cast<MaskEdit*>(field))) focusNextChild();
+        if (acceptDateField(static_cast<MaskEdit*>(field))) focusNextChild();
         return true;
     }
     if (field == edt_search_upjang_code && isHelpKeyPress(event)) {
@@ -199,8 +195,7 @@ void TfrmJCS050::bindQuery(SqlQuery& query, const Conditions& c) const {
 // An empty outlet or period simply finds nothing.
 void TfrmJCS050::bbtSearchClick(QObject* sender) {
     TfrmZZS010::bbtSearchClick(sender);
-    const Conditions conditions{UnmaskDate(med_from_sale_date->maskedText()), UnmaskDate(med_to_sale_date->maskedText()),
-                                edt_search_upjang_code->text()};
+    const Conditions conditions{dateParam(med_from_sale_date), dateParam(med_to_sale_date), edt_search_upjang_code->text()};
     cdsQuery.close();
     try {
         WaitCursor hourglass;

@@ -47,7 +47,7 @@ QString totalTaxSum(const QString& alias) {
     return QStringLiteral("SUM(") + terms.join(QStringLiteral(" + ")) + u')';
 }
 
-QString amountText(qint64 value) { return grouped(value).rightJustified(14, u' '); }
+QString amountText(qint64 value) { return grouped(value); }
 
 qint64 amountValue(const QString& text) {
     const QString plain = RemoveCommas(text);

@@ -23,9 +23,8 @@ QString partSums(const QString& alias);
 // The sum of the ten parts after the net amount, each missing part counting 0.
 QString totalTaxSum(const QString& alias);
 
-// An amount as the report rows show it: thousands separators, right-aligned in fourteen places
-// with a blank or a minus sign in front ("         1,234", "       -56,000"). A value too wide
-// for those places is shown whole, never as a row of '#'.
+// An amount as the report rows show it: thousands separators and a minus sign when negative
+// ("1,234", "-56,000"). Every digit is shown, however wide the value.
 QString amountText(qint64 value);
 
 // The value of an amount text: its separators and surrounding blanks taken out; empty text is
