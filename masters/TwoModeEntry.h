@@ -84,6 +84,9 @@ protected:
     virtual void GridRowIntoEntry(int row) {}
     virtual void CheckGridRow(int row) {}
     virtual NamedValues GridRowValues(int row) const { return {}; }
+    // The mode of the new rows' calls: "U" (the row's key as entered), or "I" where the
+    // procedure gives each new row its key.
+    virtual QString NewRowGubun() const { return QStringLiteral("U"); }
 
     // The columns of rgr_Grid that hold the change date ("YYYY-MM-DD") and the changer's name.
     void setAuditColumns(const QString& dateField, const QString& changerField);
