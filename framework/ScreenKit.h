@@ -68,8 +68,9 @@ enum class ComboStart { FirstItem, NoChoice };
 QComboBox* makeCombo(QWidget* parent, const QString& name, const QStringList& items,
                      ComboStart start = ComboStart::FirstItem);
 
-// A push button that does not take Enter as a default button, 28 pixels high. With a width it
-// has that fixed size (the button bars' buttons are 85 wide); without, it grows with its layout.
+// A push button 28 pixels high that is never a default button: Enter clicks it only while it has
+// the focus. With a width it has that fixed size (the button bars' buttons are 85 wide); without,
+// it grows with its layout.
 QPushButton* makeActionButton(QWidget* parent, const QString& name, const QString& caption, int width = 0);
 
 // A read-only grid choosing whole rows: a list to pick from.
