@@ -67,9 +67,8 @@ TfrmJBI310::TfrmJBI310(QWidget* parent) : TwoModeEntry(parent, QStringLiteral("f
 
     bbtCopy = makeButton(QStringLiteral("bbtCopy"), QStringLiteral("일괄처리(F5)"), panButtons);
     addBarButton(bbtCopy);
-    onClick(bbtCopy, [this] { bbtCopyClick(bbtCopy); });
-    addHotkey(popHotkey, QStringLiteral("popHotkeyCopy"), QStringLiteral("일괄처리"), Qt::Key_F5,
-              [this](QObject* item) { bbtCopyClick(item); });
+    onClickOrHotkey(bbtCopy, popHotkey, QStringLiteral("popHotkeyCopy"), QStringLiteral("일괄처리"), Qt::Key_F5,
+                    [this](QObject* sender) { bbtCopyClick(sender); });
     bbtSeasonSearch = makeButton(QStringLiteral("bbtSeasonSearch"), QStringLiteral("당일 시즌 조회"), panButtons);
     bbtSeasonSearch->setMinimumWidth(100);
     addBarButton(bbtSeasonSearch);

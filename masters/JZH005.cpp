@@ -28,12 +28,10 @@ const QString kNoRates = QStringLiteral("현재 지원되는 할인율이 없습
 const QString kMissingRate = QStringLiteral(
     "할인 적용 업장으로 등록은 되어 있으나 할인율이 등록되어 있지 않습니다.\r전산실에 문의 하십시오.");
 
-QLabel* boxLabel(QWidget* parent, const QString& name, const QString& text, int width) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setFixedHeight(22);
+// A name label holding a text handed over, at a fixed width when one is given.
+QLabel* shownLabel(QWidget* parent, const QString& name, const QString& text, int width) {
+    QLabel* label = makeNameLabel(parent, name);
+    label->setText(text);
     if (width > 0) label->setFixedWidth(width);
     return label;
 }
@@ -63,10 +61,10 @@ TfrmJZH005::TfrmJZH005(QWidget* parent) : TfrmZZH000(parent, QStringLiteral("frm
     header->setObjectName(QStringLiteral("panHeader"));
     auto* grid = new QGridLayout(header);
     grid->setContentsMargins(0, 0, 0, 0);
-    lbl_upjang_code = boxLabel(header, QStringLiteral("lbl_upjang_code"), skiBatchEntry.outletCode, 60);
-    lbl_upjang_name = boxLabel(header, QStringLiteral("lbl_upjang_name"), skiBatchEntry.outletName, 0);
-    lbl_menu_code = boxLabel(header, QStringLiteral("lbl_menu_code"), skiBatchEntry.menuCode, 80);
-    lbl_menu_name = boxLabel(header, QStringLiteral("lbl_menu_name"), skiBatchEntry.menuName, 0);
+    lbl_upjang_code = shownLabel(header, QStringLiteral("lbl_upjang_code"), skiBatchEntry.outletCode, 60);
+    lbl_upjang_name = shownLabel(header, QStringLiteral("lbl_upjang_name"), skiBatchEntry.outletName, 0);
+    lbl_menu_code = shownLabel(header, QStringLiteral("lbl_menu_code"), skiBatchEntry.menuCode, 80);
+    lbl_menu_name = shownLabel(header, QStringLiteral("lbl_menu_name"), skiBatchEntry.menuName, 0);
     grid->addWidget(makeCaption(header, QStringLiteral("영    업    장")), 0, 0);
     grid->addWidget(lbl_upjang_code, 0, 1);
     grid->addWidget(lbl_upjang_name, 0, 2);
