@@ -452,6 +452,8 @@ void TfrmJZH018::copyMenu(const QList<QList<QVariant>>& rows) {
     cbxMenuClass->setCurrentIndex(ComboIndexOfDefault(dialogParams[13], cbxMenuClass, 0));
     lblMenuNo->setText(dialogParams[14]);
 
+    // The code is the copied menu's: its rows are written again under it.
+    edtMenuGubun->setEnabled(false);
     chkDcMenu->setChecked(true);
     chkDcMenuClick();
     chkDcMenu->setEnabled(false);

@@ -250,6 +250,7 @@ TEST_P(JZH018, CopyTakesAMenuFoundByName) {
     EXPECT_EQ(dialog->lblMenuNo->text(), u"1"_s);
     EXPECT_TRUE(dialog->chkDcMenu->isChecked());
     EXPECT_FALSE(dialog->chkDcMenu->isEnabled());
+    EXPECT_FALSE(dialog->edtMenuGubun->isEnabled()) << "the code stays the copied menu's";
     EXPECT_FALSE(dialog->isChanged());
     EXPECT_EQ(preview().size(), 4);
     EXPECT_EQ(dialog->edtAmt_01->wholeValue(), 72000);
