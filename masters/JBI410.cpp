@@ -543,9 +543,12 @@ void TfrmJBI410::showInPanel(int row) {
     selectYesNo(cmb_use_yn, cell("USE_YN"));
     selectYesNo(cmb_open_code_yn, cell("OPEN_CODE_YN"));
     selectYesNo(cmb_kitchen_prt_yn, cell("KITCHEN_PRT_YN"));
-    // The layout of the row by its code, so that a save writes back what the row holds.
-    for (int i = 0; i < cmb_ticket_type->count(); ++i)
-        if (comboCode(cmb_ticket_type->itemText(i), 2) == cell("TICKET_TYPE")) cmb_ticket_type->setCurrentIndex(i);
+    // The layout of the row by its code (none when the row has none), so that a save writes back
+    // what the row holds rather than the layout of the row shown before.
+    int ticket = -1;
+    for (int i = 0; i < cmb_ticket_type->count() && ticket < 0; ++i)
+        if (comboCode(cmb_ticket_type->itemText(i), 2) == cell("TICKET_TYPE")) ticket = i;
+    cmb_ticket_type->setCurrentIndex(ticket);
 }
 
 // The row's outlet alone is ticked, the panel shows the row, and the outlet's department decides

@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kSearchNameWidth = 110;
+constexpr int kSearchNameWidth = 84;
 constexpr int kCaptionWidth = 64;
 const QColor kShownColumn(0xEA, 0xF4, 0xFF);
 
@@ -70,7 +70,7 @@ void TfrmJBI410::buildLayout() {
 
 void TfrmJBI410::buildSearchPanel() {
     cmb_FB_Gubun = makeCombo(panSearch, u"cmb_FB_Gubun"_s, {});
-    cmb_FB_Gubun->setMinimumWidth(120);
+    cmb_FB_Gubun->setFixedWidth(118);
     auto* line = new QHBoxLayout;
     line->setSpacing(4);
     line->addWidget(makeCaption(panSearch, u"노르벤 FB/직영 FB 구분"_s));

@@ -1,12 +1,14 @@
 #include "app/Session.h"
 #include "framework/Clock.h"
 #include "framework/LookupState.h"
+#include "framework/Modal.h"
 #include "framework/data/SqlQuery.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/NumberEdit.h"
 #include "masters/JBI410.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -73,10 +75,10 @@ protected:
              "('I0004', '00', '미발행', NULL), ('I0004', '01', '리프트권', NULL), ('I0004', '04', '식권', NULL)"_s);
         exec(u"INSERT INTO JB020MS (UPJANG_CODE, TYPE_CODE, TYPE_NAME) VALUES ('3001', '12', '음료'), "
              "('3001', '1201', '커피'), ('3002', '12', '음료')"_s);
-        // 30000005 has a discount method without a code row; 31000001 belongs to no F&B
-        // department; 30000009 to an outlet the user may not see.
+        // 30000005 has a discount method without a code row; 30000002 no ticket layout;
+        // 31000001 belongs to no F&B department; 30000009 to an outlet the user may not see.
         menu("3001", "30000005", "아메리카노", "12", "4", "99", "04", 8000);
-        menu("3001", "30000002", "생맥주", "12", "4", "00", "00", 10000);
+        menu("3001", "30000002", "생맥주", "12", "4", "00", "", 10000);
         menu("3101", "31000001", "떡볶이", "12", "4", "00", "00", 5000);
         menu("1001", "30000009", "룸 커피", "12", "4", "00", "00", 7000);
         userId = u"E001"_s;
@@ -87,6 +89,7 @@ protected:
         screen->rgr_RGrid->setRowChangeDelay(0);
     }
     void TearDown() override {
+        Modal::setExecHook({});
         screen.reset();
         Clock::setFixed({});
         DbTest::TearDown();
@@ -268,6 +271,48 @@ TEST_P(JBI410, WorkKindsPrepareTheEntryAndCancelRestoresThem) {
     EXPECT_EQ(screen->edt_tax_calcu_code->text(), u"1"_s);
     EXPECT_EQ(screen->edt_dc_calcu_code->text(), u"12"_s);
     EXPECT_FALSE(screen->bbtClear->isEnabled());
+
+    // Without rows there is nothing to save: no question, no success.
+    messages.clear();
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.log(), QStringList{u"info: 저장할 자료가 없습니다."_s});
+}
+
+// Enter checks a typed code (the search outlet among the F&B outlets, the menu class among those
+// of hotel F&B menus) and moves on; an unknown code opens the window; F1 in the discount method
+// opens the window of discount methods with their prices.
+TEST_P(JBI410, CodeFieldsAreLookedUp) {
+    QStringList windows;
+    Modal::setExecHook([&](QDialog* dialog) {
+        windows.append(QString::fromLatin1(dialog->metaObject()->className()));
+        return 0;
+    });
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    const auto enter = [](QLineEdit* edit, const QString& code) {
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, code);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    enter(screen->edt_search_upjang_code, u"3006"_s);
+    EXPECT_EQ(screen->lbl_search_upjang_name->text(), u"카페테리아"_s);
+    EXPECT_EQ(QApplication::focusWidget(), screen->edt_search_type_code_1);
+    enter(screen->edt_search_upjang_code, u"3101"_s);
+    EXPECT_EQ(windows, QStringList{u"TfrmJZH001"_s});
+    EXPECT_TRUE(screen->lbl_search_upjang_name->text().isEmpty());
+    screen->edt_search_upjang_code->clear();
+
+    search();
+    screen->bbtAdd->click();
+    screen->bbtTFB->click();
+    enter(screen->edt_menu_gubun_code, u"02"_s);
+    EXPECT_EQ(screen->lbl_menu_gubun_name->text(), u"음료/주류"_s);
+    EXPECT_EQ(QApplication::focusWidget(), screen->edt_type_code_1);
+    screen->edt_dc_calcu_code->setFocus();
+    QTest::keyClick(screen->edt_dc_calcu_code, Qt::Key_F1);
+    EXPECT_EQ(windows.value(1), u"TfrmJZH020"_s);
+    Modal::setExecHook({});
 }
 
 // The panel works the price out from the net amount; a typed sale price stands alone; the tax
@@ -407,6 +452,8 @@ TEST_P(JBI410, UpdateWritesTheShownMenuToEveryTickedOutlet) {
 // shown and never copies the listed menus under new codes.
 TEST_P(JBI410, LeavingTheWorkKindChoiceKeepsSearchMode) {
     search();
+    screen->rgr_RGrid->setCurrentRow(1);
+    settle();
     screen->rgr_RGrid->setCurrentRow(0);
     settle();
     screen->bbtAdd->click();
@@ -418,9 +465,10 @@ TEST_P(JBI410, LeavingTheWorkKindChoiceKeepsSearchMode) {
     save();
     EXPECT_EQ(messages.questions(), QStringList{u"자료를 수정 하시겠습니까?"_s});
     EXPECT_EQ(count(u"SELECT COUNT(DISTINCT MENU_CODE) FROM JB010MS"_s), 4);
-    EXPECT_EQ(stored(u"MENU_NAME"_s, u"MENU_CODE = '30000002'"_s),
-              (QStringList{u"3001|30000002|생맥주"_s, u"3002|30000002|생맥주"_s, u"3003|30000002|생맥주"_s,
-                           u"3006|30000002|생맥주"_s}));
+    // Saved as the row holds it: without the ticket layout of the row shown before.
+    EXPECT_EQ(stored(u"MENU_NAME, TICKET_TYPE"_s, u"MENU_CODE = '30000002'"_s),
+              (QStringList{u"3001|30000002|생맥주|"_s, u"3002|30000002|생맥주|"_s, u"3003|30000002|생맥주|"_s,
+                           u"3006|30000002|생맥주|"_s}));
 }
 
 TEST_P(JBI410, CancelClearsTheEntryAndReturnsToTheSearchConditions) {
