@@ -432,12 +432,24 @@ TEST_P(JBI410, UpdateWritesTheShownMenuToEveryTickedOutlet) {
     screen->bbtSave->click();
     EXPECT_EQ(messages.log(), QStringList{u"info: 영업장을 선택하십시오!"_s});
 
-    screen->rgr_AGridClick(0, 1);
-    screen->rgr_AGridClick(1, 1);
-    ASSERT_EQ(screen->tickedOutlets(), (QStringList{u"3001"_s, u"3002"_s}));
     screen->edt_menu_name->setText(u"아메리카노(L)"_s);
     screen->edt_net_amt->setValue(9000);
     screen->edt_net_amtExit();
+
+    // An outlet that went away meanwhile fails the save: no outlet is written.
+    screen->rgr_AGridClick(0, 1);
+    screen->rgr_AGridClick(2, 1);
+    ASSERT_EQ(screen->tickedOutlets(), (QStringList{u"3001"_s, u"3003"_s}));
+    exec(u"DELETE FROM JA010MS WHERE UPJANG_CODE = '3003'"_s);
+    messages.clear();
+    save();
+    EXPECT_EQ(messages.errors().value(0), u"자료를 저장하지 못했습니다.\r\r에러내용:\r등록되지 않은 영업장입니다: 3003"_s);
+    EXPECT_EQ(stored(u"MENU_NAME"_s, u"MENU_CODE = '30000005'"_s), QStringList{u"3001|30000005|아메리카노"_s});
+    EXPECT_FALSE(db().inTransaction());
+
+    screen->rgr_AGridClick(2, 1);
+    screen->rgr_AGridClick(1, 1);
+    ASSERT_EQ(screen->tickedOutlets(), (QStringList{u"3001"_s, u"3002"_s}));
     messages.clear();
     save();
     EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 수정 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
