@@ -224,8 +224,12 @@ void TwoModeEntry::saveNewRows() {
     const int rows = rgr_Grid->rowCount();
     for (int row = 0; row < rows; ++row) CheckGridRow(row);
     InputSave save(dbxstdProc, InputSave::Save, this);
-    for (int row = 0; row < rows; ++row) save.addCall(QStringLiteral("U"), GridRowValues(row));
+    AddNewRowCalls(save);
     save.run();
+}
+
+void TwoModeEntry::AddNewRowCalls(InputSave& save) {
+    for (int row = 0; row < rgr_Grid->rowCount(); ++row) save.addCall(QStringLiteral("U"), GridRowValues(row));
 }
 
 // The row is emptied and written anew from the panel; its change date and changer are renewed

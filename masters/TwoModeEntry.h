@@ -3,6 +3,7 @@
 #include "framework/data/SqlText.h"
 #include "framework/data/StoredProc.h"
 
+class InputSave;
 class QComboBox;
 class QLineEdit;
 
@@ -84,6 +85,10 @@ protected:
     virtual void GridRowIntoEntry(int row) {}
     virtual void CheckGridRow(int row) {}
     virtual NamedValues GridRowValues(int row) const { return {}; }
+    // New mode: the calls that save the new rows once every row passed its check. By default one
+    // "U" call per row with GridRowValues; a screen whose rows get codes from the procedure ("I")
+    // adds its own calls.
+    virtual void AddNewRowCalls(InputSave& save);
 
     // The columns of rgr_Grid that hold the change date ("YYYY-MM-DD") and the changer's name.
     void setAuditColumns(const QString& dateField, const QString& changerField);
