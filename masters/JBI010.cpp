@@ -140,6 +140,7 @@ QGroupBox* TfrmJBI010::buildBasicGroup() {
     edt_menu_code->setReadOnly(true);
     edt_menu_code->setFocusPolicy(Qt::NoFocus);
     edt_menu_name = makeEdit(group, QStringLiteral("edt_menu_name"), 30);
+    edt_menu_name->setMinimumWidth(170);
     rows.line(QStringLiteral("* 메 뉴  코 드"), {lbl_menu_gubun, edt_menu_code, edt_menu_name});
 
     edt_menu_eng_name = rows.edit(QStringLiteral("  메뉴 영문명"), QStringLiteral("edt_menu_eng_name"), 14);

@@ -54,8 +54,8 @@ const QString kNoSplit = QStringLiteral("공급가/부가세/봉사료 정보를
 DataGrid* makeCheckGrid(QWidget* parent, const char* name) {
     auto* grid = new DataGrid(parent);
     grid->setObjectName(QLatin1String(name));
-    grid->addColumn(GridColumn(QStringLiteral("DETAIL"), QStringLiteral("코드"), 44).lock().bytes(0));
-    grid->addColumn(GridColumn(QStringLiteral("DETAIL_NAME"), QStringLiteral("명칭"), 96).lock().bytes(0));
+    grid->addColumn(GridColumn(QStringLiteral("DETAIL"), QStringLiteral("코드"), 40).lock().bytes(0));
+    grid->addColumn(GridColumn(QStringLiteral("DETAIL_NAME"), QStringLiteral("명칭"), 82).lock().bytes(0));
     grid->addColumn(GridColumn(QStringLiteral("CHK"), QStringLiteral("선택"), 36).checkBox(kChecked, QStringLiteral("0")));
     grid->setAllowInsert(false);
     grid->setAllowDelete(false);
@@ -172,7 +172,7 @@ QWidget* TfrmJBI211::buildItemPanel(const QString& title, const char* gridName, 
         cell->addWidget(*unused, 0, 0);
     }
     layout->addWidget(stack, 1);
-    panel->setFixedWidth(200);
+    panel->setFixedWidth(176);
 
     DataGrid* target = grid;
     connect(all, &QCheckBox::clicked, this, [this, target](bool on) { guard([&] { tickAll(target, on); }); });

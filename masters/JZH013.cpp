@@ -11,6 +11,7 @@
 #include "framework/workbook/WorkbookExport.h"
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -52,19 +53,26 @@ TfrmJZH013::TfrmJZH013(QWidget* parent) : TfrmZZH010(parent, QStringLiteral("frm
     bbtOK->hide();
     panSearch->setMaximumHeight(70);
 
-    med_use_date = new MaskEdit(QStringLiteral("yyyy-mm-dd"), panSearch);
+    // The conditions in two lines before the search button: the day, outlet and menu, then the
+    // four price dimensions.
+    auto* conditions = new QWidget(panSearch);
+    m_conditions = new QGridLayout(conditions);
+    m_conditions->setContentsMargins(0, 0, 0, 0);
+    m_conditions->setVerticalSpacing(2);
+    auto* search = static_cast<QHBoxLayout*>(panSearch->layout());
+    search->insertWidget(search->indexOf(bbtSearch) - 1, conditions);
+
+    med_use_date = new MaskEdit(QStringLiteral("yyyy-mm-dd"), conditions);
     med_use_date->setObjectName(QStringLiteral("med_use_date"));
     med_use_date->setFixedWidth(90);
-    auto* search = static_cast<QHBoxLayout*>(panSearch->layout());
-    const int at = search->indexOf(bbtSearch) - 1;
-    search->insertWidget(at, makeCaption(panSearch, QStringLiteral("적용일자")));
-    search->insertWidget(at + 1, med_use_date);
-    cmb_upjanginfo = addCondition(QStringLiteral("영 업 장"), "cmb_upjanginfo", 150);
-    cmb_menuinfo = addCondition(QStringLiteral("메      뉴"), "cmb_menuinfo", 110);
-    cmb_menuitem1 = addCondition(QStringLiteral("시즌구분"), "cmb_menuitem1", 100);
-    cmb_menuitem2 = addCondition(QStringLiteral("고객유형"), "cmb_menuitem2", 100);
-    cmb_menuitem3 = addCondition(QStringLiteral("객실유형"), "cmb_menuitem3", 100);
-    cmb_menuitem4 = addCondition(QStringLiteral("본인여부"), "cmb_menuitem4", 90);
+    m_conditions->addWidget(makeCaption(conditions, QStringLiteral("적용일자")), 0, 0);
+    m_conditions->addWidget(med_use_date, 0, 1);
+    cmb_upjanginfo = addCondition(QStringLiteral("영 업 장"), "cmb_upjanginfo", 170, 0, 2);
+    cmb_menuinfo = addCondition(QStringLiteral("메      뉴"), "cmb_menuinfo", 130, 0, 4);
+    cmb_menuitem1 = addCondition(QStringLiteral("시즌구분"), "cmb_menuitem1", 110, 1, 0);
+    cmb_menuitem2 = addCondition(QStringLiteral("고객유형"), "cmb_menuitem2", 130, 1, 2);
+    cmb_menuitem3 = addCondition(QStringLiteral("객실유형"), "cmb_menuitem3", 130, 1, 4);
+    cmb_menuitem4 = addCondition(QStringLiteral("본인여부"), "cmb_menuitem4", 100, 1, 6);
 
     auto* main = new QVBoxLayout(panMain);
     main->setContentsMargins(4, 4, 4, 4);
@@ -97,13 +105,12 @@ TfrmJZH013::TfrmJZH013(QWidget* parent) : TfrmZZH010(parent, QStringLiteral("frm
     onClick(bbtExcel, [this] { bbtExcelClick(bbtExcel); });
 }
 
-QComboBox* TfrmJZH013::addCondition(const QString& caption, const char* name, int width) {
-    QComboBox* combo = makeCombo(panSearch, QLatin1String(name), {kNotChosen});
+QComboBox* TfrmJZH013::addCondition(const QString& caption, const char* name, int width, int line, int column) {
+    QWidget* conditions = m_conditions->parentWidget();
+    QComboBox* combo = makeCombo(conditions, QLatin1String(name), {kNotChosen});
     combo->setFixedWidth(width);
-    auto* search = static_cast<QHBoxLayout*>(panSearch->layout());
-    const int at = search->indexOf(bbtSearch) - 1;
-    search->insertWidget(at, makeCaption(panSearch, caption));
-    search->insertWidget(at + 1, combo);
+    m_conditions->addWidget(makeCaption(conditions, caption), line, column);
+    m_conditions->addWidget(combo, line, column + 1);
     return combo;
 }
 

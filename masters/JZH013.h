@@ -4,6 +4,7 @@
 class DataGrid;
 class MaskEdit;
 class QComboBox;
+class QGridLayout;
 
 // 당일 객실요금 조회: which room price applies on a day. Each hotel outlet's season of that day is
 // joined to the outlet's rooms menu rows of that season; the outlet, season, guest type, room type
@@ -31,8 +32,10 @@ protected:
     bool editFieldKeyPress(QWidget* field, QKeyEvent* event) override;
 
 private:
-    QComboBox* addCondition(const QString& caption, const char* name, int width);
+    QComboBox* addCondition(const QString& caption, const char* name, int width, int line, int column);
     void fillCodes(QComboBox* combo, const QString& group);
     void checkDate();
     static QString chosen(const QComboBox* combo, int width);
+
+    QGridLayout* m_conditions;
 };

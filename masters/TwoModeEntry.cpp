@@ -11,7 +11,7 @@
 #include "framework/grid/DataGrid.h"
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLayout>
+#include <QBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -36,7 +36,7 @@ TwoModeEntry::TwoModeEntry(QWidget* parent, const QString& formName, Qt::WindowF
     // The new rows take the list's place in panMain's layout while the list is hidden.
     rgr_Grid = makeListGrid(panMain, QStringLiteral("rgr_Grid"));  // entries are typed into the panel
     rgr_Grid->hide();
-    panMain->layout()->addWidget(rgr_Grid);
+    static_cast<QBoxLayout*>(panMain->layout())->addWidget(rgr_Grid, 1);  // the room the list leaves
 
     bbtModify = makeButton(QStringLiteral("bbtModify"), kModifyCaption, panButtons);
     addBarButton(bbtModify);
