@@ -5,14 +5,14 @@
 
 namespace {
 
-ConnectionSpec sqliteFile(const QString& path, const QString& programFolder) {
-    ConnectionSpec spec;
-    spec.driver = DbDriver::SQLite;
-    spec.database = QDir::cleanPath(QDir(programFolder).filePath(path));
-    return spec;
+ConnectionSettings sqliteFile(const QString& path, const QString& programFolder) {
+    ConnectionSettings settings;
+    settings.driver = DbDriver::SQLite;
+    settings.database = QDir::cleanPath(QDir(programFolder).filePath(path));
+    return settings;
 }
 
-ConnectionSpec aliasTarget(const QString& alias, const QString& programFolder) {
+ConnectionSettings aliasTarget(const QString& alias, const QString& programFolder) {
     const QString iniPath = programFolder + QStringLiteral("Databases.ini");
     const IniFile ini(iniPath);
     if (!ini.hasSection(alias))
@@ -30,28 +30,28 @@ ConnectionSpec aliasTarget(const QString& alias, const QString& programFolder) {
                                      "(SQLite 또는 PostgreSQL)")
                           .arg(alias, value("Driver")));
 
-    ConnectionSpec spec;
-    spec.driver = DbDriver::PostgreSQL;
-    spec.database = database;
-    spec.host = value("Host").isEmpty() ? QStringLiteral("localhost") : value("Host");
+    ConnectionSettings settings;
+    settings.driver = DbDriver::PostgreSQL;
+    settings.database = database;
+    settings.host = value("Host").isEmpty() ? QStringLiteral("localhost") : value("Host");
     bool ok = true;
-    spec.port = value("Port").isEmpty() ? 5432 : value("Port").toInt(&ok);
-    if (!ok || spec.port <= 0 || spec.port > 65535)
+    settings.port = value("Port").isEmpty() ? 5432 : value("Port").toInt(&ok);
+    if (!ok || settings.port <= 0 || settings.port > 65535)
         throw DbError(QStringLiteral("Databases.ini [%1] 의 Port 값 '%2'이(가) 올바르지 않습니다.").arg(alias, value("Port")));
-    return spec;
+    return settings;
 }
 
 }  // namespace
 
-ConnectionSpec databaseTarget(const QString& parameter, const QString& programFolder) {
+ConnectionSettings databaseTarget(const QString& parameter, const QString& programFolder) {
     const QString name = parameter.trimmed();
     if (name.isEmpty()) throw DbError(QStringLiteral("데이터베이스가 지정되지 않았습니다."));
     if (name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive)) return sqliteFile(name, programFolder);
     if (name.startsWith(QLatin1String("postgresql://")) || name.startsWith(QLatin1String("postgres://"))) {
-        ConnectionSpec spec;
-        if (!parsePostgresAddress(name, spec))
+        ConnectionSettings settings;
+        if (!parsePostgresAddress(name, settings))
             throw DbError(QStringLiteral("데이터베이스 주소 '%1'이(가) 올바르지 않습니다.").arg(name));
-        return spec;
+        return settings;
     }
     return aliasTarget(name, programFolder);
 }

@@ -7,4 +7,4 @@
 //  - otherwise an alias, a section of Databases.ini in the program folder with the keys
 //    Driver (SQLite or PostgreSQL), Host, Port and Database.
 // User and password are not part of it. Throws DbError when the parameter names no database.
-ConnectionSpec databaseTarget(const QString& parameter, const QString& programFolder);
+ConnectionSettings databaseTarget(const QString& parameter, const QString& programFolder);

@@ -21,11 +21,11 @@ const QString kTooManyUsers =
 
 // A connection the driver would open wrongly: SQLite makes a new empty file for a missing one
 // and an empty name opens a private scratch database.
-void checkTarget(const ConnectionSpec& spec) {
-    if (spec.database.isEmpty()) throw DbError(QStringLiteral("데이터베이스가 지정되지 않았습니다."));
-    if (spec.driver == DbDriver::SQLite && spec.database != QLatin1String(":memory:") &&
-        !QFileInfo(spec.database).isFile())
-        throw DbError(QStringLiteral("데이터베이스 파일이 없습니다: ") + spec.database);
+void checkTarget(const ConnectionSettings& settings) {
+    if (settings.database.isEmpty()) throw DbError(QStringLiteral("데이터베이스가 지정되지 않았습니다."));
+    if (settings.driver == DbDriver::SQLite && settings.database != QLatin1String(":memory:") &&
+        !QFileInfo(settings.database).isFile())
+        throw DbError(QStringLiteral("데이터베이스 파일이 없습니다: ") + settings.database);
 }
 
 }  // namespace
@@ -51,22 +51,22 @@ void TfrmZZD000::DataModuleCreate(const QString& programFile, const QStringList&
     }
     databaseUser = parameters[1];
 
-    ConnectionSpec spec;
+    ConnectionSettings settings;
     try {
-        spec = databaseTarget(parameters[0], programDir);
+        settings = databaseTarget(parameters[0], programDir);
     } catch (const DbError& e) {
         ShowError(connectionFailureMessage(e));
         return;
     }
-    spec.user = parameters[1];
+    settings.user = parameters[1];
     try {
-        spec.password = GetDbPassword();
+        settings.password = GetDbPassword();
     } catch (const DbError& e) {
         ShowError(e.message());
         return;
     }
     dbsDB.close();
-    dbsDB.setSpec(spec);
+    dbsDB.setSettings(settings);
     ConnectDatabase();
 }
 
@@ -92,7 +92,7 @@ bool ConnectDatabase() {
     try {
         Database& db = Database::require();
         if (db.isOpen()) return true;
-        checkTarget(db.spec());
+        checkTarget(db.settings());
         db.open();
         return true;
     } catch (const DbError& e) {

@@ -58,9 +58,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir dir;
     Database db;
-    ConnectionSpec spec;
-    spec.database = dir.filePath(QStringLiteral("bench.db"));
-    db.setSpec(spec);
+    ConnectionSettings settings;
+    settings.database = dir.filePath(QStringLiteral("bench.db"));
+    db.setSettings(settings);
     db.open();
     createTable(db);
 

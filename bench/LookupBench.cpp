@@ -132,9 +132,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir dir;
     Database db;
-    ConnectionSpec spec;
-    spec.database = dir.filePath(QStringLiteral("lookup.db"));
-    db.setSpec(spec);
+    ConnectionSettings settings;
+    settings.database = dir.filePath(QStringLiteral("lookup.db"));
+    db.setSettings(settings);
     db.open();
     Database::setShared(&db);
     SchemaRunner::createSchema(db);

@@ -85,9 +85,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     Database db;
-    ConnectionSpec spec;
-    spec.database = dir.filePath(QStringLiteral("bench.db"));
-    db.setSpec(spec);
+    ConnectionSettings settings;
+    settings.database = dir.filePath(QStringLiteral("bench.db"));
+    db.setSettings(settings);
     db.open();
     const QStringList names = columnNames();
     fill(db, names);

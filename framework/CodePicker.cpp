@@ -26,8 +26,12 @@ void CodePickerScreen::showEvent(QShowEvent* event) {
 void CodePickerScreen::FormShow() {
     ResultCode.clear();
     ResultName.clear();
-    rgrGrid->clearRows();
-    SetSearchMode(true);
+    if (bbtCancel->isEnabled()) {
+        bbtCancelClick(bbtCancel);  // shown again after a search: start afresh, as cancel does
+    } else {
+        rgrGrid->clearRows();
+        SetSearchMode(true);
+    }
 }
 
 void CodePickerScreen::FormClose() {}

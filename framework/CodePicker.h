@@ -17,7 +17,8 @@ public:
     QString ResultCode;
     QString ResultName;
 
-    // Runs whenever the window is shown: results cleared, list emptied, search mode.
+    // Runs whenever the window is shown: results cleared, list emptied, search mode (after a
+    // search, through cancel, so nothing of the last list is carried over).
     virtual void FormShow();
     void FormClose() override;
     void bbtSearchClick(QObject* sender) override;

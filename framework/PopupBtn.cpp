@@ -152,10 +152,8 @@ TfrmPopupWnd::TfrmPopupWnd(QWidget* parent)
     auto* find = new QHBoxLayout(PanelFind);
     find->setContentsMargins(2, 2, 2, 2);
     find->setSpacing(2);
-    ComboBox = new QComboBox(PanelFind);
-    ComboBox->setObjectName(QStringLiteral("ComboBox"));
-    Edit = new QLineEdit(PanelFind);
-    Edit->setObjectName(QStringLiteral("Edit"));
+    ComboBox = makeCombo(PanelFind, QStringLiteral("ComboBox"), {});
+    Edit = makeEdit(PanelFind, QStringLiteral("Edit"));
     find->addWidget(ComboBox);
     find->addWidget(Edit, 1);
     frame->addWidget(PanelFind);

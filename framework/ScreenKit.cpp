@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +27,25 @@ QLineEdit* makeCodeEdit(QWidget* parent, const QString& name, int bytes, bool di
     edit->setFixedWidth(metrics.horizontalAdvance(QString(qMax(bytes, 4), u'0')) + 14);
     return edit;
 }
+
+// A button is never a default button (Enter in an edit field or a grid keeps its own meaning
+// there), yet Enter on the focused button clicks it: the look-up protocol and the last entry
+// field move the focus to the button that comes next for that reason. A held key clicks once.
+class ActionButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (!enter || !plain) {
+            QPushButton::keyPressEvent(event);
+            return;
+        }
+        if (!event->isAutoRepeat()) click();
+    }
+};
 
 // Where a new condition goes in a search panel's row: before its first stretch.
 int searchInsertIndex(const QBoxLayout* row) {
@@ -88,7 +108,7 @@ QComboBox* makeCombo(QWidget* parent, const QString& name, const QStringList& it
 }
 
 QPushButton* makeActionButton(QWidget* parent, const QString& name, const QString& caption, int width) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new ActionButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
     if (width > 0)
@@ -121,6 +141,14 @@ LookupField addSearchLookup(QWidget* searchPanel, const QString& caption, const 
     auto* row = static_cast<QBoxLayout*>(searchPanel->layout());
     row->insertLayout(searchInsertIndex(row), line);
     return field;
+}
+
+void addSearchControls(QWidget* searchPanel, std::initializer_list<QWidget*> controls) {
+    auto* line = new QHBoxLayout;
+    line->setSpacing(4);
+    for (QWidget* control : controls) line->addWidget(control);
+    auto* row = static_cast<QBoxLayout*>(searchPanel->layout());
+    row->insertLayout(searchInsertIndex(row), line);
 }
 
 // ------------------------------------------------------------------ FormRows

@@ -68,8 +68,9 @@ enum class ComboStart { FirstItem, NoChoice };
 QComboBox* makeCombo(QWidget* parent, const QString& name, const QStringList& items,
                      ComboStart start = ComboStart::FirstItem);
 
-// A push button that does not take Enter as a default button, 28 pixels high. With a width it
-// has that fixed size (the button bars' buttons are 85 wide); without, it grows with its layout.
+// A push button 28 pixels high that is never a default button: Enter clicks it only while it has
+// the focus. With a width it has that fixed size (the button bars' buttons are 85 wide); without,
+// it grows with its layout.
 QPushButton* makeActionButton(QWidget* parent, const QString& name, const QString& caption, int width = 0);
 
 // A read-only grid choosing whole rows: a list to pick from.
@@ -79,6 +80,10 @@ DataGrid* makeListGrid(QWidget* parent, const QString& name);
 // stretch (the search button stays on the right), with the name label at its usual width.
 LookupField addSearchLookup(QWidget* searchPanel, const QString& caption, const QString& editName, int bytes,
                             const QString& helpName, const QString& nameLabelName, bool digitsOnly = false);
+
+// Further controls of a search panel, such as a caption and a plain edit or a date mask: put
+// into the panel's row as one group, before its stretch, in the order given.
+void addSearchControls(QWidget* searchPanel, std::initializer_list<QWidget*> controls);
 
 // The lines of a form panel, one under the other, on a grid laid into the panel:
 //   column 0 the captions (at least captionWidth wide), column 1 a code edit, column 2 its

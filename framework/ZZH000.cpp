@@ -1,7 +1,6 @@
 #include "framework/ZZH000.h"
 #include "framework/Guard.h"
 #include "framework/ShellEvents.h"
-#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -31,8 +30,8 @@ void TfrmZZH000::bbtCloseClick(QObject*) {
     done(QDialog::Rejected);
 }
 
-// Esc is the close button's key; Enter clicks a focused button, else the default button. Keys
-// a control takes for itself never get here.
+// Esc is the close button's key; Enter clicks the default button. Keys a control takes for itself
+// (a focused button takes Enter) never get here.
 void TfrmZZH000::keyPressEvent(QKeyEvent* event) {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && event->key() == Qt::Key_Escape) {
@@ -40,10 +39,7 @@ void TfrmZZH000::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()); button && isAncestorOf(button))
-            button->click();
-        else if (m_okIsDefault)
-            guard([this] { bbtOKClick(bbtOK); });
+        if (m_okIsDefault) guard([this] { bbtOKClick(bbtOK); });
         return;
     }
     Form::keyPressEvent(event);

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/ZZI090.h"
+#include "framework/CodePicker.h"
 
 // The generic look-up dialog: lists what the caller's two-column statement returns (code first,
 // then name) and hands back the row the user chooses.
@@ -11,11 +11,10 @@
 //   if (!dialog->ResultCode.isEmpty()) ...
 //
 // Shown, it searches: the statement's parameters Param1 and Param2 get their values, each only
-// when it is not blank (a blank one stays unbound, that is NULL). A double-click or Enter on a
-// row is the choice: ResultCode and ResultName take its first two cells and the dialog closes.
-// Closed without a choice, both stay empty. The caller owns the dialog and frees it. Its grid is
-// a list: the cells are not edited, and save, new and delete are hidden.
-class TfrmZZH090 : public TfrmZZI090 {
+// when it is not blank (a blank one stays unbound, that is NULL). Choosing a row, closing and
+// cancelling behave as in every code list (CodePickerScreen); its columns are "코드" and "명칭".
+// The caller owns the dialog and frees it.
+class TfrmZZH090 : public CodePickerScreen {
     Q_OBJECT
 public:
     explicit TfrmZZH090(QWidget* parent = nullptr, const QString& formName = QStringLiteral("frmZZH090"));
@@ -23,17 +22,9 @@ public:
     QString SqlText;
     QString Param1Value;
     QString Param2Value;
-    QString ResultCode;
-    QString ResultName;
 
-    void FormClose() override;  // hides only: the caller reads the result, then frees the dialog
+    void FormShow() override;
     void bbtSearchClick(QObject* sender) override;
-    void bbtCancelClick(QObject* sender) override;
-    void GridKeyDown(DataGrid* grid, int& key, Qt::KeyboardModifiers shift) override;
-    virtual void rgrGridDblClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 // The long-lived instance created hidden at start-up.

@@ -1,6 +1,7 @@
 #include "masters/JAI021.h"
 #include "app/Session.h"
 #include "framework/Guard.h"
+#include "framework/InputSave.h"
 #include "framework/Lookup.h"
 #include "framework/LookupState.h"
 #include "framework/Messages.h"
@@ -8,8 +9,6 @@
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/WaitCursor.h"
-#include "framework/data/Database.h"
-#include "framework/data/DbError.h"
 #include "framework/grid/DataGrid.h"
 #include <QBoxLayout>
 #include <QFrame>
@@ -257,32 +256,18 @@ void TfrmJAI021::changeEntry(bool add) {
     const QString multiPos = add ? edt_multi_pos_no->text() : rgrDetail->cellText(mapRow, 2);
     const QString displaySeq = add ? edt_display_seq->text() : rgrDetail->cellText(mapRow, 3);
 
-    Database& db = Database::require();
-    if (!db.isOpen()) db.open();
-    const bool ownTransaction = !db.inTransaction();
-    {
-        WaitCursor hourglass;
-        try {
-            if (ownTransaction) db.startTransaction();
-            prcProc.setParam(QStringLiteral("pUPJANG_CODE"), m_mapOutlet);
-            prcProc.setParam(QStringLiteral("pPOS_NO"), m_mapPos);
-            prcProc.setParam(QStringLiteral("pGUBUN"), add ? QStringLiteral("I") : QStringLiteral("D"));
-            prcProc.setParam(QStringLiteral("pMULTI_UPJANG_CODE"), multiOutlet);
-            prcProc.setParam(QStringLiteral("pMULTI_POS_NO"), multiPos);
-            prcProc.setParam(QStringLiteral("pDISPLAY_SEQ"), displaySeq);
-            prcProc.setParam(QStringLiteral("pU_EMP_NO"), userId);
-            prcProc.setParam(QStringLiteral("pU_IP"), localIP);
-            prcProc.execProc();
-            if (ownTransaction) db.commit();
-        } catch (const DbError& e) {
-            if (ownTransaction) db.rollback();
-            ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + e.message());
-            throw;
-        } catch (...) {
-            if (ownTransaction) db.rollback();
-            throw;
-        }
-    }
+    runSave(true, [&] {
+        WaitCursor hourglass;  // ends before a failure is reported
+        prcProc.setParam(QStringLiteral("pUPJANG_CODE"), m_mapOutlet);
+        prcProc.setParam(QStringLiteral("pPOS_NO"), m_mapPos);
+        prcProc.setParam(QStringLiteral("pGUBUN"), add ? QStringLiteral("I") : QStringLiteral("D"));
+        prcProc.setParam(QStringLiteral("pMULTI_UPJANG_CODE"), multiOutlet);
+        prcProc.setParam(QStringLiteral("pMULTI_POS_NO"), multiPos);
+        prcProc.setParam(QStringLiteral("pDISPLAY_SEQ"), displaySeq);
+        prcProc.setParam(QStringLiteral("pU_EMP_NO"), userId);
+        prcProc.setParam(QStringLiteral("pU_IP"), localIP);
+        prcProc.execProc();
+    }, [](const QString& text) { ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text); });
     ShowInfo(add ? QStringLiteral("멀티영업장 POS가 추가되었습니다.") : QStringLiteral("멀티영업장 POS가 삭제되었습니다."));
     if (add)
         loadMapRows(m_mapOutlet, m_mapPos, multiOutlet, multiPos);

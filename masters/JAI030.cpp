@@ -102,9 +102,8 @@ TfrmJAI030::TfrmJAI030(QWidget* parent) : TwoModeEntry(parent, QStringLiteral("f
     bbtDelete->hide();
     bbtCopy = makeButton(QStringLiteral("bbtCopy"), QStringLiteral("복사(F5)"), panButtons);
     addBarButton(bbtCopy);
-    onClick(bbtCopy, [this] { bbtCopyClick(bbtCopy); });
-    addHotkey(popHotkey, QStringLiteral("popHotkeyCopy"), QStringLiteral("복사"), Qt::Key_F5,
-              [this](QObject* item) { bbtCopyClick(item); });
+    onClickOrHotkey(bbtCopy, popHotkey, QStringLiteral("popHotkeyCopy"), QStringLiteral("복사"), Qt::Key_F5,
+                    [this](QObject* sender) { bbtCopyClick(sender); });
 
     onClick(bbt_help_search_upjang_code, [this] { bbt_help_search_upjang_codeClick(bbt_help_search_upjang_code); });
     connect(cmb_first_form_code, &QComboBox::activated, this, [this] { guard([this] { cmb_first_form_codeChange(); }); });

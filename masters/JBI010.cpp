@@ -643,9 +643,7 @@ NamedValues TfrmJBI010::GridRowValues(int row) const { return entryOfRow(row).ca
 // Every new row is a menu of its own: the procedure gives it the next free code of its prefix
 // ("I"), checked under a lock, so that menus saved at the same time on two workstations never
 // take the same code.
-void TfrmJBI010::AddNewRowCalls(InputSave& save) {
-    for (int row = 0; row < rgr_Grid->rowCount(); ++row) save.addCall(QStringLiteral("I"), GridRowValues(row));
-}
+QString TfrmJBI010::NewRowGubun() const { return QStringLiteral("I"); }
 
 // ------------------------------------------------------------------ keys and look-ups
 

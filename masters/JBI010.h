@@ -95,7 +95,7 @@ protected:
     void GridRowIntoEntry(int row) override;
     void CheckGridRow(int row) override;
     NamedValues GridRowValues(int row) const override;
-    void AddNewRowCalls(InputSave& save) override;
+    QString NewRowGubun() const override;
     void EntryKeyDown(QWidget* field, int& key) override;
 
 private:

@@ -1,11 +1,10 @@
 #include "masters/JZH004.h"
 #include "app/Session.h"
-#include "framework/EditWidth.h"
 #include "framework/Guard.h"
+#include "framework/InputSave.h"
 #include "framework/Messages.h"
+#include "framework/ScreenKit.h"
 #include "framework/WaitCursor.h"
-#include "framework/data/Database.h"
-#include "framework/data/DbError.h"
 #include <QAction>
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -23,10 +22,8 @@ const QString kZeroStart =
 const QString kNoEnd = QStringLiteral("마지막 POS 번호를 입력하세요.");
 const QString kEndBelowStart = QStringLiteral("시작 POS 번호가 마지막 POS 번호 보다 작을 수 는 없습니다.");
 
-QLineEdit* numberField(const char* name, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    setEditWidth(edit, 2, true);
+QLineEdit* numberField(QWidget* parent, const QString& name) {
+    QLineEdit* edit = makeEdit(parent, name, 2, true);
     edit->setFixedWidth(40);
     edit->setAlignment(Qt::AlignCenter);
     return edit;
@@ -53,30 +50,25 @@ TfrmJZH004::TfrmJZH004(const PosTemplate& posTemplate, QWidget* parent)
     auto* layout = new QVBoxLayout(panMain);
     layout->setContentsMargins(12, 10, 12, 6);
     auto* outletRow = new QHBoxLayout;
-    lbl_upjang_code = new QLabel(m_template.values.value(QStringLiteral("PUPJANG_CODE")).toString(), panMain);
-    lbl_upjang_code->setObjectName(QStringLiteral("lbl_upjang_code"));
-    lbl_upjang_name = new QLabel(m_template.outletName, panMain);
-    lbl_upjang_name->setObjectName(QStringLiteral("lbl_upjang_name"));
-    for (QLabel* label : {lbl_upjang_code, lbl_upjang_name}) {
-        label->setFrameShape(QFrame::Panel);
-        label->setFrameShadow(QFrame::Sunken);
-        label->setFixedHeight(22);
-    }
+    lbl_upjang_code = makeNameLabel(panMain, QStringLiteral("lbl_upjang_code"));
+    lbl_upjang_code->setText(m_template.values.value(QStringLiteral("PUPJANG_CODE")).toString());
     lbl_upjang_code->setFixedWidth(50);
-    outletRow->addWidget(new QLabel(QStringLiteral("영업장"), panMain));
+    lbl_upjang_name = makeNameLabel(panMain, QStringLiteral("lbl_upjang_name"));
+    lbl_upjang_name->setText(m_template.outletName);
+    outletRow->addWidget(makeCaption(panMain, QStringLiteral("영업장")));
     outletRow->addWidget(lbl_upjang_code);
     outletRow->addWidget(lbl_upjang_name, 1);
     layout->addLayout(outletRow);
 
     auto* rangeRow = new QHBoxLayout;
-    edt_pos_no_start = numberField("edt_pos_no_start", panMain);
-    edt_pos_no_end = numberField("edt_pos_no_end", panMain);
+    edt_pos_no_start = numberField(panMain, QStringLiteral("edt_pos_no_start"));
+    edt_pos_no_end = numberField(panMain, QStringLiteral("edt_pos_no_end"));
     bbtStart = makeButton(QStringLiteral("bbtStart"), QStringLiteral(" 적 용"), panMain);
-    rangeRow->addWidget(new QLabel(QStringLiteral("POS 번호"), panMain));
+    rangeRow->addWidget(makeCaption(panMain, QStringLiteral("POS 번호")));
     rangeRow->addWidget(edt_pos_no_start);
-    rangeRow->addWidget(new QLabel(QStringLiteral("~"), panMain));
+    rangeRow->addWidget(makeCaption(panMain, QStringLiteral("~")));
     rangeRow->addWidget(edt_pos_no_end);
-    rangeRow->addWidget(new QLabel(QStringLiteral("호"), panMain));
+    rangeRow->addWidget(makeCaption(panMain, QStringLiteral("호")));
     rangeRow->addStretch(1);
     rangeRow->addWidget(bbtStart);
     layout->addLayout(rangeRow);
@@ -139,12 +131,9 @@ void TfrmJZH004::bbtStartClick(QObject*) {
 // terminal of the range written.
 void TfrmJZH004::registerRange(int first, int last) {
     setWorking(true);
-    Database& db = Database::require();
-    const bool ownTransaction = !db.inTransaction();
     const int count = last - first + 1;
-    try {
-        WaitCursor wait;
-        if (ownTransaction) db.startTransaction();
+    runSave(true, [&] {
+        WaitCursor wait;  // ends before a failure is reported
         for (int number = first; number <= last; ++number) {
             for (auto it = m_template.values.constBegin(); it != m_template.values.constEnd(); ++it)
                 m_proc.setParam(it.key(), it.value());
@@ -156,16 +145,11 @@ void TfrmJZH004::registerRange(int first, int last) {
             prbSave->setValue((number - first + 1) * 100 / count);
             prbSave->repaint();
         }
-        if (ownTransaction) db.commit();
-    } catch (const std::exception& e) {
-        if (ownTransaction) db.rollback();
+    }, [this](const QString& text) {
         setWorking(false);
         prbSave->setValue(0);
-        const auto* dbError = dynamic_cast<const DbError*>(&e);
-        ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") +
-                  (dbError ? dbError->message() : QString::fromUtf8(e.what())));
-        throw;
-    }
+        ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text);
+    });
     m_registered = true;
     prbSave->setValue(100);
     ShowInfo(QStringLiteral("자료를 정상적으로 저장했습니다."));

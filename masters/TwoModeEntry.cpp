@@ -40,9 +40,8 @@ TwoModeEntry::TwoModeEntry(QWidget* parent, const QString& formName, Qt::WindowF
 
     bbtModify = makeButton(QStringLiteral("bbtModify"), kModifyCaption, panButtons);
     addBarButton(bbtModify);
-    onClick(bbtModify, [this] { bbtModifyClick(bbtModify); });
-    addHotkey(popHotkey, QStringLiteral("popHotkeyModify"), QStringLiteral("수정"), Qt::Key_F7,
-              [this](QObject* item) { bbtModifyClick(item); });
+    onClickOrHotkey(bbtModify, popHotkey, QStringLiteral("popHotkeyModify"), QStringLiteral("수정"), Qt::Key_F7,
+                    [this](QObject* sender) { bbtModifyClick(sender); });
 
     connect(rgrGrid, &DataGrid::rowChanged, this, [this](int row) { rgrGridRowChange(row); });
     connect(rgr_Grid, &DataGrid::rowChanged, this, [this](int row) { rgr_GridRowChange(row); });
@@ -229,7 +228,7 @@ void TwoModeEntry::saveNewRows() {
 }
 
 void TwoModeEntry::AddNewRowCalls(InputSave& save) {
-    for (int row = 0; row < rgr_Grid->rowCount(); ++row) save.addCall(QStringLiteral("U"), GridRowValues(row));
+    for (int row = 0; row < rgr_Grid->rowCount(); ++row) save.addCall(NewRowGubun(), GridRowValues(row));
 }
 
 // The row is emptied and written anew from the panel; its change date and changer are renewed

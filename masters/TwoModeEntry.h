@@ -16,8 +16,9 @@ class QLineEdit;
 // 신규(F4) enters new mode (신규모드): the unbound grid rgr_Grid takes the list's place, and every
 // finished entry (EntryCompleted, the end of the panel's Enter order) is appended to it.
 // 수정(F7) takes the current new row back into the panel, 해제(F7) writes it back; 삭제(F9)
-// removes a new row; 저장(F2) saves every new row with "U" in one transaction. 취소(F8) drops the
-// new rows and returns to the base's search state; the next 조회 shows the list again.
+// removes a new row; 저장(F2) saves every new row in one transaction ("U", or "I" where the
+// procedure numbers new rows). 취소(F8) drops the new rows and returns to the base's search
+// state; the next 조회 shows the list again.
 //
 // A screen supplies its panel through the hooks below: the search, the copy of a list row and
 // of a new row into the panel and back, the checks, the procedure's values and its messages.
@@ -85,9 +86,12 @@ protected:
     virtual void GridRowIntoEntry(int row) {}
     virtual void CheckGridRow(int row) {}
     virtual NamedValues GridRowValues(int row) const { return {}; }
-    // New mode: the calls that save the new rows once every row passed its check. By default one
-    // "U" call per row with GridRowValues; a screen whose rows get codes from the procedure ("I")
-    // adds its own calls.
+    // The mode of the new rows' calls: "U" (the row's key as entered), or "I" where the
+    // procedure gives each new row its key.
+    virtual QString NewRowGubun() const { return QStringLiteral("U"); }
+    // The calls that save the new rows once every row passed its check: by default one call per
+    // row with NewRowGubun and GridRowValues. A screen whose new rows depend on each other (rows
+    // of one new menu sharing the code the procedure gives the first) adds its own.
     virtual void AddNewRowCalls(InputSave& save);
 
     // The columns of rgr_Grid that hold the change date ("YYYY-MM-DD") and the changer's name.

@@ -12,10 +12,10 @@ namespace {
 
 void build(const QString& path) {
     Database db;
-    ConnectionSpec spec;
-    spec.driver = DbDriver::SQLite;
-    spec.database = path;
-    db.setSpec(spec);
+    ConnectionSettings settings;
+    settings.driver = DbDriver::SQLite;
+    settings.database = path;
+    db.setSettings(settings);
     db.open();
     SchemaRunner::createSchema(db);
     SchemaRunner::loadDemoData(db);

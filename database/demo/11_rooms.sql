@@ -2,9 +2,8 @@
 -- sells, the room season of every day from October 2026 to September 2027 (the winter ski
 -- season from 20 December to February and the summer from mid July to 20 August are high season,
 -- Christmas to New Year and late July to 10 August peak season, other Fridays and Saturdays
--- shoulder season), and room charges for the seasons and rooms the demo menus of 1001 leave out
--- and for 1002. Prices include a 10 % service charge and VAT on both, split as the rooms module
--- splits them.
+-- shoulder season), and the room charges of the seasons and rooms the demo menus leave out.
+-- Prices include a 10 % service charge and VAT on both, split as the rooms module splits them.
 
 INSERT INTO CZ020MS (UPJANG_CODE, GUEST_TYPE) VALUES
     ('1001', '100'),
@@ -13,11 +12,6 @@ INSERT INTO CZ020MS (UPJANG_CODE, GUEST_TYPE) VALUES
     ('1002', '100'),
     ('1002', '200'),
     ('1002', '300');
-
-INSERT INTO JB020MS (UPJANG_CODE, TYPE_CODE, TYPE_NAME, U_DATE, U_EMP_NO, U_IP) VALUES
-    ('1002', 'D1', '객실료', '2026-10-20 10:00:00', 'A0001', '127.0.0.1'),
-    ('1002', 'D2', '전화료', '2026-10-20 10:00:00', 'A0001', '127.0.0.1'),
-    ('1002', 'D3', '기타요금', '2026-10-20 10:00:00', 'A0001', '127.0.0.1');
 
 INSERT INTO CX011MS (USE_DATE, UPJANG_CODE, SEASON_CODE) VALUES
     ('20261001', '1001', '01'),
@@ -758,7 +752,6 @@ INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3,
     ('1001', 'D1001', '04', '100', 'D', '1', '1', '11111111', '99991231', '객실료', '객실료', 'Room Charge', '11', 'Y', '2', 400000, 330579, 36363, 0, 0, 0, 0, 0, 0, 33058, 0, 0, 'D1', NULL, NULL, '00', 'Z', '0000', '2359', 'N', '11', 'N', 'N', NULL, NULL, 'Y', '2026-10-20 10:00:00', 'A0001', '127.0.0.1'),
     ('1002', 'D1001', '01', '100', 'S', '1', '1', '11111111', '99991231', '객실료', '객실료', 'Room Charge', '11', 'Y', '2', 120000, 99174, 10909, 0, 0, 0, 0, 0, 0, 9917, 0, 0, 'D1', NULL, NULL, '00', 'Z', '0000', '2359', 'N', '11', 'N', 'N', NULL, NULL, 'Y', '2026-10-20 10:00:00', 'A0001', '127.0.0.1'),
     ('1002', 'D1001', '01', '100', 'F', '1', '1', '11111111', '99991231', '객실료', '객실료', 'Room Charge', '11', 'Y', '2', 160000, 132231, 14546, 0, 0, 0, 0, 0, 0, 13223, 0, 0, 'D1', NULL, NULL, '00', 'Z', '0000', '2359', 'N', '11', 'N', 'N', NULL, NULL, 'Y', '2026-10-20 10:00:00', 'A0001', '127.0.0.1'),
-    ('1002', 'D1001', '02', '100', 'S', '1', '1', '11111111', '99991231', '객실료', '객실료', 'Room Charge', '11', 'Y', '2', 150000, 123967, 13636, 0, 0, 0, 0, 0, 0, 12397, 0, 0, 'D1', NULL, NULL, '00', 'Z', '0000', '2359', 'N', '11', 'N', 'N', NULL, NULL, 'Y', '2026-10-20 10:00:00', 'A0001', '127.0.0.1'),
     ('1002', 'D1001', '02', '100', 'F', '1', '1', '11111111', '99991231', '객실료', '객실료', 'Room Charge', '11', 'Y', '2', 190000, 157025, 17273, 0, 0, 0, 0, 0, 0, 15702, 0, 0, 'D1', NULL, NULL, '00', 'Z', '0000', '2359', 'N', '11', 'N', 'N', NULL, NULL, 'Y', '2026-10-20 10:00:00', 'A0001', '127.0.0.1'),
     ('1002', 'D1001', '03', '100', 'S', '1', '1', '11111111', '99991231', '객실료', '객실료', 'Room Charge', '11', 'Y', '2', 200000, 165289, 18182, 0, 0, 0, 0, 0, 0, 16529, 0, 0, 'D1', NULL, NULL, '00', 'Z', '0000', '2359', 'N', '11', 'N', 'N', NULL, NULL, 'Y', '2026-10-20 10:00:00', 'A0001', '127.0.0.1'),
     ('1002', 'D1001', '03', '100', 'F', '1', '1', '11111111', '99991231', '객실료', '객실료', 'Room Charge', '11', 'Y', '2', 250000, 206612, 22727, 0, 0, 0, 0, 0, 0, 20661, 0, 0, 'D1', NULL, NULL, '00', 'Z', '0000', '2359', 'N', '11', 'N', 'N', NULL, NULL, 'Y', '2026-10-20 10:00:00', 'A0001', '127.0.0.1'),

@@ -32,18 +32,18 @@ bool isTooManyConnections(const QString& text) {
 
 }  // namespace
 
-bool parsePostgresAddress(const QString& address, ConnectionSpec& spec) {
+bool parsePostgresAddress(const QString& address, ConnectionSettings& settings) {
     if (!address.startsWith(QLatin1String("postgresql://")) && !address.startsWith(QLatin1String("postgres://")))
         return false;
     const QUrl url(address);
     if (!url.isValid() || url.host().isEmpty()) return false;
-    spec.driver = DbDriver::PostgreSQL;
-    spec.host = url.host();
-    spec.port = url.port(5432);
-    spec.database = url.path().mid(1);
-    if (!url.userName().isEmpty()) spec.user = url.userName();
-    if (!url.password().isEmpty()) spec.password = url.password();
-    return !spec.database.isEmpty();
+    settings.driver = DbDriver::PostgreSQL;
+    settings.host = url.host();
+    settings.port = url.port(5432);
+    settings.database = url.path().mid(1);
+    if (!url.userName().isEmpty()) settings.user = url.userName();
+    if (!url.password().isEmpty()) settings.password = url.password();
+    return !settings.database.isEmpty();
 }
 
 Database::Database() : m_name(QStringLiteral("kavo_%1").arg(g_connectionCounter.fetchAndAddRelaxed(1))) {}
@@ -59,13 +59,13 @@ void Database::open() {
     if (isOpen()) return;
     if (!m_db.isValid())
         m_db = QSqlDatabase::addDatabase(
-            m_spec.driver == DbDriver::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), m_name);
-    m_db.setDatabaseName(m_spec.database);
-    if (m_spec.driver == DbDriver::PostgreSQL) {
-        m_db.setHostName(m_spec.host);
-        m_db.setPort(m_spec.port);
-        m_db.setUserName(m_spec.user);
-        m_db.setPassword(m_spec.password);
+            m_settings.driver == DbDriver::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), m_name);
+    m_db.setDatabaseName(m_settings.database);
+    if (m_settings.driver == DbDriver::PostgreSQL) {
+        m_db.setHostName(m_settings.host);
+        m_db.setPort(m_settings.port);
+        m_db.setUserName(m_settings.user);
+        m_db.setPassword(m_settings.password);
         m_db.setConnectOptions(QStringLiteral("connect_timeout=10"));
     } else {
         m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
@@ -76,11 +76,11 @@ void Database::open() {
         throw DbError(text, isTooManyConnections(text) ? QStringLiteral("53300") : error.nativeErrorCode());
     }
     m_inTransaction = false;
-    if (m_spec.driver == DbDriver::SQLite) {
+    if (m_settings.driver == DbDriver::SQLite) {
         // LIKE compares case-sensitively, as on the original database.
         execRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
-    } else if (!m_spec.schema.isEmpty()) {
-        execRaw(QStringLiteral("SET search_path TO \"%1\"").arg(QString(m_spec.schema).remove(u'"')));
+    } else if (!m_settings.schema.isEmpty()) {
+        execRaw(QStringLiteral("SET search_path TO \"%1\"").arg(QString(m_settings.schema).remove(u'"')));
     }
 }
 
@@ -145,10 +145,10 @@ QSqlQuery Database::run(const QString& sql, const NamedValues& values, bool forw
     QList<QVariant> bound;
     for (const QString& name : parsed.names) bound.append(boundValue(values.value(name)));
     QStringList pgTypes;
-    if (m_spec.driver == DbDriver::PostgreSQL)
+    if (m_settings.driver == DbDriver::PostgreSQL)
         for (const QVariant& v : bound) pgTypes.append(pgTypeOf(v));
-    if (!q.prepare(parsed.render(m_spec.driver, pgTypes))) throw makeError(q.lastError());
-    if (m_spec.driver == DbDriver::SQLite) {
+    if (!q.prepare(parsed.render(m_settings.driver, pgTypes))) throw makeError(q.lastError());
+    if (m_settings.driver == DbDriver::SQLite) {
         for (const int ref : parsed.refs) q.addBindValue(sqliteValue(bound[ref]));
     } else {
         for (const QVariant& v : bound) q.addBindValue(v);

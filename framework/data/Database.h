@@ -6,7 +6,7 @@
 class QSqlQuery;
 
 // Where the one connection goes: an SQLite file or a PostgreSQL server.
-struct ConnectionSpec {
+struct ConnectionSettings {
     DbDriver driver = DbDriver::SQLite;
     QString database;  // SQLite: file path; PostgreSQL: database name
     QString host;
@@ -17,7 +17,7 @@ struct ConnectionSpec {
 };
 
 // Reads "postgresql://user@host:port/dbname" (user and port optional). False when not one.
-bool parsePostgresAddress(const QString& address, ConnectionSpec& spec);
+bool parsePostgresAddress(const QString& address, ConnectionSettings& settings);
 
 // The connection wrapper. The data module owns the one instance the program uses (shared());
 // tests make their own. Transactions are tracked here so that callers can start one only when
@@ -29,9 +29,9 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    void setSpec(const ConnectionSpec& spec) { m_spec = spec; }
-    const ConnectionSpec& spec() const { return m_spec; }
-    DbDriver driver() const { return m_spec.driver; }
+    void setSettings(const ConnectionSettings& settings) { m_settings = settings; }
+    const ConnectionSettings& settings() const { return m_settings; }
+    DbDriver driver() const { return m_settings.driver; }
 
     void open();  // throws DbError; does nothing when already open
     void close();
@@ -58,7 +58,7 @@ public:
     static Database& require(Database* preferred = nullptr);
 
 private:
-    ConnectionSpec m_spec;
+    ConnectionSettings m_settings;
     QString m_name;
     QSqlDatabase m_db;
     bool m_inTransaction = false;

@@ -41,9 +41,9 @@ void writeFile(const QString& path, const QString& text) {
 void makeSqliteFile(const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     Database db;
-    ConnectionSpec spec;
-    spec.database = path;
-    db.setSpec(spec);
+    ConnectionSettings settings;
+    settings.database = path;
+    db.setSettings(settings);
     db.open();
     db.execRaw(QStringLiteral("CREATE TABLE MARK (V INTEGER)"));
 }
@@ -56,10 +56,10 @@ struct PgServer {
 };
 
 std::optional<PgServer> testServer() {
-    ConnectionSpec spec;
-    if (!parsePostgresAddress(qEnvironmentVariable("KAVO_TEST_PG"), spec)) return std::nullopt;
-    PgServer s{QStringLiteral("postgresql://%1:%2/%3").arg(spec.host).arg(spec.port).arg(spec.database), spec.host,
-               spec.database, spec.user.isEmpty() ? QStringLiteral("postgres") : spec.user, spec.port};
+    ConnectionSettings settings;
+    if (!parsePostgresAddress(qEnvironmentVariable("KAVO_TEST_PG"), settings)) return std::nullopt;
+    PgServer s{QStringLiteral("postgresql://%1:%2/%3").arg(settings.host).arg(settings.port).arg(settings.database), settings.host,
+               settings.database, settings.user.isEmpty() ? QStringLiteral("postgres") : settings.user, settings.port};
     return s;
 }
 
@@ -113,7 +113,7 @@ TEST_F(DataModuleTest, RefusesAnyOtherNumberOfParametersWithoutConnecting) {
         EXPECT_EQ(programDir, m_folder);
         EXPECT_TRUE(databaseUser.isEmpty());
         EXPECT_FALSE(module.dbsDB.isOpen());
-        EXPECT_TRUE(module.dbsDB.spec().database.isEmpty());
+        EXPECT_TRUE(module.dbsDB.settings().database.isEmpty());
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(DataModuleTest, SqliteFileAndAliasOpenTheSharedConnection) {
         EXPECT_TRUE(m_messages.log().isEmpty()) << m_messages.log().join(u'|').toStdString();
         EXPECT_FALSE(module.terminateRequested());
         EXPECT_TRUE(module.dbsDB.isOpen());
-        EXPECT_EQ(module.dbsDB.spec().database, c.file);
+        EXPECT_EQ(module.dbsDB.settings().database, c.file);
         EXPECT_EQ(Database::shared(), &module.dbsDB);
         EXPECT_EQ(userId, QStringLiteral("A0001"));
         EXPECT_EQ(userName, QStringLiteral("김관리"));
@@ -220,9 +220,9 @@ TEST_F(DataModuleTest, ServerWithoutFreeSessionsGivesTheTooManyUsersMessage) {
     const auto server = testServer();
     if (!server) GTEST_SKIP() << "KAVO_TEST_PG is not set";
     Database admin;
-    ConnectionSpec spec;
-    ASSERT_TRUE(parsePostgresAddress(qEnvironmentVariable("KAVO_TEST_PG"), spec));
-    admin.setSpec(spec);
+    ConnectionSettings settings;
+    ASSERT_TRUE(parsePostgresAddress(qEnvironmentVariable("KAVO_TEST_PG"), settings));
+    admin.setSettings(settings);
     admin.open();
     const QString role = QStringLiteral("kavo_nolimit_%1").arg(QCoreApplication::applicationPid());
     admin.execRaw(QStringLiteral("DROP ROLE IF EXISTS ") + role);
@@ -272,7 +272,7 @@ TEST_F(DataModuleTest, PasswordComesFromVKUpdateOrIsTheDatabaseUser) {
                       QString::fromUtf8(c.ini).arg(scrambleForTest(QStringLiteral("Kv#2024pw"))));
         TfrmZZD000& module = start(parameters);
         EXPECT_EQ(module.GetDbPassword(), c.password);
-        EXPECT_EQ(module.dbsDB.spec().password, c.password);
+        EXPECT_EQ(module.dbsDB.settings().password, c.password);
         EXPECT_TRUE(module.dbsDB.isOpen());
     }
     EXPECT_TRUE(m_messages.log().isEmpty());

@@ -1,4 +1,5 @@
 #include "framework/Form.h"
+#include "framework/StatusPanels.h"
 #include "framework/ZZH090.h"
 #include "framework/grid/DataGrid.h"
 #include "tests/support/ScriptedMessages.h"
@@ -106,6 +107,18 @@ TEST_P(SqlDialog, ShownAgainSearchesAgainAndCancelEmpties) {
     EXPECT_TRUE(dialog->ResultCode.isEmpty());
     dialog->bbtCancel->click();
     EXPECT_EQ(dialog->rgrGrid->rowCount(), 0);
+}
+
+// Nothing of the last list is carried over: shown again over a list, a search that finds
+// nothing says so.
+TEST_P(SqlDialog, ShownAgainOverAListReportsAnEmptySearch) {
+    auto dialog = show(u"SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = :Param1 AND DETAIL <> ' '"_s, u"S0002"_s);
+    ASSERT_EQ(dialog->rgrGrid->rowCount(), 2);
+    dialog->hide();
+    dialog->Param1Value = u"S0009"_s;
+    dialog->show();
+    EXPECT_EQ(dialog->rgrGrid->rowCount(), 0);
+    EXPECT_EQ(dialog->stbMessage->text(1), u"조회할 내용이 없습니다."_s);
 }
 
 TEST_P(SqlDialog, ADatabaseErrorIsReportedAsAFailedSearch) {

@@ -553,11 +553,11 @@ TEST_P(OutletMaster, ConcurrentInsertsGetDifferentCodes) {
     QString second;
     std::string secondError;
     std::atomic<bool> secondDone = false;
-    const ConnectionSpec spec = m_testDb->spec();
+    const ConnectionSettings settings = m_testDb->settings();
     std::thread other([&] {
         try {
             Database db2;
-            db2.setSpec(spec);
+            db2.setSettings(settings);
             db2.open();
             second = insert(db2);
         } catch (const DbError& e) {

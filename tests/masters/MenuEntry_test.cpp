@@ -206,11 +206,11 @@ TEST_P(MenuSave, ConcurrentNewMenusGetDifferentCodes) {
     QString second;
     std::string secondError;
     std::atomic<bool> secondDone = false;
-    const ConnectionSpec spec = m_testDb->spec();
+    const ConnectionSettings settings = m_testDb->settings();
     std::thread other([&] {
         try {
             Database db2;
-            db2.setSpec(spec);
+            db2.setSettings(settings);
             db2.open();
             StoredProc save(&db2);
             save.setProcName(u"PR_JBI000_ALL"_s);

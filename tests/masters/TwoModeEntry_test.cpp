@@ -232,6 +232,29 @@ TEST_P(TwoModeEntryTest, QueryModeSavesAndDeletesTheShownRowThenSearchesAgain) {
     EXPECT_EQ(screen->rgrGrid->rowCount(), 1);
 }
 
+// Enter on the last field moves to 저장 without saving; Enter there saves. Enter in an edit field
+// or in the list keeps its own meaning and clicks nothing.
+TEST_P(TwoModeEntryTest, EnterOnTheFocusedSaveButtonSaves) {
+    exec(u"INSERT INTO T_ENTRY (CODE, NAME, USE_YN) VALUES ('01', '카운터', 'Y')"_s);
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    search();
+    screen->edt_name->setText(u"홀"_s);
+    for (QWidget* target : {static_cast<QWidget*>(screen->rgrGrid->view()), static_cast<QWidget*>(screen->edt_name)}) {
+        target->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(target, Qt::Key_Return);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), screen->cmb_use_yn) << "Enter in the name moved on";
+    QTest::keyClick(screen->cmb_use_yn, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), screen->bbtSave);
+    EXPECT_TRUE(messages.log().isEmpty()) << "nothing was clicked on the way";
+
+    messages.answer({true});
+    QTest::keyClick(screen->bbtSave, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 수정 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    EXPECT_EQ(stored(), QStringList{u"01 홀 Y A0001"_s});
+}
+
 TEST_P(TwoModeEntryTest, NewModeCollectsEntriesAndSavesThemTogether) {
     exec(u"INSERT INTO T_ENTRY (CODE, NAME, USE_YN) VALUES ('01', '카운터', 'Y')"_s);
     startNewMode();

@@ -15,23 +15,23 @@ std::string engineName(const testing::TestParamInfo<DbDriver>& info) {
 }
 
 TestDatabase::TestDatabase(DbDriver driver, bool withSchema) : m_db(std::make_unique<Database>()) {
-    ConnectionSpec spec;
+    ConnectionSettings settings;
     if (driver == DbDriver::SQLite) {
-        spec.driver = DbDriver::SQLite;
-        spec.database = QStringLiteral(":memory:");
+        settings.driver = DbDriver::SQLite;
+        settings.database = QStringLiteral(":memory:");
     } else {
-        if (!parsePostgresAddress(qEnvironmentVariable("KAVO_TEST_PG"), spec))
+        if (!parsePostgresAddress(qEnvironmentVariable("KAVO_TEST_PG"), settings))
             throw DbError(QStringLiteral("KAVO_TEST_PG is not a PostgreSQL address"));
         m_schema = QStringLiteral("t_%1_%2")
                        .arg(QCoreApplication::applicationPid())
                        .arg(QRandomGenerator::global()->generate() & 0xffffff);
-        m_db->setSpec(spec);
+        m_db->setSettings(settings);
         m_db->open();
         m_db->execRaw(QStringLiteral("CREATE SCHEMA ") + m_schema);
         m_db->close();
-        spec.schema = m_schema;
+        settings.schema = m_schema;
     }
-    m_db->setSpec(spec);
+    m_db->setSettings(settings);
     m_db->open();
     Database::setShared(m_db.get());
     if (withSchema) SchemaRunner::createSchema(*m_db);

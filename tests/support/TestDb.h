@@ -23,8 +23,8 @@ public:
     Database& db() { return *m_db; }
     void exec(const QString& sql);  // raw statement; fails the test on error
     DbDriver driver() const { return m_db->driver(); }
-    // The connection spec for a second connection to the same database (PostgreSQL only).
-    ConnectionSpec spec() const { return m_db->spec(); }
+    // The connection settings for a second connection to the same database (PostgreSQL only).
+    ConnectionSettings settings() const { return m_db->settings(); }
 
 private:
     std::unique_ptr<Database> m_db;
