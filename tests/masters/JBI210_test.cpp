@@ -171,7 +171,9 @@ TEST_P(JBI210, MenuTypeSetsUpTheCharge) {
         EXPECT_EQ(screen->cmb_menu_gubun->isEnabled(), c.prefixOpen);
         EXPECT_EQ(screen->edt_menu_code->text(), QLatin1String(c.serial));
         EXPECT_EQ(screen->edt_menu_name->isEnabled(), c.nameOpen);
-        if (!c.nameOpen) EXPECT_EQ(screen->edt_menu_name->text(), QString::fromUtf8(c.name));
+        if (!c.nameOpen) {
+            EXPECT_EQ(screen->edt_menu_name->text(), QString::fromUtf8(c.name));
+        }
         EXPECT_EQ(QStringList({screen->edt_menu_item1_code->text(), screen->edt_menu_item2_code->text(),
                                screen->edt_menu_item3_code->text()})
                       .join(u'/'),

@@ -49,8 +49,6 @@ void insertRoomsFixture(TestDatabase& db) {
             "('1001', 'D1015', 'D3', '1', '1', '1', '1', '미니바', '미니바', 'D3', 0, 'Y')"_s);
 }
 
-void settle() { QTest::qWait(5); }
-
 // Stored rows as "outlet|code|dims|class|type|price|net/vat/tip|display".
 QStringList storedRooms(const QString& where) {
     SqlQuery q;
