@@ -88,15 +88,21 @@ QWidget* TfrmJBI110::buildSearchConditions() {
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(3);
     line->addWidget(makeCaption(conditions, u"메뉴구분"_s));
+    // The combos keep fixed widths, so that the six conditions fit beside the search button.
+    const auto fixWidth = [](QComboBox* combo, int width) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(4);
+        combo->setFixedWidth(width);
+    };
     cmb_search_menugubun = makeCombo(conditions, u"cmb_search_menugubun"_s, {});
-    cmb_search_menugubun->setMinimumWidth(120);
+    fixWidth(cmb_search_menugubun, 120);
     line->addWidget(cmb_search_menugubun);
     QComboBox** combos[] = {&cmb_menuitem1, &cmb_menuitem2, &cmb_menuitem3, &cmb_menuitem4, &cmb_menuitem5};
     for (int d = 0; d < 5; ++d) {
-        line->addSpacing(8);
+        line->addSpacing(6);
         line->addWidget(makeCaption(conditions, QString::fromUtf8(m_dims[d].caption)));
         QComboBox* combo = makeCombo(conditions, u"cmb_menuitem"_s + QString::number(d + 1), {});
-        combo->setMinimumWidth(100);
+        fixWidth(combo, 90);
         line->addWidget(combo);
         *combos[d] = combo;
         m_dims[d].search = combo;

@@ -9,6 +9,7 @@
 #include "masters/JBI110_rules.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -554,6 +555,35 @@ TEST_P(JBI110, FailedGolfSplitIsReportedAndNotSaved) {
     EXPECT_EQ(messages.log(), (QStringList{kSaveQuestion, kSaved}));
     EXPECT_EQ(rows(u"SELECT UNIT_AMT, NET_AMT, VAT_AMT FROM JB010MS WHERE MENU_CODE = '2001110001' AND MENU_ITEM3 = '02'"_s),
               QStringList{u"44000|40000|4000"_s});
+}
+
+// Enter moves through the entry panel; an empty short name keeps the focus; the tax method is a
+// look-up pair that moves on to 사용여부 once found.
+TEST_P(JBI110, EnterMovesThroughTheEntryPanel) {
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    startNew(u"2002"_s, u"13"_s);
+    QComboBox* menu = screen->cmb_menuinfo;
+    ASSERT_TRUE(menu->isEditable());
+    menu->setFocus();
+    QTest::keyClick(menu->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), screen->edt_menu_short_name);
+
+    QTest::keyClick(screen->edt_menu_short_name, Qt::Key_Return);
+    EXPECT_EQ(messages.infos(), QStringList{u"메뉴 단축명을 입력하십시오!"_s});
+    EXPECT_EQ(QApplication::focusWidget(), screen->edt_menu_short_name);
+    QTest::keyClicks(screen->edt_menu_short_name, u"caddie"_s);
+    QTest::keyClick(screen->edt_menu_short_name, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), screen->edt_menu_eng_name);
+
+    QLineEdit* tax = screen->edt_tax_calcu_code;
+    tax->setFocus();
+    tax->selectAll();
+    QTest::keyClicks(tax, u"3"_s);
+    EXPECT_TRUE(screen->lbl_tax_calcu_name->text().isEmpty()) << "typing clears the name";
+    QTest::keyClick(tax, Qt::Key_Return);
+    EXPECT_EQ(screen->lbl_tax_calcu_name->text(), u"골프장그린피"_s);
+    EXPECT_EQ(QApplication::focusWidget(), screen->cmb_use_yn);
 }
 
 KAVO_DB_TEST_SUITE(JBI110);
