@@ -183,6 +183,14 @@ CREATE TABLE IA040MS (
     PRIMARY KEY (SALE_DATE, UPJANG_CODE, POS_NO, EMP_NO, CLOSE_SEQ)
 );
 
+-- Numbering of new bills: every procedure that opens a bill writes the row of its sale date
+-- first and holds it until its transaction ends, so that two workstations booking on one day
+-- take their bill numbers one after the other.
+CREATE TABLE IA010NO (
+    SALE_DATE VARCHAR(8) NOT NULL PRIMARY KEY,
+    U_DATE    TIMESTAMP
+);
+
 -- Daily close of one outlet; CLOSE_YN 'Y' once the closing settlement is done
 CREATE TABLE KE020MS (
     SALE_DATE   VARCHAR(8) NOT NULL,

@@ -117,7 +117,7 @@ TEST_F(ShellTabs, DispatcherMatchesProgramIdsExactly) {
     } cases[] = {
         {"JAI010", "frmJAI012"}, {"JGI010", "frmJGI015"}, {"JAI030", "frmJAI030"},
         {"JAI012", ""}, {"JGI015", ""}, {"jai030", ""}, {"JAI030 ", ""}, {"", ""},
-        {"JCS020", ""},  // one of the module's programs whose screen is not part of this build
+        {"JMS020", ""},  // one of the module's programs whose screen is not part of this build
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.programId);

@@ -6,6 +6,7 @@
 // key: a menu has one row per dimension combination, whatever the dates the screen passes.
 // Every save copies the stored row into the history JB010MH in the same transaction; a delete
 // leaves the history as it is.
+#include "database/procedures/masters/MenuSave.h"
 #include "framework/Clock.h"
 #include "framework/Cp949.h"
 #include "framework/data/RecordSet.h"
@@ -268,3 +269,7 @@ QList<ProcParamDef> parameters() {
 const ProcedureRegistrar registrar({QStringLiteral("PR_JBI000_ALL"), parameters(), PR_JBI000_ALL});
 
 }  // namespace
+
+QList<ProcParamDef> MenuSaveParameters() { return parameters(); }
+
+void SaveMenuRow(ProcContext& p) { PR_JBI000_ALL(p); }

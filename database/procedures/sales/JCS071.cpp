@@ -1,0 +1,52 @@
+// PR_JCS071_01: corrects the member and preferential columns of one sales line. The screens
+// declare two lists; the shorter one leaves out ACCEPT_MEMBER_NO, MEMBER_NO, GUEST_TYPE and
+// REMARKS, which then keep their stored values (so does any of them sent empty).
+#include "database/procedures/sales/LedgerRules.h"
+#include "framework/Clock.h"
+#include "framework/data/StoredProc.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QList<ProcParamDef> kParams = {
+    {u"ASALE_DATE"_s},        {u"AUPJANG_CODE"_s},      {u"APOS_NO"_s},      {u"ABILL_NO"_s},
+    {u"ABILL_SEQ"_s},         {u"ASALE_YN"_s},          {u"AMEMBER_ADD_NO"_s}, {u"AACCEPT_MEMBER_NO"_s},
+    {u"AMEMBER_NO"_s},        {u"AGUEST_TYPE"_s},       {u"AREMARKS"_s},     {u"AEDITSTATUS"_s},
+    {u"AU_EMP_NO"_s},         {u"AU_IP"_s},
+};
+
+void correctMember(ProcContext& p) {
+    if (p.text(u"AEDITSTATUS"_s).trimmed() != u"1")
+        p.raise(u"처리구분 ["_s + p.text(u"AEDITSTATUS"_s) + u"] 의 변경은 할 수 없습니다."_s);
+    const QString date = p.text(u"ASALE_DATE"_s).trimmed();
+    const QString outlet = p.text(u"AUPJANG_CODE"_s).trimmed();
+    const QString pos = posText(p.text(u"APOS_NO"_s));
+    requireBillKey(p, date, outlet, pos);
+    const NamedValues v{{u"SALE_DATE"_s, date},
+                        {u"UPJANG_CODE"_s, outlet},
+                        {u"POS_NO"_s, pos},
+                        {u"BILL_NO"_s, p.text(u"ABILL_NO"_s).trimmed()},
+                        {u"BILL_SEQ"_s, p.text(u"ABILL_SEQ"_s).trimmed().toLongLong()},
+                        {u"SALE_YN"_s, p.text(u"ASALE_YN"_s).trimmed()},
+                        {u"MEMBER_ADD_NO"_s, p.value(u"AMEMBER_ADD_NO"_s)},
+                        {u"ACCEPT_MEMBER_NO"_s, p.value(u"AACCEPT_MEMBER_NO"_s)},
+                        {u"MEMBER_NO"_s, p.value(u"AMEMBER_NO"_s)},
+                        {u"GUEST_TYPE"_s, p.value(u"AGUEST_TYPE"_s)},
+                        {u"REMARKS"_s, remarkText(p.text(u"AREMARKS"_s))},
+                        {u"U_DATE"_s, Clock::now()},
+                        {u"U_EMP_NO"_s, p.value(u"AU_EMP_NO"_s)},
+                        {u"U_IP"_s, p.value(u"AU_IP"_s)}};
+    const int changed = p.exec(
+        u"UPDATE IA010MS SET MEMBER_ADD_NO = :MEMBER_ADD_NO, ACCEPT_MEMBER_NO = COALESCE(:ACCEPT_MEMBER_NO, ACCEPT_MEMBER_NO),"
+        " MEMBER_NO = COALESCE(:MEMBER_NO, MEMBER_NO), GUEST_TYPE = COALESCE(:GUEST_TYPE, GUEST_TYPE),"
+        " REMARKS = COALESCE(:REMARKS, REMARKS), MODIFY_YN = 'Y', U_DATE = :U_DATE, U_EMP_NO = :U_EMP_NO, U_IP = :U_IP"
+        " WHERE SALE_DATE = :SALE_DATE AND UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO"
+        " AND BILL_SEQ = :BILL_SEQ AND SALE_YN = :SALE_YN"_s,
+        v);
+    if (changed == 0) p.raise(u"변경할 매출 자료가 없습니다."_s);
+}
+
+const ProcedureRegistrar kCorrect({u"PR_JCS071_01"_s, kParams, correctMember});
+
+}  // namespace

@@ -1,0 +1,44 @@
+// PR_JDS020_01: moves a banquet line to another group or event number (its ACCEPT_MEMBER_NO).
+// The bill's payments stay as they were booked.
+#include "database/procedures/sales/LedgerRules.h"
+#include "framework/Clock.h"
+#include "framework/data/StoredProc.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QList<ProcParamDef> kParams = {
+    {u"ASALE_DATE"_s}, {u"AUPJANG_CODE"_s}, {u"AUPJANG_NAME"_s}, {u"APOS_NO"_s},   {u"ABILL_NO"_s}, {u"ABILL_SEQ"_s},
+    {u"ASALE_YN"_s},   {u"AU_EMP_NO"_s},    {u"AU_IP"_s},        {u"AEDITSTATUS"_s}, {u"AMEMBER_NO"_s},
+};
+
+void reassignLine(ProcContext& p) {
+    if (p.text(u"AEDITSTATUS"_s).trimmed() != u"1")
+        p.raise(u"처리구분 ["_s + p.text(u"AEDITSTATUS"_s) + u"] 의 변경은 할 수 없습니다."_s);
+    const QString number = p.text(u"AMEMBER_NO"_s).trimmed();
+    if (number.isEmpty()) p.raise(u"[변경번호] 는 필수 입력 항목입니다."_s);
+    const QString date = p.text(u"ASALE_DATE"_s).trimmed();
+    const QString outlet = p.text(u"AUPJANG_CODE"_s).trimmed();
+    const QString pos = posText(p.text(u"APOS_NO"_s));
+    requireBillKey(p, date, outlet, pos);
+    const int changed = p.exec(
+        u"UPDATE IA010MS SET ACCEPT_MEMBER_NO = :NUMBER, MODIFY_YN = 'Y', U_DATE = :U_DATE, U_EMP_NO = :U_EMP_NO,"
+        " U_IP = :U_IP WHERE SALE_DATE = :SALE_DATE AND UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO"
+        " AND BILL_NO = :BILL_NO AND BILL_SEQ = :BILL_SEQ AND SALE_YN = :SALE_YN"_s,
+        {{u"NUMBER"_s, number},
+         {u"SALE_DATE"_s, date},
+         {u"UPJANG_CODE"_s, outlet},
+         {u"POS_NO"_s, pos},
+         {u"BILL_NO"_s, p.text(u"ABILL_NO"_s).trimmed()},
+         {u"BILL_SEQ"_s, p.text(u"ABILL_SEQ"_s).trimmed().toLongLong()},
+         {u"SALE_YN"_s, p.text(u"ASALE_YN"_s).trimmed()},
+         {u"U_DATE"_s, Clock::now()},
+         {u"U_EMP_NO"_s, p.value(u"AU_EMP_NO"_s)},
+         {u"U_IP"_s, p.value(u"AU_IP"_s)}});
+    if (changed == 0) p.raise(u"변경할 매출 자료가 없습니다."_s);
+}
+
+const ProcedureRegistrar kReassign({u"PR_JDS020_01"_s, kParams, reassignLine});
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+
+class ProcContext;
+
+// Rules every procedure that writes the sales ledger keeps.
+
+// Refuses the write when the outlet's day is closed (KE020MS.CLOSE_YN "Y").
+void refuseClosedDay(ProcContext& p, const QString& saleDate, const QString& outlet);
+
+// Refuses a sale date that is not a date "yyyymmdd" of the calendar, and an empty outlet or POS.
+void requireBillKey(ProcContext& p, const QString& saleDate, const QString& outlet, const QString& pos);
+
+// The number a new bill of the date, outlet and POS is booked under. The day's numbering row is
+// written first and stays locked until the caller's transaction ends, so a second workstation
+// waits and then sees this bill. The number is one above every number in use where the bill's
+// rows may stand: lines and payments of the outlet and POS, and the payments of the physical
+// POS that the multi-outlet map points to this outlet and POS (under their own POS number or
+// this one). A proposed number is kept when it is not below that; numbers that are not digits
+// take no part. Four digits, zero-filled ("0007"); a longer number stays as it is.
+QString claimBillNo(ProcContext& p, const QString& saleDate, const QString& outlet, const QString& pos,
+                    const QString& proposal);
+
+// A POS number as the ledger stores it: two digits ("1" -> "01"); other text unchanged.
+QString posText(const QString& pos);
+
+// An amount in whole won: rounded half away from zero.
+qint64 wholeWon(double amount);
+
+// The text cut to the width of a remark column (30 characters).
+QString remarkText(const QString& text);

@@ -1,0 +1,179 @@
+#include "sales/AuditListing.h"
+#include "sales/LineListing.h"
+#include "app/Session.h"
+#include "framework/FocusColours.h"
+#include "framework/Lookup.h"
+#include "framework/LookupState.h"
+#include "framework/Messages.h"
+#include "framework/ScreenKit.h"
+#include "framework/WaitCursor.h"
+#include "framework/data/DbError.h"
+#include "framework/grid/DataGrid.h"
+#include "framework/grid/MaskEdit.h"
+#include "framework/print/ZZP010.h"
+#include "framework/workbook/WorkbookExport.h"
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+}  // namespace
+
+AuditListing::AuditListing(QWidget* parent, const QString& formName, const QString& outletCaption)
+    : TfrmZZS020(parent, formName) {
+    const DateRange dates = addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
+                                         QStringLiteral("med_to_sale_date"));
+    med_from_sale_date = dates.from;
+    med_to_sale_date = dates.to;
+
+    const LookupField outlet = addSearchLookup(panSearch, outletCaption, QStringLiteral("edt_search_upjang_code"), 4,
+                                               QStringLiteral("bbt_search_upjang_code"),
+                                               QStringLiteral("lbl_search_upjang_name"), true);
+    edt_search_upjang_code = outlet.edit;
+    bbt_search_upjang_code = outlet.help;
+    lbl_search_upjang_name = outlet.name;
+
+    edt_search_pos_no = makeEdit(panSearch, QStringLiteral("edt_search_pos_no"), 2, true);
+    edt_search_pos_no->setFixedWidth(30);
+    edt_search_bill_no = makeEdit(panSearch, QStringLiteral("edt_search_bill_no"), 10);
+    edt_search_bill_no->setFixedWidth(80);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(4);
+    line->addSpacing(8);
+    line->addWidget(makeCaption(panSearch, QStringLiteral("POS")));
+    line->addWidget(edt_search_pos_no);
+    line->addWidget(makeCaption(panSearch, QStringLiteral("호")));
+    line->addSpacing(8);
+    line->addWidget(makeCaption(panSearch, QStringLiteral("Bill No.")));
+    line->addWidget(edt_search_bill_no);
+    addSearchCondition(panSearch, line);
+
+    rgrGrid->setTitleColor(clInfoBk);
+    rgrGrid->setRecordLines(2);
+    rgrGrid->setFooterRowCount(1);
+    rgrGrid->setFooterTitle(0, QStringLiteral("건 수:"));
+
+    setOutputsEnabled(false);
+    onClick(bbt_search_upjang_code, [this] { bbt_search_upjang_codeClick(bbt_search_upjang_code); });
+}
+
+DateRange AuditListing::saleDates() const { return {med_from_sale_date, med_to_sale_date}; }
+
+void AuditListing::FormCreate() {
+    TfrmZZS020::FormCreate();
+    setToday(saleDates());
+}
+
+void AuditListing::setOutputsEnabled(bool on) {
+    for (QWidget* control : std::initializer_list<QWidget*>{sbtFirst, sbtPrior, sbtNext, sbtLast, bbtExcel, bbtPrint,
+                                                             bbtPreview})
+        control->setEnabled(on);
+}
+
+void AuditListing::openListing(const QString& sql, const NamedValues& ownConditions) {
+    cdsQuery.close();
+    qryQuery.setSql(sql);
+    qryQuery.setParam(QStringLiteral("SALE_DATE_FROM"), dateParam(med_from_sale_date));
+    qryQuery.setParam(QStringLiteral("SALE_DATE_TO"), dateParam(med_to_sale_date));
+    qryQuery.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text().trimmed());
+    qryQuery.setParam(QStringLiteral("POS_NO"), edt_search_pos_no->text().trimmed());
+    qryQuery.setParam(QStringLiteral("BILL_NO"), edt_search_bill_no->text().trimmed());
+    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
+    for (auto it = ownConditions.constBegin(); it != ownConditions.constEnd(); ++it) qryQuery.setParam(it.key(), it.value());
+    try {
+        WaitCursor hourglass;
+        cdsQuery.open();
+    } catch (const DbError& e) {
+        ShowError(QStringLiteral("조회하지 못했습니다.") + e.message());
+        throw;
+    }
+    if (cdsQuery.isEmpty()) {
+        cdsQuery.close();
+        ShowInfo(QStringLiteral("검색 자료가 없습니다. 검색 조건을 확인하십시오."));
+        return;
+    }
+    setOutputsEnabled(true);
+    rgrGrid->setFocus(Qt::OtherFocusReason);
+}
+
+void AuditListing::exportToWorkbook() {
+    WaitCursor hourglass;
+    WorkbookExport::exportTitledRows(programId(), gridTitles(*rgrGrid), gridRows(*rgrGrid));
+}
+
+// The print button prints; the F11 key (its hot-key item) and the preview button show the preview.
+void AuditListing::bbtPrintClick(QObject* sender) {
+    TfrmZZS020::bbtPrintClick(sender);
+    printListing(sender == bbtPrint);
+}
+
+void AuditListing::bbtPreviewClick(QObject* sender) {
+    TfrmZZS020::bbtPreviewClick(sender);
+    printListing(false);
+}
+
+void AuditListing::runLayout(TfrmZZP010& layout, const QString& title, const QString& sql, bool toPrinter) {
+    layout.qrlTitle->setCaption(title);
+    addPeriodLabel(&layout)->setCaption(periodCaption(saleDates()));
+    layout.qrlCondition->setCaption(QString());
+    layout.qryQuery.setSql(sql);
+    layout.qryQuery.setParam(QStringLiteral("SALE_DATE_FROM"), dateParam(med_from_sale_date));
+    layout.qryQuery.setParam(QStringLiteral("SALE_DATE_TO"), dateParam(med_to_sale_date));
+    layout.qryQuery.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text().trimmed());
+    layout.qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
+    {
+        WaitCursor hourglass;
+        layout.qryQuery.open();
+    }
+    layout.printOrPreview(toPrinter, this);
+}
+
+// ------------------------------------------------------------------ keys and look-ups
+
+bool AuditListing::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
+    if (conditionKeyPress(field, event)) return true;
+    int key = event->key();
+    if (field == edt_search_upjang_code) {
+        if (!isHelpKeyPress(event)) return false;
+        const bool lookUp = key == Qt::Key_F1 || isEnter(key);
+        edt_search_upjang_codeKeyDown(key);
+        return lookUp;
+    }
+    if (!isEnter(key)) return false;
+    if (field == med_from_sale_date || field == med_to_sale_date) {
+        if (acceptDateField(static_cast<MaskEdit*>(field))) focusNextChild();
+        return true;
+    }
+    if (field == edt_search_pos_no) {
+        focusNextChild();
+        return true;
+    }
+    if (field == edt_search_bill_no) {
+        bbtSearch->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+bool AuditListing::conditionKeyPress(QWidget*, QKeyEvent*) { return false; }
+
+void AuditListing::edt_search_upjang_codeKeyDown(int& key) {
+    QString result;
+    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("0"), result, edt_search_upjang_code->text(),
+                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
+                   lbl_search_upjang_name->text());
+    lbl_search_upjang_name->setText(result);
+    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    FocusEditIfFound(edt_search_pos_no);
+}
+
+void AuditListing::bbt_search_upjang_codeClick(QObject*) {
+    helpKey = kHelpKeyF1;
+    edt_search_upjang_codeKeyDown(helpKey);
+}

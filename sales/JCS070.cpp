@@ -1,0 +1,282 @@
+#include "sales/JCS070.h"
+#include "framework/Guard.h"
+#include "framework/Lookup.h"
+#include "framework/LookupState.h"
+#include "framework/Messages.h"
+#include "framework/ScreenKit.h"
+#include "framework/ScreenRegistry.h"
+#include "sales/LineListing.h"
+#include "framework/grid/DataGrid.h"
+#include "sales/JCP070.h"
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+KAVO_REGISTER_SCREEN(TfrmJCS070)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kGondolaOutlet = QStringLiteral("5002");
+
+// The number class of a line: the member number's first two characters at the hotel outlets
+// (codes beginning with "1"), the accepting number's elsewhere; "60" counts as "61".
+const QString kNumberClass = QStringLiteral(
+    "CASE WHEN SUBSTR(A.UPJANG_CODE, 1, 1) = '1' THEN SUBSTR(A.MEMBER_NO, 1, 2) ELSE SUBSTR(A.ACCEPT_MEMBER_NO, 1, 2) END");
+
+QString codeName(const char* group, const char* column) {
+    return QStringLiteral("(SELECT Z.DETAIL_NAME FROM ZX010MS Z WHERE Z.HEAD = '%1' AND Z.DETAIL = A.%2)")
+        .arg(QLatin1String(group), QLatin1String(column));
+}
+
+// Every sales line of the outlets the user may see, whatever its status.
+QString listSql() {
+    return QStringLiteral(
+               "SELECT A.SALE_DATE, A.UPJANG_CODE, B.UPJANG_NAME,"
+               " COALESCE(B.UPJANG_NAME, '') || '(' || A.UPJANG_CODE || ')' AS UPJANG_INFO,"
+               " A.POS_NO, A.BILL_NO, A.BILL_SEQ, A.SALE_YN, A.MENU_CODE,"
+               " COALESCE((SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE"
+               " AND M.MENU_CODE = A.MENU_CODE), '') || '(' || COALESCE(A.MENU_CODE, '') || ')' AS MENU_INFO,"
+               " A.MENU_ITEM1, A.MENU_ITEM2, A.MENU_ITEM3, A.MENU_ITEM4, A.MENU_ITEM5, A.TAX_YN, A.TAX_CALCU_CODE, ") +
+           codeName("Z0020", "TAX_CALCU_CODE") +
+           QStringLiteral(" AS TAX_CALCU_NAME,"
+                          " A.UNIT_AMT, A.SALE_QTY, A.DC_RATE, A.DC_AMT, A.SALE_AMT, A.NET_AMT, A.VAT_AMT, A.TIP_AMT,"
+                          " A.EXCISE_AMT, A.EDU_AMT, A.VILLAGE_AMT, A.SPORTS_AMT, A.TOUR_AMT, A.ASSOC_AMT, A.ETC1_AMT,"
+                          " A.ETC2_AMT, A.KOREAN_QTY, A.FOREIGN_QTY, A.TICKET_KIND, ") +
+           codeName("I0005", "TICKET_KIND") + QStringLiteral(" AS TICKET_KIND_NAME, A.TABLE_NO, A.MEMBER_GROUP_CODE, ") +
+           codeName("B0001", "MEMBER_GROUP_CODE") + QStringLiteral(" AS MEMBER_GROUP_NAME, A.GUEST_TYPE, ") +
+           codeName("Z0006", "GUEST_TYPE") +
+           QStringLiteral(
+               " AS GUEST_TYPE_NAME, A.ACCEPT_MEMBER_NO,"
+               " (SELECT C.MEMBER_NAME FROM BB010MS C WHERE C.MEMBER_NO = A.ACCEPT_MEMBER_NO) AS REMARKS,"
+               " A.MEMBER_NO, A.MEMBER_ADD_NO, A.KEYIN_YN, A.MODIFY_YN, A.COOK_METHOD, A.SET_MENU_BILL_SEQ,"
+               " A.SET_MENU_BILL_SEQ1, A.SET_MENU_BILL_SEQ2, A.SET_MENU_BILL_SEQ3, A.SET_MENU_BILL_SEQ4,"
+               " A.SET_MENU_BILL_SEQ5, SUBSTR(A.SERIES_TICKET_CODE, 3, 8) AS SERIES_TICKET_CODE,"
+               " A.SERIES_TICKET_NAME, A.DC_REMARKS, A.U_EMP_NO, A.U_DATE, A.U_IP, A.RF_NUMBER,"
+               " CASE WHEN EXISTS (SELECT 1 FROM FA010MS F WHERE F.EVENT_NO = A.ACCEPT_MEMBER_NO"
+               " AND F.MARKET_CODE = '024') THEN '스키캠프' ELSE '' END AS CAMP_GUBUN"
+               " FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
+               " WHERE A.SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO"
+               " AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
+               " AND ") +
+           samePosNo(QStringLiteral("A.POS_NO")) + QStringLiteral(
+               " AND (:BILL_NO IS NULL OR A.BILL_NO = :BILL_NO)"
+               " AND (:RSV_NO IS NULL OR A.SERIES_TICKET_CODE LIKE :RSV_NO ESCAPE '\\')"
+               " AND (:MEM_GUBUN IS NULL OR CASE WHEN ") +
+           kNumberClass + QStringLiteral(" = '60' THEN '61' ELSE ") + kNumberClass +
+           QStringLiteral(" END = :MEM_GUBUN) AND ") + visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) +
+           QStringLiteral(" ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ");
+}
+
+// The print: the lines sold ("Y") of the period and outlet, each bound of the period open when
+// empty, with the menu's name from its price row (empty without one).
+QString printSql() {
+    return QStringLiteral(
+               "SELECT A.SALE_DATE, A.UPJANG_CODE, B.UPJANG_NAME, A.POS_NO, A.BILL_NO, A.BILL_SEQ, A.SALE_YN,"
+               " A.MENU_CODE, (SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE"
+               " AND M.MENU_CODE = A.MENU_CODE AND M.MENU_ITEM1 = A.MENU_ITEM1 AND M.MENU_ITEM2 = A.MENU_ITEM2"
+               " AND M.MENU_ITEM3 = A.MENU_ITEM3 AND M.MENU_ITEM4 = A.MENU_ITEM4) AS MENU_NAME,"
+               " A.MENU_ITEM1, A.MENU_ITEM2, A.MENU_ITEM3, A.MENU_ITEM4, A.TAX_YN, ") +
+           codeName("Z0020", "TAX_CALCU_CODE") +
+           QStringLiteral(" AS TAX_CALCU_NAME, A.SALE_QTY, A.UNIT_AMT, A.DC_RATE, A.DC_AMT, A.SALE_AMT, A.NET_AMT,"
+                          " A.VAT_AMT, A.EXCISE_AMT, A.EDU_AMT, A.VILLAGE_AMT, A.SPORTS_AMT, A.TOUR_AMT, A.ASSOC_AMT,"
+                          " A.TIP_AMT, A.ETC1_AMT, A.ETC2_AMT, ") +
+           codeName("I0005", "TICKET_KIND") + QStringLiteral(" AS TICKET_KIND_NAME, ") +
+           codeName("B0001", "MEMBER_GROUP_CODE") + QStringLiteral(" AS MEMBER_GROUP_NAME, ") +
+           codeName("Z0006", "GUEST_TYPE") +
+           QStringLiteral(" AS GUEST_TYPE_NAME, A.TABLE_NO, A.ACCEPT_MEMBER_NO, A.MEMBER_NO, A.KEYIN_YN, A.MODIFY_YN,"
+                          " A.KOREAN_QTY, A.FOREIGN_QTY, A.REMARKS, A.SERIES_TICKET_CODE, A.U_DATE, A.U_EMP_NO"
+                          " FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE WHERE ") +
+           openPeriod(QStringLiteral("A.SALE_DATE")) +
+           QStringLiteral(" AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE) AND ") +
+           visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) +
+           QStringLiteral(" AND A.SALE_YN = 'Y' ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ");
+}
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+}  // namespace
+
+TfrmJCS070::TfrmJCS070(QWidget* parent) : AuditListing(parent, QStringLiteral("frmJCS070"), QStringLiteral("영업장")) {
+    setWindowTitle(QStringLiteral("POS 판매 감사 현황 조회/출력"));
+
+    const LookupField numberClass = addSearchLookup(panSearch, QStringLiteral("번호구분"), QStringLiteral("edt_MemGubun"), 2,
+                                                    QStringLiteral("bbt_MemGubun"), QStringLiteral("lbl_MemGubun"), true);
+    edt_MemGubun = numberClass.edit;
+    bbt_MemGubun = numberClass.help;
+    lbl_MemGubun = numberClass.name;
+    lbl_MemGubun->setFixedWidth(100);
+
+    lblGonRsv = makeCaption(panSearch, QStringLiteral("곤도라예약번호"));
+    lblGonRsv->setObjectName(QStringLiteral("lblGonRsv"));
+    edtGonRsv = makeEdit(panSearch, QStringLiteral("edtGonRsv"), 20);
+    edtGonRsv->setFixedWidth(90);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(4);
+    line->addSpacing(8);
+    line->addWidget(lblGonRsv);
+    line->addWidget(edtGonRsv);
+    addSearchCondition(panSearch, line);
+    lblGonRsv->hide();
+    edtGonRsv->hide();
+
+    buildGrid();
+
+    onClick(bbt_MemGubun, [this] { bbt_MemGubunClick(bbt_MemGubun); });
+    connect(edt_search_upjang_code, &QLineEdit::textChanged, this, [this] { guard([this] { edt_search_upjang_codeChange(); }); });
+}
+
+void TfrmJCS070::buildGrid() {
+    enum Align { L, C, R };
+    struct Col {
+        const char* field;
+        const char* title;
+        Align align;
+        int line;  // 1 upper, 2 lower
+        bool shown;
+        int width;
+    };
+    static const Col columns[] = {
+        {"SALE_DATE", "판매일자", C, 1, true, 70},
+        {"UPJANG_INFO", "영 업 장", L, 2, true, 130},
+        {"POS_NO", "POS", C, 1, true, 34},
+        {"BILL_NO", "Bill  No.", C, 1, true, 60},
+        {"SALE_YN", "판매여부", C, 2, true, 56},
+        {"BILL_SEQ", "Bill  Seq", C, 2, true, 60},
+        {"MENU_INFO", "메     뉴", L, 2, true, 170},
+        {"SALE_QTY", "판매수량", R, 1, true, 60},
+        {"UNIT_AMT", "판매단가", R, 2, true, 70},
+        {"DC_RATE", "할인율", R, 1, true, 50},
+        {"DC_AMT", "할인금액", R, 2, true, 70},
+        {"SALE_AMT", "판매금액", R, 1, true, 80},
+        {"NET_AMT", "공급가", R, 2, true, 80},
+        {"VAT_AMT", "부가세", R, 1, true, 70},
+        {"TIP_AMT", "봉사료", R, 2, true, 70},
+        {"EXCISE_AMT", "특소세", R, 2, true, 70},
+        {"EDU_AMT", "교육세", R, 1, true, 70},
+        {"VILLAGE_AMT", "농특세", R, 2, true, 70},
+        {"SPORTS_AMT", "체육기금", R, 1, true, 70},
+        {"TOUR_AMT", "관광기금", R, 2, false, 70},
+        {"ASSOC_AMT", "협회비", R, 1, false, 70},
+        {"ETC1_AMT", "기타세", R, 1, false, 70},
+        {"ETC2_AMT", "기타세", R, 2, false, 70},
+        {"MENU_ITEM1", "SUB  메뉴 ", L, 1, false, 50},
+        {"MENU_ITEM2", "SUB  메뉴 ", L, 1, false, 50},
+        {"MENU_ITEM3", "SUB  메뉴 ", L, 1, false, 50},
+        {"MENU_ITEM4", "SUB  메뉴 ", L, 1, false, 50},
+        {"MENU_ITEM5", "SUB  메뉴 ", L, 1, false, 50},
+        {"MODIFY_YN", "정정여부", C, 1, false, 56},
+        {"TAX_YN", "과세구분", C, 1, true, 56},
+        {"TAX_CALCU_NAME", "세금계산", C, 2, true, 80},
+        {"TICKET_KIND_NAME", "권종", C, 1, true, 80},
+        {"TABLE_NO", "테이블번호", C, 2, false, 70},
+        {"MEMBER_GROUP_NAME", "회원구분", L, 1, true, 90},
+        {"GUEST_TYPE_NAME", "고객구분", L, 2, true, 90},
+        {"ACCEPT_MEMBER_NO", "입력우대번호", L, 1, true, 110},
+        {"REMARKS", "입력우대번호명", L, 1, true, 110},
+        {"MEMBER_NO", "우대번호(회원번호)", L, 2, true, 110},
+        {"MEMBER_ADD_NO", "우대구분(부가번호)", L, 1, true, 120},
+        {"COOK_METHOD", "조리방법", L, 2, true, 70},
+        {"KEYIN_YN", "키인여부", C, 2, true, 56},
+        {"SET_MENU_BILL_SEQ1", "셋트메뉴순번1", L, 1, false, 84},
+        {"SET_MENU_BILL_SEQ2", "셋트메뉴순번2", L, 2, false, 84},
+        {"SET_MENU_BILL_SEQ3", "셋트메뉴순번3", L, 1, false, 84},
+        {"SET_MENU_BILL_SEQ4", "셋트메뉴순번4", L, 2, false, 84},
+        {"SET_MENU_BILL_SEQ5", "셋트메뉴순번5", L, 1, false, 84},
+        {"KOREAN_QTY", "내국인수", R, 1, false, 60},
+        {"FOREIGN_QTY", "외국인수", R, 2, false, 60},
+        {"SERIES_TICKET_CODE", "스키연일권코드", L, 1, true, 100},
+        {"SERIES_TICKET_NAME", "스키연일권명", L, 2, true, 120},
+        {"DC_REMARKS", "우대할인비고", L, 2, true, 120},
+        {"U_DATE", "최종 수정일", L, 1, true, 130},
+        {"U_EMP_NO", "최종 수정자", L, 2, true, 80},
+        {"U_IP", "최종 수정 IP", L, 1, true, 100},
+        {"RF_NUMBER", "RF_NUMBER", C, 1, true, 90},
+        {"CAMP_GUBUN", "캠프구분", L, 1, true, 70},
+    };
+    static const QStringList amounts = {u"UNIT_AMT"_s,    u"SALE_QTY"_s,   u"DC_RATE"_s,    u"DC_AMT"_s,
+                                        u"SALE_AMT"_s,    u"NET_AMT"_s,    u"VAT_AMT"_s,    u"TIP_AMT"_s,
+                                        u"EXCISE_AMT"_s,  u"EDU_AMT"_s,    u"VILLAGE_AMT"_s, u"SPORTS_AMT"_s,
+                                        u"TOUR_AMT"_s,    u"ASSOC_AMT"_s,  u"ETC1_AMT"_s,   u"ETC2_AMT"_s};
+    for (const Col& c : columns) {
+        GridColumn column(QLatin1String(c.field), QString::fromUtf8(c.title), c.width);
+        column.align(c.align == L ? Qt::AlignLeft : c.align == C ? Qt::AlignHCenter : Qt::AlignRight).at(c.line - 1);
+        if (amounts.contains(column.fieldName)) column.type(GridDataType::Long).format(QStringLiteral("#,##0"));
+        if (!c.shown) column.hide();
+        rgrGrid->addColumn(column);
+    }
+    rgrGrid->setFooter(0, 0, FooterKind::Count, QStringLiteral("#,##0"));
+}
+
+void TfrmJCS070::bbtSearchClick(QObject* sender) {
+    AuditListing::bbtSearchClick(sender);
+    openListing(listSql(), {{u"MEM_GUBUN"_s, edt_MemGubun->text().trimmed()}, {u"RSV_NO"_s, reservationPattern()}});
+}
+
+// A hidden reservation field no longer filters: its text waits for the gondola outlet again.
+QString TfrmJCS070::reservationPattern() const {
+    const QString typed = edtGonRsv->text().trimmed();
+    if (edtGonRsv->isHidden() || typed.isEmpty()) return {};
+    QString literal;
+    for (const QChar c : typed) {
+        if (c == u'\\' || c == u'%' || c == u'_') literal += u'\\';
+        literal += c;
+    }
+    return u'%' + literal;
+}
+
+void TfrmJCS070::bbtExcelClick(QObject* sender) {
+    ShowMessageText({});
+    requireUsable(bbtExcel);
+    const bool saveFile = AskYesNo(QStringLiteral("엑셀문서로 저장하시겠습니까?\r화면 출력을 하시겠습니까?\r"
+                                                  "[   예   ] -> 문서저장\r[아니오] -> 화면출력\r"
+                                                  "참고! 자료건수가 많은 관계로 문서저장이나 화면출력시 속도가 느려집니다."));
+    if (saveFile)
+        AuditListing::bbtExcelClick(sender);
+    else
+        exportToWorkbook();
+}
+
+void TfrmJCS070::printListing(bool toPrinter) {
+    TfrmJCP070 layout;
+    runLayout(layout, QStringLiteral("[ POS 판매 감사 현황 ]"), printSql(), toPrinter);
+}
+
+// ------------------------------------------------------------------ keys and look-ups
+
+bool TfrmJCS070::conditionKeyPress(QWidget* field, QKeyEvent* event) {
+    int key = event->key();
+    if (field == edt_MemGubun) {
+        if (!isHelpKeyPress(event)) return false;
+        const bool lookUp = key == Qt::Key_F1 || isEnter(key);
+        edt_MemGubunKeyDown(key);
+        return lookUp;
+    }
+    if (field == edtGonRsv && isEnter(key)) {
+        bbtSearch->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void TfrmJCS070::edt_MemGubunKeyDown(int& key) {
+    QString result;
+    OpenCodeHelp(key, QStringLiteral("27"), QStringLiteral("99"), result, edt_MemGubun->text(), QStringLiteral("A0001"),
+                 QStringLiteral("ZX010MS"), QStringLiteral("DETAIL_NAME"), lbl_MemGubun->text());
+    lbl_MemGubun->setText(result);
+    ApplyHelpResult(edt_MemGubun, lbl_MemGubun);
+}
+
+void TfrmJCS070::bbt_MemGubunClick(QObject*) {
+    helpKey = kHelpKeyF1;
+    edt_MemGubunKeyDown(helpKey);
+}
+
+void TfrmJCS070::edt_search_upjang_codeChange() {
+    const bool gondola = edt_search_upjang_code->text() == kGondolaOutlet;
+    lblGonRsv->setVisible(gondola);
+    edtGonRsv->setVisible(gondola);
+}

@@ -1,0 +1,110 @@
+#include "sales/JCS080.h"
+#include "framework/ScreenRegistry.h"
+#include "sales/LineListing.h"
+#include "framework/grid/DataGrid.h"
+#include "sales/JCP080.h"
+
+KAVO_REGISTER_SCREEN(TfrmJCS080)
+
+namespace {
+
+// Every payment line of the outlets the user may see, whatever its status. REMARKS shows a
+// prepaid card number (it begins with "164275"); the card's serial number and company come from
+// the prepaid cards, for whatever number REMARKS holds.
+QString listSql() {
+    return QStringLiteral(
+               "SELECT A.SALE_DATE, A.UPJANG_CODE, B.UPJANG_NAME,"
+               " COALESCE(B.UPJANG_NAME, '') || '(' || A.UPJANG_CODE || ')' AS UPJANG_INFO,"
+               " A.POS_NO, A.BILL_NO, A.SALE_YN, A.PAY_CODE,"
+               " (SELECT Z.DETAIL_NAME FROM ZX010MS Z WHERE Z.HEAD = 'Z0016' AND Z.DETAIL = A.PAY_CODE) AS PAY_NAME,"
+               " A.PAY_SEQ, A.SALE_AMT, A.MEMBER_NO, A.MEMBER_NAME, A.GOLF_LOCKER_NO, A.HOTEL_UPJANG_CODE,"
+               " A.HOTEL_RSV_NO, A.HOTEL_MANAGE_NO, A.HOTEL_SEQ_NO,"
+               " CASE WHEN SUBSTR(A.REMARKS, 1, 6) = '164275' THEN A.REMARKS ELSE '' END AS REMARKS,"
+               " CAST(C.SEQ_NO AS VARCHAR(10)) AS CARD_SEQ_NO, C.COMPANY_NAME AS CARD_COMPANY_NAME,"
+               " A.U_EMP_NO, A.U_DATE"
+               " FROM IA020MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
+               " LEFT JOIN BB040MS C ON C.SUNBUL_CARDNO = A.REMARKS"
+               " WHERE A.SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO"
+               " AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
+               " AND ") +
+           samePosNo(QStringLiteral("A.POS_NO")) + QStringLiteral(
+               " AND (:BILL_NO IS NULL OR A.BILL_NO = :BILL_NO) AND ") +
+           visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) +
+           QStringLiteral(" ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.SALE_YN, A.PAY_SEQ");
+}
+
+// The print: the payments ("Y") of the period and outlet whose payment code is known, each bound
+// of the period open when empty.
+QString printSql() {
+    return QStringLiteral(
+               "SELECT A.SALE_DATE, A.UPJANG_CODE, B.UPJANG_NAME, A.POS_NO, A.BILL_NO, A.PAY_SEQ, A.SALE_YN,"
+               " A.PAY_CODE, Z.DETAIL_NAME AS PAY_NAME, A.SALE_AMT, A.MEMBER_NO, A.MEMBER_NAME, A.GOLF_LOCKER_NO,"
+               " A.HOTEL_UPJANG_CODE, A.HOTEL_RSV_NO, A.HOTEL_MANAGE_NO, A.HOTEL_SEQ_NO, A.HOTEL_ROOM_NO,"
+               " A.REMARKS, A.U_DATE, A.U_EMP_NO, A.U_IP"
+               " FROM IA020MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
+               " JOIN ZX010MS Z ON Z.HEAD = 'Z0016' AND Z.DETAIL = A.PAY_CODE WHERE ") +
+           openPeriod(QStringLiteral("A.SALE_DATE")) +
+           QStringLiteral(" AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE) AND ") +
+           visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) +
+           QStringLiteral(" AND A.SALE_YN = 'Y' ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.PAY_SEQ");
+}
+
+}  // namespace
+
+TfrmJCS080::TfrmJCS080(QWidget* parent) : AuditListing(parent, QStringLiteral("frmJCS080"), QStringLiteral("영  업  장")) {
+    setWindowTitle(QStringLiteral("POS 입금 감사 현황 조회/출력"));
+    buildGrid();
+}
+
+void TfrmJCS080::buildGrid() {
+    struct Col {
+        const char* field;
+        const char* title;
+        Qt::Alignment align;
+        int line;  // 1 upper, 2 lower
+        int width;
+    };
+    constexpr Qt::Alignment L = Qt::AlignLeft, C = Qt::AlignHCenter, R = Qt::AlignRight;
+    static const Col columns[] = {
+        {"SALE_DATE", "판매일자", C, 1, 70},
+        {"UPJANG_INFO", "영 업 장", L, 2, 130},
+        {"POS_NO", "POS", C, 1, 34},
+        {"BILL_NO", " BILL     No.   ", R, 1, 70},
+        {"PAY_SEQ", "PAY SEQ", R, 2, 60},
+        {"SALE_YN", "판매구분", C, 1, 60},
+        {"PAY_NAME", "결제(입금)구분", C, 2, 90},
+        {"SALE_AMT", "판매금액", R, 1, 90},
+        {"MEMBER_NO", "우대번호(회원번호)", L, 1, 110},
+        {"MEMBER_NAME", "회원성명", L, 2, 110},
+        {"GOLF_LOCKER_NO", "골프락카번호", R, 1, 80},
+        {"HOTEL_UPJANG_CODE", "호텔영업장코드", R, 2, 90},
+        {"REMARKS", "선불카드번호", C, 1, 130},
+        {"CARD_SEQ_NO", "선불카드일련번호", C, 1, 100},
+        {"CARD_COMPANY_NAME", "사업장", C, 2, 130},
+    };
+    for (const Col& c : columns) {
+        GridColumn column(QLatin1String(c.field), QString::fromUtf8(c.title), c.width);
+        column.align(c.align).at(c.line - 1);
+        if (qstrcmp(c.field, "SALE_AMT") == 0) column.type(GridDataType::Long).format(QStringLiteral("#,##0"));
+        rgrGrid->addColumn(column);
+    }
+    rgrGrid->setFooter(0, 0, FooterKind::Count, QStringLiteral("#,##0"));
+    rgrGrid->setFooter(0, rgrGrid->columnIndex(QStringLiteral("SALE_AMT")), FooterKind::Sum, QStringLiteral("###,###,###"));
+}
+
+void TfrmJCS080::bbtSearchClick(QObject* sender) {
+    AuditListing::bbtSearchClick(sender);
+    openListing(listSql());
+}
+
+// The worksheet file first (with its own dialog and messages), then the workbook, whatever the
+// file export did.
+void TfrmJCS080::bbtExcelClick(QObject* sender) {
+    AuditListing::bbtExcelClick(sender);
+    exportToWorkbook();
+}
+
+void TfrmJCS080::printListing(bool toPrinter) {
+    TfrmJCP080 layout;
+    runLayout(layout, QStringLiteral("[ POS 입금 감사 현황 ]"), printSql(), toPrinter);
+}

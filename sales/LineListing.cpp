@@ -1,0 +1,150 @@
+#include "sales/LineListing.h"
+#include "framework/DateText.h"
+#include "framework/FocusColours.h"
+#include "framework/Helpers.h"
+#include "framework/NumberFormat.h"
+#include "framework/ScreenKit.h"
+#include "framework/grid/DataGrid.h"
+#include "framework/grid/MaskEdit.h"
+#include "framework/print/ZZP010.h"
+#include <QBoxLayout>
+#include <QLabel>
+
+QString visibleOutletTypes(const QString& typeColumn) {
+    return typeColumn + QStringLiteral(" IN (SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO AND PROJECT_ID = 'KAVO_J')");
+}
+
+QString openPeriod(const QString& column, const QString& fromParam, const QString& toParam) {
+    return QStringLiteral("(:%2 IS NULL OR %1 >= :%2) AND (:%3 IS NULL OR %1 <= :%3)").arg(column, fromParam, toParam);
+}
+
+QString samePosNo(const QString& column) {
+    return QStringLiteral("(:POS_NO IS NULL OR CASE WHEN LENGTH(%1) = 1 THEN '0' || %1 ELSE %1 END = "
+                          "CASE WHEN LENGTH(:POS_NO) = 1 THEN '0' || :POS_NO ELSE :POS_NO END)")
+        .arg(column);
+}
+
+DateRange addDateRange(QWidget* searchPanel, const QString& caption, const QString& fromName, const QString& toName) {
+    auto dateEdit = [searchPanel](const QString& name) {
+        auto* edit = new MaskEdit(QStringLiteral("!9999/99/99;1; "), searchPanel);
+        edit->setObjectName(name);
+        edit->setFixedWidth(84);
+        return edit;
+    };
+    auto* line = new QHBoxLayout;
+    line->setSpacing(4);
+    line->addWidget(makeCaption(searchPanel, caption));
+    DateRange range{dateEdit(fromName), nullptr};
+    line->addWidget(range.from);
+    line->addWidget(makeCaption(searchPanel, QStringLiteral("~")));
+    range.to = dateEdit(toName);
+    line->addWidget(range.to);
+    line->addSpacing(8);
+    addSearchCondition(searchPanel, line);
+    return range;
+}
+
+void addSearchCondition(QWidget* searchPanel, QBoxLayout* line) {
+    auto* row = static_cast<QBoxLayout*>(searchPanel->layout());
+    int stretch = row->count();
+    for (int i = 0; i < row->count(); ++i)
+        if (row->itemAt(i)->spacerItem()) stretch = i;
+    row->insertLayout(stretch, line);
+}
+
+void setToday(const DateRange& range) {
+    range.from->setText(DashDate(TodayYmd()));
+    range.to->setText(DashDate(TodayYmd()));
+}
+
+bool acceptDateField(const MaskEdit* field) { return field->isBlank() || IsDateText(field->maskedText()); }
+
+QString dateParam(const MaskEdit* field) { return UnmaskDate(field->maskedText()); }
+
+QString periodCaption(const DateRange& range) {
+    return QStringLiteral("[ 조회기간 : ") + DashDate(range.from->text()) + QStringLiteral(" ~ ") +
+           DashDate(range.to->text()) + QStringLiteral(" ]");
+}
+
+PrintLabel* addPeriodLabel(TfrmZZP010* layout) {
+    const double width = layout->bandWidth();
+    PrintLabel* label = layout->qrbHeader->addLabel(QStringLiteral("qrlSearchDuration"), QString(),
+                                                    QRectF(width - 90, 14, 90, 4.5), PrintAlign::Right);
+    return label;
+}
+
+void addTwoLineBands(TfrmZZP010& layout, const QList<PrintPair>& pairs, double pointSize) {
+    const QFont font = gulimFont(pointSize);
+    const double line = pointSize * 0.5 + 0.8;  // mm per printed line
+    PrintReport* report = layout.qrpReport;
+
+    PrintBand* header = report->addBand(BandType::ColumnHeader, 2 * line + 1.5, QStringLiteral("qrbColumnHeader"));
+    header->setFont(font);
+    header->setFrame(true, true);
+    PrintBand* detail = report->addBand(BandType::Detail, 2 * line + 1.5, QStringLiteral("qrbDetail"));
+    detail->setFont(font);
+    PrintShape* frame = detail->addShape(QStringLiteral("qrsLowerLine"), PrintShape::Rectangle,
+                                         QRectF(0, line + 0.6, layout.bandWidth(), line + 0.4));
+    frame->setPen(Qt::black, 0.1);
+
+    double x = 0;
+    int n = 0;
+    for (const PrintPair& pair : pairs) {
+        ++n;
+        const QRectF upper(x + 0.5, 0.6, pair.width - 1, line);
+        const QRectF lower(x + 0.5, line + 0.8, pair.width - 1, line);
+        const QString number = QString::number(n);
+        if (pair.upperTitle)
+            header->addLabel(QStringLiteral("qrlUpper") + number, QString::fromUtf8(pair.upperTitle), upper, PrintAlign::Center);
+        if (pair.lowerTitle)
+            header->addLabel(QStringLiteral("qrlLower") + number, QString::fromUtf8(pair.lowerTitle), lower, PrintAlign::Center);
+        const QString format = pair.amounts ? QStringLiteral("#,##0") : QString();
+        if (pair.upperField)
+            detail->addField(QStringLiteral("qrd") + QLatin1String(pair.upperField), QLatin1String(pair.upperField), upper,
+                             pair.align, format);
+        if (pair.lowerField)
+            detail->addField(QStringLiteral("qrd") + QLatin1String(pair.lowerField), QLatin1String(pair.lowerField), lower,
+                             pair.align, format);
+        x += pair.width;
+    }
+}
+
+DataGrid* makeReportGrid(QWidget* parent, const QString& name) {
+    DataGrid* grid = makeListGrid(parent, name);
+    grid->setTitleColor(clInfoBk);
+    grid->setFooterRowCount(1);
+    grid->setFooterTitle(0, QStringLiteral("합 계:"));
+    grid->setFooterColors(clMoneyGreen, Qt::black);
+    return grid;
+}
+
+QStringList gridTitles(const DataGrid& grid) {
+    QStringList titles;
+    for (int c = 0; c < grid.columnCount(); ++c) titles.append(grid.columnTitle(c));
+    return titles;
+}
+
+QList<QStringList> gridRows(const DataGrid& grid) {
+    QList<QStringList> rows;
+    rows.reserve(grid.rowCount());
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.columnCount(); ++c) cells.append(grid.shownText(r, c));
+        rows.append(cells);
+    }
+    return rows;
+}
+
+LineTotals sumLines(const DataGrid& grid, const QString& quantityField, const QString& amountField) {
+    LineTotals totals;
+    totals.count = grid.rowCount();
+    const int quantity = grid.columnIndex(quantityField);
+    const int amount = grid.columnIndex(amountField);
+    for (int r = 0; r < totals.count; ++r) {
+        totals.quantity += StrToInt64Safe(RemoveCommas(grid.cellText(r, quantity)));
+        totals.amount += StrToInt64Safe(RemoveCommas(grid.cellText(r, amount)));
+    }
+    return totals;
+}
+
+QString footerAmount(qint64 amount) { return NumberFormat::format(double(amount), QStringLiteral("###,###,###")); }

@@ -1,0 +1,93 @@
+#pragma once
+#include "framework/print/PrintElements.h"
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class DataGrid;
+class MaskEdit;
+class PrintLabel;
+class QBoxLayout;
+class QWidget;
+class TfrmZZP010;
+
+// What the sales-line listings (audit, COMP, VOID/return) share: the sale-date pair of their
+// search panels, the outlet-visibility condition of their queries, the period caption of their
+// prints and the grid export to a workbook.
+
+// The footer colour of the report grids.
+inline const QColor clMoneyGreen{192, 220, 192};
+
+// "<column> IN (...)": the outlet types among the user's team codes of this module; the query
+// binds the user as :EMP_NO.
+QString visibleOutletTypes(const QString& typeColumn);
+
+// "(:FROM IS NULL OR <column> >= :FROM) AND (:TO IS NULL OR <column> <= :TO)": an empty bound
+// leaves that side of the period open.
+QString openPeriod(const QString& column, const QString& fromParam = QStringLiteral("SALE_DATE_FROM"),
+                   const QString& toParam = QStringLiteral("SALE_DATE_TO"));
+
+// A line of conditions put into a search panel's row, after those already there and before the
+// search button.
+void addSearchCondition(QWidget* searchPanel, QBoxLayout* line);
+
+// "(:POS_NO IS NULL OR ...)": the POS number of the column equals the parameter, both taken as
+// two digits, so that "1" (as typed, or as the outlet look-up writes it) finds POS "01".
+QString samePosNo(const QString& column);
+
+// The two date fields "yyyy-mm-dd" of a search panel with their caption and the "~" between
+// them, put into the panel's row in front of the conditions that follow.
+struct DateRange {
+    MaskEdit* from;
+    MaskEdit* to;
+};
+DateRange addDateRange(QWidget* searchPanel, const QString& caption, const QString& fromName, const QString& toName);
+void setToday(const DateRange& range);
+
+// Enter in a date field: true (move on) for an empty field or a valid date; otherwise the date
+// message is shown and the focus stays.
+bool acceptDateField(const MaskEdit* field);
+
+// A date field as its query binds it: "yyyymmdd", empty for an empty field.
+QString dateParam(const MaskEdit* field);
+
+// "[ 조회기간 : yyyy-mm-dd ~ yyyy-mm-dd ]" from the two fields as they stand.
+QString periodCaption(const DateRange& range);
+
+// The period label of a print layout, at the right end of its title band's condition line.
+PrintLabel* addPeriodLabel(TfrmZZP010* layout);
+
+// One column of a two-line listing layout: the titles over the upper and the lower line and the
+// fields printed on them (nullptr: nothing there), its width in millimetres and its alignment.
+struct PrintPair {
+    const char* upperTitle;
+    const char* lowerTitle;
+    const char* upperField;
+    const char* lowerField;
+    double width;
+    PrintAlign align = PrintAlign::Left;
+    bool amounts = false;  // the fields print with thousands separators
+};
+// The column header (framed above and below) and the detail band of a layout that prints each
+// record on two lines, the pairs left to right, the lower line framed by a rectangle.
+void addTwoLineBands(TfrmZZP010& layout, const QList<PrintPair>& pairs, double pointSize);
+
+// A read-only report grid: titles on the info-tip colour, one footer row titled "합 계:" on
+// money green.
+DataGrid* makeReportGrid(QWidget* parent, const QString& name);
+
+// A grid's column titles (hidden columns too) and its rows' shown texts, for a workbook sheet.
+QStringList gridTitles(const DataGrid& grid);
+QList<QStringList> gridRows(const DataGrid& grid);
+
+// The count of lines and the quantity and amount totals of a listing grid.
+struct LineTotals {
+    int count = 0;
+    qint64 quantity = 0;
+    qint64 amount = 0;
+};
+LineTotals sumLines(const DataGrid& grid, const QString& quantityField, const QString& amountField);
+
+// An amount total as the report footers write it ("###,###,###": a zero total is empty).
+QString footerAmount(qint64 amount);

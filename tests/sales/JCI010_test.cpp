@@ -1,0 +1,212 @@
+#include "app/Session.h"
+#include "framework/Clock.h"
+#include "framework/data/SqlQuery.h"
+#include "framework/grid/DataGrid.h"
+#include "framework/grid/MaskEdit.h"
+#include "framework/grid/NumberEdit.h"
+#include "sales/JCI010.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestDb.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList rows(const QString& sql) {
+    SqlQuery q;
+    q.setSql(sql);
+    q.open();
+    QStringList out;
+    for (int r = 0; r < q.recordCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < q.fieldCount(); ++c) cells.append(q.cellText(r, c));
+        out.append(cells.join(u'|'));
+    }
+    return out;
+}
+
+const QString kSaveQuestion = u"ask: 자료를 저장 하시겠습니까?"_s;
+const QString kSaved = u"info: 자료를 정상적으로 저장했습니다."_s;
+
+}  // namespace
+
+// 5069 (pharmacy) and 6001 have no POS (ETC_FLAG 'Y'); the user sees types 30 and 50 only, so
+// 6001 stays hidden. 3101 sells on POS terminals. 5069 has one sale listed on 2026-12-01.
+class ManualSales : public DbTest {
+protected:
+    void SetUpDb() override {
+        Clock::setFixed(QDateTime(QDate(2026, 12, 5), QTime(11, 0)));
+        userId = u"A0001"_s;
+        localIP = u"10.0.0.9"_s;
+        exec(u"INSERT INTO ZA010MS (EMP_NO, EMP_NAME) VALUES ('A0001', '김관리')"_s);
+        exec(u"INSERT INTO ZA120MS (EMP_NO, PROJECT_ID, TEAM_CODE) VALUES ('A0001', 'KAVO_J', '30'), ('A0001', 'KAVO_J', '50')"_s);
+        exec(u"INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE, ETC_FLAG) VALUES ('5069', '약국', '50', 'Y'),"
+             " ('6001', '판촉', '60', 'Y'), ('3101', '푸드코트', '30', NULL)"_s);
+        exec(u"INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, MENU_NAME)"
+             " VALUES ('5069', '50690001', '1', '1', '1', '1', '1', '상비약'), ('6001', '60010001', '1', '1', '1', '1', '1', '기념품'),"
+             " ('3101', '31010001', '1', '1', '1', '1', '1', '떡볶이')"_s);
+        exec(u"INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, MENU_ITEM1,"
+             " MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT, SALE_QTY, SALE_AMT, U_EMP_NO) VALUES"
+             " ('20261201', '5069', '01', '0001', 1, 'Y', '50690001', '1', '1', '1', '1', '1', 5000, 2, 10000, 'A0001'),"
+             " ('20261201', '5069', '02', '0001', 1, 'Y', '50690001', '1', '1', '1', '1', '1', 3000, 1, 3000, 'A0001'),"
+             " ('20261201', '6001', '01', '0001', 1, 'Y', '60010001', '1', '1', '1', '1', '1', 9000, 1, 9000, 'A0001'),"
+             " ('20261201', '3101', '01', '0001', 1, 'Y', '31010001', '1', '1', '1', '1', '1', 6000, 1, 6000, 'A0001')"_s);
+        exec(u"INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_CODE, PAY_SEQ, SALE_AMT) VALUES"
+             " ('20261201', '5069', '01', '0001', 'Y', '110', 1, 10000), ('20261201', '5069', '02', '0001', 'Y', '110', 1, 3000)"_s);
+        screen.reset(createForm<TfrmJCI010>());
+        screen->rgrGrid->setRowChangeDelay(0);
+    }
+    void TearDown() override {
+        screen.reset();
+        Clock::setFixed({});
+        DbTest::TearDown();
+    }
+
+    void search(const QString& outlet = {}) {
+        if (screen->bbtCancel->isEnabled()) screen->bbtCancel->click();
+        screen->edt_search_upjang_code->setText(outlet);
+        screen->bbtSearch->click();
+        QTest::qWait(5);
+    }
+    void enterSale(const QString& outlet, const QString& menu, double price, double quantity, double amount,
+                   const QString& date = u"2026-12-05"_s) {
+        screen->bbtAdd->click();
+        screen->med_sale_date->setText(date);
+        screen->edt_upjang_code->setText(outlet);
+        screen->edt_menu_code->setText(menu);
+        screen->ned_unit_amt->setValue(price);
+        screen->ned_sale_qty->setValue(quantity);
+        screen->ned_sale_amt->setValue(amount);
+    }
+
+    ScriptedMessages messages;
+    std::unique_ptr<TfrmJCI010> screen;
+};
+
+// The search lists every date and POS of the outlets without POS that the user may see.
+TEST_P(ManualSales, SearchListsTheVisibleOutletsWithoutPos) {
+    search();
+    ASSERT_EQ(screen->rgrGrid->rowCount(), 2);
+    EXPECT_EQ(screen->rgrGrid->cellText(0, u"UPJANG_INFO"_s), u"약국(5069)"_s);
+    EXPECT_EQ(screen->rgrGrid->cellText(0, u"MENU_INFO"_s), u"상비약(50690001)"_s);
+    EXPECT_EQ(screen->rgrGrid->cellText(1, u"POS_NO"_s), u"02"_s);
+    EXPECT_EQ(screen->rgrGrid->cellText(0, u"EMP_NAME"_s), u"김관리"_s);
+    EXPECT_EQ(screen->rgrGrid->footerText(0, 0), u"2"_s);
+    EXPECT_EQ(screen->ned_total_amt->value(), 13000);
+    EXPECT_EQ(screen->med_sale_date->maskedText(), u"2026-12-01"_s);  // the first row in the fields
+    EXPECT_EQ(screen->lbl_menu_name->text(), u"상비약"_s);
+
+    search(u"6001"_s);
+    EXPECT_EQ(messages.infos(), QStringList{u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s});
+    EXPECT_EQ(screen->ned_total_amt->value(), 0);
+}
+
+// Price and quantity give the amount; an amount alone is one at that price.
+TEST_P(ManualSales, EnterInThePriceQuantityAndAmountFillsTheOthers) {
+    search();
+    screen->bbtAdd->click();
+    int key = Qt::Key_Return;
+    screen->ned_unit_amt->setValue(5000);
+    screen->ned_unit_amtKeyDown(key);
+    EXPECT_FALSE(screen->ned_sale_amt->isEnabled());
+    screen->ned_sale_qty->setValue(3);
+    screen->ned_sale_qtyKeyDown(key);
+    EXPECT_EQ(screen->ned_sale_amt->value(), 15000);
+
+    screen->ned_unit_amt->setValue(0);
+    screen->ned_unit_amtKeyDown(key);
+    EXPECT_TRUE(screen->ned_sale_amt->isEnabled());
+    screen->ned_sale_amt->setValue(7000);
+    screen->ned_sale_amtKeyDown(key);
+    EXPECT_EQ(screen->ned_unit_amt->value(), 7000);
+    EXPECT_EQ(screen->ned_sale_qty->value(), 1);
+    EXPECT_TRUE(messages.log().isEmpty());
+}
+
+// Each save books a new bill of POS 01: the line and its cash payment under one number, the
+// remarks naming it.
+TEST_P(ManualSales, SaveBooksANewBillWithItsLineAndCashPayment) {
+    search();
+    messages.answer({true, true});
+    enterSale(u"5069"_s, u"50690001"_s, 5000, 3, 15000);
+    screen->bbtSave->click();
+    enterSale(u"5069"_s, u"50690001"_s, 7000, 1, 7000);
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.log(), (QStringList{kSaveQuestion, kSaved, kSaveQuestion, kSaved}));
+    EXPECT_EQ(rows(u"SELECT BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, MENU_ITEM1 || MENU_ITEM5, TAX_YN, TAX_CALCU_CODE,"
+                   " TICKET_KIND, UNIT_AMT, SALE_QTY, SALE_AMT, KOREAN_QTY, FOREIGN_QTY, REMARKS, U_EMP_NO, U_IP"
+                   " FROM IA010MS WHERE SALE_DATE = '20261205' ORDER BY BILL_NO"_s),
+              (QStringList{u"0001|1|Y|50690001|11|Y|1|00|5000|3|15000|3|0|기타판매/20261205/5069/01/0001|A0001|10.0.0.9"_s,
+                           u"0002|1|Y|50690001|11|Y|1|00|7000|1|7000|1|0|기타판매/20261205/5069/01/0002|A0001|10.0.0.9"_s}));
+    EXPECT_EQ(rows(u"SELECT BILL_NO, POS_NO, PAY_CODE, PAY_SEQ, SALE_AMT, REMARKS FROM IA020MS"
+                   " WHERE SALE_DATE = '20261205' ORDER BY BILL_NO"_s),
+              (QStringList{u"0001|01|110|1|15000|기타입금/20261205/5069/01/0001"_s,
+                           u"0002|01|110|1|7000|기타입금/20261205/5069/01/0002"_s}));
+    EXPECT_EQ(screen->rgrGrid->rowCount(), 4);  // searched again
+}
+
+// What the sale needs is checked before anything is asked; nothing is booked.
+TEST_P(ManualSales, SaveRefusesASaleItCannotBook) {
+    struct Case {
+        const char* outlet;
+        const char* menu;
+        double amount;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "50690001", 5000, "[영업장 코드] 는 필수 입력 항목입니다."},
+        {"5069", "", 5000, "[메뉴 코드] 는 필수 입력 항목입니다."},
+        {"3101", "31010001", 5000, "[3101] 은(는) POS 가 없는 기타 영업장이 아닙니다."},
+        {"5069", "31010001", 5000, "[31010001] 은(는) 이 영업장의 메뉴가 아닙니다."},
+        {"5069", "50690001", 0, "판매 금액을 입력 하십시오."},
+    };
+    search();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        messages.clear();
+        enterSale(QLatin1String(c.outlet), QLatin1String(c.menu), c.amount, 1, c.amount);
+        screen->bbtSave->click();
+        EXPECT_EQ(messages.log(), QStringList{u"info: "_s + QString::fromUtf8(c.message)});
+    }
+    messages.clear();
+    enterSale(u"5069"_s, u"50690001"_s, 5000, 1, 5000, u"2026-02-30"_s);
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.log(), QStringList{u"info: [2026-02-30] 은유효하지 않은 날짜타입입니다."_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM IA010MS WHERE SALE_DATE <> '20261201'"_s), QStringList{u"0"_s});
+}
+
+// A refused write leaves neither the payment nor the line behind.
+TEST_P(ManualSales, FailedSaveIsRolledBackWithTheErrorText) {
+    exec(u"INSERT INTO KE020MS (SALE_DATE, UPJANG_CODE, CLOSE_YN) VALUES ('20261205', '5069', 'Y')"_s);
+    search();
+    messages.answer({true});
+    enterSale(u"5069"_s, u"50690001"_s, 5000, 1, 5000);
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.questions(), QStringList{u"자료를 저장 하시겠습니까?"_s});
+    EXPECT_EQ(messages.errors().value(0),
+              u"자료를 저장하지 못했습니다.\r\r에러내용:\r당일, 마감정산이 완료된 업장입니다.\r수정 작업이 불가능합니다."_s);
+    EXPECT_EQ(rows(u"SELECT (SELECT COUNT(*) FROM IA010MS WHERE SALE_DATE = '20261205') +"
+                   " (SELECT COUNT(*) FROM IA020MS WHERE SALE_DATE = '20261205')"_s),
+              QStringList{u"0"_s});
+}
+
+// The row's own bill goes, its line and its payment; the same number on another POS stays.
+TEST_P(ManualSales, DeleteRemovesTheListedSaleWithItsPayment) {
+    search();
+    screen->rgrGrid->setCurrentRow(0);
+    QTest::qWait(5);
+    screen->med_sale_date->setText(u"2026-12-04"_s);  // typed over after choosing the row
+    messages.answer({true});
+    screen->bbtDelete->click();
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s, u"info: 자료를 정상적으로 삭제했습니다."_s}));
+    EXPECT_EQ(rows(u"SELECT UPJANG_CODE, POS_NO FROM IA010MS WHERE UPJANG_CODE = '5069'"_s), QStringList{u"5069|02"_s});
+    EXPECT_EQ(rows(u"SELECT UPJANG_CODE, POS_NO FROM IA020MS"_s), QStringList{u"5069|02"_s});
+    EXPECT_EQ(screen->rgrGrid->rowCount(), 1);
+}
+
+KAVO_DB_TEST_SUITE(ManualSales);

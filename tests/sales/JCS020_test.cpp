@@ -1,0 +1,319 @@
+#include "app/Session.h"
+#include "framework/Clock.h"
+#include "framework/Modal.h"
+#include "framework/StatusPanels.h"
+#include "framework/data/SqlQuery.h"
+#include "framework/grid/DataGrid.h"
+#include "framework/grid/MaskEdit.h"
+#include "framework/grid/NumberEdit.h"
+#include "framework/workbook/WorkbookExport.h"
+#include "framework/workbook/WorkbookReader.h"
+#include "sales/JCP020.h"
+#include "sales/JCS020.h"
+#include "sales/JCS110.h"
+#include "tests/framework/print/PrintTestUtil.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestDb.h"
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList rows(const QString& sql) {
+    SqlQuery q;
+    q.setSql(sql);
+    q.open();
+    QStringList out;
+    for (int r = 0; r < q.recordCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < q.fieldCount(); ++c) cells.append(q.cellText(r, c));
+        out.append(cells.join(u'|'));
+    }
+    return out;
+}
+
+QStringList column(const DataGrid* grid, const QString& field) {
+    QStringList out;
+    for (int r = 0; r < grid->rowCount(); ++r) out.append(grid->cellText(r, field));
+    return out;
+}
+
+const QString kSaveQuestion = u"ask: 자료를 저장 하시겠습니까?"_s;
+const QString kSaved = u"info: 자료를 정상적으로 저장했습니다."_s;
+
+}  // namespace
+
+// 5069 sells on its own POS 01; 3101's POS 01 also sells for 3102 under POS 01 (3101 is the
+// base outlet of 3102). 6001 is of a type the user may not see. On 2026-12-05 5069 sold bill
+// 0001: two of a menu for 24,000 with a discount of 2,000 (not taxable), paid by card; 3102
+// sold bill 0003 through 3101's POS, paid at 3101 with the transfer pair.
+class PosSales : public DbTest {
+protected:
+    void SetUpDb() override {
+        Clock::setFixed(QDateTime(QDate(2026, 12, 5), QTime(15, 0)));
+        userId = u"A0001"_s;
+        localIP = u"10.0.0.9"_s;
+        exec(u"INSERT INTO ZA120MS (EMP_NO, PROJECT_ID, TEAM_CODE) VALUES ('A0001', 'KAVO_J', '30'), ('A0001', 'KAVO_J', '50')"_s);
+        exec(u"INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE) VALUES ('3101', '푸드코트', '30'),"
+             " ('3102', '카페', '30'), ('5069', '약국', '50'), ('6001', '판촉', '60')"_s);
+        exec(u"INSERT INTO JA020MS (UPJANG_CODE, POS_NO, MULTI_UPJANG_CODE, MULTI_POS_NO, DISPLAY_SEQ) VALUES"
+             " ('3101', '01', '3102', '01', '01')"_s);
+        exec(u"INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME) VALUES ('J0006', '1', '대인'), ('I0005', '00', '해당없음')"_s);
+        exec(u"INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5,"
+             " MENU_NAME, DAESO_CODE) VALUES ('5069', '50690001', '1', '1', '1', '1', '2', '상비약', '1'),"
+             " ('5069', '50690001', '1', '1', '1', '1', '3', '상비약', '1'), ('3102', '31020001', '1', '1', '1', '1', '1', '아메리카노', '1')"_s);
+        exec(u"INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, MENU_ITEM1,"
+             " MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, TAX_YN, TAX_CALCU_CODE, TICKET_KIND, UNIT_AMT, SALE_QTY,"
+             " DC_RATE, DC_AMT, SALE_AMT, NET_AMT, VAT_AMT, TIP_AMT, KOREAN_QTY, FOREIGN_QTY) VALUES"
+             " ('20261205', '5069', '01', '0001', 1, 'Y', '50690001', '1', '1', '1', '1', '2', 'N', '2', '00', 13000, 2,"
+             "  8, 2000, 24000, 20000, 2000, 2000, 1, 1),"
+             " ('20261205', '5069', '01', '0001', 2, 'N', '50690001', '1', '1', '1', '1', '2', 'N', '2', '00', 3000, 1,"
+             "  0, 0, 3000, 3000, 0, 0, 1, 0),"
+             " ('20261205', '5069', '01', '0002', 1, 'Y', '50690001', '1', '1', '1', '1', '2', 'N', '2', '00', 13000, -1,"
+             "  0, 0, -13000, -13000, 0, 0, -1, 0),"
+             " ('20261205', '3102', '01', '0003', 1, 'Y', '31020001', '1', '1', '1', '1', '1', 'Y', '1', '00', 5000, 1,"
+             "  0, 0, 5000, 4545, 455, 0, 1, 0)"_s);
+        exec(u"INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_CODE, PAY_SEQ, SALE_AMT) VALUES"
+             " ('20261205', '5069', '01', '0001', 'Y', '120', 1, 24000),"
+             " ('20261205', '5069', '01', '0002', 'Y', '110', 1, -13000),"
+             " ('20261205', '3101', '01', '0003', 'Y', '120', 1, 5000),"
+             " ('20261205', '3101', '01', '0003', 'Y', '000', 1, -5000),"
+             " ('20261205', '3102', '01', '0003', 'Y', '000', 1, 5000)"_s);
+        exec(u"INSERT INTO KE020MS (SALE_DATE, UPJANG_CODE, CLOSE_YN) VALUES ('20261205', '5069', 'N')"_s);
+    }
+    void TearDown() override {
+        screen.reset();
+        Clock::setFixed({});
+        DbTest::TearDown();
+    }
+
+    template <class Screen = TfrmJCS020>
+    void open() {
+        screen.reset(createForm<Screen>());
+        for (DataGrid* g : {screen->rgrUpjang, screen->rgrPos, screen->rgrMenu}) g->setRowChangeDelay(0);
+    }
+    void search(const QString& outlet, const QString& date = u"2026-12-05"_s) {
+        screen->med_sale_date->setText(date);
+        screen->edt_upjang_code->setText(outlet);
+        screen->bbtSearch->click();
+        QTest::qWait(5);
+    }
+    int lineRow(const QString& bill, const QString& seq) const {
+        for (int r = 0; r < screen->rgrMenu->rowCount(); ++r)
+            if (screen->rgrMenu->cellText(r, u"BILL_NO"_s) == bill && screen->rgrMenu->cellText(r, u"BILL_SEQ"_s) == seq) return r;
+        return -1;
+    }
+    // Double-click on a line, type the quantity and apply.
+    void returnLine(const QString& bill, int quantity) {
+        emit screen->rgrMenu->cellDoubleClicked(lineRow(bill, u"1"_s), 0);
+        ASSERT_TRUE(screen->panReturn->isVisibleTo(screen.get()));
+        screen->ned_return_qty->setValue(quantity);
+        screen->ned_return_qtyExit();
+        screen->bbtApply->click();
+    }
+
+    ScriptedMessages messages;
+    std::unique_ptr<PosSalesView> screen;
+};
+
+// A base outlet shows the outlets its POS sell for; an outlet of no map row shows directly; an
+// empty outlet shows every selling outlet of the map; an outlet the user may not see, nothing.
+TEST_P(PosSales, SearchShowsOutletsDirectlyOrThroughTheMultiOutletMap) {
+    open();
+    EXPECT_EQ(screen->rgrUpjang->footerText(0, 2), u"0"_s);
+    struct Case {
+        const char* outlet;
+        QStringList outlets;
+    };
+    const Case cases[] = {{"3101", {u"카페(3102)"_s}}, {"5069", {u"약국(5069)"_s}}, {"", {u"카페(3102)"_s}}, {"6001", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outlet);
+        messages.clear();
+        search(QLatin1String(c.outlet));
+        EXPECT_EQ(column(screen->rgrUpjang, u"UPJANG_INFO"_s), c.outlets);
+        EXPECT_EQ(messages.infos(), c.outlets.isEmpty() ? QStringList{u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s}
+                                                        : QStringList{});
+        EXPECT_EQ(screen->bbtExcel->isEnabled(), !c.outlets.isEmpty());
+        EXPECT_EQ(screen->bbtPrint->isEnabled(), !c.outlets.isEmpty());
+    }
+
+    search(u"5069"_s);
+    EXPECT_EQ(screen->rgrUpjang->footerText(0, 2), u"14,000"_s);
+    EXPECT_EQ(column(screen->rgrPos, u"POS_NO"_s), QStringList{u"01"_s});
+    EXPECT_EQ(column(screen->rgrMenu, u"GUBUN"_s), (QStringList{u"판매"_s, u"VOID"_s, u"반품"_s}));
+    EXPECT_EQ(screen->rgrMenu->cellText(0, u"MENU_INFO"_s), u"상비약(50690001)"_s);  // one row per line
+    EXPECT_EQ(screen->rgrMenu->footerText(0, 7), u"14,000"_s);
+    EXPECT_EQ(screen->rgrMenu->footerText(0, 6), u"2"_s);
+    EXPECT_EQ(screen->stbMessage->text(1),
+              u"[ 수정 작업은 < 영업장 - POS - 메뉴 (판매/반품/VOID 현황) > 에서 수정 할 항목을 더블클릭 하십시오. ]"_s);
+}
+
+// The return example: half of a line of two, with its discount kept positive and every part
+// halved and negative, booked as the next bill with its cash refund under the same number.
+TEST_P(PosSales, ReturnOfAPlainPosBooksTheNegativeLineAndItsRefundUnderOneNewBill) {
+    open();
+    search(u"5069"_s);
+    messages.answer({true, true});
+    returnLine(u"0001"_s, 1);
+    EXPECT_EQ(messages.log(),
+              (QStringList{u"ask: ----------------------------------------\r메뉴정보 : 상비약(50690001)\rPOS       : 01\r"
+                           "반품수량 : -1\r반품금액 : -12000\r----------------------------------------\r"
+                           "반품 정보가 맞습니까?                   "_s,
+                           kSaveQuestion, kSaved}));
+    EXPECT_EQ(rows(u"SELECT BILL_SEQ, SALE_YN, MENU_ITEM5, TAX_YN, TAX_CALCU_CODE, UNIT_AMT, SALE_QTY, DC_RATE, DC_AMT,"
+                   " SALE_AMT, NET_AMT, VAT_AMT, TIP_AMT, KOREAN_QTY, FOREIGN_QTY, U_EMP_NO, U_IP FROM IA010MS"
+                   " WHERE BILL_NO = '0003' AND UPJANG_CODE = '5069'"_s),
+              QStringList{u"1|Y|2|N|2|13000|-1|8|1000|-12000|-10000|-1000|-1000|-1|0|A0001|10.0.0.9"_s});
+    EXPECT_EQ(rows(u"SELECT UPJANG_CODE, POS_NO, SALE_YN, PAY_CODE, PAY_SEQ, SALE_AMT, REMARKS FROM IA020MS"
+                   " WHERE BILL_NO = '0003' AND UPJANG_CODE = '5069'"_s),
+              QStringList{u"5069|01|Y|110|1|-12000|OrgData : 5069/01/0001/반품"_s});
+    EXPECT_FALSE(screen->panReturn->isVisibleTo(screen.get()));
+    EXPECT_TRUE(screen->rgrMenu->isEnabled());
+    EXPECT_EQ(column(screen->rgrMenu, u"GUBUN"_s), (QStringList{u"판매"_s, u"VOID"_s, u"반품"_s, u"반품"_s}));
+}
+
+// A line sold through another outlet's POS: the refund stands at the physical outlet with the
+// transfer pair, so that each outlet's payments match its own lines.
+TEST_P(PosSales, ReturnOfAMultiOutletPosWritesThreePaymentsThatSumToTheReturn) {
+    open();
+    search(u"3101"_s);
+    messages.answer({true, true});
+    returnLine(u"0003"_s, 1);
+    EXPECT_EQ(messages.log().value(2), kSaved);
+    EXPECT_EQ(rows(u"SELECT UPJANG_CODE, POS_NO, SALE_QTY, SALE_AMT, NET_AMT + VAT_AMT FROM IA010MS WHERE BILL_NO = '0004'"_s),
+              QStringList{u"3102|01|-1|-5000|-5000"_s});
+    EXPECT_EQ(rows(u"SELECT UPJANG_CODE, POS_NO, PAY_CODE, SALE_AMT, REMARKS FROM IA020MS WHERE BILL_NO = '0004'"
+                   " ORDER BY UPJANG_CODE, PAY_CODE DESC"_s),
+              (QStringList{u"3101|01|110|-5000|OrgData : 3101/01/0003/반품"_s, u"3101|01|000|5000|OrgData : 3101/01/0003/반품"_s,
+                           u"3102|01|000|-5000|OrgData : 3102/01/0003/반품"_s}));
+    EXPECT_EQ(rows(u"SELECT SUM(SALE_AMT) FROM IA020MS WHERE BILL_NO = '0004'"_s), QStringList{u"-5000"_s});
+}
+
+// A write that fails half-way (the physical outlet's day is closed, the line's is not) books
+// nothing: not the line, not the payments. The panel stays open with the error shown.
+TEST_P(PosSales, FailureInTheMiddleOfAReturnLeavesNothingBooked) {
+    exec(u"INSERT INTO KE020MS (SALE_DATE, UPJANG_CODE, CLOSE_YN) VALUES ('20261205', '3101', 'Y')"_s);
+    open();
+    search(u"3101"_s);
+    messages.answer({true, true});
+    returnLine(u"0003"_s, 1);
+    EXPECT_EQ(messages.errors().value(0),
+              u"자료를 저장하지 못했습니다.\r\r에러내용:\r당일, 마감정산이 완료된 업장입니다.\r수정 작업이 불가능합니다."_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM IA010MS WHERE SALE_QTY < 0 AND UPJANG_CODE = '3102'"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM IA020MS WHERE BILL_NO <> '0003' AND UPJANG_CODE IN ('3101', '3102')"_s),
+              QStringList{u"0"_s});
+    EXPECT_TRUE(screen->panReturn->isVisibleTo(screen.get()));
+    EXPECT_FALSE(screen->rgrMenu->isEnabled());
+}
+
+// What cannot be returned: a closed day, a voided line, a return line, more than was sold, and
+// nothing at all. Each is refused with a word and leaves the ledger as it was.
+TEST_P(PosSales, ReturnsThatCannotBeBookedAreRefused) {
+    exec(u"UPDATE KE020MS SET CLOSE_YN = 'Y'"_s);
+    open();
+    search(u"5069"_s);
+    emit screen->rgrMenu->cellDoubleClicked(lineRow(u"0001"_s, u"1"_s), 0);
+    EXPECT_EQ(messages.infos(), QStringList{u"당일, 마감정산이 완료된 업장입니다.\r수정 작업이 불가능합니다."_s});
+    EXPECT_FALSE(screen->panReturn->isVisibleTo(screen.get()));
+    EXPECT_TRUE(screen->panSearch->isEnabled());
+
+    exec(u"UPDATE KE020MS SET CLOSE_YN = 'N'"_s);
+    const std::pair<const char*, const char*> refusedLines[] = {{"2", "VOID 된 자료는 반품할 수 없습니다."},
+                                                                {"3", "반품 자료는 다시 반품할 수 없습니다."}};
+    for (const auto& [row, text] : refusedLines) {
+        messages.clear();
+        emit screen->rgrMenu->cellDoubleClicked(QByteArray(row).toInt() - 1, 0);
+        EXPECT_EQ(messages.infos(), QStringList{QString::fromUtf8(text)});
+        EXPECT_FALSE(screen->panReturn->isVisibleTo(screen.get()));
+        EXPECT_TRUE(screen->rgrMenu->isEnabled());
+    }
+
+    emit screen->rgrMenu->cellDoubleClicked(lineRow(u"0001"_s, u"1"_s), 0);
+    for (const auto& [quantity, text] : {std::pair{3, u"반품수량이 판매수량(2 개)보다 많습니다.\r정확히 입력하십시오!"_s},
+                                         std::pair{0, u"수량 : 0 개/금액 : 0 원 입니다.\r반품 할 수 없습니다. 정확히 입력하십시오!"_s}}) {
+        messages.clear();
+        screen->ned_return_qty->setValue(quantity);
+        screen->bbtApply->click();
+        EXPECT_EQ(messages.log(), QStringList{u"info: "_s + text});
+        EXPECT_TRUE(screen->panReturn->isVisibleTo(screen.get()));
+    }
+    screen->bbtReturnCancel->click();
+    EXPECT_FALSE(screen->panReturn->isVisibleTo(screen.get()));
+    EXPECT_TRUE(screen->bbtSearch->isEnabled());
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM IA010MS"_s), QStringList{u"4"_s});
+
+    // the review screen never opens the return
+    open<TfrmJCS110>();
+    search(u"5069"_s);
+    emit screen->rgrMenu->cellDoubleClicked(0, 0);
+    EXPECT_FALSE(screen->panReturn->isVisibleTo(screen.get()));
+    EXPECT_TRUE(screen->rgrMenu->footerText(0, 6).isEmpty());
+}
+
+// The three grids go to three sheets, titles on yellow in row 1, hidden columns left empty.
+TEST_P(PosSales, ExcelWritesTheThreeGridsToThreeSheets) {
+    QTemporaryDir dir;
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", dir.path().toLocal8Bit());
+    QStringList opened;
+    WorkbookExport::setOpenHook([&](const QString& path) {
+        opened.append(path);
+        return true;
+    });
+    open();
+    search(u"5069"_s);
+    screen->bbtExcel->click();
+    WorkbookExport::setOpenHook({});
+    qputenv("TMPDIR", oldTmp);
+
+    ASSERT_EQ(opened.size(), 1);
+    WorkbookReader book(opened.first());
+    EXPECT_EQ(book.sheetNames().size(), 3);
+    EXPECT_EQ(book.sheet(1).texts(book.sheet(1).usedRange()),
+              (QList<QStringList>{{u"판매일자"_s, u"영  업  장"_s, u"판매금액"_s}, {u"20261205"_s, u"약국(5069)"_s, u"14000"_s}}));
+    const QList<QStringList> lines = book.sheet(3).texts(book.sheet(3).usedRange());
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0].mid(0, 9), (QStringList{u"Pos No"_s, u"Bill No"_s, u"Bill Seq"_s, u"메      뉴"_s, u"대/소"_s,
+                                             u"권    종"_s, u"수   량"_s, u"판매금액"_s, u"구 분"_s}));
+    EXPECT_EQ(lines[0].value(9), QString());  // the hidden date column
+    EXPECT_EQ(lines[0].value(19), u"판 매"_s);
+}
+
+// The print covers the POS of the first line listed, with its own totals; without lines it
+// tells so.
+TEST_P(PosSales, PrintListsTheLinesOfTheFirstLinesPosWithTheirStatusAndTotals) {
+    open();
+    screen->bbtPreview->setEnabled(true);
+    screen->bbtPreview->click();
+    EXPECT_EQ(messages.infos(),
+              QStringList{u"영업장-POS-메뉴(판매/반품/VOID 현황) 에 대한검색 자료가 없습니다. 검색 조건을 확인하십시오."_s});
+
+    search(u"5069"_s);
+    QStringList shown;
+    Modal::setExecHook([&](QDialog* dialog) {
+        shown.append(QString::fromLatin1(dialog->metaObject()->className()));
+        return int(QDialog::Rejected);
+    });
+    screen->bbtPreview->click();
+    Modal::setExecHook({});
+    EXPECT_EQ(shown, QStringList{u"QPrintPreviewDialog"_s});
+    EXPECT_EQ(screen->printKey().outlet, u"5069"_s);
+
+    TfrmJCP020 layout;
+    layout.LoadLines(u"20261205"_s, u"5069"_s, u"01"_s);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"jcp020.pdf"_s);
+    ASSERT_TRUE(layout.qrpReport->exportPdf(pdf));
+    const QString page = compact(pdfPageTexts(pdf).value(0));
+    for (const QString& text : {u"상비약(50690001)"_s, u"판매"_s, u"VOID"_s, u"반품"_s, u"합계"_s, u"14,000"_s, u"JCP020"_s})
+        EXPECT_TRUE(hasText(page, text)) << text.toStdString();
+}
+
+KAVO_DB_TEST_SUITE(PosSales);

@@ -1,0 +1,230 @@
+#include "framework/grid/DataGrid.h"
+#include "framework/grid/MaskEdit.h"
+#include "framework/workbook/WorkbookReader.h"
+#include "sales/JCS070.h"
+#include "tests/sales/ListingFixture.h"
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+class JCS070 : public ListingTest {
+protected:
+    void SetUpListing() override { screen.reset(createForm<TfrmJCS070>()); }
+    void TearDownListing() override { screen.reset(); }
+
+    void search() { screen->bbtSearch->click(); }
+    // The bill numbers listed, in order.
+    QStringList bills() const {
+        QStringList out;
+        for (int r = 0; r < screen->rgrGrid->rowCount(); ++r) out.append(screen->rgrGrid->cellText(r, u"BILL_NO"_s));
+        return out;
+    }
+    QString cell(int row, const char* field) const { return screen->rgrGrid->shownText(row, screen->rgrGrid->columnIndex(QLatin1String(field))); }
+
+    std::unique_ptr<TfrmJCS070> screen;
+};
+
+TEST_P(JCS070, ListsEveryStatusOfTheVisibleOutletsWithTheDerivedColumns) {
+    menu(u"30010001"_s, u"아메리카노"_s);
+    menu(u"30010001"_s, u"카페라떼"_s, {{u"MENU_ITEM5"_s, u"1"_s}});  // the greatest name of the code
+    insert(u"BB010MS"_s, {{u"MEMBER_NO"_s, u"0012345678"_s}, {u"MEMBER_NAME"_s, u"홍길동"_s}});
+    insert(u"FA010MS"_s, {{u"EVENT_NO"_s, u"4100000001"_s}, {u"MARKET_CODE"_s, u"024"_s}});
+    saleLine({{u"BILL_NO"_s, u"0001"_s}, {u"ACCEPT_MEMBER_NO"_s, u"0012345678"_s}, {u"SALE_AMT"_s, qint64(1234567)},
+              {u"TAX_CALCU_CODE"_s, u"1"_s}, {u"SERIES_TICKET_CODE"_s, u"AB12345678"_s}});
+    saleLine({{u"BILL_NO"_s, u"0002"_s}, {u"SALE_YN"_s, u"N"_s}, {u"MENU_CODE"_s, u"39999999"_s},
+              {u"ACCEPT_MEMBER_NO"_s, u"4100000001"_s}});
+    saleLine({{u"BILL_NO"_s, u"0003"_s}, {u"UPJANG_CODE"_s, u"2001"_s}});  // an outlet the user may not see
+    saleLine({{u"BILL_NO"_s, u"0004"_s}, {u"SALE_DATE"_s, u"20260303"_s}});
+
+    search();
+    ASSERT_EQ(bills(), (QStringList{u"0001"_s, u"0002"_s}));
+    EXPECT_EQ(cell(0, "UPJANG_INFO"), u"노르벤(3001)"_s);
+    EXPECT_EQ(cell(0, "MENU_INFO"), u"카페라떼(30010001)"_s);
+    EXPECT_EQ(cell(1, "MENU_INFO"), u"(39999999)"_s);
+    EXPECT_EQ(cell(0, "SALE_AMT"), u"1,234,567"_s);
+    EXPECT_EQ(cell(0, "REMARKS"), u"홍길동"_s);
+    EXPECT_EQ(cell(0, "TAX_CALCU_NAME"), u"일반과세"_s);
+    EXPECT_EQ(cell(0, "TICKET_KIND_NAME"), u"주간권"_s);
+    EXPECT_EQ(cell(0, "SERIES_TICKET_CODE"), u"12345678"_s);
+    EXPECT_EQ(cell(0, "CAMP_GUBUN"), QString());
+    EXPECT_EQ(cell(1, "CAMP_GUBUN"), u"스키캠프"_s);
+    EXPECT_EQ(cell(1, "SALE_YN"), u"N"_s);
+    EXPECT_EQ(screen->rgrGrid->footerText(0, 0), u"2"_s);
+    EXPECT_TRUE(messages.log().isEmpty());
+
+    // Hidden columns are in the grid and in the column menu, unchecked.
+    EXPECT_FALSE(screen->rgrGrid->isColumnVisible(screen->rgrGrid->columnIndex(u"TOUR_AMT"_s)));
+    const QList<QAction*> items = screen->popGrid->actions();
+    ASSERT_EQ(items.size(), screen->rgrGrid->columnCount());
+    EXPECT_EQ(items.at(screen->rgrGrid->columnIndex(u"TOUR_AMT"_s))->text(), u"관광기금"_s);
+    EXPECT_FALSE(items.at(screen->rgrGrid->columnIndex(u"TOUR_AMT"_s))->isChecked());
+}
+
+// The dates have no empty-means-all rule: an empty bound finds nothing. The output buttons, on
+// after the first search that found lines, stay on.
+TEST_P(JCS070, AnEmptyDateFindsNothingAndKeepsTheButtons) {
+    saleLine({});
+    EXPECT_FALSE(screen->bbtExcel->isEnabled());
+    EXPECT_FALSE(screen->sbtFirst->isEnabled());
+    search();
+    EXPECT_TRUE(screen->bbtPrint->isEnabled());
+
+    screen->med_from_sale_date->clear();
+    search();
+    EXPECT_EQ(messages.infos(), QStringList{u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s});
+    EXPECT_EQ(screen->rgrGrid->rowCount(), 0);
+    EXPECT_FALSE(screen->cdsQuery.isActive());
+    for (QWidget* output : std::initializer_list<QWidget*>{screen->sbtFirst, screen->bbtExcel, screen->bbtPrint, screen->bbtPreview})
+        EXPECT_TRUE(output->isEnabled()) << output->objectName().toStdString();
+}
+
+// Enter moves through the conditions: a valid or empty date on, a typed outlet looked up (then
+// the POS field), the POS field on, the bill number to the search button.
+TEST_P(JCS070, EnterMovesThroughTheConditions) {
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    screen->med_from_sale_date->setFocus();
+    screen->med_from_sale_date->setText(u"2026-02-30"_s);
+    QTest::keyClick(screen->med_from_sale_date, Qt::Key_Return);
+    EXPECT_EQ(messages.infos(), QStringList{u"[2026-02-30] 은유효하지 않은 날짜타입입니다."_s});
+    EXPECT_EQ(QApplication::focusWidget(), screen->med_from_sale_date);
+    screen->med_from_sale_date->clear();
+    QTest::keyClick(screen->med_from_sale_date, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), screen->med_to_sale_date);
+
+    screen->edt_search_upjang_code->setFocus();
+    QTest::keyClicks(screen->edt_search_upjang_code, u"3001"_s);
+    QTest::keyClick(screen->edt_search_upjang_code, Qt::Key_Return);
+    EXPECT_EQ(screen->lbl_search_upjang_name->text(), u"노르벤"_s);
+    EXPECT_EQ(QApplication::focusWidget(), screen->edt_search_pos_no);
+    QTest::keyClick(screen->edt_search_pos_no, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), screen->edt_search_bill_no);
+    QTest::keyClick(screen->edt_search_bill_no, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), screen->bbtSearch);
+}
+
+// The number class: the member number's first two characters at the hotel outlets (1xxx), the
+// accepting number's elsewhere; "60" counts as "61".
+TEST_P(JCS070, NumberClassComesFromTheMemberOrTheAcceptingNumber) {
+    saleLine({{u"BILL_NO"_s, u"H61"_s}, {u"UPJANG_CODE"_s, u"1001"_s}, {u"MEMBER_NO"_s, u"6100000001"_s},
+              {u"ACCEPT_MEMBER_NO"_s, u"5100000001"_s}});
+    saleLine({{u"BILL_NO"_s, u"H60"_s}, {u"UPJANG_CODE"_s, u"1001"_s}, {u"MEMBER_NO"_s, u"6000000001"_s}});
+    saleLine({{u"BILL_NO"_s, u"F61"_s}, {u"MEMBER_NO"_s, u"5100000002"_s}, {u"ACCEPT_MEMBER_NO"_s, u"6100000002"_s}});
+    saleLine({{u"BILL_NO"_s, u"F60"_s}, {u"ACCEPT_MEMBER_NO"_s, u"6000000002"_s}});
+    saleLine({{u"BILL_NO"_s, u"F51"_s}, {u"MEMBER_NO"_s, u"6100000003"_s}, {u"ACCEPT_MEMBER_NO"_s, u"5100000003"_s}});
+
+    const struct {
+        const char* numberClass;
+        QStringList bills;
+    } cases[] = {
+        {"61", {u"F60"_s, u"F61"_s, u"H60"_s, u"H61"_s}},
+        {"51", {u"F51"_s}},
+        {"60", {}},
+        {"", {u"F51"_s, u"F60"_s, u"F61"_s, u"H60"_s, u"H61"_s}},
+    };
+    for (const auto& c : cases) {
+        screen->edt_MemGubun->setText(QLatin1String(c.numberClass));
+        search();
+        QStringList found = bills();
+        found.sort();
+        EXPECT_EQ(found, c.bills) << "class " << c.numberClass;
+    }
+}
+
+// The reservation field is shown for the gondola outlet only; it finds the codes that end with
+// the number typed, taken literally. Hidden, it keeps its text and no longer filters.
+TEST_P(JCS070, GondolaReservationFiltersWhileShown) {
+    for (const auto& [bill, code] : {std::pair{"R1", "GN00123"}, {"R2", "GN01234"}, {"R3", "GN0%123"}})
+        saleLine({{u"BILL_NO"_s, QLatin1String(bill)}, {u"UPJANG_CODE"_s, u"5002"_s},
+                  {u"SERIES_TICKET_CODE"_s, QLatin1String(code)}});
+
+    EXPECT_TRUE(screen->edtGonRsv->isHidden());
+    screen->edt_search_upjang_code->setText(u"5002"_s);
+    EXPECT_FALSE(screen->edtGonRsv->isHidden());
+    EXPECT_FALSE(screen->lblGonRsv->isHidden());
+    screen->edtGonRsv->setText(u"123"_s);
+    search();
+    EXPECT_EQ(bills(), (QStringList{u"R1"_s, u"R3"_s}));
+    screen->edtGonRsv->setText(u"%123"_s);
+    search();
+    EXPECT_EQ(bills(), QStringList{u"R3"_s});
+
+    screen->edt_search_upjang_code->setText(u"500"_s);
+    EXPECT_TRUE(screen->edtGonRsv->isHidden());
+    EXPECT_EQ(screen->edtGonRsv->text(), u"%123"_s);
+    screen->edt_search_upjang_code->clear();
+    search();
+    EXPECT_EQ(bills().size(), 3);
+}
+
+// The print holds every sold line of the period and outlet of the visible outlets, whatever POS
+// or bill the screen was searched for; a long listing runs over several pages.
+TEST_P(JCS070, PrintListsTheSoldLinesOfThePeriodAndOutlet) {
+    menu(u"30010001"_s, u"아메리카노"_s);
+    for (int bill = 1; bill <= 40; ++bill)
+        saleLine({{u"BILL_NO"_s, u"B%1"_s.arg(bill, 3, 10, QChar(u'0'))}, {u"POS_NO"_s, bill == 1 ? u"01"_s : u"02"_s}});
+    saleLine({{u"BILL_NO"_s, u"VOID1"_s}, {u"SALE_YN"_s, u"N"_s}});
+    saleLine({{u"BILL_NO"_s, u"GOLF1"_s}, {u"UPJANG_CODE"_s, u"2001"_s}});
+    screen->edt_search_pos_no->setText(u"01"_s);
+    search();
+    ASSERT_EQ(bills(), (QStringList{u"B001"_s, u"VOID1"_s}));
+
+    const QString pdf = dir.filePath(u"jcp070.pdf"_s);
+    printDialogsTo(pdf);
+    screen->bbtPrint->click();
+    EXPECT_EQ(dialogs, QStringList{u"인쇄"_s});
+    const QStringList pages = pdfPageTexts(pdf);
+    ASSERT_GE(pages.size(), 2);
+    const QString all = compact(pages.join(QString()));
+    EXPECT_TRUE(hasText(compact(pages.first()), u"[ POS 판매 감사 현황 ]"_s));
+    EXPECT_TRUE(hasText(compact(pages.first()), u"[ 조회기간 : 2026-03-02 ~ 2026-03-02 ]"_s));
+    EXPECT_TRUE(hasText(compact(pages.last()), u"%1/%1"_s.arg(pages.size())));
+    EXPECT_TRUE(all.contains(u"B001"_s) && all.contains(u"B040"_s));
+    EXPECT_TRUE(all.contains(u"아메리카노"_s));
+    EXPECT_FALSE(all.contains(u"VOID1"_s));
+    EXPECT_FALSE(all.contains(u"GOLF1"_s));
+
+    // F11 comes through its hot-key item: a preview.
+    dialogs.clear();
+    screen->popHotkey->findChild<QAction*>(u"popHotkeyPrint"_s)->trigger();
+    EXPECT_EQ(dialogs, QStringList{u"미리보기"_s});
+}
+
+// Yes writes the worksheet file; No opens a workbook of every column, the hidden ones too.
+TEST_P(JCS070, ExcelAsksForAFileOrAWorkbook) {
+    saleLine({{u"SALE_AMT"_s, qint64(12000)}, {u"TOUR_AMT"_s, qint64(300)}});
+    search();
+    const QString file = dir.filePath(u"audit.xls"_s);
+    Modal::setFileHook([&](const QString&, const QString&) { return file; });
+
+    messages.answer({true, false});
+    screen->bbtExcel->click();
+    EXPECT_TRUE(QFileInfo::exists(file));
+    ASSERT_EQ(messages.questions().size(), 2);
+    EXPECT_TRUE(messages.questions().first().startsWith(u"엑셀문서로 저장하시겠습니까?\r화면 출력을 하시겠습니까?\r"_s));
+    EXPECT_TRUE(opened.isEmpty());
+
+    messages.answer({false});
+    screen->bbtExcel->click();
+    ASSERT_EQ(opened.size(), 1);
+    WorkbookReader book(opened.first());
+    const SheetValues& sheet = book.sheet(1);
+    const int columns = screen->rgrGrid->columnCount();
+    EXPECT_EQ(sheet.usedRange().lastColumn, columns);
+    const QStringList titles = sheet.texts({1, 1, 1, columns}).first();
+    EXPECT_EQ(titles.first(), u"판매일자"_s);
+    const int tour = screen->rgrGrid->columnIndex(u"TOUR_AMT"_s) + 1;
+    EXPECT_EQ(titles.at(tour - 1), u"관광기금"_s);
+    EXPECT_EQ(sheet.cell(2, tour).number, 300);
+    EXPECT_EQ(sheet.cell(2, screen->rgrGrid->columnIndex(u"SALE_AMT"_s) + 1).number, 12000);
+}
+
+KAVO_DB_TEST_SUITE(JCS070);

@@ -1,0 +1,149 @@
+#include "framework/Worksheet.h"
+#include "framework/grid/DataGrid.h"
+#include "framework/grid/MaskEdit.h"
+#include "framework/workbook/WorkbookReader.h"
+#include "sales/JCS080.h"
+#include "tests/sales/ListingFixture.h"
+#include <QBuffer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+class JCS080 : public ListingTest {
+protected:
+    void SetUpListing() override {
+        insert(u"BB040MS"_s, {{u"SUNBUL_CARDNO"_s, u"1642750000000001"_s}, {u"SEQ_NO"_s, 7}, {u"COMPANY_NAME"_s, u"카보상사"_s}});
+        insert(u"BB040MS"_s, {{u"SUNBUL_CARDNO"_s, u"9990000000000002"_s}, {u"SEQ_NO"_s, 8}, {u"COMPANY_NAME"_s, u"다른상사"_s}});
+        screen.reset(createForm<TfrmJCS080>());
+    }
+    void TearDownListing() override { screen.reset(); }
+
+    QString cell(int row, const char* field) const {
+        return screen->rgrGrid->shownText(row, screen->rgrGrid->columnIndex(QLatin1String(field)));
+    }
+    QString amountFooter() const { return screen->rgrGrid->footerText(0, screen->rgrGrid->columnIndex(u"SALE_AMT"_s)); }
+
+    std::unique_ptr<TfrmJCS080> screen;
+};
+
+// A REMARKS beginning with "164275" is shown as the prepaid card number; the card's serial number
+// and company are shown for whatever card number REMARKS holds.
+TEST_P(JCS080, ListsPaymentsWithTheirPrepaidCardsAndTheAmountTotal) {
+    payment({{u"BILL_NO"_s, u"0001"_s}, {u"REMARKS"_s, u"1642750000000001"_s}, {u"SALE_AMT"_s, qint64(1500000)}});
+    payment({{u"BILL_NO"_s, u"0002"_s}, {u"REMARKS"_s, u"9990000000000002"_s}, {u"PAY_CODE"_s, u"120"_s}});
+    payment({{u"BILL_NO"_s, u"0003"_s}, {u"SALE_YN"_s, u"N"_s}, {u"SALE_AMT"_s, qint64(-10000)}});
+    payment({{u"BILL_NO"_s, u"0004"_s}, {u"UPJANG_CODE"_s, u"2001"_s}});  // an outlet the user may not see
+
+    screen->bbtSearch->click();
+    ASSERT_EQ(screen->rgrGrid->rowCount(), 3);
+    EXPECT_EQ(cell(0, "REMARKS"), u"1642750000000001"_s);
+    EXPECT_EQ(cell(0, "CARD_SEQ_NO"), u"7"_s);
+    EXPECT_EQ(cell(0, "CARD_COMPANY_NAME"), u"카보상사"_s);
+    EXPECT_EQ(cell(0, "PAY_NAME"), u"현금"_s);
+    EXPECT_EQ(cell(1, "REMARKS"), QString());
+    EXPECT_EQ(cell(1, "CARD_SEQ_NO"), u"8"_s);
+    EXPECT_EQ(cell(1, "CARD_COMPANY_NAME"), u"다른상사"_s);
+    EXPECT_EQ(cell(1, "PAY_NAME"), u"카드"_s);
+    EXPECT_EQ(cell(2, "SALE_YN"), u"N"_s);
+    EXPECT_EQ(screen->rgrGrid->footerText(0, 0), u"3"_s);
+    EXPECT_EQ(amountFooter(), u"1,500,000"_s);
+
+    // Amounts that cancel out leave the amount footer empty.
+    payment({{u"SALE_DATE"_s, u"20260301"_s}, {u"SALE_AMT"_s, qint64(5000)}});
+    payment({{u"SALE_DATE"_s, u"20260301"_s}, {u"BILL_NO"_s, u"0002"_s}, {u"SALE_AMT"_s, qint64(-5000)}});
+    screen->med_from_sale_date->setText(u"2026-03-01"_s);
+    screen->med_to_sale_date->setText(u"2026-03-01"_s);
+    screen->bbtSearch->click();
+    EXPECT_EQ(screen->rgrGrid->footerText(0, 0), u"2"_s);
+    EXPECT_EQ(amountFooter(), QString());
+}
+
+TEST_P(JCS080, ADatabaseErrorIsReportedAndEndsTheSearch) {
+    exec(u"DROP TABLE BB040MS"_s);
+    screen->bbtSearch->click();
+    ASSERT_FALSE(messages.errors().isEmpty());
+    EXPECT_TRUE(messages.errors().first().startsWith(u"조회하지 못했습니다."_s));
+    EXPECT_GT(messages.errors().first().size(), u"조회하지 못했습니다."_s.size());
+    EXPECT_FALSE(screen->bbtExcel->isEnabled());
+}
+
+// The worksheet file of a one-line result, then the workbook export, also when the file dialog
+// was cancelled.
+TEST_P(JCS080, ExcelWritesTheFileThenTheWorkbook) {
+    payment({{u"REMARKS"_s, u"1642750000000001"_s}, {u"MEMBER_NO"_s, u"0012345678"_s}, {u"MEMBER_NAME"_s, u"홍길동"_s}});
+    screen->bbtSearch->click();
+    const QString file = dir.filePath(u"payments.xls"_s);
+    QString chosen = file;
+    Modal::setFileHook([&](const QString&, const QString&) { return chosen; });
+    messages.answer({false});
+    screen->bbtExcel->click();
+
+    QByteArray expected;
+    {
+        QBuffer buffer(&expected);
+        buffer.open(QIODevice::WriteOnly);
+        WorksheetWriter sheet(buffer);
+        sheet.bof();
+        sheet.label(0, 0, u"POS 입금 감사 현황 조회/출력"_s);
+        const QStringList titles{u"판매일자"_s, u"영 업 장"_s, u"POS"_s, u" BILL     No.   "_s, u"PAY SEQ"_s,
+                                 u"판매구분"_s, u"결제(입금)구분"_s, u"판매금액"_s, u"우대번호(회원번호)"_s, u"회원성명"_s,
+                                 u"골프락카번호"_s, u"호텔영업장코드"_s, u"선불카드번호"_s, u"선불카드일련번호"_s, u"사업장"_s};
+        for (int c = 0; c < titles.size(); ++c) sheet.label(2, c, titles[c]);
+        int c = 0;
+        sheet.label(3, c++, u"20260302"_s);
+        sheet.label(3, c++, u"노르벤(3001)"_s);
+        sheet.label(3, c++, u"01"_s);
+        sheet.number(3, c++, 1);  // right-aligned digits are numbers
+        sheet.number(3, c++, 1);
+        sheet.label(3, c++, u"Y"_s);
+        sheet.label(3, c++, u"현금"_s);
+        sheet.number(3, c++, 10000);
+        sheet.label(3, c++, u"0012345678"_s);
+        sheet.label(3, c++, u"홍길동"_s);
+        sheet.label(3, c++, QString());
+        sheet.label(3, c++, QString());
+        sheet.label(3, c++, u"1642750000000001"_s);
+        sheet.label(3, c++, u"7"_s);
+        sheet.label(3, c++, u"카보상사"_s);
+        sheet.eof();
+    }
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toHex(), expected.toHex());
+    EXPECT_EQ(messages.questions(), QStringList{u"저장한 파일(payments.xls)을 Excel로 불러올까요?"_s});
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(WorkbookReader(opened.first()).sheet(1).text(2, 8), u"10000"_s);
+
+    chosen.clear();
+    screen->bbtExcel->click();
+    EXPECT_EQ(opened.size(), 2);
+}
+
+// The print: the payments sold ("Y") of the visible outlets whose payment code is known.
+TEST_P(JCS080, PrintListsTheSoldPaymentsOfKnownCodes) {
+    payment({{u"BILL_NO"_s, u"P0001"_s}, {u"SALE_AMT"_s, qint64(25000)}});
+    payment({{u"BILL_NO"_s, u"P0002"_s}, {u"SALE_YN"_s, u"N"_s}});
+    payment({{u"BILL_NO"_s, u"P0003"_s}, {u"PAY_CODE"_s, u"999"_s}});
+    payment({{u"BILL_NO"_s, u"P0004"_s}, {u"UPJANG_CODE"_s, u"2001"_s}});
+    screen->bbtSearch->click();
+
+    const QString pdf = dir.filePath(u"jcp080.pdf"_s);
+    printDialogsTo(pdf);
+    screen->bbtPreview->click();
+    EXPECT_EQ(dialogs, QStringList{u"미리보기"_s});
+    const QStringList pages = pdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    const QString page = compact(pages.first());
+    EXPECT_TRUE(hasText(page, u"[ POS 입금 감사 현황 ]"_s));
+    EXPECT_TRUE(page.contains(u"P0001"_s));
+    EXPECT_TRUE(page.contains(u"25,000"_s));
+    EXPECT_FALSE(page.contains(u"P0002"_s));
+    EXPECT_FALSE(page.contains(u"P0003"_s));
+    EXPECT_FALSE(page.contains(u"P0004"_s));
+    EXPECT_TRUE(hasText(page, u"1/1"_s));
+}
+
+KAVO_DB_TEST_SUITE(JCS080);
