@@ -223,7 +223,7 @@ void TwoModeEntry::saveNewRows() {
     const int rows = rgr_Grid->rowCount();
     for (int row = 0; row < rows; ++row) CheckGridRow(row);
     InputSave save(dbxstdProc, InputSave::Save, this);
-    for (int row = 0; row < rows; ++row) save.addCall(QStringLiteral("U"), GridRowValues(row));
+    for (int row = 0; row < rows; ++row) save.addCall(NewRowGubun(), GridRowValues(row));
     save.run();
 }
 

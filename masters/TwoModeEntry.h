@@ -15,8 +15,9 @@ class QLineEdit;
 // 신규(F4) enters new mode (신규모드): the unbound grid rgr_Grid takes the list's place, and every
 // finished entry (EntryCompleted, the end of the panel's Enter order) is appended to it.
 // 수정(F7) takes the current new row back into the panel, 해제(F7) writes it back; 삭제(F9)
-// removes a new row; 저장(F2) saves every new row with "U" in one transaction. 취소(F8) drops the
-// new rows and returns to the base's search state; the next 조회 shows the list again.
+// removes a new row; 저장(F2) saves every new row in one transaction ("U", or "I" where the
+// procedure numbers new rows). 취소(F8) drops the new rows and returns to the base's search
+// state; the next 조회 shows the list again.
 //
 // A screen supplies its panel through the hooks below: the search, the copy of a list row and
 // of a new row into the panel and back, the checks, the procedure's values and its messages.
@@ -84,6 +85,9 @@ protected:
     virtual void GridRowIntoEntry(int row) {}
     virtual void CheckGridRow(int row) {}
     virtual NamedValues GridRowValues(int row) const { return {}; }
+    // The mode of the new rows' calls: "U" (the row's key as entered), or "I" where the
+    // procedure gives each new row its key.
+    virtual QString NewRowGubun() const { return QStringLiteral("U"); }
 
     // The columns of rgr_Grid that hold the change date ("YYYY-MM-DD") and the changer's name.
     void setAuditColumns(const QString& dateField, const QString& changerField);

@@ -15,48 +15,8 @@
 -- - Two cashiers per outlet: the day shift until 15:00, the evening shift after it, each closed
 --   once a day. Days up to 2027-02-24 are closed (KE020MS, KE010MS); the last four are open.
 -- - 5069 and 6001 are outlets without POS (ETC_FLAG 'Y') with a few manual sales a day.
--- - Outlets that have no menu rows get a few menus of their kind (or of their own) first.
 
 UPDATE JA010MS SET ETC_FLAG = 'Y' WHERE UPJANG_CODE IN ('5069', '6001');
-
-INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, DATE_FROM,
-    DATE_TO, MENU_NAME, MENU_SHORT_NAME, TAX_YN, TAX_CALCU_CODE, UNIT_AMT, NET_AMT, VAT_AMT, EXCISE_AMT, EDU_AMT,
-    VILLAGE_AMT, SPORTS_AMT, TOUR_AMT, ASSOC_AMT, TIP_AMT, ETC1_AMT, ETC2_AMT, TICKET_KIND, DAESO_CODE, USE_YN,
-    U_DATE, U_EMP_NO, U_IP)
-WITH T (KIND, SEQ, NAME, PRICE, TAX, DAESO, TICKET) AS (VALUES
-    ('1', '0001', '객실료', 150000, 'Y', 'Z', '00'), ('1', '0002', '조식 뷔페', 25000, 'Y', '1', '00'),
-    ('1', '0003', '미니바', 12000, 'Y', 'Z', '00'), ('1', '0004', '세탁 서비스', 8000, 'Y', 'Z', '00'),
-    ('2', '0001', '그린피', 180000, 'Y', 'Z', '00'), ('2', '0002', '카트비', 100000, 'Y', 'Z', '00'),
-    ('2', '0003', '캐디피', 150000, 'N', 'Z', '00'), ('2', '0004', '생수', 2000, 'Y', 'Z', '00'),
-    ('2', '0005', '골프공', 30000, 'Y', 'Z', '00'),
-    ('3', '0001', '김치찌개', 12000, 'Y', 'Z', '00'), ('3', '0002', '된장찌개', 11000, 'Y', 'Z', '00'),
-    ('3', '0003', '불고기 정식', 18000, 'Y', 'Z', '00'), ('3', '0004', '아메리카노', 5000, 'Y', 'Z', '00'),
-    ('3', '0005', '카페라떼', 5500, 'Y', 'Z', '00'), ('3', '0006', '생맥주', 8000, 'Y', 'Z', '00'),
-    ('3', '0007', '안심 스테이크', 45000, 'Y', 'Z', '00'), ('3', '0008', '떡볶이', 6000, 'Y', 'Z', '00'),
-    ('4', '0001', '사우나 입장', 12000, 'Y', '1', '00'), ('4', '0002', '사우나 입장(소인)', 8000, 'Y', '2', '00'),
-    ('4', '0003', '락카 사용료', 3000, 'Y', 'Z', '00'), ('4', '0004', '짜장면', 8000, 'Y', 'Z', '00'),
-    ('4', '0005', '짬뽕', 9000, 'Y', 'Z', '00'), ('4', '0006', '탕수육', 25000, 'Y', 'Z', '00'),
-    ('5', '0001', '리프트 주간권', 70000, 'Y', '1', '01'), ('5', '0002', '리프트 주간권(소인)', 55000, 'Y', '2', '01'),
-    ('5', '0003', '리프트 야간권', 50000, 'Y', '1', '03'), ('5', '0004', '곤돌라 왕복권', 20000, 'Y', '1', '08'),
-    ('5', '0005', '장비 렌탈', 35000, 'Y', 'Z', '00'), ('5', '0006', '스키 강습', 60000, 'Y', 'Z', '00'),
-    ('5', '0007', '상비약', 5000, 'N', 'Z', '00'),
-    ('6', '0001', '기념품', 15000, 'Y', 'Z', '00'), ('6', '0002', '홍보 상품권', 50000, 'N', 'Z', '00'),
-    ('7', '0001', 'BBQ 세트', 60000, 'Y', 'Z', '00'), ('7', '0002', '숯불 추가', 10000, 'Y', 'Z', '00'),
-    ('G', '0001', '골프공', 30000, 'Y', 'Z', '00'), ('G', '0002', '골프장갑', 25000, 'Y', 'Z', '00'),
-    ('G', '0003', '골프 모자', 35000, 'Y', 'Z', '00'), ('L', '0001', '락카 사용료', 3000, 'Y', 'Z', '00'),
-    ('L', '0002', '수건 대여', 1000, 'Y', 'Z', '00'), ('R', '0001', '스키 장비 렌탈', 35000, 'Y', '1', '00'),
-    ('R', '0002', '보드 장비 렌탈', 38000, 'Y', '1', '00'), ('R', '0003', '스키복 렌탈', 25000, 'Y', 'Z', '00'),
-    ('S', '0001', '스키 강습(단체)', 60000, 'Y', 'Z', '00'), ('S', '0002', '스키 강습(개인)', 150000, 'Y', 'Z', '00'),
-    ('D', '0001', '곤돌라 왕복권', 20000, 'Y', '1', '08'), ('D', '0002', '곤돌라 왕복권(소인)', 15000, 'Y', '2', '08'),
-    ('P', '0001', '상비약', 5000, 'N', 'Z', '00'), ('P', '0002', '파스', 8000, 'N', 'Z', '00'),
-    ('P', '0003', '감기약', 6000, 'N', 'Z', '00'), ('P', '0004', '핫팩', 2000, 'Y', 'Z', '00'))
-SELECT O.UPJANG_CODE, O.UPJANG_CODE || T.SEQ, '1', '1', '1', '1', '1', '20261101', '20271231', T.NAME, T.NAME, T.TAX,
-    '1', T.PRICE, CASE WHEN T.TAX = 'Y' THEN T.PRICE - T.PRICE / 11 ELSE T.PRICE END,
-    CASE WHEN T.TAX = 'Y' THEN T.PRICE / 11 ELSE 0 END, 0, 0, 0, 0, 0, 0, 0, 0, 0, T.TICKET, T.DAESO, 'Y',
-    '2026-11-01 09:00:00', 'A0001', '127.0.0.1'
-FROM JA010MS O JOIN T ON T.KIND = CASE O.UPJANG_CODE WHEN '2006' THEN 'G' WHEN '4002' THEN 'L' WHEN '5002' THEN 'R'
-    WHEN '5003' THEN 'S' WHEN '5004' THEN 'D' WHEN '5069' THEN 'P' ELSE SUBSTR(O.UPJANG_TYPE, 1, 1) END
-WHERE NOT EXISTS (SELECT 1 FROM JB010MS M WHERE M.UPJANG_CODE = O.UPJANG_CODE);
 
 -- Two cashiers per outlet
 INSERT INTO ZA010MS (EMP_NO, EMP_NAME, USE_YN)

@@ -271,11 +271,11 @@ TEST_P(PosLayout, ConcurrentButtonsOfAGroupGetDifferentNumbers) {
 
     std::string secondError;
     std::atomic<bool> secondDone = false;
-    const ConnectionSpec spec = m_testDb->spec();
+    const ConnectionSettings settings = m_testDb->settings();
     std::thread other([&] {
         try {
             Database db2;
-            db2.setSpec(spec);
+            db2.setSettings(settings);
             db2.open();
             StoredProc second(&db2);
             second.setProcName(u"PR_JBI091_01"_s);

@@ -19,6 +19,26 @@ protected:
         for (q.first(); !q.eof(); q.next()) out.append(q.field(0).asString());
         return out;
     }
+
+    // The highest code of the format in use: the prefix, then digits only, at the format's length
+    // (rooms codes: in hotel outlets and below the last serial the kind hands out).
+    QString highestCodeInUse(const MenuCodeFormat& format) {
+        const bool hotel = format.scope == MenuCodeFormat::Scope::HotelOutlets;
+        SqlQuery q;
+        q.setSql(u"SELECT MAX(A.MENU_CODE) FROM JB010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE "
+                 "WHERE SUBSTR(A.MENU_CODE, 1, :PREFIX_LENGTH) = :PREFIX AND LENGTH(A.MENU_CODE) = :CODE_LENGTH "
+                 "AND LTRIM(SUBSTR(A.MENU_CODE, :SERIAL_FROM), '0123456789') = '' "
+                 "AND (:CEILING IS NULL OR A.MENU_CODE < :CEILING) "
+                 "AND (:OUTLET_TYPE IS NULL OR B.UPJANG_TYPE = :OUTLET_TYPE)"_s);
+        q.setParam(u"PREFIX_LENGTH"_s, int(format.prefix.size()));
+        q.setParam(u"PREFIX"_s, format.prefix);
+        q.setParam(u"CODE_LENGTH"_s, format.codeLength());
+        q.setParam(u"SERIAL_FROM"_s, int(format.prefix.size()) + 1);
+        q.setParam(u"CEILING"_s, format.highestSerial > 0 ? format.code(format.highestSerial + 1) : QString());
+        q.setParam(u"OUTLET_TYPE"_s, hotel ? u"10"_s : QString());
+        q.open();
+        return q.field(0).asString();
+    }
 };
 
 TEST_P(MenuDemo, MenusButtonsAndTypesReferToEachOther) {
@@ -43,6 +63,17 @@ TEST_P(MenuDemo, MenusButtonsAndTypesReferToEachOther) {
                    "AND Z.DETAIL = A.PAY_CODE)"_s),
               QStringList{});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JB010MS"_s), rows(u"SELECT COUNT(*) FROM JB010MH WHERE DB_WORK = 'I'"_s));
+    // Every outlet with POS terminals or manual sales sells in the demo season, and every sales
+    // line names a price row of its own outlet.
+    EXPECT_EQ(rows(u"SELECT O.UPJANG_CODE FROM JA010MS O WHERE (O.ETC_FLAG = 'Y' OR EXISTS (SELECT 1 FROM JA010DT P "
+                   "WHERE P.UPJANG_CODE = O.UPJANG_CODE)) AND NOT EXISTS (SELECT 1 FROM IA010MS S "
+                   "WHERE S.UPJANG_CODE = O.UPJANG_CODE)"_s),
+              QStringList{});
+    EXPECT_EQ(rows(u"SELECT DISTINCT S.UPJANG_CODE || ' ' || S.MENU_CODE FROM IA010MS S WHERE NOT EXISTS (SELECT 1 "
+                   "FROM JB010MS M WHERE M.UPJANG_CODE = S.UPJANG_CODE AND M.MENU_CODE = S.MENU_CODE AND "
+                   "M.MENU_ITEM1 = S.MENU_ITEM1 AND M.MENU_ITEM2 = S.MENU_ITEM2 AND M.MENU_ITEM3 = S.MENU_ITEM3 AND "
+                   "M.MENU_ITEM4 = S.MENU_ITEM4 AND M.MENU_ITEM5 = S.MENU_ITEM5)"_s),
+              QStringList{});
 }
 
 TEST_P(MenuDemo, NewMenusContinueTheDemoCodes) {
@@ -50,23 +81,28 @@ TEST_P(MenuDemo, NewMenusContinueTheDemoCodes) {
     localIP = u"127.0.0.1"_s;
     StoredProc proc;
     proc.setProcName(u"PR_JBI000_ALL"_s);
+    // Each new code follows the highest of its format in the loaded demo, whatever other demo rows
+    // have added to it.
     const struct {
         const char* outlet;
         MenuCodeFormat format;
-        const char* code;
     } cases[] = {
-        {"3101", MenuCode::general(u"3101"_s), "31000008"},
-        {"3001", MenuCode::hotelFnb(), "30000011"},
-        {"1001", MenuCode::rooms(u"D3"_s), "D3004"},
-        {"2001", MenuCode::golf(u"2001"_s, u"13"_s), "2001130004"},
-        {"5001", MenuCode::general(u"5001"_s), "50000006"},
+        {"3101", MenuCode::general(u"3101"_s)},
+        {"3001", MenuCode::hotelFnb()},
+        {"1001", MenuCode::rooms(u"D3"_s)},
+        {"2001", MenuCode::golf(u"2001"_s, u"13"_s)},
+        {"5001", MenuCode::general(u"5001"_s)},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.format.prefix.toStdString());
+        const QString outlet = QLatin1String(c.outlet);
+        const QString highest = highestCodeInUse(c.format);
+        ASSERT_FALSE(highest.isEmpty()) << "the demo numbers no menu in this format";
         MenuEntry entry(MenuKind::General);
-        entry.key.outletCode = QLatin1String(c.outlet);
+        entry.key.outletCode = outlet;
         entry.key.menuCode = MenuCode::request(c.format);
         entry.name = entry.shortName = u"신메뉴"_s;
-        EXPECT_EQ(SaveMenuEntry(proc, entry, u"I"_s), QLatin1String(c.code));
+        EXPECT_EQ(SaveMenuEntry(proc, entry, u"I"_s), c.format.code(highest.mid(c.format.prefix.size()).toInt() + 1));
     }
 }
 

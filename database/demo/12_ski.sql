@@ -1,0 +1,32 @@
+-- Ski rental menus of the rental shop 5002, priced for every season at the shop's rates of the
+-- season codes (Z0014 ITEM2: 100 %, 90 %, 80 %), with their menu types and a POS menu group
+-- holding both menus, so that new ski menus of the shop can be placed on its POS.
+
+INSERT INTO JB020MS (UPJANG_CODE, TYPE_CODE, TYPE_NAME, U_DATE, U_EMP_NO, U_IP) VALUES
+    ('5002', '31', '렌탈', '2026-10-15 10:00:00', 'A0001', '127.0.0.1'),
+    ('5002', '3101', '스키', '2026-10-15 10:00:00', 'A0001', '127.0.0.1'),
+    ('5002', '3102', '보드', '2026-10-15 10:00:00', 'A0001', '127.0.0.1');
+
+INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, DATE_FROM, DATE_TO, MENU_NAME, MENU_SHORT_NAME, MENU_ENG_NAME, MENU_GUBUN_CODE, TAX_YN, TAX_CALCU_CODE, UNIT_AMT, NET_AMT, VAT_AMT, EXCISE_AMT, EDU_AMT, VILLAGE_AMT, SPORTS_AMT, TOUR_AMT, ASSOC_AMT, TIP_AMT, ETC1_AMT, ETC2_AMT, TYPE_CODE_1, TYPE_CODE_2, TYPE_CODE_3, TICKET_KIND, DAESO_CODE, DISP_TIME_FROM, DISP_TIME_TO, DC_YN, DC_CALCU_CODE, OPEN_CODE_YN, KITCHEN_PRT_YN, TICKET_TYPE, COOK_METHOD, USE_YN, U_DATE, U_EMP_NO, U_IP) VALUES
+    ('5002', '50000006', '1', '1', '1', '1', '1', '20000101', '99991231', '스키 세트 대인', '스키세트대인', 'Ski Set Adult', '05', 'Y', '1', 45000, 40909, 4091, 0, 0, 0, 0, 0, 0, 0, 0, 0, '31', '3101', NULL, '00', '1', '0000', '2359', 'Y', '21', 'N', 'N', '02', NULL, 'Y', '2026-10-15 10:00:00', 'A0001', '127.0.0.1'),
+    ('5002', '50000006', '1', '2', '1', '1', '1', '20000101', '99991231', '스키 세트 대인', '스키세트대인', 'Ski Set Adult', '05', 'Y', '1', 50000, 45455, 4545, 0, 0, 0, 0, 0, 0, 0, 0, 0, '31', '3101', NULL, '00', '1', '0000', '2359', 'Y', '21', 'N', 'N', '02', NULL, 'Y', '2026-10-15 10:00:00', 'A0001', '127.0.0.1'),
+    ('5002', '50000006', '2', '1', '1', '1', '1', '20000101', '99991231', '스키 세트 대인', '스키세트대인', 'Ski Set Adult', '05', 'Y', '1', 40500, 36818, 3682, 0, 0, 0, 0, 0, 0, 0, 0, 0, '31', '3101', NULL, '00', '1', '0000', '2359', 'Y', '21', 'N', 'N', '02', NULL, 'Y', '2026-10-15 10:00:00', 'A0001', '127.0.0.1'),
+    ('5002', '50000006', '2', '2', '1', '1', '1', '20000101', '99991231', '스키 세트 대인', '스키세트대인', 'Ski Set Adult', '05', 'Y', '1', 45000, 40909, 4091, 0, 0, 0, 0, 0, 0, 0, 0, 0, '31', '3101', NULL, '00', '1', '0000', '2359', 'Y', '21', 'N', 'N', '02', NULL, 'Y', '2026-10-15 10:00:00', 'A0001', '127.0.0.1'),
+    ('5002', '50000006', '3', '1', '1', '1', '1', '20000101', '99991231', '스키 세트 대인', '스키세트대인', 'Ski Set Adult', '05', 'Y', '1', 36000, 32727, 3273, 0, 0, 0, 0, 0, 0, 0, 0, 0, '31', '3101', NULL, '00', '1', '0000', '2359', 'Y', '21', 'N', 'N', '02', NULL, 'Y', '2026-10-15 10:00:00', 'A0001', '127.0.0.1'),
+    ('5002', '50000006', '3', '2', '1', '1', '1', '20000101', '99991231', '스키 세트 대인', '스키세트대인', 'Ski Set Adult', '05', 'Y', '1', 40000, 36364, 3636, 0, 0, 0, 0, 0, 0, 0, 0, 0, '31', '3101', NULL, '00', '1', '0000', '2359', 'Y', '21', 'N', 'N', '02', NULL, 'Y', '2026-10-15 10:00:00', 'A0001', '127.0.0.1'),
+    ('5002', '50000007', '1', '1', '1', '1', '1', '20000101', '99991231', '보드 세트 대인', '보드세트대인', 'Board Set Adult', '05', 'Y', '1', 40000, 36364, 3636, 0, 0, 0, 0, 0, 0, 0, 0, 0, '31', '3102', NULL, '00', '1', '0000', '2359', 'Y', '21', 'N', 'N', '02', NULL, 'Y', '2026-10-15 10:00:00', 'A0001', '127.0.0.1'),
+    ('5002', '50000007', '1', '2', '1', '1', '1', '20000101', '99991231', '보드 세트 대인', '보드세트대인', 'Board Set Adult', '05', 'Y', '1', 45000, 40909, 4091, 0, 0, 0, 0, 0, 0, 0, 0, 0, '31', '3102', NULL, '00', '1', '0000', '2359', 'Y', '21', 'N', 'N', '02', NULL, 'Y', '2026-10-15 10:00:00', 'A0001', '127.0.0.1'),
+    ('5002', '50000007', '2', '1', '1', '1', '1', '20000101', '99991231', '보드 세트 대인', '보드세트대인', 'Board Set Adult', '05', 'Y', '1', 36000, 32727, 3273, 0, 0, 0, 0, 0, 0, 0, 0, 0, '31', '3102', NULL, '00', '1', '0000', '2359', 'Y', '21', 'N', 'N', '02', NULL, 'Y', '2026-10-15 10:00:00', 'A0001', '127.0.0.1'),
+    ('5002', '50000007', '2', '2', '1', '1', '1', '20000101', '99991231', '보드 세트 대인', '보드세트대인', 'Board Set Adult', '05', 'Y', '1', 40500, 36818, 3682, 0, 0, 0, 0, 0, 0, 0, 0, 0, '31', '3102', NULL, '00', '1', '0000', '2359', 'Y', '21', 'N', 'N', '02', NULL, 'Y', '2026-10-15 10:00:00', 'A0001', '127.0.0.1'),
+    ('5002', '50000007', '3', '1', '1', '1', '1', '20000101', '99991231', '보드 세트 대인', '보드세트대인', 'Board Set Adult', '05', 'Y', '1', 32000, 29091, 2909, 0, 0, 0, 0, 0, 0, 0, 0, 0, '31', '3102', NULL, '00', '1', '0000', '2359', 'Y', '21', 'N', 'N', '02', NULL, 'Y', '2026-10-15 10:00:00', 'A0001', '127.0.0.1'),
+    ('5002', '50000007', '3', '2', '1', '1', '1', '20000101', '99991231', '보드 세트 대인', '보드세트대인', 'Board Set Adult', '05', 'Y', '1', 36000, 32727, 3273, 0, 0, 0, 0, 0, 0, 0, 0, 0, '31', '3102', NULL, '00', '1', '0000', '2359', 'Y', '21', 'N', 'N', '02', NULL, 'Y', '2026-10-15 10:00:00', 'A0001', '127.0.0.1');
+
+INSERT INTO JB010MH (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, DATE_FROM, DATE_TO, MENU_NAME, MENU_SHORT_NAME, MENU_ENG_NAME, MENU_GUBUN_CODE, TAX_YN, TAX_CALCU_CODE, UNIT_AMT, NET_AMT, VAT_AMT, EXCISE_AMT, EDU_AMT, VILLAGE_AMT, SPORTS_AMT, TOUR_AMT, ASSOC_AMT, TIP_AMT, ETC1_AMT, ETC2_AMT, TYPE_CODE_1, TYPE_CODE_2, TYPE_CODE_3, TICKET_KIND, DAESO_CODE, DISP_TIME_FROM, DISP_TIME_TO, DC_YN, DC_CALCU_CODE, OPEN_CODE_YN, KITCHEN_PRT_YN, TICKET_TYPE, COOK_METHOD, USE_YN, U_DATE, U_EMP_NO, U_IP, BACKUP_DATE, DB_WORK)
+SELECT UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, DATE_FROM, DATE_TO, MENU_NAME, MENU_SHORT_NAME, MENU_ENG_NAME, MENU_GUBUN_CODE, TAX_YN, TAX_CALCU_CODE, UNIT_AMT, NET_AMT, VAT_AMT, EXCISE_AMT, EDU_AMT, VILLAGE_AMT, SPORTS_AMT, TOUR_AMT, ASSOC_AMT, TIP_AMT, ETC1_AMT, ETC2_AMT, TYPE_CODE_1, TYPE_CODE_2, TYPE_CODE_3, TICKET_KIND, DAESO_CODE, DISP_TIME_FROM, DISP_TIME_TO, DC_YN, DC_CALCU_CODE, OPEN_CODE_YN, KITCHEN_PRT_YN, TICKET_TYPE, COOK_METHOD, USE_YN, U_DATE, U_EMP_NO, U_IP, U_DATE, 'I' FROM JB010MS WHERE UPJANG_CODE = '5002';
+
+INSERT INTO JB030MS (UPJANG_CODE, MENU_GROUP_NO, MENU_GROUP_NAME, DISPLAY_SEQ, U_DATE, U_EMP_NO, U_IP) VALUES
+    ('5002', 1, '렌탈', 1, '2026-10-15 10:00:00', 'A0001', '127.0.0.1');
+
+INSERT INTO JB030DT (UPJANG_CODE, MENU_GROUP_NO, MENU_NO, MENU_CODE, DISPLAY_SEQ, U_DATE, U_EMP_NO, U_IP) VALUES
+    ('5002', 1, 1, '50000006', 1, '2026-10-15 10:00:00', 'A0001', '127.0.0.1'),
+    ('5002', 1, 2, '50000007', 2, '2026-10-15 10:00:00', 'A0001', '127.0.0.1');

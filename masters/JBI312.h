@@ -1,0 +1,68 @@
+#pragma once
+#include "framework/ZZI000.h"
+#include "framework/data/StoredProc.h"
+#include <QHash>
+
+class DataGrid;
+class QLabel;
+class QProgressBar;
+class QToolButton;
+
+// 영업장 메뉴 등록 - 스키 영업장 (grid): the ski outlets' menu price rows edited many at a time.
+// The conditions are chosen in a dialog and kept in the labels of the search panel; the grid
+// lists one row per menu, season and holiday class. A row is changed through the detail dialog
+// (double click on its code or menu), through the lists of its adult/child, ticket kind,
+// ticket layout and type cells, or by typing its price; each change marks the row, and 저 장
+// saves every marked row in one transaction. 삭 제 deletes the current row; 추  가 creates a
+// ski menu in the creation dialog and lists it.
+class TfrmJBI312 : public TfrmZZI000 {
+    Q_OBJECT
+public:
+    // Columns of the grid: the 36 menu fields, then the change mark.
+    static constexpr int kChangedColumn = 36;
+
+    explicit TfrmJBI312(QWidget* parent = nullptr);
+
+    QFrame* panSearch;
+    QToolButton* sbtCondition;
+    QLabel* lblUpjang;
+    QLabel* lblTicket;
+    QLabel* lblDaeso;
+    QLabel* lblSeason;
+    QLabel* lblHoliday;
+    QLabel* lblUse;
+    QLabel* lblMenu;
+    QLabel* lblCount;
+    QPushButton* bbtAdd;
+    QPushButton* bbtDelete;
+    QPushButton* bbtSave;
+    DataGrid* rgrGrid;
+    QProgressBar* gauge;  // over the message panel while a save runs
+    StoredProc prcProc;   // PR_JBI000_ALL
+
+    // A search found rows: the cell lists work.
+    bool skiMenuGridLoaded() const { return m_loaded; }
+
+    void FormCreate() override;
+    void bbtCloseClick(QObject* sender) override;
+    virtual void sbtConditionClick(QObject* sender);
+    virtual void bbtAddClick(QObject* sender);
+    virtual void bbtDeleteClick(QObject* sender);
+    virtual void bbtSaveClick(QObject* sender);
+    virtual void rgrGridDblClick(int row, int column);
+
+    // Lists the rows of the conditions the labels show.
+    void SearchSkiMenuGrid();
+    bool HasChangedRows() const;
+
+private:
+    void buildSearchPanel();
+    void buildGrid();
+    void fillCellLists();
+    void fillTypeList(int row, int column);
+    void cellChosen(int row, int column);
+    void markChanged(int row);
+
+    bool m_loaded = false;
+    QHash<int, QStringList> m_listCodes;  // the codes of a list column's items, in item order
+};
