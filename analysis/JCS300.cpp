@@ -80,7 +80,7 @@ TfrmJCS300::TfrmJCS300(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frm
     static const Title titles[] = {
         {"SALE_DATE", "판매일자", 70}, {"UPJANG_CODE", "업장코드", 60}, {"POS_NO", "POS번호", 55},
         {"BILL_NO", "VILL번호", 70},  {"SALE_YN", "판매여부", 55},    {"SALE_AMT", "판매금액", 75},
-        {"CARD_NO", "카드번호", 130}, {"AGREE_NO", "승인번호", 80},
+        {"CARD_NO", "카드번호", 150}, {"AGREE_NO", "승인번호", 80},
     };
     for (const Title& t : titles)
         rgrGrid->addColumn(GridColumn(QLatin1String(t.field), QString::fromUtf8(t.title), t.width)

@@ -339,6 +339,7 @@ CoveredGridLauncher::CoveredGridLauncher(QWidget* parent, const LauncherSpec& sp
     stack->addWidget(Panel1);
     Rdviewer401 = new ReportViewer(cover);
     Rdviewer401->setObjectName(QStringLiteral("Rdviewer401"));
+    Rdviewer401->setAutoFillBackground(true);
     stack->addWidget(Rdviewer401);
     stack->setCurrentWidget(Rdviewer401);
     mainLayout->addWidget(cover, 1);
