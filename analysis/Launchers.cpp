@@ -78,7 +78,7 @@ LauncherGrid menuClassSummary() {
     return grid;
 }
 
-// The hourly sauna report has nothing to list under it: one row keeps the grid base content.
+// The hourly sauna report lists nothing of its own: the grid under it gets one placeholder row.
 LauncherGrid placeholderRow() {
     LauncherGrid grid;
     grid.sql = QStringLiteral("SELECT 1 AS DUMMY");
