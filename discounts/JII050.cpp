@@ -475,8 +475,8 @@ void TfrmJII050::bbtCouponNewClick(QObject*) {
     rgrCoupon->clearRows();
     rgrGrid->clearRows();
     clearMasterFields();
-    qryTemp.setSql(u"SELECT MEMBER_NO FROM BA040MS WHERE MEMBER_NO LIKE '70%' AND LENGTH(MEMBER_NO) = 10 "
-                   "ORDER BY MEMBER_NO DESC LIMIT 1"_s);
+    qryTemp.setSql(u"SELECT MAX(MEMBER_NO) FROM BA040MS WHERE MEMBER_NO LIKE '70%' AND LENGTH(MEMBER_NO) = 10 "
+                   "AND LTRIM(MEMBER_NO, '0123456789') = ''"_s);
     qryTemp.open();
     const qint64 highest = qryTemp.isEmpty() ? 0 : qryTemp.cellText(0, 0).toLongLong();
     qryTemp.close();

@@ -1,6 +1,5 @@
 #include "database/procedures/discounts/NumberRegister.h"
 #include "framework/data/Database.h"
-#include "framework/data/RecordSet.h"
 #include "framework/data/StoredProc.h"
 #include <functional>
 
@@ -22,12 +21,6 @@ qint32 familyKey(const QString& family) {
         hash *= 16777619u;
     }
     return qint32(hash);
-}
-
-bool allDigits(const QString& text) {
-    for (const QChar c : text)
-        if (!c.isDigit()) return false;
-    return !text.isEmpty();
 }
 
 // ":N0, :N1, ..." for the numbers from `from`, their values put into values.
@@ -59,20 +52,16 @@ void lockFamily(ProcContext& p, const QString& family) {
 }
 
 QString next(ProcContext& p, const QString& prefix, const QString& first) {
-    RecordSet highest;
-    p.select(highest,
-             u"SELECT MEMBER_NO FROM BA040MS WHERE MEMBER_NO LIKE :PATTERN AND LENGTH(MEMBER_NO) = 10 "
-             "ORDER BY MEMBER_NO DESC LIMIT 50"_s,
-             {{u"PATTERN"_s, prefix + u"%"_s}});
-    for (int r = 0; r < highest.recordCount(); ++r) {
-        const QString number = highest.cellText(r, 0);
-        if (!allDigits(number)) continue;  // a number of another form, not of this series
-        const QString following = u"%1"_s.arg(number.toLongLong() + 1, kNumberLength, 10, QLatin1Char('0'));
-        if (following.size() != kNumberLength || !following.startsWith(prefix))
-            p.raise(u"'%1' 로 시작하는 번호를 더 이상 발급할 수 없습니다."_s.arg(prefix));
-        return following;
-    }
-    return first;
+    // Numbers of ten digits compare as numbers; a number of another form is of no series.
+    const QString highest = p.scalar(u"SELECT MAX(MEMBER_NO) FROM BA040MS WHERE MEMBER_NO LIKE :PATTERN "
+                                     "AND LENGTH(MEMBER_NO) = 10 AND LTRIM(MEMBER_NO, '0123456789') = ''"_s,
+                                     {{u"PATTERN"_s, prefix + u"%"_s}})
+                                .toString();
+    if (highest.isEmpty()) return first;
+    const QString following = u"%1"_s.arg(highest.toLongLong() + 1, kNumberLength, 10, QLatin1Char('0'));
+    if (following.size() != kNumberLength || !following.startsWith(prefix))
+        p.raise(u"'%1' 로 시작하는 번호를 더 이상 발급할 수 없습니다."_s.arg(prefix));
+    return following;
 }
 
 bool exists(ProcContext& p, const QString& number) {
