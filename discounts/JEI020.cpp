@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <memory>
 
@@ -541,7 +542,7 @@ NamedValues TfrmJEI020::entryValues(const QString& outlet) const {
             {u"PMEMBER_ADD_NO_ID_NO_YN"_s, chosenFlag(cmb_member_add_no_id_no_yn)},
             {u"PQTY_ACCEPT_YN"_s, chosenFlag(cmb_qty_accept_yn)},
             {u"PGENDER_CODE"_s, cmb_gender_code->currentIndex() < 0 ? QString() : cmb_gender_code->currentText()},
-            {u"PAPPLY_MMDD"_s, DigitsOnly(med_apply_mmdd->text())},
+            {u"PAPPLY_MMDD"_s, med_apply_mmdd->text().remove(QRegularExpression(u"[^0-9]"_s))},
             {u"PAPPLY_WEEKDAY"_s, textOf(edt_apply_weekday)},
             {u"PMEMBER_GROUP_CODE"_s, textOf(edt_member_group_code)},
             {u"PGUEST_TYPE"_s, textOf(edt_guest_type)},
