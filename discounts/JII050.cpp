@@ -441,7 +441,7 @@ void TfrmJII050::LockNumberedMaster() {
                        static_cast<QWidget*>(edt_birth_day), static_cast<QWidget*>(edt_ticket_kind),
                        static_cast<QWidget*>(bbt_ticket_kind), static_cast<QWidget*>(bbt_CouponGuubn)})
         w->setEnabled(open);
-    if (!open) edt_CoponGubun->setEnabled(false);
+    numberKindChanged();  // the coupon kind follows the kind and the numbers
 }
 
 void TfrmJII050::bbtSearchClick(QObject* sender) {
@@ -611,7 +611,7 @@ void TfrmJII050::rgrGridDblClick() {
 // the number it shows.
 void TfrmJII050::rgrGridRowChange() {
     const int row = rgrGrid->currentRow();
-    if (row >= 0 && pnlSingle->isVisible()) showSingleRow(row);
+    if (row >= 0 && !pnlSingle->isHidden()) showSingleRow(row);
 }
 
 // ------------------------------------------------------------------ cancel and Excel
