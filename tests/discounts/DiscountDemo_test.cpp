@@ -44,9 +44,12 @@ TEST_P(DiscountDemo, DemoRulesAreReadyToUse) {
     number.setParam(u"AEDITSTATUS"_s, u"2"_s);
     number.execProc();
     SqlQuery q;
-    q.setSql(u"SELECT MAX(MEMBER_NO) FROM BA040MS WHERE MEMBER_NO LIKE '9%'"_s);
+    // The next number of the all-digit series; other register numbers beginning with 9 (class
+    // codes such as 9DC…) are not of that series.
+    q.setSql(u"SELECT MEMBER_NAME FROM BA040MS WHERE MEMBER_NO = '9000000004'"_s);
     q.open();
-    EXPECT_EQ(q.cellText(0, 0), u"9000000004"_s);
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.cellText(0, 0), u"다자녀우대"_s);
 }
 
 KAVO_DB_TEST_SUITE(DiscountDemo);
