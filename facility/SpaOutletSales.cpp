@@ -40,7 +40,8 @@ QString menuSql(bool byDay) {
                .join(QStringLiteral(", ")) +
            QStringLiteral(" FROM ") + lineSource() +
            QStringLiteral(" WHERE A.SALE_DATE BETWEEN :DATE_FROM AND :DATE_TO AND A.UPJANG_CODE = :UPJANG_CODE GROUP BY ") + day +
-           QStringLiteral("M.MENU_NAME, M.DAESO_CODE ORDER BY ") + day + QStringLiteral("M.MENU_NAME, M.DAESO_CODE");
+           QStringLiteral("M.MENU_NAME, M.DAESO_CODE ORDER BY ") + day +
+           QStringLiteral("CASE WHEN M.MENU_NAME IS NULL THEN 1 ELSE 0 END, M.MENU_NAME, M.DAESO_CODE");
 }
 
 }  // namespace
