@@ -48,7 +48,7 @@ TfrmJJS060::TfrmJJS060(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     for (const auto& c : columns)
         rgrGrid->addColumn(GridColumn(QLatin1String(c.field), QString::fromUtf8(c.title), c.width).bytes(0));
     rgrGrid->setReadOnly(true);
-    qryQuery.setSql(QLatin1String(kHistorySql));
+    qryQuery.setSql(QString::fromUtf8(kHistorySql));
     onClick(bbtPreview, [this] { bbtPreviewClick(bbtPreview); });
 }
 

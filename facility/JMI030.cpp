@@ -95,7 +95,7 @@ TfrmJMI030::TfrmJMI030(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     bodyRow->addWidget(rgrBooking, 1);
 
     qryQuery.setSql(Bbq::forecastSql());
-    qryBooking.setSql(QLatin1String(kBookingSql));
+    qryBooking.setSql(QString::fromUtf8(kBookingSql));
     ownQuery(&qryBooking);
     prcProc.setProcName(QStringLiteral("PR_JMI020_01"));
 

@@ -62,7 +62,7 @@ TfrmJMS020::TfrmJMS020(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     for (const auto& c : columns) rgrGrid->addColumn(GridColumn(QLatin1String(c.field), QString::fromUtf8(c.title), c.width).bytes(0));
     rgrGrid->setColumn(7, GridColumn(QStringLiteral("SALE_QTY"), QStringLiteral("수량"), 45).type(GridDataType::Long).align(Qt::AlignRight));
     rgrGrid->setReadOnly(true);
-    qryQuery.setSql(QLatin1String(kBookingsSql));
+    qryQuery.setSql(QString::fromUtf8(kBookingsSql));
     onClick(bbtExcel, [this] { bbtExcelClick(bbtExcel); });
 }
 
