@@ -81,9 +81,11 @@ QString entryClassSql() {
 
 QString comboValue(const QComboBox* combo, const QStringList& values) { return values.value(combo->currentIndex()); }
 
-DataGrid* titledGrid(QWidget* parent, QBoxLayout* column, const QString& name, const QString& title, int stretch) {
+DataGrid* titledGrid(QWidget* parent, QBoxLayout* column, const QString& name, const QString& title, int stretch,
+                     int minimumHeight) {
     column->addWidget(makeTitle(parent, title));
     DataGrid* grid = makeListGrid(parent, name);
+    grid->setMinimumHeight(minimumHeight);
     column->addWidget(grid, stretch);
     return grid;
 }
@@ -161,7 +163,7 @@ void TfrmJJI040::buildLayout() {
     rows.line({bbtInStatus, bbtOutStatus});
     column->addWidget(correction);
 
-    rgrPostpaid = titledGrid(side, column, QStringLiteral("rgrPostpaid"), QStringLiteral("락 카 후 불 리 스 트"), 3);
+    rgrPostpaid = titledGrid(side, column, QStringLiteral("rgrPostpaid"), QStringLiteral("락 카 후 불 리 스 트"), 2, 90);
     rgrPostpaid->addColumn(GridColumn(QStringLiteral("SEQ_NO"), QStringLiteral("SEQ"), 40).align(Qt::AlignRight).bytes(0));
     rgrPostpaid->addColumn(GridColumn(QStringLiteral("SALE_DATE"), QStringLiteral("판매일자"), 70).align(Qt::AlignHCenter).bytes(0));
     rgrPostpaid->addColumn(GridColumn(QStringLiteral("SALE_TIME"), QStringLiteral("판매시간"), 60).align(Qt::AlignHCenter).bytes(0));
@@ -171,20 +173,20 @@ void TfrmJJI040::buildLayout() {
     rgrPostpaid->addColumn(GridColumn(QStringLiteral("MENU_NAME"), QStringLiteral("메뉴명"), 120).bytes(0));
     addCountColumn(rgrPostpaid, QStringLiteral("SALE_QTY"), QStringLiteral("판매수량"));
 
-    rgrCount = titledGrid(side, column, QStringLiteral("rgrCount"), QStringLiteral("락 카 키 수 량 정 보"), 1);
+    rgrCount = titledGrid(side, column, QStringLiteral("rgrCount"), QStringLiteral("락 카 키 수 량 정 보"), 0, 80);
     rgrCount->addColumn(GridColumn(QStringLiteral("SEX_NAME"), QStringLiteral("성별"), 60).align(Qt::AlignHCenter).bytes(0));
     for (const auto& [field, title] : {std::pair{"TOTAL_CNT", "총계"}, std::pair{"IN_CNT", "입장"}, std::pair{"BROKEN_CNT", "고장"},
                                        std::pair{"FREE_CNT", "가용"}})
         addCountColumn(rgrCount, QLatin1String(field), QString::fromUtf8(title));
 
-    rgrEntry = titledGrid(side, column, QStringLiteral("rgrEntry"), QStringLiteral("락 카 입 장 정 보"), 1);
+    rgrEntry = titledGrid(side, column, QStringLiteral("rgrEntry"), QStringLiteral("락 카 입 장 정 보"), 0, 70);
     rgrEntry->addColumn(GridColumn(QStringLiteral("SALE_DATE"), QStringLiteral("판매일자"), 70).align(Qt::AlignHCenter).bytes(0));
     rgrEntry->addColumn(GridColumn(QStringLiteral("UPJANG_CODE"), QStringLiteral("영업장"), 55).align(Qt::AlignHCenter).bytes(0));
     rgrEntry->addColumn(GridColumn(QStringLiteral("POS_NO"), QStringLiteral("POS번호"), 55).align(Qt::AlignHCenter).bytes(0));
     rgrEntry->addColumn(GridColumn(QStringLiteral("BILL_NO"), QStringLiteral("BILL번호"), 70).align(Qt::AlignHCenter).bytes(0));
     rgrEntry->addColumn(GridColumn(QStringLiteral("ENTR_DATE"), QStringLiteral("입장시간"), 130).bytes(0));
 
-    rgrClass = titledGrid(side, column, QStringLiteral("rgrClass"), QStringLiteral("입 장 정 보"), 1);
+    rgrClass = titledGrid(side, column, QStringLiteral("rgrClass"), QStringLiteral("입 장 정 보"), 0, 150);
     rgrClass->addColumn(GridColumn(QStringLiteral("CLASS_NAME"), QStringLiteral("구분"), 60).align(Qt::AlignHCenter).bytes(0));
     addCountColumn(rgrClass, QStringLiteral("TOTAL"), QStringLiteral("계"));
     const int men = rgrClass->addColumnGroup(QStringLiteral("남자"));

@@ -74,8 +74,8 @@ TfrmJMI010::TfrmJMI010(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
                            .pickList({QStringLiteral("I"), QStringLiteral("O")}));
     rgrGrid->addColumn(GridColumn(QStringLiteral("PLACE_NAME"), QString(), 10).hide().lock());
     rgrGrid->addColumn(GridColumn(QStringLiteral("USE_TIME"), QStringLiteral("이용시간"), 60).align(Qt::AlignHCenter).bytes(10).lock());
-    rgrGrid->addColumn(GridColumn(QStringLiteral("TOT_TABLE_CNT"), QStringLiteral("전체테이블수"), 85).type(GridDataType::Long).number());
-    rgrGrid->addColumn(GridColumn(QStringLiteral("RE_TABLE_CNT"), QStringLiteral("잔여테이블"), 85).type(GridDataType::Long).number());
+    rgrGrid->addColumn(GridColumn(QStringLiteral("TOT_TABLE_CNT"), QStringLiteral("전체테이블수"), 85).type(GridDataType::Long).align(Qt::AlignRight).number());
+    rgrGrid->addColumn(GridColumn(QStringLiteral("RE_TABLE_CNT"), QStringLiteral("잔여테이블"), 85).type(GridDataType::Long).align(Qt::AlignRight).number());
     rgrGrid->addColumn(GridColumn(QStringLiteral("USE_YN"), QStringLiteral("사용유무"), 60).align(Qt::AlignHCenter).bytes(1)
                            .pickList({QStringLiteral("Y"), QStringLiteral("N")}));
     rgrGrid->addColumn(GridColumn(QStringLiteral("REMARKS"), QStringLiteral("비고"), 200).bytes(100));

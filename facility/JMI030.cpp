@@ -67,8 +67,8 @@ TfrmJMI030::TfrmJMI030(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     rgrGrid->addColumn(GridColumn(QStringLiteral("PLACE_GUBUN"), QString(), 10).hide().bytes(1));
     rgrGrid->addColumn(GridColumn(QStringLiteral("PLACE_NAME"), QStringLiteral("장소구분"), 55).align(Qt::AlignHCenter).bytes(4));
     rgrGrid->addColumn(GridColumn(QStringLiteral("USE_TIME"), QStringLiteral("이용시간"), 55).align(Qt::AlignHCenter).bytes(10));
-    rgrGrid->addColumn(GridColumn(QStringLiteral("TOT_TABLE_CNT"), QStringLiteral("전체테이블수"), 75).type(GridDataType::Long));
-    rgrGrid->addColumn(GridColumn(QStringLiteral("RE_TABLE_CNT"), QStringLiteral("잔여테이블수"), 75).type(GridDataType::Long));
+    rgrGrid->addColumn(GridColumn(QStringLiteral("TOT_TABLE_CNT"), QStringLiteral("전체테이블수"), 75).type(GridDataType::Long).align(Qt::AlignRight));
+    rgrGrid->addColumn(GridColumn(QStringLiteral("RE_TABLE_CNT"), QStringLiteral("잔여테이블수"), 75).type(GridDataType::Long).align(Qt::AlignRight));
     rgrGrid->addColumn(GridColumn(QStringLiteral("USE_YN"), QStringLiteral("사용유무"), 55).align(Qt::AlignHCenter).bytes(1));
     rgrGrid->addColumn(GridColumn(QStringLiteral("REMARKS"), QStringLiteral("비고"), 100).bytes(100));
     rgrGrid->setReadOnly(true);
@@ -88,7 +88,7 @@ TfrmJMI030::TfrmJMI030(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     rgrBooking->addColumn(GridColumn(QStringLiteral("GUEST_ID"), QStringLiteral("아이디"), 70).bytes(20));
     rgrBooking->addColumn(GridColumn(QStringLiteral("GUEST_NAME"), QStringLiteral("예약자"), 80).bytes(50));
     rgrBooking->addColumn(GridColumn(QStringLiteral("GUEST_TEL"), QStringLiteral("연락처"), 100).bytes(30));
-    rgrBooking->addColumn(GridColumn(QStringLiteral("SALE_QTY"), QStringLiteral("테이블수"), 60).type(GridDataType::Long).number());
+    rgrBooking->addColumn(GridColumn(QStringLiteral("SALE_QTY"), QStringLiteral("테이블수"), 60).type(GridDataType::Long).align(Qt::AlignRight).number());
     rgrBooking->addColumn(GridColumn(QStringLiteral("REMARKS"), QStringLiteral("비고"), 150).bytes(100));
     rgrBooking->setAllowInsert(false);
     rgrBooking->setAllowDelete(false);

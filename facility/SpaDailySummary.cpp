@@ -29,7 +29,7 @@ SpaDailySummary::SpaDailySummary(QWidget* parent, const QString& formName, const
         if (c.amount)
             addAmountColumn(rgrGrid, c.field, c.title);
         else
-            addQuantityColumn(rgrGrid, c.field, c.title);
+            addQuantityColumn(rgrGrid, c.field, c.title, -1, 95);
         sums.append(sumWhen(c.condition, c.amount ? QStringLiteral("SALE_AMT") : QStringLiteral("SALE_QTY"), c.field));
     }
     qryQuery.setSql(QStringLiteral("SELECT A.SALE_DATE, MAX(") + weekdayName() + QStringLiteral(") AS YOIL, ") +

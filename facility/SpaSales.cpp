@@ -28,8 +28,8 @@ QString SpaSales::weekdayName() {
 
 QString SpaSales::adultChildName() { return QStringLiteral("CASE M.DAESO_CODE WHEN '1' THEN '대인' WHEN '2' THEN '소인' END"); }
 
-void SpaSales::addQuantityColumn(DataGrid* grid, const QString& field, const QString& title, int group) {
-    grid->addColumn(GridColumn(field, title, 60).align(Qt::AlignRight).type(GridDataType::Long).format(QStringLiteral("#,##0")).inGroup(group));
+void SpaSales::addQuantityColumn(DataGrid* grid, const QString& field, const QString& title, int group, int width) {
+    grid->addColumn(GridColumn(field, title, width).align(Qt::AlignRight).type(GridDataType::Long).format(QStringLiteral("#,##0")).inGroup(group));
 }
 
 void SpaSales::addAmountColumn(DataGrid* grid, const QString& field, const QString& title, int group) {

@@ -31,7 +31,7 @@ QString weekdayName();
 QString adultChildName();
 
 // A quantity column "#,##0" and an amount column "#,##0", right-aligned, for the report grids.
-void addQuantityColumn(DataGrid* grid, const QString& field, const QString& title, int group = -1);
+void addQuantityColumn(DataGrid* grid, const QString& field, const QString& title, int group = -1, int width = 60);
 void addAmountColumn(DataGrid* grid, const QString& field, const QString& title, int group = -1);
 
 }  // namespace SpaSales
