@@ -126,6 +126,7 @@ TfrmJHI020::TfrmJHI020(QWidget* parent) : TfrmZZI010(parent, u"frmJHI020"_s) {
     onClick(bbtExcel, [this] { bbtExcelClick(bbtExcel); });
     connect(rgr_Grid, &DataGrid::beforePost, this, [this](int row) { guard([&] { rgr_GridBeforePost(row); }); });
     connect(rgr_Grid, &DataGrid::rowPosted, this, [this](int row, bool) { guard([&] { rgr_GridDataChanged(row); }); });
+    // Only the targets of the months can be edited: the month of the column is marked for the save.
     connect(rgr_Grid, &DataGrid::valueChanged, this, [this](int row, int column) {
         const int month = column < figureColumn(0, Users, Target) ? (column - 1) / 3 : (column - figureColumn(0, Users, Target)) / 6;
         if (month < TargetFigures::kMonths && row < m_editedMonths.size()) m_editedMonths[row] |= quint16(1u << month);
@@ -238,9 +239,8 @@ void TfrmJHI020::buildButtonBar() {
     // New and Excel stand before the save and cancel buttons of the base.
     bbtAdd = makeButton(u"bbtAdd"_s, u"신규(F4)"_s, panButtons);
     bbtExcel = makeButton(u"bbtExcel"_s, u"Excel"_s, panButtons);
-    panButtons->layout()->removeWidget(bbtSave);
-    panButtons->layout()->removeWidget(bbtCancel);
-    for (QPushButton* button : {bbtAdd, bbtExcel, bbtSave, bbtCancel}) addBarButton(button);
+    insertBarButton(bbtAdd, bbtSave);
+    insertBarButton(bbtExcel, bbtSave);
 }
 
 // ============================================================== view
