@@ -272,6 +272,15 @@ void GridEditScreen::bbtSearchClick(QObject* sender) {
     m_modified = false;
 }
 
+void GridEditScreen::reloadGrid() {
+    WaitCursor hourglass;
+    qryQuery.close();
+    qryQuery.open();
+    if (m_fieldNames.isEmpty()) prepareColumns();
+    loadRows();
+    qryQuery.close();
+}
+
 // At the first load: the RowID column, the grey of read-only columns and the change log's columns.
 void GridEditScreen::prepareColumns() {
     m_fieldNames = qryQuery.fieldNames();

@@ -115,6 +115,11 @@ public:
     virtual void rgrGridAfterCalcFooters();
 
 protected:
+    // Runs qryQuery again and fills rgrGrid from it as a search does (rows numbered on from the
+    // counter, marked as loaded), without the search template: for a grid that follows the
+    // current row of another list. The change log keeps what it holds.
+    void reloadGrid();
+
     bool editFieldKeyPress(QWidget* field, QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -143,6 +143,14 @@ LookupField addSearchLookup(QWidget* searchPanel, const QString& caption, const 
     return field;
 }
 
+void addSearchControls(QWidget* searchPanel, std::initializer_list<QWidget*> controls) {
+    auto* line = new QHBoxLayout;
+    line->setSpacing(4);
+    for (QWidget* control : controls) line->addWidget(control);
+    auto* row = static_cast<QBoxLayout*>(searchPanel->layout());
+    row->insertLayout(searchInsertIndex(row), line);
+}
+
 // ------------------------------------------------------------------ FormRows
 
 FormRows::FormRows(QWidget* panel, int captionWidth) : m_panel(panel), m_grid(new QGridLayout(panel)) {

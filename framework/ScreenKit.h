@@ -81,6 +81,10 @@ DataGrid* makeListGrid(QWidget* parent, const QString& name);
 LookupField addSearchLookup(QWidget* searchPanel, const QString& caption, const QString& editName, int bytes,
                             const QString& helpName, const QString& nameLabelName, bool digitsOnly = false);
 
+// Further controls of a search panel, such as a caption and a plain edit or a date mask: put
+// into the panel's row as one group, before its stretch, in the order given.
+void addSearchControls(QWidget* searchPanel, std::initializer_list<QWidget*> controls);
+
 // The lines of a form panel, one under the other, on a grid laid into the panel:
 //   column 0 the captions (at least captionWidth wide), column 1 a code edit, column 2 its
 //   help button, column 3 the name label, which takes the width left over.
