@@ -117,7 +117,7 @@ int TfrmJHI020::figureColumn(int group, Figure figure, Line line) {
 TfrmJHI020::TfrmJHI020(QWidget* parent) : TfrmZZI010(parent, u"frmJHI020"_s) {
     setWindowTitle(u"영업장별 목표 설정 등록(신규)"_s);
     buildLayout();
-    dbxstdProc.setProcName(u"PR_JHI010_01"_s);
+    dbxstdProc.setProcName(u"PR_JHI020_01"_s);
 
     for (QComboBox* combo : {cmb_search_account_year, cmb_search_saup_gubun})
         connect(combo, &QComboBox::currentIndexChanged, this,

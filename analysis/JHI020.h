@@ -16,7 +16,7 @@ class QProgressBar;
 //
 // Only the target line of the months can be edited; the comparisons, period totals and the
 // footer follow every edit. The save writes the months the user changed, one call of
-// PR_JHI010_01 each, all in one transaction.
+// PR_JHI020_01 each, all in one transaction.
 class TfrmJHI020 : public TfrmZZI010 {
     Q_OBJECT
 public:

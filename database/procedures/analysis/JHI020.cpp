@@ -1,5 +1,6 @@
 // The monthly targets of the outlets (JH010MS): one row per outlet and month, written by the
-// target screen.
+// target screen. It is named after that screen's program id: the season-pass cash receipts
+// have a procedure of their own under the other name.
 #include "framework/Clock.h"
 #include "framework/data/StoredProc.h"
 #include <QDate>
@@ -8,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// ---------------------------------------------------------------- PR_JHI010_01
+// ---------------------------------------------------------------- PR_JHI020_01
 
 const QList<ProcParamDef> kTargetParams = {
     {u"PSALE_DATE"_s},
@@ -56,6 +57,6 @@ void saveTarget(ProcContext& p) {
             {u"U_IP"_s, p.text(u"PU_IP"_s)}});
 }
 
-const ProcedureRegistrar kSaveTarget({u"PR_JHI010_01"_s, kTargetParams, saveTarget});
+const ProcedureRegistrar kSaveTarget({u"PR_JHI020_01"_s, kTargetParams, saveTarget});
 
 }  // namespace
