@@ -38,7 +38,7 @@ protected:
     // The condition window answers OK with these conditions (outlet and method by their items).
     void chooseConditions(const QString& date, const QString& outlet, const QString& pos, const QString& bill,
                           const QString& method) {
-        Modal::setExecHook([=](QDialog* dialog) {
+        Modal::setExecHook([=, this](QDialog* dialog) {
             auto* window = static_cast<TfrmJZH019*>(dialog);
             window->FormShow();
             handedOver = QStringList(dialogParams, dialogParams + 5);
