@@ -147,6 +147,24 @@ TEST_P(JDS010, ResolvesTheNumberOfTheBillsLines) {
                                                             u"E102"_s, u"150"_s}));
 }
 
+// The detail window shows the lines that pattern A found on the outlet's own POS.
+TEST_P(JDS010, DetailShowsTheOutletsOwnLines) {
+    search("3001");
+    int lines = -1;
+    Modal::setExecHook([&lines](QDialog* dialog) {
+        auto* window = qobject_cast<TfrmJZH010*>(dialog);
+        if (window) {
+            window->show();
+            lines = window->rgr_Grid->rowCount();
+            window->hide();
+        }
+        return int(QDialog::Rejected);
+    });
+    screen->rgrGridDblClick(0);
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(messages.infos().isEmpty());
+}
+
 // The print lists the searched outlet and the outlets its POS sell for, payments without known
 // names included, and totals what it prints; F11 previews, the print button prints.
 TEST_P(JDS010, PrintsTheSearchedOutletAndItsSellingOutlets) {
