@@ -11,6 +11,7 @@
 #include "framework/workbook/WorkbookExport.h"
 #include "sales/LineListing.h"
 #include <QPushButton>
+#include <cstring>
 
 TfrmJDS050* frmJDS050 = nullptr;
 KAVO_REGISTER_SCREEN_INSTANCE(TfrmJDS050, frmJDS050)
@@ -92,7 +93,6 @@ private:
 
 TfrmJDS050::TfrmJDS050(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frmJDS050")) {
     setWindowTitle(QStringLiteral("frmJDS050"));
-    bbtSearch->setText(QStringLiteral("조회(F3)"));
     for (QWidget* hidden : {static_cast<QWidget*>(bbtSave), static_cast<QWidget*>(bbtAdd), static_cast<QWidget*>(bbtDelete)})
         hidden->hide();
     bbtExcel = makeButton(QStringLiteral("bbtExcel"), QStringLiteral("Excel"), panButtons);
@@ -109,7 +109,9 @@ TfrmJDS050::TfrmJDS050(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     for (const Facility& f : kFacilities)
         for (const char* mark : {"C", "E"})
             rgrGrid->addColumn(GridColumn(QLatin1String(f.field) + u'_' + QLatin1String(mark),
-                                          QString::fromUtf8(f.title) + QStringLiteral("(%1)").arg(QLatin1String(mark)), 62)
+                                          QString::fromUtf8(f.title) + QStringLiteral("(%1)").arg(QLatin1String(mark)),
+                                          std::strlen(f.title) > 9 ? 92 : 72)
+                                   .align(Qt::AlignRight)
                                    .type(GridDataType::Long)
                                    .format(QStringLiteral("#,##0"))
                                    .lock());
