@@ -290,10 +290,12 @@ QByteArray CopyMbcsSafe(const QByteArray& bytes, int start, int count) {
 
 QByteArray MaskCardData(const QByteArray& cardData) {
     QByteArray masked = cardData;
-    const int numberEnd = cardData.contains('=') ? int(cardData.indexOf('=')) : int(cardData.size());
+    const int separator = int(cardData.indexOf('='));
+    int numberEnd = separator >= 0 ? separator : int(cardData.size());
+    while (numberEnd > 0 && cardData[numberEnd - 1] == ' ') --numberEnd;  // the field's padding
     const bool showEnds = numberEnd > 8;
     for (int i = 0; i < masked.size(); ++i) {
-        const bool kept = i == numberEnd || (showEnds && i < numberEnd && (i < 4 || i >= numberEnd - 4));
+        const bool kept = i == separator || (showEnds && i < numberEnd && (i < 4 || i >= numberEnd - 4));
         if (!kept && masked[i] != ' ') masked[i] = '*';
     }
     return masked;

@@ -68,6 +68,15 @@ bool awaitEchoReply(int fd, bool raw, in_addr_t from, quint16 id, quint16 sequen
     }
 }
 
+// The state in /proc/<pid>/stat follows the process name in parentheses.
+bool isZombie(const QString& procDir) {
+    QFile stat(procDir + QStringLiteral("/stat"));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray text = stat.read(512);
+    const qsizetype close = text.lastIndexOf(')');
+    return close >= 0 && text.mid(close + 2, 1) == "Z";
+}
+
 }  // namespace
 
 int PingHost(const QString& address) {
@@ -104,6 +113,7 @@ bool IsProcessRunning(const QString& exeName) {
     for (const QString& pid : pids) {
         if (pid.isEmpty() || !pid.front().isDigit()) continue;
         const QString base = QStringLiteral("/proc/") + pid;
+        if (isZombie(base)) continue;  // ended, only not yet collected by its parent
         // The program file (readable for one's own processes), the first argument as the process
         // was started, and the kernel's process name (a script's own name).
         QStringList names{QFileInfo(QFile::symLinkTarget(base + QStringLiteral("/exe"))).fileName()};

@@ -7,6 +7,15 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QThread>
+
+bool IsProcessRunning(const QString& exeName);
+
+// The stand-ins of KSCAT.exe other tests started end at once; waits (at most 5 seconds) until
+// none runs.
+inline void waitUntilNoReaderProgramRuns() {
+    for (int i = 0; i < 100 && IsProcessRunning(QStringLiteral("KSCAT.exe")); ++i) QThread::msleep(50);
+}
 
 class CardFolder {
 public:

@@ -2,8 +2,9 @@
 // The loopback VAN peer of the card tests, and the reply telegrams it answers with.
 //
 // The card client uses fixed ports (the KSNET VAN 9563, the relay 3601-3610, the card-reader
-// program 27016), so tests that listen on one of them, or need it silent, hold a lock on it
-// across processes: test cases running side by side take turns.
+// program 27016) and a fixed local socket (the card daemon), so tests that listen on one of them,
+// or need it silent, hold a lock on it across processes: test cases running side by side take
+// turns.
 #include "framework/Cp949.h"
 #include <QByteArray>
 #include <QList>
@@ -24,11 +25,13 @@ constexpr quint16 kKsnetVanPort = 9563;
 constexpr quint16 kRelayPort = 3601;  // the relay listens on 3601 to 3610
 constexpr quint16 kKscatPort = 27016;
 
-// Holds a port (or a group of them, named by its first) for this process until destroyed.
+// Holds a port (or a group of them, named by its first), or another name every process of the
+// machine sees (a local socket), for this process until destroyed.
 class PortLock {
 public:
-    explicit PortLock(quint16 port) {
-        const QByteArray path = "/tmp/kavo-card-test-port-" + QByteArray::number(port) + ".lock";
+    explicit PortLock(quint16 port) : PortLock("port-" + QByteArray::number(port)) {}
+    explicit PortLock(const QByteArray& name) {
+        const QByteArray path = "/tmp/kavo-card-test-" + name + ".lock";
         m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (m_fd >= 0) ::flock(m_fd, LOCK_EX);
     }
