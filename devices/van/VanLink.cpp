@@ -87,7 +87,6 @@ int VanLink::exchange(const char* host, int port, const char* request, int lengt
     if (fd < 0) return kUnreachable;
     int received = 0;
     if (sendAll(fd, request, length, deadline)) {
-        ::shutdown(fd, SHUT_WR);  // the whole request is there: the host may answer
         while (received < capacity - 1 && waitFor(fd, POLLIN, deadline)) {
             const ssize_t n = ::recv(fd, reply + received, size_t(capacity - 1 - received), 0);
             if (n > 0) received += int(n);
