@@ -163,14 +163,9 @@ void TfrmJHI010::buildLayout() {
     cmbIssueYn = makeCombo(panSearch, u"cmbIssueYn"_s, {QString(), u"Y"_s, u"N"_s});
     cmdIssueGubun = makeCombo(panSearch, u"cmdIssueGubun"_s, {QString(), u"1 : 현금영수증"_s, u"2 : 세금계산서"_s});
     cmbCompanyGubun = makeCombo(panSearch, u"cmbCompanyGubun"_s, {QString(), u"1 : 개인"_s, u"2 : 사업자"_s});
-    // Conditions of the query that this screen leaves empty: shown, never typed into.
     edt_AcceptNo = makeEdit(panSearch, u"edt_AcceptNo"_s, 10);
     edt_GuestName = makeEdit(panSearch, u"edt_GuestName"_s, 50);
-    for (QLineEdit* unused : {edt_AcceptNo, edt_GuestName}) {
-        unused->setReadOnly(true);
-        unused->setFocusPolicy(Qt::NoFocus);
-        unused->setFixedWidth(90);
-    }
+    for (QLineEdit* edit : {edt_AcceptNo, edt_GuestName}) edit->setFixedWidth(90);
     chk_BuyCancel = new QCheckBox(u"구입 취소자"_s, panSearch);
     chk_BuyCancel->setObjectName(u"chk_BuyCancel"_s);
 
@@ -267,8 +262,16 @@ void TfrmJHI010::buildCashPanel() {
 
 // ============================================================== creation and search
 
+// Conditions of the query that this screen leaves empty: shown, never typed into, also when
+// search mode enables the rest of the search panel.
+void TfrmJHI010::disableUnusedConditions() {
+    edt_AcceptNo->setEnabled(false);
+    edt_GuestName->setEnabled(false);
+}
+
 void TfrmJHI010::FormCreate() {
     TfrmZZI080::FormCreate();
+    disableUnusedConditions();
     // Season passes are sold in the autumn before their season: the season of a day is the year
     // it was 90 days before.
     medYear->setText(QString::number(Clock::now().date().addDays(-90).year()));
@@ -315,6 +318,7 @@ void TfrmJHI010::bbtSearchClick(QObject* sender) {
 
 void TfrmJHI010::bbtCancelClick(QObject* sender) {
     TfrmZZI080::bbtCancelClick(sender);
+    disableUnusedConditions();
     bbt_CashCloseClick(bbt_CashClose);
 }
 

@@ -66,6 +66,7 @@ public:
 private:
     void buildLayout();
     void buildCashPanel();
+    void disableUnusedConditions();
     void stepYear(int delta);
     QString seasonYear() const;
     void loadCashRows();

@@ -120,6 +120,11 @@ QString identityOf(const QByteArray& request) { return QString::fromLatin1(reque
 TEST_P(SeasonPassReceipts, ListsApplicationsWithACashPartByTheConditions) {
     search();
     EXPECT_EQ(screen->medYear->text(), u"2026"_s);  // 90 days before 3 December
+    guard([&] { screen->bbtCancelClick(screen->bbtCancel); });
+    EXPECT_TRUE(screen->medYear->isEnabled());
+    EXPECT_FALSE(screen->edt_AcceptNo->isEnabled());
+    EXPECT_FALSE(screen->edt_GuestName->isEnabled());
+    search();
     EXPECT_EQ(listed(), (QStringList{u"1001"_s, u"1002"_s, u"1003"_s, u"1004"_s, u"1005"_s, u"1010"_s}));
     const DataGrid* g = screen->rgrGrid;
     const int r = rowOf(u"1001"_s);
