@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QLocalSocket>
 #include <QProcess>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <netinet/in.h>
 #include <netinet/ip.h>

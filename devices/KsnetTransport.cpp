@@ -202,7 +202,8 @@ bool SendKscat(TPOSCard& card) {
         return false;
     }
     if (!ParseKscatResponse(card, reply)) return false;
-    const bool signed_ = card.res.approvedAmount > 50000 && QFile::exists(QDir::current().filePath(kSignFile));
-    card.res.signFile = signed_ ? kSignFile : QString();
+    const bool signatureSaved =
+        card.res.approvedAmount > 50000 && QFile::exists(QDir::current().filePath(kSignFile));
+    card.res.signFile = signatureSaved ? kSignFile : QString();
     return true;
 }

@@ -32,8 +32,8 @@ const QString kSaveFailed = u"자료를 저장하지 못했습니다.\r\r에러�
 // Season 2026, confirmed in November: 1001 a private person paying cash and by deposit (and by
 // card, which is no cash part); 1002 with an identity number of 8 characters; 1003 wanting a tax
 // invoice; 1004 a business whose receipt kind is "3"; 1005 already issued; 1010 without a
-// person kind; 1006 a purchase whose chain was cancelled (1007); 1008 of another season and 1009
-// confirmed before the period.
+// person kind, its number 9 characters long; 1006 a purchase whose chain was cancelled (1007);
+// 1008 of another season and 1009 confirmed before the period.
 class SeasonPassReceipts : public DbTest {
 protected:
     void SetUpDb() override {
@@ -52,7 +52,7 @@ protected:
              "('2026', '1003', '1003', '박철수', '123-45-67890', 300000, '20261104', '20261107', '2', '2', '115', 300000, 'Y'), "
              "('2026', '1004', '1004', '최지우', '010-9876-5432', 200000, '20261105', '20261108', '3', '2', '110', 200000, 'Y'), "
              "('2026', '1005', '1005', '정우성', '010-5555-6666', 100000, '20261106', '20261109', '1', NULL, '110', 100000, 'Y'), "
-             "('2026', '1010', '1010', '한가인', '010-2222-3333', 150000, '20261107', '20261110', '1', NULL, '110', 150000, 'Y'), "
+             "('2026', '1010', '1010', '한가인', '010-222-333', 150000, '20261107', '20261110', '1', NULL, '110', 150000, 'Y'), "
              "('2026', '1006', '1006', '오세훈', '010-7777-8888', 300000, '20261108', '20261111', '1', '1', '110', 300000, 'Y'), "
              "('2026', '1007', '1006', '오세훈', '010-7777-8888', 300000, '20261120', '20261120', '1', '1', '110', -300000, 'N'), "
              "('2025', '1008', '1008', '윤아', '010-1111-2222', 300000, '20261101', '20261101', '1', '1', '110', 300000, 'Y'), "
@@ -176,9 +176,9 @@ TEST_P(SeasonPassReceipts, BadConditionsAreRefusedWithAMessage) {
     EXPECT_TRUE(screen->rgrGrid->isEmpty());
 }
 
-// Only rows without a receipt, with an identity number of more than 8 characters and not wanting
-// a tax invoice are sent; a refusal is shown and the batch goes on; a second run on the same list
-// sends only what is still missing.
+// Only rows without a receipt, with an identity number of more than 8 characters (1002 has 8,
+// 1010 has 9) and not wanting a tax invoice are sent; a refusal is shown and the batch goes on;
+// a second run on the same list sends only what is still missing.
 TEST_P(SeasonPassReceipts, BatchIssuesTheMissingReceipts) {
     bool refuseFirst = true;
     VanPeer reader(kKscatPort, 1, VanPeer::Telegram, [&](const QByteArray& request) {
@@ -204,14 +204,14 @@ TEST_P(SeasonPassReceipts, BatchIssuesTheMissingReceipts) {
     QStringList sent;
     for (const QByteArray& r : reader.requests()) sent.append(identityOf(r) + u' ' + QString::fromLatin1(r.mid(192, 2)));
     // 1004 (kind 3) goes as a private person's receipt, 1010 (no person kind) as a business's.
-    EXPECT_EQ(sent, (QStringList{u"01012345678 00"_s, u"01098765432 00"_s, u"01022223333 01"_s}));
+    EXPECT_EQ(sent, (QStringList{u"01012345678 00"_s, u"01098765432 00"_s, u"010222333 01"_s}));
     const QByteArray second = reader.requests().value(1);
     EXPECT_EQ(second.mid(194, 12), "000000200000");
     EXPECT_EQ(second.mid(218, 12), "000000018181");  // VAT: 200000 - 200000 / 1.1, cut to whole won
     EXPECT_EQ(messages.errors(), QStringList{u"현금영수증 승인 에러 :\r발급불가\r번호확인(8037)"_s});
     EXPECT_TRUE(stored(u"1001"_s).isEmpty());
     EXPECT_EQ(stored(u"1004"_s), QStringList{u"20261203 1 Y Y 200000 Y 01098765432 K98765432 A0001 10.1.2.3"_s});
-    EXPECT_EQ(stored(u"1010"_s), QStringList{u"20261203 1 Y Y 150000 N 01022223333 K22223333 A0001 10.1.2.3"_s});
+    EXPECT_EQ(stored(u"1010"_s), QStringList{u"20261203 1 Y Y 150000 N 010222333 K10222333 A0001 10.1.2.3"_s});
     EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
     EXPECT_FALSE(screen->panGauge->isVisible());
 
