@@ -53,7 +53,9 @@ void InputSave::execCall(int index) {
     for (auto it = call.constBegin(); it != call.constEnd(); ++it) m_proc.setParam(it.key(), it.value());
     if (m_proc.hasParam(QStringLiteral("pU_EMP_NO"))) m_proc.setParam(QStringLiteral("pU_EMP_NO"), userId);
     if (m_proc.hasParam(QStringLiteral("pU_IP"))) m_proc.setParam(QStringLiteral("pU_IP"), localIP);
+    if (m_beforeCall) m_beforeCall(index, m_proc);
     m_proc.execProc();
+    if (m_afterCall) m_afterCall(index, m_proc);
 }
 
 void InputSave::report(const QString& databaseMessage) const {

@@ -40,6 +40,14 @@ public:
     void addCall(const NamedValues& values) { m_calls.append(values); }
     // The text shown after success when a screen has its own.
     void setSuccessMessage(const QString& text) { m_successMessage = text; }
+    // For a list whose later calls take what earlier ones handed back (the code an "I" call
+    // assigned, say): before runs once a call's values are set, just before it executes; after
+    // runs once it has succeeded. index counts the calls from 0.
+    using CallHook = std::function<void(int index, StoredProc& proc)>;
+    void setCallHooks(CallHook before, CallHook after) {
+        m_beforeCall = std::move(before);
+        m_afterCall = std::move(after);
+    }
 
     // Asks, calls and reports. False when the question was answered No (nothing written).
     // Throws the database's error after rolling back and showing it.
@@ -54,6 +62,8 @@ private:
     TfrmZZI010* m_screen;
     QList<NamedValues> m_calls;
     QString m_successMessage;
+    CallHook m_beforeCall;
+    CallHook m_afterCall;
 };
 
 // Runs the work of a save on the shared connection (opened when closed), in a transaction of its

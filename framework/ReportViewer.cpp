@@ -300,6 +300,10 @@ bool ReportViewer::OpenReport(const QString& url, const QString& params) {
     return shown;
 }
 
+void ReportViewer::Clear() {
+    if (!d->busy) clearDocument();
+}
+
 bool ReportViewer::fetch(const QUrl& request, const QString& address) {
     if (!d->network) d->network = new QNetworkAccessManager(this);
     QNetworkRequest get(request);

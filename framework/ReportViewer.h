@@ -54,6 +54,8 @@ public:
     void setZoomRatio(int percent);
 
     bool OpenReport(const QString& url, const QString& params);
+    // Shows nothing (the report of a row that is no longer listed).
+    void Clear();
 
     // The address OpenReport asks for.
     static QUrl requestUrl(const QString& url, const QString& params);

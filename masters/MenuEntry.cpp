@@ -97,10 +97,6 @@ MenuCodeFormat skiCreation(int digit) {
 
 MenuCodeFormat rooms(const QString& prefix) { return format(prefix, 3, MenuCodeFormat::Scope::HotelOutlets, 98); }
 
-QString roomChargeCode() { return QStringLiteral("D1001"); }
-
-QString telephoneChargeCode() { return QStringLiteral("D2002"); }
-
 MenuCodeFormat golf(const QString& outletCode, const QString& classCode) {
     return format(outletCode + classCode, 4, MenuCodeFormat::Scope::AllOutlets);
 }

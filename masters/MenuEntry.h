@@ -145,10 +145,8 @@ MenuCodeFormat hotelFnb();
 // The ski creation dialog: "50" + one digit + 5 digits, numbered within the outlet.
 MenuCodeFormat skiCreation(int digit);
 // Rooms outlets, other charges: the prefix ("D1", "D2", "D3") + 3 digits below 099, numbered over
-// the hotel outlets. The room and telephone charges have fixed codes.
+// the hotel outlets. The room charge is serial 001 and the telephone charge 002 of prefix "D1".
 MenuCodeFormat rooms(const QString& prefix);
-QString roomChargeCode();       // "D1001"
-QString telephoneChargeCode();  // "D2002"
 // Golf outlets: outlet code (4) + class (2) + 4 digits; a class of one code per outlet uses
 // serial 0001.
 MenuCodeFormat golf(const QString& outletCode, const QString& classCode);

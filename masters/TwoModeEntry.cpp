@@ -11,7 +11,7 @@
 #include "framework/grid/DataGrid.h"
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLayout>
+#include <QBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -36,7 +36,7 @@ TwoModeEntry::TwoModeEntry(QWidget* parent, const QString& formName, Qt::WindowF
     // The new rows take the list's place in panMain's layout while the list is hidden.
     rgr_Grid = makeListGrid(panMain, QStringLiteral("rgr_Grid"));  // entries are typed into the panel
     rgr_Grid->hide();
-    panMain->layout()->addWidget(rgr_Grid);
+    static_cast<QBoxLayout*>(panMain->layout())->addWidget(rgr_Grid, 1);  // the room the list leaves
 
     bbtModify = makeButton(QStringLiteral("bbtModify"), kModifyCaption, panButtons);
     addBarButton(bbtModify);
@@ -223,8 +223,12 @@ void TwoModeEntry::saveNewRows() {
     const int rows = rgr_Grid->rowCount();
     for (int row = 0; row < rows; ++row) CheckGridRow(row);
     InputSave save(dbxstdProc, InputSave::Save, this);
-    for (int row = 0; row < rows; ++row) save.addCall(NewRowGubun(), GridRowValues(row));
+    AddNewRowCalls(save);
     save.run();
+}
+
+void TwoModeEntry::AddNewRowCalls(InputSave& save) {
+    for (int row = 0; row < rgr_Grid->rowCount(); ++row) save.addCall(NewRowGubun(), GridRowValues(row));
 }
 
 // The row is emptied and written anew from the panel; its change date and changer are renewed

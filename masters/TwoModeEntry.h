@@ -3,6 +3,7 @@
 #include "framework/data/SqlText.h"
 #include "framework/data/StoredProc.h"
 
+class InputSave;
 class QComboBox;
 class QLineEdit;
 
@@ -88,6 +89,10 @@ protected:
     // The mode of the new rows' calls: "U" (the row's key as entered), or "I" where the
     // procedure gives each new row its key.
     virtual QString NewRowGubun() const { return QStringLiteral("U"); }
+    // The calls that save the new rows once every row passed its check: by default one call per
+    // row with NewRowGubun and GridRowValues. A screen whose new rows depend on each other (rows
+    // of one new menu sharing the code the procedure gives the first) adds its own.
+    virtual void AddNewRowCalls(InputSave& save);
 
     // The columns of rgr_Grid that hold the change date ("YYYY-MM-DD") and the changer's name.
     void setAuditColumns(const QString& dateField, const QString& changerField);

@@ -1,0 +1,268 @@
+#include "analysis/JCS300.h"
+#include "analysis/JCR300.h"
+#include "analysis/ReportLauncher.h"
+#include "app/Session.h"
+#include "app/ZZD000.h"
+#include "framework/Guard.h"
+#include "framework/Lookup.h"
+#include "framework/LookupState.h"
+#include "framework/Messages.h"
+#include "framework/ReportViewer.h"
+#include "framework/ScreenKit.h"
+#include "framework/ScreenRegistry.h"
+#include "framework/data/SqlQuery.h"
+#include "framework/grid/DataGrid.h"
+#include "framework/grid/MaskEdit.h"
+#include "sales/LineListing.h"
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <stdexcept>
+
+KAVO_REGISTER_SCREEN(TfrmJCS300)
+
+namespace {
+
+enum Column { kSaleDate, kUpjangCode, kPosNo, kBillNo, kSaleYn, kSaleAmt, kCardNo, kAgreeNo };
+
+// Both listings give the same eight columns; the cash receipts their approved amount.
+QString listingSql(const char* table, const char* amount) {
+    return QStringLiteral("SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, %2 AS SALE_AMT, CARD_NO, AGREE_NO"
+                          " FROM %1 WHERE ")
+               .arg(QLatin1String(table), QLatin1String(amount)) +
+           openPeriod(QStringLiteral("SALE_DATE"), QStringLiteral("FROM_DATE"), QStringLiteral("TO_DATE")) +
+           QStringLiteral(" AND (:UPJANG_CODE IS NULL OR UPJANG_CODE = :UPJANG_CODE)"
+                          " AND (:POS_NO IS NULL OR POS_NO = :POS_NO)"
+                          " AND UPJANG_CODE IN (SELECT UPJANG_CODE FROM JA010MS WHERE ") +
+           visibleOutletTypes(QStringLiteral("UPJANG_TYPE")) +
+           QStringLiteral(") ORDER BY SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN");
+}
+
+const QString kSignatureSql = QStringLiteral(
+    "SELECT SIGN_IMAGE FROM IA030DT WHERE SALE_DATE = :SALE_DATE AND UPJANG_CODE = :UPJANG_CODE"
+    " AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO AND SALE_YN = :SALE_YN");
+
+// The signature of a card sale as stored: a Windows bitmap file. Empty data shows no picture;
+// anything else that is not a bitmap is an error.
+QPixmap signaturePicture(const QByteArray& data) {
+    if (data.isEmpty()) return {};
+    QImage image;
+    if (!image.loadFromData(data, "BMP")) throw std::runtime_error("서명 이미지가 올바른 비트맵 파일이 아닙니다.");
+    return QPixmap::fromImage(image);
+}
+
+QLabel* valueLabel(QWidget* parent, const char* name) {
+    QLabel* label = makeNameLabel(parent, QLatin1String(name));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+}  // namespace
+
+TfrmJCS300::TfrmJCS300(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frmJCS300")) {
+    setWindowTitle(QStringLiteral("frmJCS300"));
+    bbtSearch->setText(QStringLiteral("조회(F3)"));
+    for (QWidget* hidden : {static_cast<QWidget*>(bbtSave), static_cast<QWidget*>(bbtAdd), static_cast<QWidget*>(bbtDelete)})
+        hidden->hide();
+    buildSearchPanel();
+    buildSlipPanel();
+
+    struct Title {
+        const char* field;
+        const char* title;
+        int width;
+    };
+    static const Title titles[] = {
+        {"SALE_DATE", "판매일자", 70}, {"UPJANG_CODE", "업장코드", 60}, {"POS_NO", "POS번호", 55},
+        {"BILL_NO", "VILL번호", 70},  {"SALE_YN", "판매여부", 55},    {"SALE_AMT", "판매금액", 75},
+        {"CARD_NO", "카드번호", 150}, {"AGREE_NO", "승인번호", 80},
+    };
+    for (const Title& t : titles)
+        rgrGrid->addColumn(GridColumn(QLatin1String(t.field), QString::fromUtf8(t.title), t.width)
+                               .align(Qt::AlignHCenter).bytes(0).lock());
+    rgrGrid->setReadOnly(true);
+    rgrGrid->setRowSelect(true);
+
+    onClick(bbt_search_upjang_code, [this] { bbt_search_upjang_codeClick(bbt_search_upjang_code); });
+    onClick(bbt_Print, [this] { bbt_PrintClick(bbt_Print); });
+    connect(rgrGrid, &DataGrid::rowChanged, this, [this](int row) { guard([this, row] { rgrGridRowChange(row); }); });
+}
+
+void TfrmJCS300::buildSearchPanel() {
+    const DateRange dates = addDateRange(panSearch, QStringLiteral("매 출 일 자"), QStringLiteral("med_from_sale_date"),
+                                         QStringLiteral("med_to_sale_date"));
+    med_from_sale_date = dates.from;
+    med_to_sale_date = dates.to;
+    const LookupField outlet = addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"),
+                                               4, QStringLiteral("bbt_search_upjang_code"),
+                                               QStringLiteral("lbl_search_upjang_name"), true);
+    edt_search_upjang_code = outlet.edit;
+    bbt_search_upjang_code = outlet.help;
+    lbl_search_upjang_name = outlet.name;
+
+    auto* line = new QHBoxLayout;
+    line->setSpacing(4);
+    line->addSpacing(8);
+    line->addWidget(makeCaption(panSearch, QStringLiteral("POS번호")));
+    edt_PosNo = makeEdit(panSearch, QStringLiteral("edt_PosNo"), 2, true);
+    edt_PosNo->setFixedWidth(30);
+    line->addWidget(edt_PosNo);
+    line->addSpacing(12);
+    rbt_check1 = new QRadioButton(QStringLiteral("전자서명"), panSearch);
+    rbt_check1->setObjectName(QStringLiteral("rbt_check1"));
+    rbt_check2 = new QRadioButton(QStringLiteral("현금영수증"), panSearch);
+    rbt_check2->setObjectName(QStringLiteral("rbt_check2"));
+    rbt_check1->setChecked(true);
+    line->addWidget(rbt_check1);
+    line->addWidget(rbt_check2);
+    line->addSpacing(8);
+    addSearchCondition(panSearch, line);
+}
+
+// Right of the list: the signature, the sale's values, the slip and the print button.
+void TfrmJCS300::buildSlipPanel() {
+    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
+    auto* body = new QWidget(panMain);
+    auto* columns = new QHBoxLayout(body);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(4);
+    mainLayout->removeWidget(Panel1);
+    columns->addWidget(Panel1, 1);
+    mainLayout->addWidget(body, 1);
+
+    auto* side = new QFrame(body);
+    side->setObjectName(QStringLiteral("panSlip"));
+    side->setFixedWidth(340);
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(2, 2, 2, 2);
+    imgSign = new QLabel(side);
+    imgSign->setObjectName(QStringLiteral("imgSign"));
+    imgSign->setFrameShape(QFrame::Box);
+    imgSign->setAlignment(Qt::AlignCenter);
+    imgSign->setScaledContents(true);
+    imgSign->setFixedHeight(130);
+    sideLayout->addWidget(imgSign);
+
+    auto* values = new QFormLayout;
+    values->setSpacing(2);
+    lbl_sale_date = valueLabel(side, "lbl_sale_date");
+    lbl_upjang_code = valueLabel(side, "lbl_upjang_code");
+    lbl_sale_amt = valueLabel(side, "lbl_sale_amt");
+    lbl_card_no = valueLabel(side, "lbl_card_no");
+    lbl_agree_no = valueLabel(side, "lbl_agree_no");
+    values->addRow(QStringLiteral("판매일자"), lbl_sale_date);
+    values->addRow(QStringLiteral("업장코드"), lbl_upjang_code);
+    values->addRow(QStringLiteral("판매금액"), lbl_sale_amt);
+    values->addRow(QStringLiteral("카드번호"), lbl_card_no);
+    values->addRow(QStringLiteral("승인번호"), lbl_agree_no);
+    sideLayout->addLayout(values);
+
+    Rdviewer401 = new ReportViewer(side);
+    Rdviewer401->setObjectName(QStringLiteral("Rdviewer401"));
+    sideLayout->addWidget(Rdviewer401, 1);
+    bbt_Print = makeActionButton(side, QStringLiteral("bbt_Print"), QStringLiteral("전자승인전표 PRINT"));
+    sideLayout->addWidget(bbt_Print);
+    columns->addWidget(side);
+}
+
+void TfrmJCS300::FormCreate() {
+    TfrmZZI090::FormCreate();
+    setToday({med_from_sale_date, med_to_sale_date});
+}
+
+void TfrmJCS300::bbt_search_upjang_codeClick(QObject*) {
+    helpKey = kHelpKeyF1;
+    QString result;
+    OpenOutletHelp(helpKey, QStringLiteral("99"), QStringLiteral("9"), result, edt_search_upjang_code->text(),
+                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
+                   lbl_search_upjang_name->text());
+    lbl_search_upjang_name->setText(result);
+    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+}
+
+void TfrmJCS300::bbtSearchClick(QObject* sender) {
+    requireUsable(bbtSearch);
+    for (MaskEdit* date : {med_from_sale_date, med_to_sale_date}) {
+        if (acceptDateField(date)) continue;
+        date->setFocus();
+        silentAbort();
+    }
+    qryQuery.close();
+    qryQuery.setSql(rbt_check2->isChecked() ? listingSql("IA035MS", "AGREE_AMT") : listingSql("IA030DT", "SALE_AMT"));
+    qryQuery.setParam(QStringLiteral("FROM_DATE"), dateParam(med_from_sale_date));
+    qryQuery.setParam(QStringLiteral("TO_DATE"), dateParam(med_to_sale_date));
+    qryQuery.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text());
+    qryQuery.setParam(QStringLiteral("POS_NO"), edt_PosNo->text());
+    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
+    m_shownRow = -1;
+    TfrmZZI090::bbtSearchClick(sender);
+    if (rgrGrid->isEmpty()) return;
+    if (!ConnectDatabase()) silentAbort();
+    showSale(qMax(0, rgrGrid->currentRow()));
+}
+
+void TfrmJCS300::bbtCancelClick(QObject* sender) {
+    TfrmZZI090::bbtCancelClick(sender);
+    clearSale();
+}
+
+void TfrmJCS300::rgrGridRowChange(int row) {
+    if (row < 0 || row >= rgrGrid->rowCount()) {
+        clearSale();
+        return;
+    }
+    if (row != m_shownRow) showSale(row);
+    OpenServerReport(Rdviewer401, ReportAddress(QStringLiteral("전자결재승인전표발행2")), SlipParams(row));
+}
+
+// The signature and the values of the row. They follow the current row, as the slip does, so
+// that what is shown side by side always belongs to one sale.
+void TfrmJCS300::showSale(int row) {
+    m_shownRow = row;
+    imgSign->clear();
+    SqlQuery query;
+    query.setSql(kSignatureSql);
+    query.setParam(QStringLiteral("SALE_DATE"), rgrGrid->cellText(row, kSaleDate));
+    query.setParam(QStringLiteral("UPJANG_CODE"), rgrGrid->cellText(row, kUpjangCode));
+    query.setParam(QStringLiteral("POS_NO"), rgrGrid->cellText(row, kPosNo));
+    query.setParam(QStringLiteral("BILL_NO"), rgrGrid->cellText(row, kBillNo));
+    query.setParam(QStringLiteral("SALE_YN"), rgrGrid->cellText(row, kSaleYn));
+    query.open();
+    lbl_sale_date->setText(rgrGrid->shownText(row, kSaleDate));
+    lbl_upjang_code->setText(rgrGrid->shownText(row, kUpjangCode));
+    lbl_sale_amt->setText(rgrGrid->shownText(row, kSaleAmt));
+    lbl_card_no->setText(rgrGrid->shownText(row, kCardNo));
+    lbl_agree_no->setText(rgrGrid->shownText(row, kAgreeNo));
+    if (!query.isEmpty()) imgSign->setPixmap(signaturePicture(query.field(0).value().toByteArray()));
+}
+
+void TfrmJCS300::clearSale() {
+    m_shownRow = -1;
+    imgSign->clear();
+    for (QLabel* label : {lbl_sale_date, lbl_upjang_code, lbl_sale_amt, lbl_card_no, lbl_agree_no}) label->clear();
+    Rdviewer401->Clear();
+}
+
+QString TfrmJCS300::SlipParams(int row) const {
+    QStringList values;
+    for (int column : {kSaleDate, kUpjangCode, kPosNo, kBillNo, kSaleYn}) values.append(rgrGrid->shownText(row, column));
+    return ReportParams(values);
+}
+
+void TfrmJCS300::bbt_PrintClick(QObject*) {
+    requireUsable(bbt_Print);
+    const int row = rgrGrid->currentRow();
+    if (row < 0) {
+        ShowInfo(QStringLiteral("출력할 전표가 없습니다."));
+        silentAbort();
+    }
+    auto* window = new TfrmJCR300;
+    frmJCR300 = window;
+    window->ReportParams = SlipParams(row);
+    window->show();
+}
