@@ -197,8 +197,8 @@ TEST_F(CardClient, CardDaemonRecordLine) {
                                 cp(u"정상승인"_s);
     EXPECT_EQ(card->cardDemonRecord(), expected);
 
-    // Without the daemon's program the line is written all the same and nobody is told.
-    PortLock daemonName("TfrmCardDemon");
+    // Without the daemon's program the line is written all the same and nobody is told. (The
+    // daemon's socket lies in this test process's own temporary folder.)
     QLocalServer::removeServer(u"TfrmCardDemon"_s);
     QLocalServer daemon;
     ASSERT_TRUE(daemon.listen(u"TfrmCardDemon"_s));

@@ -87,7 +87,9 @@ TEST_F(KsnetTelegrams, KindsLettersUsageAndCancelReference) {
         EXPECT_EQ(t.mid(fs + 57, 18), c.reference);
         EXPECT_EQ(t.left(4).toInt(), t.size() - 4);
         // Other kinds carry only the amount.
-        if (c.kind != ApprovalKind::CashReceipt) EXPECT_EQ(t.mid(fs + 12, 27), QByteArray(27, '0'));
+        if (c.kind != ApprovalKind::CashReceipt) {
+            EXPECT_EQ(t.mid(fs + 12, 27), QByteArray(27, '0'));
+        }
     }
 }
 

@@ -2,9 +2,8 @@
 // The loopback VAN peer of the card tests, and the reply telegrams it answers with.
 //
 // The card client uses fixed ports (the KSNET VAN 9563, the relay 3601-3610, the card-reader
-// program 27016) and a fixed local socket (the card daemon), so tests that listen on one of them,
-// or need it silent, hold a lock on it across processes: test cases running side by side take
-// turns.
+// program 27016), so tests that listen on one of them, or need it silent, hold a lock on it across
+// processes: test cases running side by side take turns.
 #include "framework/Cp949.h"
 #include <QByteArray>
 #include <QList>
@@ -12,12 +11,15 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <atomic>
-#include <fcntl.h>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
-#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -25,18 +27,23 @@ constexpr quint16 kKsnetVanPort = 9563;
 constexpr quint16 kRelayPort = 3601;  // the relay listens on 3601 to 3610
 constexpr quint16 kKscatPort = 27016;
 
-// Holds a port (or a group of them, named by its first), or another name every process of the
-// machine sees (a local socket), for this process until destroyed.
+// Holds a port (or a group of them, named by its first) for this process until destroyed: a
+// socket bound to a name of the machine's abstract namespace, which one process at a time may
+// hold and which is released when the process ends, however it ends.
 class PortLock {
 public:
-    explicit PortLock(quint16 port) : PortLock("port-" + QByteArray::number(port)) {}
-    explicit PortLock(const QByteArray& name) {
-        const QByteArray path = "/tmp/kavo-card-test-" + name + ".lock";
-        m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (m_fd >= 0) ::flock(m_fd, LOCK_EX);
+    explicit PortLock(quint16 port) {
+        const QByteArray name = "kavo-card-test-port-" + QByteArray::number(port);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));  // sun_path[0] = 0: abstract
+        const auto size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size()));
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        while (m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), size) != 0 && errno == EADDRINUSE)
+            ::usleep(20 * 1000);
     }
     ~PortLock() {
-        if (m_fd >= 0) ::close(m_fd);  // closing releases the lock
+        if (m_fd >= 0) ::close(m_fd);
     }
     PortLock(const PortLock&) = delete;
     PortLock& operator=(const PortLock&) = delete;
