@@ -97,18 +97,12 @@ void selectStartingWith(QComboBox* combo, const QString& start) {
 TfrmJBI010::TfrmJBI010(QWidget* parent) : MenuEntryScreen(parent, QStringLiteral("frmJBI010")) {
     setWindowTitle(QStringLiteral("영업장 메뉴 등록 ㅡ 일반영업장"));
 
-    const LookupField outlet =
-        addSearchLookup(panSearch, QStringLiteral("영업장 코드"), QStringLiteral("edt_search_upjang_code"), 4,
-                        QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_help_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
-    const LookupField menu =
-        addSearchLookup(panSearch, QStringLiteral("메뉴 코드"), QStringLiteral("edt_search_menu_code"), 10,
-                        QStringLiteral("bbt_help_search_menu_code"), QStringLiteral("lbl_search_menu_name"), true);
-    edt_search_menu_code = menu.edit;
-    bbt_help_search_menu_code = menu.help;
-    lbl_search_menu_name = menu.name;
+    addSearchLookup(panSearch, QStringLiteral("영업장 코드"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
+    addSearchLookup(panSearch, QStringLiteral("메뉴 코드"), QStringLiteral("edt_search_menu_code"), 10,
+                    QStringLiteral("bbt_help_search_menu_code"), QStringLiteral("lbl_search_menu_name"), true)
+        .assignTo(edt_search_menu_code, bbt_help_search_menu_code, lbl_search_menu_name);
 
     auto* entry = new QFrame(panMain);
     entry->setObjectName(QStringLiteral("panEntry"));
@@ -128,11 +122,9 @@ TfrmJBI010::TfrmJBI010(QWidget* parent) : MenuEntryScreen(parent, QStringLiteral
 QGroupBox* TfrmJBI010::buildBasicGroup() {
     QGroupBox* group = makeGroupBox(this, QStringLiteral("grpBasic"), QStringLiteral(" [ 메뉴 기본정보 ] "));
     FormRows rows(group, kCaptionWidth);
-    const LookupField outlet = rows.code(QStringLiteral("* 영업장 코드"), QStringLiteral("edt_upjang_code"), 4,
-                                         QStringLiteral("bbt_help_upjang_code"), QStringLiteral("lbl_upjang_name"), true);
-    edt_upjang_code = outlet.edit;
-    bbt_help_upjang_code = outlet.help;
-    lbl_upjang_name = outlet.name;
+    rows.code(QStringLiteral("* 영업장 코드"), QStringLiteral("edt_upjang_code"), 4, QStringLiteral("bbt_help_upjang_code"),
+              QStringLiteral("lbl_upjang_name"), true)
+        .assignTo(edt_upjang_code, bbt_help_upjang_code, lbl_upjang_name);
 
     lbl_menu_gubun = codeLabel(group, "lbl_menu_gubun");
     lbl_menu_gubun->setFixedWidth(28);
@@ -145,16 +137,12 @@ QGroupBox* TfrmJBI010::buildBasicGroup() {
 
     edt_menu_eng_name = rows.edit(QStringLiteral("  메뉴 영문명"), QStringLiteral("edt_menu_eng_name"), 14);
     edt_menu_short_name = rows.edit(QStringLiteral("* 메뉴 단축명"), QStringLiteral("edt_menu_short_name"), 14);
-    const LookupField gubun = rows.code(QStringLiteral("* 메 뉴   구분"), QStringLiteral("edt_menu_gubun_code"), 2,
-                                        QStringLiteral("bbt_help_menu_gubun_code"), QStringLiteral("lbl_menu_gubun_name"), true);
-    edt_menu_gubun_code = gubun.edit;
-    bbt_help_menu_gubun_code = gubun.help;
-    lbl_menu_gubun_name = gubun.name;
-    const LookupField tax = rows.code(QStringLiteral("* 세 금  계 산"), QStringLiteral("edt_tax_calcu_code"), 1,
-                                      QStringLiteral("bbt_help_tax_calcu_code"), QStringLiteral("lbl_tax_calcu_name"), true);
-    edt_tax_calcu_code = tax.edit;
-    bbt_help_tax_calcu_code = tax.help;
-    lbl_tax_calcu_name = tax.name;
+    rows.code(QStringLiteral("* 메 뉴   구분"), QStringLiteral("edt_menu_gubun_code"), 2,
+              QStringLiteral("bbt_help_menu_gubun_code"), QStringLiteral("lbl_menu_gubun_name"), true)
+        .assignTo(edt_menu_gubun_code, bbt_help_menu_gubun_code, lbl_menu_gubun_name);
+    rows.code(QStringLiteral("* 세 금  계 산"), QStringLiteral("edt_tax_calcu_code"), 1,
+              QStringLiteral("bbt_help_tax_calcu_code"), QStringLiteral("lbl_tax_calcu_name"), true)
+        .assignTo(edt_tax_calcu_code, bbt_help_tax_calcu_code, lbl_tax_calcu_name);
     cmb_tax_yn = makeCombo(group, QStringLiteral("cmb_tax_yn"), kTaxItems);
     cmb_tax_yn->setFixedWidth(110);
     rows.line(QStringLiteral("* 과 세   구분"), {cmb_tax_yn});
@@ -178,11 +166,9 @@ QGroupBox* TfrmJBI010::buildSaleGroup() {
     lbl_type_code_2 = codeLabel(group, "lbl_type_code_2");
     lbl_type_name_2 = makeNameLabel(group, QStringLiteral("lbl_type_name_2"));
     rows.line(QStringLiteral("  유형분류(중)"), {lbl_type_code_2, lbl_type_name_2});
-    const LookupField type = rows.code(QStringLiteral("  유형분류(소)"), QStringLiteral("edt_type_code_3"), 6,
-                                       QStringLiteral("bbt_help_type_code_3"), QStringLiteral("lbl_type_name_3"));
-    edt_type_code_3 = type.edit;
-    bbt_help_type_code_3 = type.help;
-    lbl_type_name_3 = type.name;
+    rows.code(QStringLiteral("  유형분류(소)"), QStringLiteral("edt_type_code_3"), 6, QStringLiteral("bbt_help_type_code_3"),
+              QStringLiteral("lbl_type_name_3"))
+        .assignTo(edt_type_code_3, bbt_help_type_code_3, lbl_type_name_3);
 
     edt_disp_time_from = fixedEdit(group, "edt_disp_time_from", 4, 50, true);
     edt_disp_time_to = fixedEdit(group, "edt_disp_time_to", 4, 50, true);
@@ -190,11 +176,9 @@ QGroupBox* TfrmJBI010::buildSaleGroup() {
     cmb_dc_yn = makeCombo(group, QStringLiteral("cmb_dc_yn"), kDcItems);
     cmb_dc_yn->setFixedWidth(120);
     rows.line(QStringLiteral("* 할인가능여부"), {cmb_dc_yn});
-    const LookupField dc = rows.code(QStringLiteral("* 할인금액처리"), QStringLiteral("edt_dc_calcu_code"), 2,
-                                     QStringLiteral("bbt_help_dc_calcu_code"), QStringLiteral("lbl_dc_calcu_name"), true);
-    edt_dc_calcu_code = dc.edit;
-    bbt_help_dc_calcu_code = dc.help;
-    lbl_dc_calcu_name = dc.name;
+    rows.code(QStringLiteral("* 할인금액처리"), QStringLiteral("edt_dc_calcu_code"), 2,
+              QStringLiteral("bbt_help_dc_calcu_code"), QStringLiteral("lbl_dc_calcu_name"), true)
+        .assignTo(edt_dc_calcu_code, bbt_help_dc_calcu_code, lbl_dc_calcu_name);
     cmb_open_code_yn = makeCombo(group, QStringLiteral("cmb_open_code_yn"), kOpenItems);
     cmb_open_code_yn->setFixedWidth(120);
     rows.line(QStringLiteral("* 오픈코드여부"), {cmb_open_code_yn});
@@ -216,11 +200,9 @@ QGroupBox* TfrmJBI010::buildOtherGroup() {
     cmb_use_yn = makeCombo(group, QStringLiteral("cmb_use_yn"), kUseItems);
     cmb_use_yn->setFixedWidth(100);
     rows.line(QStringLiteral("사 용 여 부"), {cmb_use_yn});
-    const LookupField cook = rows.code(QStringLiteral("조리 방법"), QStringLiteral("edt_cook_method_code"), 8,
-                                       QStringLiteral("bbt_help_cook_method_code"), QStringLiteral("lbl_cook_method_name"), true);
-    edt_cook_method_code = cook.edit;
-    bbt_help_cook_method_code = cook.help;
-    lbl_cook_method_name = cook.name;
+    rows.code(QStringLiteral("조리 방법"), QStringLiteral("edt_cook_method_code"), 8,
+              QStringLiteral("bbt_help_cook_method_code"), QStringLiteral("lbl_cook_method_name"), true)
+        .assignTo(edt_cook_method_code, bbt_help_cook_method_code, lbl_cook_method_name);
     edt_set_menu1 = fixedEdit(group, "edt_set_menu1", 5, 56);
     edt_set_menu2 = fixedEdit(group, "edt_set_menu2", 5, 56);
     edt_set_menu3 = fixedEdit(group, "edt_set_menu3", 5, 56);

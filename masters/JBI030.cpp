@@ -67,12 +67,9 @@ TfrmJBI030::TfrmJBI030(QWidget* parent) : TfrmZZI020(parent, QStringLiteral("frm
 }
 
 void TfrmJBI030::buildLayout() {
-    const LookupField search =
-        addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
-                        QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = search.edit;
-    bbt_help_search_upjang_code = search.help;
-    lbl_search_upjang_name = search.name;
+    addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
 
     auto* entry = new QFrame(panMain);
     entry->setObjectName(QStringLiteral("panEntry"));

@@ -97,12 +97,9 @@ TfrmJBI090::TfrmJBI090(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
 // ============================================================== layout
 
 void TfrmJBI090::buildLayout() {
-    const LookupField search =
-        addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
-                        QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = search.edit;
-    bbt_help_search_upjang_code = search.help;
-    lbl_search_upjang_name = search.name;
+    addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
 
     // The type lists on the left; the filter bar, the menu grid (the base's) and the detail
     // panel on the right.

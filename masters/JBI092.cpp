@@ -81,18 +81,12 @@ TfrmJBI092::TfrmJBI092(QWidget* parent) : PosLayoutScreen(parent, QStringLiteral
 }
 
 void TfrmJBI092::buildSearchFields() {
-    const LookupField season =
-        addSearchLookup(panSearch, QStringLiteral("시즌구분"), QStringLiteral("edt_search_menu_item1_code"), 5,
-                        QStringLiteral("bbt_help_search_menu_item1_code"), QStringLiteral("lbl_search_menu_item1_name"));
-    edt_search_menu_item1_code = season.edit;
-    bbt_help_search_menu_item1_code = season.help;
-    lbl_search_menu_item1_name = season.name;
-    const LookupField day =
-        addSearchLookup(panSearch, QStringLiteral("휴일구분"), QStringLiteral("edt_search_menu_item2_code"), 5,
-                        QStringLiteral("bbt_help_search_menu_item2_code"), QStringLiteral("lbl_search_menu_item2_name"));
-    edt_search_menu_item2_code = day.edit;
-    bbt_help_search_menu_item2_code = day.help;
-    lbl_search_menu_item2_name = day.name;
+    addSearchLookup(panSearch, QStringLiteral("시즌구분"), QStringLiteral("edt_search_menu_item1_code"), 5,
+                    QStringLiteral("bbt_help_search_menu_item1_code"), QStringLiteral("lbl_search_menu_item1_name"))
+        .assignTo(edt_search_menu_item1_code, bbt_help_search_menu_item1_code, lbl_search_menu_item1_name);
+    addSearchLookup(panSearch, QStringLiteral("휴일구분"), QStringLiteral("edt_search_menu_item2_code"), 5,
+                    QStringLiteral("bbt_help_search_menu_item2_code"), QStringLiteral("lbl_search_menu_item2_name"))
+        .assignTo(edt_search_menu_item2_code, bbt_help_search_menu_item2_code, lbl_search_menu_item2_name);
     // Four conditions share the panel: their names get narrower labels.
     for (QLabel* label : {lbl_Search_menu_group_name, lbl_search_menu_item1_name, lbl_search_menu_item2_name})
         label->setFixedWidth(100);

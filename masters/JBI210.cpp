@@ -113,26 +113,18 @@ TfrmJBI210::TfrmJBI210(QWidget* parent) : MenuEntryScreen(parent, QStringLiteral
                          bool digits) {
         return addSearchLookup(panSearch, caption, QLatin1String(edit), bytes, QLatin1String(help), QLatin1String(label), digits);
     };
-    const LookupField outlet = search(QStringLiteral("영업장"), "edt_search_upjang_code", 4, "bbt_help_search_upjang_code",
-                                      "lbl_search_upjang_name", true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_help_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
-    const LookupField season = search(QStringLiteral("시즌"), "edt_search_menu_item1_code", 5,
-                                      "bbt_help_search_menu_item1_code", "lbl_search_menu_item1_name", true);
-    edt_search_menu_item1_code = season.edit;
-    bbt_help_search_menu_item1_code = season.help;
-    lbl_search_menu_item1_name = season.name;
-    const LookupField guest = search(QStringLiteral("고객유형"), "edt_search_menu_item2_code", 5,
-                                     "bbt_help_search_menu_item2_code", "lbl_search_menu_item2_name", true);
-    edt_search_menu_item2_code = guest.edit;
-    bbt_help_search_menu_item2_code = guest.help;
-    lbl_search_menu_item2_name = guest.name;
-    const LookupField room = search(QStringLiteral("객실유형"), "edt_search_menu_item3_code", 5,
-                                    "bbt_help_search_menu_item3_code", "lbl_search_menu_item3_name", false);
-    edt_search_menu_item3_code = room.edit;
-    bbt_help_search_menu_item3_code = room.help;
-    lbl_search_menu_item3_name = room.name;
+    search(QStringLiteral("영업장"), "edt_search_upjang_code", 4, "bbt_help_search_upjang_code", "lbl_search_upjang_name",
+           true)
+        .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
+    search(QStringLiteral("시즌"), "edt_search_menu_item1_code", 5, "bbt_help_search_menu_item1_code",
+           "lbl_search_menu_item1_name", true)
+        .assignTo(edt_search_menu_item1_code, bbt_help_search_menu_item1_code, lbl_search_menu_item1_name);
+    search(QStringLiteral("고객유형"), "edt_search_menu_item2_code", 5, "bbt_help_search_menu_item2_code",
+           "lbl_search_menu_item2_name", true)
+        .assignTo(edt_search_menu_item2_code, bbt_help_search_menu_item2_code, lbl_search_menu_item2_name);
+    search(QStringLiteral("객실유형"), "edt_search_menu_item3_code", 5, "bbt_help_search_menu_item3_code",
+           "lbl_search_menu_item3_name", false)
+        .assignTo(edt_search_menu_item3_code, bbt_help_search_menu_item3_code, lbl_search_menu_item3_name);
     for (QLabel* name : {lbl_search_upjang_name, lbl_search_menu_item1_name, lbl_search_menu_item2_name,
                          lbl_search_menu_item3_name})
         name->setFixedWidth(100);
@@ -165,16 +157,12 @@ TfrmJBI210::TfrmJBI210(QWidget* parent) : MenuEntryScreen(parent, QStringLiteral
 QGroupBox* TfrmJBI210::buildMenuGroup() {
     QGroupBox* group = makeGroupBox(this, QStringLiteral("grpMenu"), QStringLiteral(" [ 메뉴 기본정보 ] "));
     FormRows rows(group, kCaptionWidth);
-    const LookupField outlet = rows.code(QStringLiteral("* 영업장 코드"), QStringLiteral("edt_upjang_code"), 4,
-                                         QStringLiteral("bbt_help_upjang_code"), QStringLiteral("lbl_upjang_name"), true);
-    edt_upjang_code = outlet.edit;
-    bbt_help_upjang_code = outlet.help;
-    lbl_upjang_name = outlet.name;
-    const LookupField gubun = rows.code(QStringLiteral("* 메 뉴  구 분"), QStringLiteral("edt_menu_gubun_code"), 2,
-                                        QStringLiteral("bbt_help_menu_gubun_code"), QStringLiteral("lbl_menu_gubun_name"));
-    edt_menu_gubun_code = gubun.edit;
-    bbt_help_menu_gubun_code = gubun.help;
-    lbl_menu_gubun_name = gubun.name;
+    rows.code(QStringLiteral("* 영업장 코드"), QStringLiteral("edt_upjang_code"), 4, QStringLiteral("bbt_help_upjang_code"),
+              QStringLiteral("lbl_upjang_name"), true)
+        .assignTo(edt_upjang_code, bbt_help_upjang_code, lbl_upjang_name);
+    rows.code(QStringLiteral("* 메 뉴  구 분"), QStringLiteral("edt_menu_gubun_code"), 2,
+              QStringLiteral("bbt_help_menu_gubun_code"), QStringLiteral("lbl_menu_gubun_name"))
+        .assignTo(edt_menu_gubun_code, bbt_help_menu_gubun_code, lbl_menu_gubun_name);
 
     cmb_menu_gubun = makeCombo(group, QStringLiteral("cmb_menu_gubun"), kPrefixes, ComboStart::NoChoice);
     cmb_menu_gubun->setFixedWidth(56);
@@ -226,11 +214,9 @@ QGroupBox* TfrmJBI210::buildPriceGroup() {
     rows.line(QStringLiteral("* 과 세 구 분"), {cmb_tax_yn});
     edt_unit_amt = amountEdit(group, "edt_unit_amt");
     rows.line(QStringLiteral("* 판 매 단 가"), {edt_unit_amt, makeCaption(group, QStringLiteral("원"))});
-    const LookupField tax = rows.code(QStringLiteral("* 세 금 계 산"), QStringLiteral("edt_tax_calcu_code"), 1,
-                                      QStringLiteral("bbt_help_tax_calcu_code"), QStringLiteral("lbl_tax_calcu_name"), true);
-    edt_tax_calcu_code = tax.edit;
-    bbt_help_tax_calcu_code = tax.help;
-    lbl_tax_calcu_name = tax.name;
+    rows.code(QStringLiteral("* 세 금 계 산"), QStringLiteral("edt_tax_calcu_code"), 1,
+              QStringLiteral("bbt_help_tax_calcu_code"), QStringLiteral("lbl_tax_calcu_name"), true)
+        .assignTo(edt_tax_calcu_code, bbt_help_tax_calcu_code, lbl_tax_calcu_name);
     rows.stretch();
     return group;
 }
@@ -254,11 +240,9 @@ QGroupBox* TfrmJBI210::buildTaxGroup() {
 
     auto* rest = new QWidget(group);
     FormRows rows(rest, 80);
-    const LookupField dc = rows.code(QStringLiteral("* 할 인 처 리"), QStringLiteral("edt_dc_calcu_code"), 2,
-                                     QStringLiteral("bbt_help_dc_calcu_code"), QStringLiteral("lbl_dc_calcu_name"), true);
-    edt_dc_calcu_code = dc.edit;
-    bbt_help_dc_calcu_code = dc.help;
-    lbl_dc_calcu_name = dc.name;
+    rows.code(QStringLiteral("* 할 인 처 리"), QStringLiteral("edt_dc_calcu_code"), 2,
+              QStringLiteral("bbt_help_dc_calcu_code"), QStringLiteral("lbl_dc_calcu_name"), true)
+        .assignTo(edt_dc_calcu_code, bbt_help_dc_calcu_code, lbl_dc_calcu_name);
     cmb_use_yn = makeCombo(rest, QStringLiteral("cmb_use_yn"), kUseItems);
     cmb_use_yn->setFixedWidth(110);
     rows.line(QStringLiteral("* 사 용 여 부"), {cmb_use_yn});

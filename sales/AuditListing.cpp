@@ -32,12 +32,9 @@ AuditListing::AuditListing(QWidget* parent, const QString& formName, const QStri
     med_from_sale_date = dates.from;
     med_to_sale_date = dates.to;
 
-    const LookupField outlet = addSearchLookup(panSearch, outletCaption, QStringLiteral("edt_search_upjang_code"), 4,
-                                               QStringLiteral("bbt_search_upjang_code"),
-                                               QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    addSearchLookup(panSearch, outletCaption, QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);
 
     edt_search_pos_no = makeEdit(panSearch, QStringLiteral("edt_search_pos_no"), 2, true);
     edt_search_pos_no->setFixedWidth(30);

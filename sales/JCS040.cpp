@@ -102,12 +102,9 @@ TfrmJCS040::TfrmJCS040(QWidget* parent) : TfrmZZS020(parent, QStringLiteral("frm
 TfrmJCS040::~TfrmJCS040() = default;
 
 void TfrmJCS040::buildSearchPanel() {
-    const LookupField outlet = addSearchLookup(panSearch, QStringLiteral("영업장"), QStringLiteral("edt_search_upjang_code"), 4,
-                                               QStringLiteral("bbt_help_search_upjang_code"),
-                                               QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_help_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    addSearchLookup(panSearch, QStringLiteral("영업장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
     edt_search_upjang_code->setText(QStringLiteral("5001"));
     lbl_search_upjang_name->setText(QStringLiteral("리프트"));
 

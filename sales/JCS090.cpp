@@ -64,12 +64,9 @@ TfrmJCS090::TfrmJCS090(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
                                          QStringLiteral("med_to_sale_date"));
     med_from_sale_date = dates.from;
     med_to_sale_date = dates.to;
-    const LookupField outlet = addSearchLookup(panSearch, QStringLiteral("영 업 장"), QStringLiteral("edt_search_upjang_code"),
-                                               4, QStringLiteral("bbt_search_upjang_code"),
-                                               QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    addSearchLookup(panSearch, QStringLiteral("영 업 장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);
     lbl_search_upjang_name->setFixedWidth(120);
 
     cmb_guest_type = makeCombo(panSearch, QStringLiteral("cmb_guest_type"), {});
@@ -84,11 +81,9 @@ TfrmJCS090::TfrmJCS090(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
     addSearchCondition(panSearch, line);
 
     // Member numbers are ten characters long.
-    const LookupField member = addSearchLookup(panSearch, QStringLiteral("회원구분"), QStringLiteral("edt_search_emp_no"), 10,
-                                               QStringLiteral("bbt_search_emp_no"), QStringLiteral("lbl_search_emp_name"));
-    edt_search_emp_no = member.edit;
-    bbt_search_emp_no = member.help;
-    lbl_search_emp_name = member.name;
+    addSearchLookup(panSearch, QStringLiteral("회원구분"), QStringLiteral("edt_search_emp_no"), 10,
+                    QStringLiteral("bbt_search_emp_no"), QStringLiteral("lbl_search_emp_name"))
+        .assignTo(edt_search_emp_no, bbt_search_emp_no, lbl_search_emp_name);
     lbl_search_emp_name->setFixedWidth(100);
 
     auto* mainLayout = new QVBoxLayout(panMain);

@@ -96,12 +96,9 @@ TfrmJCS100::TfrmJCS100(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
                                          QStringLiteral("med_to_sale_date"));
     med_from_sale_date = dates.from;
     med_to_sale_date = dates.to;
-    const LookupField outlet = addSearchLookup(panSearch, QStringLiteral("영 업 장"), QStringLiteral("edt_search_upjang_code"),
-                                               4, QStringLiteral("bbt_search_upjang_code"),
-                                               QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    addSearchLookup(panSearch, QStringLiteral("영 업 장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);
     lbl_search_upjang_name->setFixedWidth(120);
 
     edt_search_pos_no = makeEdit(panSearch, QStringLiteral("edt_search_pos_no"), 2, true);
@@ -115,11 +112,9 @@ TfrmJCS100::TfrmJCS100(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
     line->addSpacing(8);
     addSearchCondition(panSearch, line);
 
-    const LookupField seller = addSearchLookup(panSearch, QStringLiteral("판 매 자"), QStringLiteral("edt_search_emp_no"), 8,
-                                               QStringLiteral("bbt_search_emp_no"), QStringLiteral("lbl_search_emp_name"));
-    edt_search_emp_no = seller.edit;
-    bbt_search_emp_no = seller.help;
-    lbl_search_emp_name = seller.name;
+    addSearchLookup(panSearch, QStringLiteral("판 매 자"), QStringLiteral("edt_search_emp_no"), 8,
+                    QStringLiteral("bbt_search_emp_no"), QStringLiteral("lbl_search_emp_name"))
+        .assignTo(edt_search_emp_no, bbt_search_emp_no, lbl_search_emp_name);
     lbl_search_emp_name->setFixedWidth(100);
 
     auto* bands = new QVBoxLayout(panMain);
