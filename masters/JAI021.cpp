@@ -201,12 +201,7 @@ void TfrmJAI021::edtKeyDown(QWidget* sender, int& key, Qt::KeyboardModifiers shi
 }
 
 void TfrmJAI021::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("9"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("9"), edt_search_upjang_code, lbl_search_upjang_name);
 }
 
 void TfrmJAI021::bbt_help_search_upjang_codeClick(QObject*) {

@@ -338,12 +338,7 @@ void TfrmJAI030::EntryKeyDown(QWidget* field, int& key) {
 }
 
 void TfrmJAI030::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("7"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("7"), edt_search_upjang_code, lbl_search_upjang_name);
     FocusEditIfFound(bbtSearch);
 }
 

@@ -155,11 +155,8 @@ void TfrmJAI050::EntryKeyDown(QWidget* field, int& key) {
 
 void TfrmJAI050::groupLookUp(QLineEdit* edit, QLabel* label, const QString& outlet, int& key) {
     helpOutletCode = outlet;
-    QString result;
-    OpenCodeHelp(key, QStringLiteral("7"), QStringLiteral("99"), result, edit->text(), QStringLiteral("MENU_GROUP_NO"),
-                 QStringLiteral("JB030MS"), QStringLiteral("MENU_GROUP_NAME"), label->text());
-    label->setText(result);
-    ApplyHelpResult(edit, label);
+    LookUpCode(key, QStringLiteral("7"), QStringLiteral("MENU_GROUP_NO"), QStringLiteral("JB030MS"), QStringLiteral("MENU_GROUP_NAME"),
+               edit, label);
 }
 
 void TfrmJAI050::edt_search_menu_group_noKeyDown(int& key) {

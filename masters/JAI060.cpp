@@ -105,11 +105,8 @@ void TfrmJAI060::EntryKeyDown(QWidget* field, int& key) {
 
 // The payment codes the POS may offer; one found proposes the next display order of the outlet.
 void TfrmJAI060::edt_pay_codeKeyDown(int& key) {
-    QString result;
-    OpenCodeHelp(key, QStringLiteral("6"), QStringLiteral("99"), result, edt_pay_code->text(), QStringLiteral("Z0016"),
-                 QStringLiteral("ZX010MS"), QStringLiteral("DETAIL_NAME"), lbl_pay_name->text());
-    lbl_pay_name->setText(result);
-    ApplyHelpResult(edt_pay_code, lbl_pay_name);
+    LookUpCode(key, QStringLiteral("6"), QStringLiteral("Z0016"), QStringLiteral("ZX010MS"), QStringLiteral("DETAIL_NAME"),
+               edt_pay_code, lbl_pay_name);
     if (!helpFound) return;
     edt_display_seq->setText(NextNumber(QStringLiteral("DISPLAY_SEQ"), edt_upjang_code->text().trimmed(), {}, QStringLiteral("7")));
     edt_display_seq->setFocus(Qt::OtherFocusReason);

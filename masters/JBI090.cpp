@@ -462,32 +462,18 @@ bool TfrmJBI090::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
 }
 
 void TfrmJBI090::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("2"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("2"), edt_search_upjang_code, lbl_search_upjang_name);
 }
 
 void TfrmJBI090::bbt_help_search_upjang_codeClick(QObject*) {
     helpKey = kHelpKeyF1;
-    QString result;
-    OpenOutletHelp(helpKey, QStringLiteral("99"), QStringLiteral("7"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(helpKey, QStringLiteral("7"), edt_search_upjang_code, lbl_search_upjang_name);
 }
 
 void TfrmJBI090::edt_menu_gubun_codeKeyDown(int& key) {
     helpItemColumn = QStringLiteral("ITEM5");
-    QString result;
-    OpenCodeHelp(key, QStringLiteral("3"), QStringLiteral("99"), result, edt_menu_gubun_code->text(),
-                 QStringLiteral("J0001"), QStringLiteral("ZX010MS"), QStringLiteral("DETAIL_NAME"),
-                 lbl_menu_gubun_name->text());
-    lbl_menu_gubun_name->setText(result);
-    ApplyHelpResult(edt_menu_gubun_code, lbl_menu_gubun_name);
+    LookUpCode(key, QStringLiteral("3"), QStringLiteral("J0001"), QStringLiteral("ZX010MS"), QStringLiteral("DETAIL_NAME"),
+               edt_menu_gubun_code, lbl_menu_gubun_name);
 }
 
 void TfrmJBI090::bbt_help_menu_gubun_codeClick(QObject*) {

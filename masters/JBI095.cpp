@@ -415,23 +415,13 @@ bool TfrmJBI095::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
 }
 
 void TfrmJBI095::edt_Pkg_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("7"), result, edt_Pkg_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_Pkg_upjang_name->text());
-    lbl_Pkg_upjang_name->setText(result);
-    ApplyHelpResult(edt_Pkg_upjang_code, lbl_Pkg_upjang_name);
+    LookUpOutlet(key, QStringLiteral("7"), edt_Pkg_upjang_code, lbl_Pkg_upjang_name);
     if (helpFound) bbtSearch->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmJBI095::bbt_Pkg_upjang_codeClick(QObject*) {
     helpKey = kHelpKeyF1;
-    QString result;
-    OpenOutletHelp(helpKey, QStringLiteral("99"), QStringLiteral("0"), result, edt_Pkg_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_Pkg_upjang_name->text());
-    lbl_Pkg_upjang_name->setText(result);
-    ApplyHelpResult(edt_Pkg_upjang_code, lbl_Pkg_upjang_name);
+    LookUpOutlet(helpKey, QStringLiteral("0"), edt_Pkg_upjang_code, lbl_Pkg_upjang_name);
     FocusEditIfFound(edt_PkgSeason);
 }
 
@@ -455,12 +445,7 @@ void TfrmJBI095::bbt_Season_SearchClick(QObject*) {
 
 void TfrmJBI095::bbt_Upjang_CodeClick(QObject*) {
     helpKey = kHelpKeyF1;
-    QString result;
-    OpenOutletHelp(helpKey, QStringLiteral("99"), QStringLiteral("0"), result, edt_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_upjang_name->text());
-    lbl_upjang_name->setText(result);
-    ApplyHelpResult(edt_upjang_code, lbl_upjang_name);
+    LookUpOutlet(helpKey, QStringLiteral("0"), edt_upjang_code, lbl_upjang_name);
     if (!helpFound) return;
     writeEntryToRow(edt_upjang_code);
     edt_menu_code->setFocus(Qt::OtherFocusReason);

@@ -236,11 +236,7 @@ bool TfrmJCI010::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
 
 void TfrmJCI010::edt_upjang_codeKeyDown(QLineEdit* sender, int& key) {
     QLabel* label = sender == edt_search_upjang_code ? lbl_search_upjang_name : lbl_upjang_name;
-    QString result;
-    OpenOutletHelp(key, u"99"_s, u"7"_s, result, sender->text(), u"UPJANG_CODE"_s, u"JA010MS"_s, u"UPJANG_NAME"_s,
-                   label->text());
-    label->setText(result);
-    ApplyHelpResult(sender, label);
+    LookUpOutlet(key, u"7"_s, sender, label);
     FocusEditIfFound(sender == edt_search_upjang_code ? static_cast<QWidget*>(bbtSearch) : edt_menu_code);
 }
 

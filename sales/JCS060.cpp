@@ -323,12 +323,7 @@ bool TfrmJCS060::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
 
 // Outlets with POS terminals among those the user may see.
 void TfrmJCS060::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("9"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("9"), edt_search_upjang_code, lbl_search_upjang_name);
     FocusWEditIfFound(edt_search_pos_no);
 }
 

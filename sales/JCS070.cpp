@@ -261,11 +261,8 @@ bool TfrmJCS070::conditionKeyPress(QWidget* field, QKeyEvent* event) {
 }
 
 void TfrmJCS070::edt_MemGubunKeyDown(int& key) {
-    QString result;
-    OpenCodeHelp(key, QStringLiteral("27"), QStringLiteral("99"), result, edt_MemGubun->text(), QStringLiteral("A0001"),
-                 QStringLiteral("ZX010MS"), QStringLiteral("DETAIL_NAME"), lbl_MemGubun->text());
-    lbl_MemGubun->setText(result);
-    ApplyHelpResult(edt_MemGubun, lbl_MemGubun);
+    LookUpCode(key, QStringLiteral("27"), QStringLiteral("A0001"), QStringLiteral("ZX010MS"), QStringLiteral("DETAIL_NAME"),
+               edt_MemGubun, lbl_MemGubun);
 }
 
 void TfrmJCS070::bbt_MemGubunClick(QObject*) {

@@ -227,12 +227,7 @@ bool TfrmJCS090::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
 }
 
 void TfrmJCS090::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("0"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("0"), edt_search_upjang_code, lbl_search_upjang_name);
     FocusComboIfFound(cmb_guest_type);
 }
 
@@ -242,12 +237,8 @@ void TfrmJCS090::bbt_search_upjang_codeClick(QObject*) {
 }
 
 void TfrmJCS090::edt_search_emp_noKeyDown(int& key) {
-    QString result;
-    OpenCodeHelp(key, QStringLiteral("28"), QStringLiteral("99"), result, edt_search_emp_no->text(),
-                 QStringLiteral("MEMBER_NO"), QStringLiteral("BB010MS"), QStringLiteral("MEMBER_NAME"),
-                 lbl_search_emp_name->text());
-    lbl_search_emp_name->setText(result);
-    ApplyHelpResult(edt_search_emp_no, lbl_search_emp_name);
+    LookUpCode(key, QStringLiteral("28"), QStringLiteral("MEMBER_NO"), QStringLiteral("BB010MS"), QStringLiteral("MEMBER_NAME"),
+               edt_search_emp_no, lbl_search_emp_name);
     FocusEditIfFound(bbtSearch);
 }
 

@@ -381,12 +381,8 @@ void TfrmJCS100::bbt_search_upjang_codeClick(QObject*) {
 }
 
 void TfrmJCS100::edt_search_emp_noKeyDown(int& key) {
-    QString result;
-    OpenCodeHelp(key, QStringLiteral("30"), QStringLiteral("99"), result, edt_search_emp_no->text(),
-                 QStringLiteral("EMP_NO"), QStringLiteral("ZA010MS"), QStringLiteral("EMP_NAME"),
-                 lbl_search_emp_name->text());
-    lbl_search_emp_name->setText(result);
-    ApplyHelpResult(edt_search_emp_no, lbl_search_emp_name);
+    LookUpCode(key, QStringLiteral("30"), QStringLiteral("EMP_NO"), QStringLiteral("ZA010MS"), QStringLiteral("EMP_NAME"),
+               edt_search_emp_no, lbl_search_emp_name);
     FocusEditIfFound(bbtSearch);
 }
 
