@@ -135,18 +135,11 @@ void AuditListing::runLayout(TfrmZZP010& layout, const QString& title, const QSt
 
 bool AuditListing::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
     if (conditionKeyPress(field, event)) return true;
-    int key = event->key();
-    if (field == edt_search_upjang_code) {
-        if (!isHelpKeyPress(event)) return false;
-        const bool lookUp = key == Qt::Key_F1 || isEnter(key);
-        edt_search_upjang_codeKeyDown(key);
-        return lookUp;
-    }
-    if (!isEnter(key)) return false;
-    if (field == med_from_sale_date || field == med_to_sale_date) {
-        if (acceptDateField(static_cast<MaskEdit*>(field))) focusNextChild();
+    if (searchFieldKeyPress(field, event, {med_from_sale_date, med_to_sale_date},
+                            {{edt_search_upjang_code, [this](int& key) { edt_search_upjang_codeKeyDown(key); }}},
+                            [this] { focusNextChild(); }))
         return true;
-    }
+    if (!isEnter(event->key())) return false;
     if (field == edt_search_pos_no) {
         focusNextChild();
         return true;

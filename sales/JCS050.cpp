@@ -96,8 +96,6 @@ QStringList amountFields() {
 
 bool isAmountColumn(const Column& c) { return c.line >= 0 && c.excel >= 0; }
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 }  // namespace
 
 TfrmJCS050::TfrmJCS050(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS050")) {
@@ -150,18 +148,9 @@ void TfrmJCS050::FormCreate() {
 // ------------------------------------------------------------------ keys and look-ups
 
 bool TfrmJCS050::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
-    const int key = event->key();
-    if (field == med_from_sale_date || field == med_to_sale_date) {
-        if (!isEnter(key)) return false;
-        if (acceptDateField(static_cast<MaskEdit*>(field))) focusNextChild();
-        return true;
-    }
-    if (field == edt_search_upjang_code && isHelpKeyPress(event)) {
-        int handed = key;
-        edt_search_upjang_codeKeyDown(handed);
-        return key == Qt::Key_F1 || isEnter(key);
-    }
-    return false;
+    return searchFieldKeyPress(field, event, {med_from_sale_date, med_to_sale_date},
+                               {{edt_search_upjang_code, [this](int& key) { edt_search_upjang_codeKeyDown(key); }}},
+                               [this] { focusNextChild(); });
 }
 
 void TfrmJCS050::edt_search_upjang_codeKeyDown(int& key) {

@@ -302,18 +302,11 @@ void TfrmJCS060::FormCreate() {
 // ------------------------------------------------------------------ keys and look-ups
 
 bool TfrmJCS060::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
-    const int key = event->key();
-    if (field == edt_search_upjang_code) {
-        if (!isHelpKeyPress(event)) return false;
-        int handed = key;
-        edt_search_upjang_codeKeyDown(handed);
-        return key == Qt::Key_F1 || isEnter(key);
-    }
-    if (!isEnter(key)) return false;
-    if (field == med_sale_date) {
-        if (acceptDateField(med_sale_date)) focusNextChild();
+    if (searchFieldKeyPress(field, event, {med_sale_date},
+                            {{edt_search_upjang_code, [this](int& key) { edt_search_upjang_codeKeyDown(key); }}},
+                            [this] { focusNextChild(); }))
         return true;
-    }
+    if (!isEnter(event->key())) return false;
     if (field == edt_search_pos_no) {
         focusNextChild();
         return true;

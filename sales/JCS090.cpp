@@ -28,8 +28,6 @@ const QString kAllClasses = QStringLiteral("[전체]");
 bool withClass(int variant) { return variant == 2 || variant == 4; }
 bool withMember(int variant) { return variant == 3 || variant == 4; }
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 }  // namespace
 
 // The COMP lines of the outlets the user may see. A line is listed once, with the menu's name
@@ -209,21 +207,10 @@ void TfrmJCS090::bbtPreviewClick(QObject* sender) {
 // ------------------------------------------------------------------ keys and look-ups
 
 bool TfrmJCS090::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
-    int key = event->key();
-    if (field == edt_search_upjang_code || field == edt_search_emp_no) {
-        if (!isHelpKeyPress(event)) return false;
-        const bool lookUp = key == Qt::Key_F1 || isEnter(key);
-        if (field == edt_search_upjang_code)
-            edt_search_upjang_codeKeyDown(key);
-        else
-            edt_search_emp_noKeyDown(key);
-        return lookUp;
-    }
-    if ((field == med_from_sale_date || field == med_to_sale_date) && isEnter(key)) {
-        if (acceptDateField(static_cast<MaskEdit*>(field))) focusNextChild();
-        return true;
-    }
-    return false;
+    return searchFieldKeyPress(field, event, {med_from_sale_date, med_to_sale_date},
+                               {{edt_search_upjang_code, [this](int& key) { edt_search_upjang_codeKeyDown(key); }},
+                                {edt_search_emp_no, [this](int& key) { edt_search_emp_noKeyDown(key); }}},
+                               [this] { focusNextChild(); });
 }
 
 void TfrmJCS090::edt_search_upjang_codeKeyDown(int& key) {

@@ -30,8 +30,6 @@ constexpr int kCountColumn = 0;
 const QString kQuantity = QStringLiteral("SALE_QTY");
 const QString kAmount = QStringLiteral("SALE_AMT");
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 QLabel* bandTitle(QWidget* parent, const QString& text) {
     QLabel* title = makeTitle(parent, text);
     QFont font = title->font();
@@ -347,21 +345,10 @@ void TfrmJCS100::printList(List list) {
 // ------------------------------------------------------------------ keys and look-ups
 
 bool TfrmJCS100::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
-    int key = event->key();
-    if (field == edt_search_upjang_code || field == edt_search_emp_no) {
-        if (!isHelpKeyPress(event)) return false;
-        const bool lookUp = key == Qt::Key_F1 || isEnter(key);
-        if (field == edt_search_upjang_code)
-            edt_search_upjang_codeKeyDown(key);
-        else
-            edt_search_emp_noKeyDown(key);
-        return lookUp;
-    }
-    if ((field == med_from_sale_date || field == med_to_sale_date) && isEnter(key)) {
-        if (acceptDateField(static_cast<MaskEdit*>(field))) focusNextChild();
-        return true;
-    }
-    return false;
+    return searchFieldKeyPress(field, event, {med_from_sale_date, med_to_sale_date},
+                               {{edt_search_upjang_code, [this](int& key) { edt_search_upjang_codeKeyDown(key); }},
+                                {edt_search_emp_no, [this](int& key) { edt_search_emp_noKeyDown(key); }}},
+                               [this] { focusNextChild(); });
 }
 
 // The outlets with POS settings; the POS number the look-up returns goes into the POS field.
