@@ -7,8 +7,10 @@
 #include "framework/grid/NumberEdit.h"
 #include "masters/JBI110.h"
 #include "masters/JBI110_rules.h"
+#include "tests/support/ProcedureSpy.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/TestSession.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,20 +52,6 @@ QString menuRow(const char* outlet, const char* code, const char* items, const c
         .arg(price)
         .arg(QLatin1String(changer), QLatin1String(changed));
 }
-
-// Puts the procedure of that name back as it was when the scope ends.
-class ProcedureSwap {
-public:
-    ProcedureSwap(const QString& name, ProcBody body) : m_saved(*ProcedureRegistry::find(name)) {
-        ProcedureDef replaced = m_saved;
-        replaced.body = std::move(body);
-        ProcedureRegistry::add(replaced);
-    }
-    ~ProcedureSwap() { ProcedureRegistry::add(m_saved); }
-
-private:
-    ProcedureDef m_saved;
-};
 
 }  // namespace
 
@@ -146,10 +134,7 @@ protected:
         exec(menuRow("2001", "2001120001", "1 1 02 1 1", "카트피", "12", "1", 110000, "B002", "2026-01-05 10:00:00"));
         exec(menuRow("2001", "2001130001", "1 1 1 1 1", "캐디피(18홀)", "13", "1", 150000, "B002", "2026-01-05 10:00:00"));
         exec(menuRow("2001", "2001130002", "1 1 1 1 1", "캐디피(9홀)", "13", "1", 80000, "B002", "2026-01-05 10:00:00"));
-        userId = u"E001"_s;
-        userName = u"김관리"_s;
-        localIP = u"10.1.2.3"_s;
-        Clock::setFixed(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+        signInForTest(u"E001"_s, u"김관리"_s, u"10.1.2.3"_s, QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
         screen.reset(createForm<TfrmJBI110>());
         grid = screen->rgr_Grid_Main;
         grid->setRowChangeDelay(0);
