@@ -165,9 +165,6 @@ void TfrmJCS120::buildSearchPanel() {
     edt_search_pos_no->setFixedWidth(30);
     chkDivOld = new QCheckBox(QStringLiteral("분개조정 전"), panSearch);
     chkDivOld->setObjectName(QStringLiteral("chkDivOld"));
-    lbl_qty = new QLabel(QStringLiteral("수량"), panSearch);
-    lbl_qty->setObjectName(QStringLiteral("lbl_qty"));
-    lbl_qty->setStyleSheet(QStringLiteral("QLabel { color: maroon; font-weight: bold; }"));
     auto* line = new QHBoxLayout;
     line->setSpacing(4);
     line->addSpacing(8);
@@ -176,9 +173,6 @@ void TfrmJCS120::buildSearchPanel() {
     line->addWidget(makeCaption(panSearch, QStringLiteral("호")));
     line->addSpacing(12);
     line->addWidget(chkDivOld);
-    line->addSpacing(12);
-    line->addWidget(makeCaption(panSearch, QStringLiteral("실시간분개조정반영수량")));
-    line->addWidget(lbl_qty);
     line->addSpacing(8);
     addSearchCondition(panSearch, line);
 }
@@ -218,13 +212,14 @@ void TfrmJCS120::buildPanes() {
     columns->addWidget(right, 1);
 }
 
+// Two lines over the detail pane: its conditions, then the day's lift quantities and the buttons.
 QWidget* TfrmJCS120::buildDetailConditions(QWidget* parent) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(QStringLiteral("panDetail"));
     panel->setFrameShape(QFrame::StyledPanel);
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(4, 2, 4, 2);
-    row->setSpacing(4);
+    auto* lines = new QVBoxLayout(panel);
+    lines->setContentsMargins(4, 2, 4, 2);
+    lines->setSpacing(2);
     cmb_guest_type = makeCombo(panel, QStringLiteral("cmb_guest_type"), {});
     cmb_guest_type->setFixedWidth(150);
     chk_MenuAll = new QCheckBox(QStringLiteral("메뉴별 전체"), panel);
@@ -233,20 +228,32 @@ QWidget* TfrmJCS120::buildDetailConditions(QWidget* parent) {
     edt_search_emp_no->setFixedWidth(80);
     bbt_search_emp_no = makeHelpButton(panel, QStringLiteral("bbt_search_emp_no"));
     lbl_search_emp_name = makeNameLabel(panel, QStringLiteral("lbl_search_emp_name"));
-    lbl_search_emp_name->setFixedWidth(90);
+    lbl_search_emp_name->setFixedWidth(100);
+    auto* conditions = new QHBoxLayout;
+    conditions->setSpacing(4);
+    conditions->addWidget(makeCaption(panel, QStringLiteral("우대구분")));
+    conditions->addWidget(cmb_guest_type);
+    conditions->addWidget(chk_MenuAll);
+    conditions->addSpacing(10);
+    conditions->addWidget(makeCaption(panel, QStringLiteral("회원구분")));
+    conditions->addWidget(edt_search_emp_no);
+    conditions->addWidget(bbt_search_emp_no);
+    conditions->addWidget(lbl_search_emp_name);
+    conditions->addStretch(1);
+    lines->addLayout(conditions);
+
+    lbl_qty = new QLabel(QStringLiteral("수량"), panel);
+    lbl_qty->setObjectName(QStringLiteral("lbl_qty"));
+    lbl_qty->setStyleSheet(QStringLiteral("QLabel { color: maroon; font-weight: bold; }"));
     bbtCardSearch = makeActionButton(panel, QStringLiteral("bbtCardSearch"), QStringLiteral("카드 현황 조회"), 95);
     bbtDetailSearch = makeActionButton(panel, QStringLiteral("bbtDetailSearch"), QStringLiteral("조건 상세 조회"), 95);
-    row->addWidget(makeCaption(panel, QStringLiteral("우대구분")));
-    row->addWidget(cmb_guest_type);
-    row->addWidget(chk_MenuAll);
-    row->addSpacing(6);
-    row->addWidget(makeCaption(panel, QStringLiteral("회원구분")));
-    row->addWidget(edt_search_emp_no);
-    row->addWidget(bbt_search_emp_no);
-    row->addWidget(lbl_search_emp_name);
-    row->addStretch(1);
-    row->addWidget(bbtCardSearch);
-    row->addWidget(bbtDetailSearch);
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(4);
+    actions->addWidget(makeCaption(panel, QStringLiteral("실시간분개조정반영수량")));
+    actions->addWidget(lbl_qty, 1);
+    actions->addWidget(bbtCardSearch);
+    actions->addWidget(bbtDetailSearch);
+    lines->addLayout(actions);
     return panel;
 }
 

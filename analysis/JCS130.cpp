@@ -142,7 +142,7 @@ QString pathCode(const QComboBox* list, int length) {
 
 QComboBox* typeList(QWidget* parent, const char* name) {
     QComboBox* list = makeCombo(parent, QLatin1String(name), {kChoose});
-    list->setMinimumWidth(150);
+    list->setMinimumWidth(140);
     list->setEnabled(false);
     return list;
 }
@@ -188,7 +188,7 @@ void TfrmJCS130::buildSearchPanel() {
     line->setSpacing(6);
 
     auto* period = makeGroupBox(panSearch, QStringLiteral("grp_period"), QStringLiteral("[ 기 간 설 정 ]"));
-    auto* periodRow = new QHBoxLayout(period);
+    auto* periodRow = new QGridLayout(period);
     const auto dateEdit = [period](const char* name) {
         auto* edit = new MaskEdit(QStringLiteral("!9999/99/99;1; "), period);
         edit->setObjectName(QLatin1String(name));
@@ -196,10 +196,10 @@ void TfrmJCS130::buildSearchPanel() {
         return edit;
     };
     med_from_sale_date = dateEdit("med_from_sale_date");
-    periodRow->addWidget(med_from_sale_date);
-    periodRow->addWidget(makeCaption(period, QStringLiteral("~")));
+    periodRow->addWidget(med_from_sale_date, 0, 1);
+    periodRow->addWidget(makeCaption(period, QStringLiteral("~")), 1, 0);
     med_to_sale_date = dateEdit("med_to_sale_date");
-    periodRow->addWidget(med_to_sale_date);
+    periodRow->addWidget(med_to_sale_date, 1, 1);
     line->addWidget(period);
 
     auto* scope = makeGroupBox(panSearch, QStringLiteral("grp_scope"), QStringLiteral("[ 부서별/영업장별 구분 ]"));
@@ -211,6 +211,7 @@ void TfrmJCS130::buildSearchPanel() {
     lbl_04 = makeCaption(scope, QStringLiteral("구    분"));
     lbl_04->setObjectName(QStringLiteral("lbl_04"));
     cmb_choiceinfo = typeList(scope, "cmb_choiceinfo");
+    cmb_choiceinfo->setMinimumWidth(180);
     scopeRows->addWidget(rdb_deptinfo, 0, 0);
     scopeRows->addWidget(rdb_upjanginfo, 0, 1);
     scopeRows->addWidget(lbl_04, 1, 0);
