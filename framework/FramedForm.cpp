@@ -52,6 +52,10 @@ void FramedForm::addEndButton(QWidget* button) {
 
 void FramedForm::addBarButton(QWidget* button) { m_barRow->insertWidget(m_barRow->count() - m_endButtons, button); }
 
+void FramedForm::insertBarButton(QWidget* button, QWidget* before) {
+    m_barRow->insertWidget(m_barRow->indexOf(before), button);
+}
+
 void FramedForm::addBarButtonLeft(QWidget* button) { m_barRow->insertWidget(m_leftButtons++, button); }
 
 QFrame* FramedForm::addSearchPanel(QPushButton*& searchButton) {

@@ -29,6 +29,8 @@ protected:
     void addEndButton(QWidget* button);
     // A button on the bar, right of those already there and left of the frame's own buttons.
     void addBarButton(QWidget* button);
+    // A button on the bar just left of another one already there.
+    void insertBarButton(QWidget* button, QWidget* before);
     // A button at the left end of the bar, right of those already there (record navigation).
     void addBarButtonLeft(QWidget* button);
     // The search panel panSearch on top, at least 40 pixels high, with a row layout ending in

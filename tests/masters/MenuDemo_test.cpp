@@ -34,7 +34,9 @@ protected:
         q.setParam(u"PREFIX"_s, format.prefix);
         q.setParam(u"CODE_LENGTH"_s, format.codeLength());
         q.setParam(u"SERIAL_FROM"_s, int(format.prefix.size()) + 1);
-        q.setParam(u"CEILING"_s, format.highestSerial > 0 ? format.code(format.highestSerial + 1) : QString());
+        // A serial past the last one has a digit more: no ceiling then (text compares differ in length).
+        const QString ceiling = format.highestSerial > 0 ? format.code(format.highestSerial + 1) : QString();
+        q.setParam(u"CEILING"_s, ceiling.size() == format.codeLength() ? ceiling : QString());
         q.setParam(u"OUTLET_TYPE"_s, hotel ? u"10"_s : QString());
         q.open();
         return q.field(0).asString();

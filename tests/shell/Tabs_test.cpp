@@ -2,6 +2,7 @@
 #include "framework/ScreenRegistry.h"
 #include "framework/ShellEvents.h"
 #include "shell/J0Main.h"
+#include "shell/ProgramTable.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/ScriptedMessages.h"
 #include <QAction>
@@ -117,7 +118,6 @@ TEST_F(ShellTabs, DispatcherMatchesProgramIdsExactly) {
     } cases[] = {
         {"JAI010", "frmJAI012"}, {"JGI010", "frmJGI015"}, {"JAI030", "frmJAI030"},
         {"JAI012", ""}, {"JGI015", ""}, {"jai030", ""}, {"JAI030 ", ""}, {"", ""},
-        {"JMS020", ""},  // one of the module's programs whose screen is not part of this build
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.programId);
@@ -130,6 +130,14 @@ TEST_F(ShellTabs, DispatcherMatchesProgramIdsExactly) {
         EXPECT_EQ(shell().tabCount(), 0);
         EXPECT_TRUE(tabs()->isHidden());
         EXPECT_TRUE(windowEntries().isEmpty());
+    }
+    // A program of the module whose screen is not part of this build opens nothing.
+    for (const QString& id : ProgramTable::programIds()) {
+        if (ScreenRegistry::contains(ProgramTable::screenClass(id))) continue;
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_FALSE(shell().OpenProgram(QStringLiteral("프로그램"), id));
+        EXPECT_EQ(shell().tabCount(), 0);
+        break;
     }
     EXPECT_TRUE(messages.log().isEmpty());
 }

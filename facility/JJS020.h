@@ -1,0 +1,17 @@
+#pragma once
+#include "framework/ZZS020.h"
+
+class NumberEdit;
+class QComboBox;
+
+// 락카현황: The lockers of a sex and number range. The screen is a layout only: its search is the search base's step, which loads
+// nothing, so the list stays empty.
+class TfrmJJS020 : public TfrmZZS020 {
+    Q_OBJECT
+public:
+    explicit TfrmJJS020(QWidget* parent = nullptr);
+
+    QComboBox* cboSex;
+    NumberEdit* wneLockerNoFrom;
+    NumberEdit* wneLockerNoTo;
+};

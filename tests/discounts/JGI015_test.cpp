@@ -1,0 +1,150 @@
+#include "discounts/JGI015.h"
+#include "framework/grid/DataGrid.h"
+#include "framework/grid/GridModel.h"
+#include "tests/discounts/DiscountFixture.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+const QString kSaveFailed = u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s;
+
+void type(DataGrid* grid, int row, const QString& field, const QString& value) {
+    const int column = grid->columnIndex(field);
+    grid->setCurrentCell(row, column);
+    grid->model()->setData(grid->model()->indexOf(row, column), value, Qt::EditRole);
+}
+
+}  // namespace
+
+// Two valid employees and one whose number has run out; a travel agency number; base limits of
+// the employee and general guest types; one personal limit and one member alert in JC030MS.
+class JGI015 : public DiscountTest {
+protected:
+    void SetUpDb() override {
+        DiscountTest::SetUpDb();
+        exec(u"INSERT INTO BA040MS (MEMBER_NO, MEMBER_NAME, GUEST_TYPE, USE_DATE_FROM, USE_DATE_TO) VALUES "
+             "('1000100100', '김직원', '100', '20200101', '20271231'), ('1000200100', '이직원', '100', '20200101', '20260302'), "
+             "('1000300100', '박퇴직', '100', '20200101', '20251231'), ('2300000001', '여행사', '000', '20200101', '20271231')"_s);
+        exec(u"INSERT INTO JC030BA (GUEST_TYPE, UPJANG_CODE, DC_RATE, ONCE_USE_QTY, DAILY_USE_QTY, YEARLY_USE_QTY, TICKET_CNT) "
+             "VALUES ('100', '3001', 50, 1, 2, 12, 0), ('100', '5001', 100, -1, 1, 30, 2), ('000', '3001', 10, 1, 1, 5, 0)"_s);
+        exec(u"INSERT INTO JC030MS (MEMBER_NO, UPJANG_CODE, DC_RATE, ONCE_USE_QTY, DAILY_USE_QTY, YEARLY_USE_QTY, TICKET_CNT) "
+             "VALUES ('1000100100', '3001', 20, 1, 1, 5, 0), ('1000300100', '3001', 20, 1, 1, 5, 0)"_s);
+        exec(u"INSERT INTO JC030MS (MEMBER_NO, SEQ, REMARKS, SALE_YN) VALUES ('1000100100', 1, '알림', 'Y')"_s);
+        screen.reset(createForm<TfrmJGI015>());
+        screen->rgrEmpList->setRowChangeDelay(0);
+    }
+    void TearDown() override {
+        screen.reset();
+        DiscountTest::TearDown();
+    }
+    void search(const QString& kind, const QString& guest = {}, const QString& number = {}) {
+        if (screen->bbtCancel->isEnabled()) screen->bbtCancel->click();
+        screen->edt_NumGubun->setText(kind);
+        screen->edt_guest_type->setText(guest);
+        screen->edt_search_emp_no->setText(number);
+        screen->bbtSearch->click();
+        settle();
+    }
+    static QStringList column(const DataGrid* grid, int c) {
+        QStringList out;
+        for (int r = 0; r < grid->rowCount(); ++r) out.append(grid->cellText(r, c));
+        return out;
+    }
+    QStringList personal() {
+        return rows(u"SELECT MEMBER_NO, UPJANG_CODE, DC_RATE, YEARLY_USE_QTY, U_EMP_NO FROM JC030MS "
+                    "WHERE UPJANG_CODE IS NOT NULL ORDER BY 1, 2"_s);
+    }
+
+    std::unique_ptr<TfrmJGI015> screen;
+};
+
+// The valid holders of the class; the base rows of the typed guest type, or else of the first
+// holder's; the personal limits of the current holder.
+TEST_P(JGI015, SearchShowsHoldersBaseRowsAndPersonalLimits) {
+    EXPECT_EQ(screen->edt_NumGubun->text(), u"10"_s);
+    EXPECT_EQ(screen->lbl_NumGubun->text(), u"직원"_s);
+    search(u"10"_s);
+    EXPECT_EQ(column(screen->rgrEmpList, 0), (QStringList{u"1000100100"_s, u"1000200100"_s}));
+    EXPECT_EQ(column(screen->rgrGrid, 0), (QStringList{u"3001"_s, u"5001"_s}));
+    EXPECT_EQ(column(screen->rgrLimitMember, 3), QStringList{u"노르벤 레스토랑"_s});
+    for (const DataGrid* grid : {screen->rgrGrid, screen->rgrLimitMember})
+        for (int c = 0; c < grid->columnCount() && grid->column(c).fieldName != u"RowID"; ++c)
+            EXPECT_EQ(grid->column(c).readOnly, grid->column(c).fieldName != u"YEARLY_USE_QTY") << c;
+
+    screen->rgrEmpList->setCurrentRow(1);
+    settle();
+    EXPECT_TRUE(screen->rgrLimitMember->isEmpty());
+    EXPECT_EQ(screen->rgrGrid->rowCount(), 2) << "another holder does not change the base rows";
+
+    search({});  // every valid number of the register
+    EXPECT_EQ(column(screen->rgrEmpList, 0), (QStringList{u"1000100100"_s, u"1000200100"_s, u"2300000001"_s}));
+    search({}, u"000"_s);
+    EXPECT_EQ(column(screen->rgrGrid, 0), QStringList{u"3001"_s});
+    EXPECT_EQ(column(screen->rgrEmpList, 0), QStringList{u"2300000001"_s});
+}
+
+// The bulk registration gives every listed holder the base rows of the holder's own guest type,
+// in place of the personal limits it had; alerts and other holders stay as they are.
+TEST_P(JGI015, BulkRegistrationReplacesThePersonalLimitsOfTheList) {
+    search(u"10"_s);
+    messages.answer({true});
+    screen->bbt_LimitRegTotal->click();
+    EXPECT_EQ(messages.log(),
+              (QStringList{u"ask:  조회된 직원리스트의 사용한도를 일괄 등록합니다.\r기 등록된 사용한도는 삭제합니다. 등록 하시겠습니까?   "_s,
+                           u"info: 사용한도를 일괄등록하였습니다."_s}));
+    EXPECT_EQ(personal(), (QStringList{u"1000100100|3001|50|12|E001"_s, u"1000100100|5001|100|30|E001"_s,
+                                       u"1000200100|3001|50|12|E001"_s, u"1000200100|5001|100|30|E001"_s,
+                                       u"1000300100|3001|20|5|"_s}));
+    EXPECT_EQ(rows(u"SELECT REMARKS FROM JC030MS WHERE SEQ IS NOT NULL"_s), QStringList{u"알림"_s});
+    EXPECT_EQ(screen->rgrLimitMember->rowCount(), 2) << "the personal rows are read again";
+}
+
+// Each button saves its grid's rows in one transaction; a bad value rolls all of them back.
+TEST_P(JGI015, LimitsAreSavedPerGridAllOrNothing) {
+    search(u"10"_s);
+    type(screen->rgrGrid, 0, u"YEARLY_USE_QTY"_s, u"24"_s);
+    messages.answer({true});
+    screen->bbt_LimtBasicUpdate->click();
+    EXPECT_EQ(rows(u"SELECT UPJANG_CODE, YEARLY_USE_QTY, U_EMP_NO FROM JC030BA WHERE GUEST_TYPE = '100' ORDER BY 1"_s),
+              (QStringList{u"3001|24|E001"_s, u"5001|30|E001"_s}));
+
+    screen->bbtCancel->click();
+    exec(u"INSERT INTO JC030MS (MEMBER_NO, UPJANG_CODE, DC_RATE, YEARLY_USE_QTY) VALUES ('1000100100', '5001', 100, 9)"_s);
+    search(u"10"_s);
+    type(screen->rgrLimitMember, 0, u"YEARLY_USE_QTY"_s, u"7"_s);
+    type(screen->rgrLimitMember, 1, u"YEARLY_USE_QTY"_s, u"열"_s);
+    messages.clear();
+    messages.answer({true});
+    screen->bbt_LimitMemUpdate->click();
+    EXPECT_EQ(messages.errors().value(0), kSaveFailed + u"[년] 는 정수로 입력하십시오: 열"_s);
+    EXPECT_EQ(personal().first(), u"1000100100|3001|20|5|"_s) << "the first row is rolled back";
+
+    type(screen->rgrLimitMember, 1, u"YEARLY_USE_QTY"_s, u"10"_s);
+    messages.clear();
+    messages.answer({true});
+    screen->bbt_LimitMemUpdate->click();
+    EXPECT_EQ(messages.infos(), QStringList{u"사용한도를 수정하였습니다."_s});
+    EXPECT_EQ(personal().mid(0, 2), (QStringList{u"1000100100|3001|20|7|E001"_s, u"1000100100|5001|100|10|E001"_s}));
+}
+
+// Personal limits typed and not saved are dropped only when the user agrees.
+TEST_P(JGI015, UnsavedPersonalLimitsAreNotDroppedSilently) {
+    search(u"10"_s);
+    type(screen->rgrLimitMember, 0, u"YEARLY_USE_QTY"_s, u"8"_s);
+    messages.answer({false});
+    screen->rgrEmpList->setCurrentRow(1);
+    settle();
+    EXPECT_EQ(messages.questions(), QStringList{u"변경된 자료가 있습니다. 정말 취소하시겠습니까?"_s});
+    EXPECT_EQ(screen->rgrEmpList->currentRow(), 0);
+    EXPECT_EQ(screen->rgrLimitMember->cellText(0, u"YEARLY_USE_QTY"_s), u"8"_s);
+
+    messages.answer({true});
+    screen->rgrEmpList->setCurrentRow(1);
+    settle();
+    EXPECT_TRUE(screen->rgrLimitMember->isEmpty());
+}
+
+KAVO_DB_TEST_SUITE(JGI015);
