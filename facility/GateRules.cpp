@@ -20,11 +20,6 @@ QString waitBlockKey(const QString& column) {
         .arg(column);
 }
 
-QString WaitBlockKey(const QString& waitNumber) {
-    const qsizetype length = waitNumber.size();
-    return length >= 3 && length <= 5 ? waitNumber.left(length - 2) : QStringLiteral("0");
-}
-
 QString timeSlotKey(const QString& column) {
     return QStringLiteral("CASE WHEN LENGTH(%1) = 4 THEN %1 END").arg(column);
 }

@@ -22,7 +22,6 @@ QString checkedLine(const QString& alias);
 // characters, its first two for four, its first three for five; '0' for any other length or
 // none.
 QString waitBlockKey(const QString& column);
-QString WaitBlockKey(const QString& waitNumber);
 
 // The boarding slot of a sale line: SERIES_TICKET_NAME of exactly four characters, else NULL.
 QString timeSlotKey(const QString& column);
