@@ -236,7 +236,7 @@ void TfrmJXS230::rgrGridDblClick() {
 // The reservation and the counts of the slot it left and the slot it takes are written
 // together.
 void TfrmJXS230::bbtSaveClick(QObject*) {
-    if (!panInfo->isVisible() || lbl_RsvNo->text().isEmpty()) return;
+    if (panInfo->isHidden() || lbl_RsvNo->text().isEmpty()) return;
     const QString from = edt_FromTime->text().trimmed();
     const QString to = edt_ToTime->text().trimmed();
     if (!isClockTime(from) || !isClockTime(to) || to < from) {
