@@ -1,5 +1,6 @@
 #include "devices/CardClient.h"
 #include "devices/CardLibrary.h"
+#include "devices/KSNetSign.h"
 #include "devices/Ksnet.h"
 #include "framework/Cp949.h"
 #include "framework/ShellEvents.h"
@@ -29,8 +30,6 @@ constexpr int kRelayPortSpread = 10;  // the relay listens on ten consecutive po
 const char* const kKscatAddress = "127.0.0.1";
 constexpr int kKscatPort = 27016;
 const QString kSignFile = QStringLiteral("sign.bmp");
-
-KsnetSignaturePad* g_signaturePad = nullptr;
 
 // The text of a reply buffer up to its first zero byte.
 QByteArray bufferText(const char* buffer, int capacity) {
@@ -146,8 +145,6 @@ void raiseMainWindow() {
 
 }  // namespace
 
-void setKsnetSignaturePad(KsnetSignaturePad* pad) { g_signaturePad = pad; }
-
 bool SendKsnet(TPOSCard& card) {
     CardLibrary library(QStringLiteral("KSNet_ADSL.dll"), "RequestApproval");
     if (KsnetInternetSwitch && !library.load(card)) {
@@ -157,19 +154,11 @@ bool SendKsnet(TPOSCard& card) {
     card.res.replyCode.clear();
     card.res.message.clear();
 
-    if (card.req.kind == ApprovalKind::CreditCard && card.req.padPort >= 1 && g_signaturePad) {
-        QString code, message;
-        switch (g_signaturePad->takeSignature(card, card.req.signData, card.res.signFile, code, message)) {
-        case KsnetSignaturePad::Cancel:
-            card.res.replyCode = code;
-            card.res.message = message;
-            return false;
-        case KsnetSignaturePad::Other:
-            card.req.signData.clear();
-            card.res.signFile.clear();
-            break;
-        default: break;
-        }
+    const CardApprovalRequest& r = card.req;
+    if (r.kind == ApprovalKind::CreditCard && r.padPort >= 1) {
+        auto* dialog = new TfrmKSNetSign;
+        dialog->Setup(0, r.padPort, r.padSpeed, r.cardNo, r.amount, r.instalments, QString(), r.padCompact, r.folder);
+        if (!RunCardSignature(card, dialog)) return false;
     }
     if (KsnetInternetSwitch) return sendThroughLibrary(card, reinterpret_cast<RequestApprovalFn>(library.function()));
     return sendThroughRelay(card);
