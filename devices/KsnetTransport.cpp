@@ -2,12 +2,12 @@
 #include "devices/CardLibrary.h"
 #include "devices/KSNetSign.h"
 #include "devices/Ksnet.h"
+#include "devices/RelayClient.h"
 #include "framework/Cp949.h"
 #include "framework/ShellEvents.h"
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QTcpSocket>
 #include <QWidget>
 #include <cstring>
 
@@ -23,9 +23,6 @@ using KscatApprovalFn = int (*)(char* reply, const char* address, int port, cons
 constexpr int kKsnetReplyBytes = 451;
 constexpr int kKscatReplyBytes = 1025;
 constexpr int kLibraryTimeoutSeconds = 30;
-constexpr int kRelayConnectMs = 2000;
-// The relay answers within the VAN's own time limit; the user-interface thread waits no longer.
-constexpr int kRelayAnswerMs = kLibraryTimeoutSeconds * 1000;
 constexpr int kRelayPortSpread = 10;  // the relay listens on ten consecutive ports
 const char* const kKscatAddress = "127.0.0.1";
 constexpr int kKscatPort = 27016;
@@ -98,20 +95,10 @@ bool sendThroughLibrary(TPOSCard& card, RequestApprovalFn requestApproval) {
     }
 }
 
-// One line to the relay server and its one-line answer; false when the exchange failed.
+// The relay listens on ten consecutive ports; each exchange picks one.
 bool relayExchange(const CardApprovalRequest& r, const QByteArray& line, QByteArray& answer) {
-    QTcpSocket socket;
     const int port = r.relayPort + int(QRandomGenerator::global()->bounded(kRelayPortSpread));
-    socket.connectToHost(r.relayHost, quint16(port));
-    if (!socket.waitForConnected(kRelayConnectMs)) return false;
-    socket.write(line + "\r\n");
-    bool ok = true;
-    while (ok && socket.bytesToWrite() > 0) ok = socket.waitForBytesWritten(kRelayAnswerMs);
-    while (ok && !socket.canReadLine()) ok = socket.waitForReadyRead(kRelayAnswerMs);
-    if (ok) answer = socket.readLine();
-    while (answer.endsWith('\n') || answer.endsWith('\r')) answer.chop(1);
-    socket.abort();
-    return ok;
+    return ExchangeRelayLine(r.relayHost, port, line, answer);
 }
 
 bool sendThroughRelay(TPOSCard& card) {

@@ -3,9 +3,9 @@
 #include "devices/Ksnet.h"
 #include "devices/Nice.h"
 #include "devices/NiceSign.h"
+#include "devices/RelayClient.h"
 #include "devices/SignDialog.h"
 #include "framework/Cp949.h"
-#include <QTcpSocket>
 #include <cstring>
 
 namespace {
@@ -16,9 +16,6 @@ constexpr int kReplyBytes = 451;
 constexpr int kLastAttempt = 3;  // four sends at most
 constexpr int kNoUsableReply = -999;
 constexpr int kRelayMessageBytes = 50;
-// The relay must not hold the program longer than the VAN itself would.
-constexpr int kRelayConnectMs = 2000;
-constexpr int kRelayAnswerMs = 30 * 1000;
 
 HostPing g_ping = nullptr;
 
@@ -32,8 +29,8 @@ bool isCardOrCashApproval(const CardApprovalRequest& r) {
 QByteArray loggedRequest(const CardApprovalRequest& r, const QByteArray& request, int offset = 0) {
     if (r.kind == ApprovalKind::Cheque || request.isEmpty()) return request;
     QByteArray masked = MaskedTelegram(request, offset + 59, 37);
-    if (masked.size() >= offset + 279) masked = MaskedTelegram(masked, offset + 261, 19);
-    return masked;
+    const bool signed_ = request.mid(offset + 4, 3) == "SIG";
+    return signed_ ? MaskedTelegram(masked, offset + 261, 19) : masked;
 }
 
 void fail(TPOSCard& card, const QString& code, const QString& message) {
@@ -50,26 +47,11 @@ bool takeSignature(TPOSCard& card) {
     return RunCardSignature(card, dialog);
 }
 
-// One line to the relay server and its one-line answer; false when the exchange failed.
-bool relayExchange(const CardApprovalRequest& r, const QByteArray& line, QByteArray& answer) {
-    QTcpSocket socket;
-    socket.connectToHost(r.relayHost, quint16(r.relayPort));
-    if (!socket.waitForConnected(kRelayConnectMs)) return false;
-    socket.write(line + "\r\n");
-    bool ok = true;
-    while (ok && socket.bytesToWrite() > 0) ok = socket.waitForBytesWritten(kRelayAnswerMs);
-    while (ok && !socket.canReadLine()) ok = socket.waitForReadyRead(kRelayAnswerMs);
-    if (ok) answer = socket.readLine();
-    while (answer.endsWith('\n') || answer.endsWith('\r')) answer.chop(1);
-    socket.abort();
-    return ok;
-}
-
 bool sendThroughRelay(TPOSCard& card, const QByteArray& request) {
     const QByteArray line = NiceRelayLine(card, request);
     card.WriteCardLog(true, loggedRequest(card.req, line, 1), true);
     QByteArray answer;
-    if (!relayExchange(card.req, line, answer)) {
+    if (!ExchangeRelayLine(card.req.relayHost, card.req.relayPort, line, answer)) {
         fail(card, QStringLiteral("eSVR"),
              QStringLiteral("VAN 인터넷망 및 전용선 서버와 통신할 수 없습니다.\r잠시 후 다시 시도 하십시오."));
         card.WriteCardLog(false, Cp949::encode(card.res.message), true);

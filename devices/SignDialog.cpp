@@ -44,7 +44,6 @@ QLabel* titleLabel(QWidget* parent, const char* name, const QColor& colour, cons
 
 SignDialog::SignDialog(const QString& vanName, const QSize& padSize, int timerMs) : QDialog(nullptr) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(kDefaultCaption);
     setFixedSize(kClientSize);
     tmrTimer = new QTimer(this);

@@ -101,6 +101,7 @@ TEST_F(NiceTransport, SignedCardPayment) {
     EXPECT_EQ(sent.request.left(7), "0301SIG");
     EXPECT_EQ(sent.request.mid(240, 6), "Y00401");
     EXPECT_EQ(sent.signData, "SIGNED");
+    EXPECT_FALSE(log().contains(HexDump("9410123412341234")));
 
     pads.nice.statuses = {2, 0};
     auto cancelled = newCard(3);

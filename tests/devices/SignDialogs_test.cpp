@@ -8,7 +8,10 @@
 #include "tests/devices/CardFolder.h"
 #include "tests/devices/ScriptedSignPad.h"
 #include "tests/devices/VanPeer.h"
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -30,9 +33,12 @@ protected:
     // Shows the dialog modally; the keys are typed once it is up. A dialog still open after five
     // seconds ends with 99.
     static int run(SignDialog& dialog, const QList<Qt::Key>& keys = {}) {
-        QTimer::singleShot(50, &dialog, [&dialog, keys] {
+        return run(dialog, [&dialog, keys] {
             for (Qt::Key key : keys) QTest::keyClick(&dialog, key);
         });
+    }
+    static int run(SignDialog& dialog, const std::function<void()>& action) {
+        QTimer::singleShot(50, &dialog, action);
         QTimer::singleShot(5000, &dialog, [&dialog] { dialog.done(99); });
         return dialog.exec();
     }
@@ -43,6 +49,17 @@ protected:
     CardFolder folder;
     ScriptedPads pads;
 };
+
+// A stroke drawn with the left button across the widget.
+void drawStroke(QWidget* surface) {
+    auto send = [surface](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, surface->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(surface, &event);
+    };
+    send(QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton);
+    for (int x = 30; x <= 200; x += 10) send(QEvent::MouseMove, {x, 20 + x / 4}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {200, 70}, Qt::NoButton);
+}
 
 QString padBytes(const QString& text, int width) {
     return Cp949::decode(Cp949::encode(text).leftJustified(width, ' '));
@@ -275,4 +292,38 @@ TEST_F(SignDialogs, KsnetCardPaymentCarriesTheSignature) {
     EXPECT_EQ(refused.res.replyCode, u"  -1"_s);
     EXPECT_EQ(refused.res.message, kRequestRefused);
     EXPECT_EQ(relay.requests().size(), 1);
+}
+
+// The program's own pads: the customer signs on the surface in the dialog; confirming before
+// anything was signed keeps waiting.
+TEST_F(SignDialogs, OnScreenPads) {
+    setNiceSignPadFactory({});
+    setKsnetSignPadFactory({});
+    auto signAndConfirm = [](SignDialog& dialog) {
+        return [&dialog] {
+            QTest::keyClick(&dialog, Qt::Key_Return);
+            drawStroke(dialog.findChild<QWidget*>(u"signSurface"_s));
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        };
+    };
+    TfrmNiceSign nice;
+    nice.Setup(0, 3, 0, kCard, 12000, {}, {}, false, folder.path());
+    ASSERT_EQ(run(nice, signAndConfirm(nice)), SignDialog::Ok);
+    EXPECT_EQ(nice.data.size(), 4 + 2048);
+    EXPECT_TRUE(nice.data.startsWith(u"2048"_s));
+    EXPECT_NE(nice.data.mid(4), QString(2048, u'0'));
+    EXPECT_EQ(QImage(folder.path() + nice.signFileName).size(), QSize(393, 193));
+
+    Clock::setFixed(QDateTime(QDate(2026, 12, 3), QTime(10, 15, 31)));
+    TfrmKSNetSign ksnet;
+    ksnet.Setup(0, 3, 0, kCard, 12000, 0, {}, false, folder.path());
+    ASSERT_EQ(run(ksnet, signAndConfirm(ksnet)), SignDialog::Ok);
+    EXPECT_EQ(ksnet.data.size(), 2048);
+    EXPECT_EQ(QImage(folder.path() + ksnet.signFileName).size(), QSize(413, 198));
+
+    // Numbers are keyed on a pad of its own: the screen refuses a keyed input.
+    TfrmNiceSign keyed;
+    keyed.Setup(1, 3, 0, kCard, 0, {}, {}, false, folder.path());
+    EXPECT_EQ(run(keyed), SignDialog::Cancel);
+    EXPECT_EQ(keyed.resultCode, u"   0"_s);
 }
