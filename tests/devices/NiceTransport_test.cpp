@@ -146,6 +146,9 @@ TEST_F(NiceTransport, UnansweredSends) {
          {"020021", "042025", "042025", "042025"}, u"e 0"_s, cashMessage},
         {"card cancel", [](TPOSCard& c) { return cardPayment(c, false); }, 99,
          {"042030", "042030", "042030", "042030"}, u"e 0"_s, cardMessage},
+        {"cheque", [](TPOSCard& c) { return c.Execute(ApprovalKind::Cheque, true, u"12345678901234"_s, false, 100000,
+                                                       0, 0, 0, {}, {}, {}); },
+         99, {"020020", "020020", "020020", "020020"}, u"e 0"_s, cashMessage},
     };
     int seen = 0;
     for (const auto& c : cases) {
