@@ -36,18 +36,3 @@ bool ParseKscatResponse(TPOSCard& card, const QByteArray& reply);
 // A telegram as it may be logged: the card data field (at the 1-based position, of the width)
 // masked by MaskCardData.
 QByteArray MaskedTelegram(const QByteArray& telegram, int position, int width);
-
-// The signature the KSNET path takes for a credit card when the card has a pad port: the
-// program's signature dialog stands behind this interface. Without one, the card goes on
-// without a signature.
-class KsnetSignaturePad {
-public:
-    enum Result { Ok, No, Cancel, Other };
-    virtual ~KsnetSignaturePad() = default;
-    // Shows the dialog for the card (its pad port and speed, card number, amount, instalments,
-    // compact style and folder) and waits for it. Ok and No hand over signData and signFile;
-    // Cancel hands over code and message.
-    virtual Result takeSignature(const TPOSCard& card, QString& signData, QString& signFile, QString& code,
-                                 QString& message) = 0;
-};
-void setKsnetSignaturePad(KsnetSignaturePad* pad);  // nullptr: none

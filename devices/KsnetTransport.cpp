@@ -1,12 +1,13 @@
 #include "devices/CardClient.h"
 #include "devices/CardLibrary.h"
+#include "devices/KSNetSign.h"
 #include "devices/Ksnet.h"
+#include "devices/RelayClient.h"
 #include "framework/Cp949.h"
 #include "framework/ShellEvents.h"
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QTcpSocket>
 #include <QWidget>
 #include <cstring>
 
@@ -22,15 +23,10 @@ using KscatApprovalFn = int (*)(char* reply, const char* address, int port, cons
 constexpr int kKsnetReplyBytes = 451;
 constexpr int kKscatReplyBytes = 1025;
 constexpr int kLibraryTimeoutSeconds = 30;
-constexpr int kRelayConnectMs = 2000;
-// The relay answers within the VAN's own time limit; the user-interface thread waits no longer.
-constexpr int kRelayAnswerMs = kLibraryTimeoutSeconds * 1000;
 constexpr int kRelayPortSpread = 10;  // the relay listens on ten consecutive ports
 const char* const kKscatAddress = "127.0.0.1";
 constexpr int kKscatPort = 27016;
 const QString kSignFile = QStringLiteral("sign.bmp");
-
-KsnetSignaturePad* g_signaturePad = nullptr;
 
 // The text of a reply buffer up to its first zero byte.
 QByteArray bufferText(const char* buffer, int capacity) {
@@ -99,20 +95,10 @@ bool sendThroughLibrary(TPOSCard& card, RequestApprovalFn requestApproval) {
     }
 }
 
-// One line to the relay server and its one-line answer; false when the exchange failed.
+// The relay listens on ten consecutive ports; each exchange picks one.
 bool relayExchange(const CardApprovalRequest& r, const QByteArray& line, QByteArray& answer) {
-    QTcpSocket socket;
     const int port = r.relayPort + int(QRandomGenerator::global()->bounded(kRelayPortSpread));
-    socket.connectToHost(r.relayHost, quint16(port));
-    if (!socket.waitForConnected(kRelayConnectMs)) return false;
-    socket.write(line + "\r\n");
-    bool ok = true;
-    while (ok && socket.bytesToWrite() > 0) ok = socket.waitForBytesWritten(kRelayAnswerMs);
-    while (ok && !socket.canReadLine()) ok = socket.waitForReadyRead(kRelayAnswerMs);
-    if (ok) answer = socket.readLine();
-    while (answer.endsWith('\n') || answer.endsWith('\r')) answer.chop(1);
-    socket.abort();
-    return ok;
+    return ExchangeRelayLine(r.relayHost, port, line, answer);
 }
 
 bool sendThroughRelay(TPOSCard& card) {
@@ -146,8 +132,6 @@ void raiseMainWindow() {
 
 }  // namespace
 
-void setKsnetSignaturePad(KsnetSignaturePad* pad) { g_signaturePad = pad; }
-
 bool SendKsnet(TPOSCard& card) {
     CardLibrary library(QStringLiteral("KSNet_ADSL.dll"), "RequestApproval");
     if (KsnetInternetSwitch && !library.load(card)) {
@@ -157,19 +141,11 @@ bool SendKsnet(TPOSCard& card) {
     card.res.replyCode.clear();
     card.res.message.clear();
 
-    if (card.req.kind == ApprovalKind::CreditCard && card.req.padPort >= 1 && g_signaturePad) {
-        QString code, message;
-        switch (g_signaturePad->takeSignature(card, card.req.signData, card.res.signFile, code, message)) {
-        case KsnetSignaturePad::Cancel:
-            card.res.replyCode = code;
-            card.res.message = message;
-            return false;
-        case KsnetSignaturePad::Other:
-            card.req.signData.clear();
-            card.res.signFile.clear();
-            break;
-        default: break;
-        }
+    const CardApprovalRequest& r = card.req;
+    if (r.kind == ApprovalKind::CreditCard && r.padPort >= 1) {
+        auto* dialog = new TfrmKSNetSign;
+        dialog->Setup(0, r.padPort, r.padSpeed, r.cardNo, r.amount, r.instalments, QString(), r.padCompact, r.folder);
+        if (!RunCardSignature(card, dialog)) return false;
     }
     if (KsnetInternetSwitch) return sendThroughLibrary(card, reinterpret_cast<RequestApprovalFn>(library.function()));
     return sendThroughRelay(card);

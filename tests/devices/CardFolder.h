@@ -20,9 +20,9 @@ inline void waitUntilNoReaderProgramRuns() {
 class CardFolder {
 public:
     CardFolder() : m_path(m_dir.path() + QLatin1Char('/')) {
-        for (const char* library : {"KSNet_ADSL.dll", "ksnetcomm.dll"})
+        for (const char* library : {"KSNet_ADSL.dll", "ksnetcomm.dll", "NicePosV205.dll"})
             QFile::copy(QStringLiteral(KAVO_CARD_LIBRARY_DIR "/") + QLatin1String(library), m_path + QLatin1String(library));
-        write(QStringLiteral("CardDrv.ini"), "[Van]\r\nKsnetHost=127.0.0.1\r\nRelayHost=127.0.0.1\r\nBizNo=2148612345\r\n");
+        write(QStringLiteral("CardDrv.ini"), "[Van]\r\nKsnetHost=127.0.0.1\r\nNiceHost=127.0.0.1\r\nRelayHost=127.0.0.1\r\nBizNo=2148612345\r\n");
         addProgram(QStringLiteral("KSCAT.exe"));
     }
 
