@@ -31,9 +31,10 @@ const Column kDays[] = {
 }  // namespace
 
 TfrmJGP030::TfrmJGP030(const QString& kind) : TfrmZZP010(QStringLiteral("frmJGP030")) {
-    qrbHeader->setHeight(px(78));
-    qrlSearchDuration = qrbHeader->addLabel(QStringLiteral("qrlSearchDuration"), QString(), pxRect(3, 39, 400, kTextHeight));
-    qrlCondition->setRect(pxRect(3, 58, 400, kTextHeight));
+    // The page is narrow: the period and the condition go under the title box.
+    qrbHeader->setHeight(px(88));
+    qrlSearchDuration = qrbHeader->addLabel(QStringLiteral("qrlSearchDuration"), QString(), pxRect(3, 52, 400, kTextHeight));
+    qrlCondition->setRect(pxRect(3, 70, 400, kTextHeight));
 
     qrbColumnHeader = qrpReport->addBand(BandType::ColumnHeader, px(22), QStringLiteral("qrbColumnHeader"));
     qrbColumnHeader->setFont(gulimFont(9));

@@ -136,7 +136,7 @@ void TfrmJGS020::buildLayout() {
                                                    {"GUEST_TYPE", "우대구분"}, {"GUEST_TYPE_NAME", "우대구분명"},
                                                    {"USE_DATE_FROM", "시작일자"}, {"USE_DATE_TO", "종료일자"}};
     for (const auto& c : holderColumns)
-        rgrEmpList->addColumn(GridColumn(QLatin1String(c[0]), QString::fromUtf8(c[1]), 75).bytes(0));
+        rgrEmpList->addColumn(GridColumn(QLatin1String(c[0]), QString::fromUtf8(c[1]), 85).bytes(0));
 
     addLineColumns(rgrGrid);
     rgrGrid->setReadOnly(true);
@@ -145,6 +145,7 @@ void TfrmJGS020::buildLayout() {
     for (DataGrid* grid : {rgrGrid, rgrLimitMember}) {
         grid->setFooterRowCount(1);
         grid->setFooterTitle(0, u"합 계:"_s);
+        grid->setIndicatorWidth(50);
         for (int c = 4; c <= 7; ++c) grid->setFooter(0, c, FooterKind::Sum, u"#,##0"_s);
     }
     bbtExcel = makeButton(u"bbtExcel"_s, u"Excel"_s, panButtons);

@@ -91,6 +91,7 @@ void TfrmJGS030::buildLists() {
     }
     rgrGrid->setFooterRowCount(1);
     rgrGrid->setFooterTitle(0, u"건 수:"_s);
+    rgrGrid->setIndicatorWidth(50);
     rgrGrid->setFooter(0, 0, FooterKind::Text);
 
     rgrFGrid = makeListGrid(panInfo, u"rgrFGrid"_s);
@@ -104,6 +105,7 @@ void TfrmJGS030::buildLists() {
     }
     rgrFGrid->setFooterRowCount(1);
     rgrFGrid->setFooterTitle(0, u"합 계:"_s);
+    rgrFGrid->setIndicatorWidth(50);
     rgrFGrid->setFooter(0, 3, FooterKind::Text);
     auto* info = new QVBoxLayout(panInfo);
     info->setContentsMargins(0, 0, 0, 0);
@@ -112,13 +114,17 @@ void TfrmJGS030::buildLists() {
     splSplitter->setSizes({450, 550});
 
     panWorkKind = makeGroupBox(panMain, u"panWorkKind"_s, u"작 업 구 분"_s);
+    panWorkKind->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* choices = new QHBoxLayout(panWorkKind);
     bbtUseCheck = makeActionButton(panWorkKind, u"bbtUseCheck"_s, u"사용수량/잔여수량 내역"_s, 170);
     bbtDetailCheck = makeActionButton(panWorkKind, u"bbtDetailCheck"_s, u"사용 세부 내역"_s, 130);
     bbtOut = makeActionButton(panWorkKind, u"bbtOut"_s, u"작업취소"_s, 100);
     for (QWidget* button : {bbtUseCheck, bbtDetailCheck, bbtOut}) choices->addWidget(button);
     choices->addStretch();
-    static_cast<QBoxLayout*>(panMain->layout())->insertWidget(0, panWorkKind);
+    // The choice of printout stands above both lists.
+    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
+    mainLayout->setDirection(QBoxLayout::TopToBottom);
+    mainLayout->insertWidget(0, panWorkKind);
     panWorkKind->hide();
 }
 

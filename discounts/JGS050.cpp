@@ -252,6 +252,7 @@ void TfrmJGS050::buildLists() {
     }
     rgr_Grid->setFooterRowCount(1);
     rgr_Grid->setFooterTitle(0, u"건 수:"_s);
+    rgr_Grid->setIndicatorWidth(50);
     rgr_Grid->setFooter(0, 0, FooterKind::Text);
     bbtExcel = makeActionButton(panMain, u"bbtExcel"_s, u"Excel"_s, 85);
     layout->addWidget(titled(panMain, makeTitle(panMain, u" [ 회원별 사용 내역 ]"_s), rgr_Grid, bbtExcel), 3);

@@ -110,6 +110,7 @@ void TfrmJGS100::buildLayout() {
                                .type(GridDataType::Long));
     rgrGrid->setFooterRowCount(1);
     rgrGrid->setFooterTitle(0, u"합 계:"_s);
+    rgrGrid->setIndicatorWidth(50);
     for (int c = 2; c < 2 + int(std::size(kSkiOutlets)); ++c) rgrGrid->setFooter(0, c, FooterKind::Sum);
 
     rgrGridDetail = makeListGrid(panMain, u"rgrGridDetail"_s);
@@ -128,6 +129,7 @@ void TfrmJGS100::buildLayout() {
     }
     rgrGridDetail->setFooterRowCount(1);
     rgrGridDetail->setFooterTitle(0, u"합 계:"_s);
+    rgrGridDetail->setIndicatorWidth(50);
     rgrGridDetail->setFooter(0, 0, FooterKind::Count);
     rgrGridDetail->setFooter(0, 7, FooterKind::Sum);
     rgrGridDetail->setFooter(0, 9, FooterKind::Sum);
