@@ -109,21 +109,21 @@ TfrmJGS020::TfrmJGS020(QWidget* parent) : TfrmZZI090(parent, u"frmJGS020"_s) {
 void TfrmJGS020::buildLayout() {
     const LookupField kind = addSearchLookup(panSearch, u"직원번호구분"_s, u"edt_NumGubun"_s, 4, u"bbt_NumGubun"_s,
                                              u"lbl_NumGubun"_s, true);
-    const LookupField company = addSearchLookup(panSearch, u"계열사구분"_s, u"edt_ComGubun"_s, 3,
-                                                u"bbt_help_ComGubun"_s, u"lbl_ComGubun"_s);
+    edt_ComGubun = makeEdit(panSearch, u"edt_ComGubun"_s, 3);
+    edt_ComGubun->setFixedWidth(40);
+    bbt_help_ComGubun = makeHelpButton(panSearch, u"bbt_help_ComGubun"_s);
+    addSearchControls(panSearch, {makeCaption(panSearch, u"계열사구분"_s), edt_ComGubun, bbt_help_ComGubun});
     const LookupField number = addSearchLookup(panSearch, u"사원번호"_s, u"edt_search_emp_no"_s, 10,
                                                u"bbt_help_search_emp_no"_s, u"lbl_search_emp_name"_s);
     edt_NumGubun = kind.edit;
     bbt_NumGubun = kind.help;
     lbl_NumGubun = kind.name;
-    edt_ComGubun = company.edit;
-    bbt_help_ComGubun = company.help;
-    lbl_ComGubun = company.name;
     edt_search_emp_no = number.edit;
     bbt_help_search_emp_no = number.help;
     lbl_search_emp_name = number.name;
     edt_NumGubun->setText(u"10"_s);
     lbl_NumGubun->setText(u"직원"_s);
+    lbl_NumGubun->setFixedWidth(80);
     s_Date = new MaskEdit(u"!99999999;0; "_s, panSearch);
     s_Date->setObjectName(u"s_Date"_s);
     e_Date = new MaskEdit(s_Date->editMask(), panSearch);

@@ -18,7 +18,6 @@ public:
     QLabel* lbl_NumGubun;
     QLineEdit* edt_ComGubun;  // affiliate code
     QPushButton* bbt_help_ComGubun;
-    QLabel* lbl_ComGubun;
     QLineEdit* edt_search_emp_no;
     QPushButton* bbt_help_search_emp_no;
     QLabel* lbl_search_emp_name;

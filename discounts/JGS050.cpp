@@ -209,30 +209,42 @@ TfrmJGS050::TfrmJGS050(QWidget* parent) : TfrmZZS010(parent, u"frmJGS050"_s) {
     connect(rgr_Grid, &DataGrid::rowChanged, this, [this] { guard([this] { rgr_GridRowChange(); }); });
 }
 
+// Two lines: the period and the member, then the outlet, POS, bill and employee kind.
 void TfrmJGS050::buildSearchPanel() {
-    const DateRange period = addDateRange(panSearch, u"사용일자"_s, u"med_from_sale_date"_s, u"med_to_sale_date"_s);
-    med_from_sale_date = period.from;
-    med_to_sale_date = period.to;
-    cmb_member = makeCombo(panSearch, u"cmb_member"_s,
+    auto* conditions = new QWidget(panSearch);
+    conditions->setObjectName(u"panConditions"_s);
+    FormRows rows(conditions, 60);
+    med_from_sale_date = new MaskEdit(u"!9999/99/99;1; "_s, conditions);
+    med_from_sale_date->setObjectName(u"med_from_sale_date"_s);
+    med_to_sale_date = new MaskEdit(med_from_sale_date->editMask(), conditions);
+    med_to_sale_date->setObjectName(u"med_to_sale_date"_s);
+    for (MaskEdit* date : {med_from_sale_date, med_to_sale_date}) date->setFixedWidth(84);
+    cmb_member = makeCombo(conditions, u"cmb_member"_s,
                            {u"[선택안함]"_s, u"회원 번호"_s, u"회  원  명"_s, u"대표 번호"_s, u"대  표  명 "_s});
-    edt_member = makeEdit(panSearch, u"edt_member"_s);
-    edt_member->setFixedWidth(110);
-    addSearchControls(panSearch, {makeCaption(panSearch, u"[회원-번호|명]/[대표-번호|명]"_s), cmb_member, edt_member});
-    const LookupField outlet = addSearchLookup(panSearch, u"영  업  장"_s, u"edt_search_upjang_code"_s, 4,
-                                               u"bbt_help_search_upjang_code"_s, u"lbl_search_upjang_name"_s, true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_help_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
-    edt_search_pos_no = makeEdit(panSearch, u"edt_search_pos_no"_s, 2);
+    cmb_member->setFixedWidth(100);
+    edt_member = makeEdit(conditions, u"edt_member"_s);
+    edt_member->setFixedWidth(160);
+    rows.line(u"사용일자"_s, {med_from_sale_date, makeCaption(conditions, u"~"_s), med_to_sale_date,
+                             makeCaption(conditions, u"     [회원-번호|명]/[대표-번호|명] "_s), cmb_member, edt_member});
+
+    edt_search_upjang_code = makeEdit(conditions, u"edt_search_upjang_code"_s, 4, true);
+    edt_search_upjang_code->setFixedWidth(50);
+    bbt_help_search_upjang_code = makeHelpButton(conditions, u"bbt_help_search_upjang_code"_s);
+    lbl_search_upjang_name = makeNameLabel(conditions, u"lbl_search_upjang_name"_s);
+    lbl_search_upjang_name->setFixedWidth(kNameLabelWidth);
+    edt_search_pos_no = makeEdit(conditions, u"edt_search_pos_no"_s, 2);
     edt_search_pos_no->setFixedWidth(34);
-    edt_search_bill_no = makeEdit(panSearch, u"edt_search_bill_no"_s, 4);
+    edt_search_bill_no = makeEdit(conditions, u"edt_search_bill_no"_s, 4);
     edt_search_bill_no->setFixedWidth(50);
-    lbl_emp_gubun = makeCaption(panSearch, u"직원 할인 구분"_s);
+    lbl_emp_gubun = makeCaption(conditions, u"     직원 할인 구분 "_s);
     lbl_emp_gubun->setObjectName(u"lbl_emp_gubun"_s);
-    cmb_search_emp_gubun = makeCombo(panSearch, u"cmb_search_emp_gubun"_s, {u"0 - 직원수첩"_s, u"1 - 직원할인"_s});
-    addSearchControls(panSearch, {makeCaption(panSearch, u"POS"_s), edt_search_pos_no,
-                                  makeCaption(panSearch, u"Bill No."_s), edt_search_bill_no, lbl_emp_gubun,
-                                  cmb_search_emp_gubun});
+    cmb_search_emp_gubun = makeCombo(conditions, u"cmb_search_emp_gubun"_s, {u"0 - 직원수첩"_s, u"1 - 직원할인"_s});
+    cmb_search_emp_gubun->setFixedWidth(110);
+    rows.line(u"영  업  장"_s, {edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name,
+                               makeCaption(conditions, u"     POS "_s), edt_search_pos_no,
+                               makeCaption(conditions, u"     Bill No. "_s), edt_search_bill_no, lbl_emp_gubun,
+                               cmb_search_emp_gubun});
+    static_cast<QBoxLayout*>(panSearch->layout())->insertWidget(0, conditions);
 }
 
 void TfrmJGS050::buildLists() {

@@ -118,8 +118,9 @@ TEST_P(JGS050, ListsTheMembersLines) {
         messages.clear();
         search(c.kind, QString::fromUtf8(c.text));
         EXPECT_EQ(column(screen->rgr_Grid, 5), c.members) << c.text;
-        if (c.members.isEmpty())
+        if (c.members.isEmpty()) {
             EXPECT_EQ(messages.infos(), QStringList{u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s}) << c.text;
+        }
     }
 }
 

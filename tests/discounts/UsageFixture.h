@@ -48,10 +48,11 @@ protected:
         QStringList values;
         for (const UsageLine& l : lines) {
             const auto text = [](const char* t) { return t ? u"'%1'"_s.arg(QString::fromUtf8(t)) : u"NULL"_s; };
+            const int bill = ++m_bill;
             values.append(u"(%1, %2, '01', '%3', 1, %4, %5, '1', '1', '1', '1', '01', %6, %7, %8, %9, %10, %11, %12, %13, %14, "
                           "'E001', %15, '10.0.0.%16')"_s
                               .arg(text(l.date), text(l.outlet))
-                              .arg(++m_bill, 4, 10, QLatin1Char('0'))
+                              .arg(bill, 4, 10, QLatin1Char('0'))
                               .arg(text(l.saleYn), text(l.menu), text(l.guest))
                               .arg(l.unit)
                               .arg(l.qty)
@@ -59,7 +60,7 @@ protected:
                               .arg(l.unit * l.qty * l.dcRate / 100)
                               .arg(l.dcRate)
                               .arg(text(l.accept), text(l.member), text(l.addNo), text(l.written))
-                              .arg(m_bill));
+                              .arg(bill));
         }
         exec(u"INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, MENU_ITEM1, "
              "MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, TICKET_KIND, GUEST_TYPE, UNIT_AMT, SALE_QTY, SALE_AMT, DC_AMT, DC_RATE, "
