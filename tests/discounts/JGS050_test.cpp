@@ -84,6 +84,26 @@ TEST_P(JGS050, OpensOnTheUsageYearAndRefusesAMissingMember) {
     }
 }
 
+// The member kind sets what the member text takes: digits only for numbers, letters upper-cased,
+// at most the kind's length; no kind leaves it closed and empty.
+TEST_P(JGS050, MemberKindSetsTheTextRules) {
+    const struct {
+        int kind;
+        const char* typed;
+        const char* kept;
+    } cases[] = {{1, "12ab3456789012", "1234567890"}, {2, "kim 1", "KIM 1"}, {3, "0012x345678", "00123456"},
+                 {4, "lee", "LEE"}};
+    for (const auto& c : cases) {
+        screen->cmb_member->setCurrentIndex(c.kind);
+        ASSERT_TRUE(screen->edt_member->isEnabled()) << c.kind;
+        QTest::keyClicks(screen->edt_member, QString::fromLatin1(c.typed));
+        EXPECT_EQ(screen->edt_member->text(), QString::fromLatin1(c.kept)) << c.kind;
+    }
+    screen->cmb_member->setCurrentIndex(0);
+    EXPECT_FALSE(screen->edt_member->isEnabled());
+    EXPECT_TRUE(screen->edt_member->text().isEmpty());
+}
+
 // One line per sale line (the menu's second price row does not repeat it), amounts shown whole
 // however large, the time with its minutes; the four ways of naming the member; the typed text
 // is only ever a value, also when it holds a quote or a LIKE wildcard.
