@@ -81,7 +81,7 @@ TfrmJGS040::TfrmJGS040(QWidget* parent) : UsageReportScreen(parent, u"frmJGS040"
     addColumns({{"SALE_DATE", "판매일자", 80},
                 {"CARD_MEMBER_NO", "회원번호", 95},
                 {"MEMBER_NAME", "회 원 명", 90},
-                {"HOTEL_NAME", "가족호텔구분", 100},
+                {"HOTEL_NAME", "가족호텔구분", 140},
                 {"SALEINLOT_NAME", "차 수", 80},
                 {"UPJANG_INFO", "영 업 장", 160},
                 {"BUYING_NAME", "개인/법인 구분", 100},
