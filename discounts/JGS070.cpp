@@ -1,7 +1,6 @@
 #include "discounts/JGS070.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
-#include "framework/grid/DataGrid.h"
 #include "sales/LineListing.h"
 #include <QBoxLayout>
 #include <QGroupBox>

@@ -1,6 +1,5 @@
 #include "discounts/JGS080.h"
 #include "framework/ScreenRegistry.h"
-#include "framework/grid/DataGrid.h"
 #include "sales/LineListing.h"
 
 using namespace Qt::StringLiterals;

@@ -5,7 +5,6 @@
 #include "framework/Modal.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
-#include "framework/grid/DataGrid.h"
 #include "sales/LineListing.h"
 #include <QLabel>
 #include <QLineEdit>

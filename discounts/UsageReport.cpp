@@ -1,6 +1,5 @@
 #include "discounts/UsageReport.h"
 #include "framework/Guard.h"
-#include "framework/Helpers.h"
 #include "framework/Messages.h"
 #include "framework/WaitCursor.h"
 #include "framework/data/DbError.h"
