@@ -79,12 +79,3 @@ bool UsageReportScreen::openResult() {
     return false;
 }
 
-QString startsWithPattern(const QString& prefix) {
-    QString escaped;
-    escaped.reserve(prefix.size() + 2);
-    for (const QChar c : prefix) {
-        if (c == u'\\' || c == u'%' || c == u'_') escaped.append(u'\\');
-        escaped.append(c);
-    }
-    return escaped + u'%';
-}

@@ -42,7 +42,3 @@ protected:
 
     bool editFieldKeyPress(QWidget* field, QKeyEvent* event) override;
 };
-
-// A LIKE pattern of every text that begins with `prefix`, its own % _ and \ taken literally
-// (the statement says ESCAPE '\').
-QString startsWithPattern(const QString& prefix);

@@ -1,6 +1,7 @@
 #include "discounts/JGS090.h"
 #include "discounts/JGH090.h"
 #include "facility/SpaReportWindows.h"
+#include "framework/HelpTypes.h"
 #include "framework/Messages.h"
 #include "framework/Modal.h"
 #include "framework/ScreenKit.h"

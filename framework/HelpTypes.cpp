@@ -434,14 +434,24 @@ LookupStatement lookupStatement(const QString& sql, const LookupIdentifiers& ids
     return made.last().statement;
 }
 
-QString containsPattern(const QString& text) {
+namespace {
+QString likeEscaped(const QString& text) {
     QString escaped;
     escaped.reserve(text.size() + 4);
     for (const QChar c : text) {
         if (c == u'\\' || c == u'%' || c == u'_') escaped.append(u'\\');
         escaped.append(c);
     }
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
+    return escaped;
+}
+}  // namespace
+
+QString containsPattern(const QString& text) {
+    return QLatin1Char('%') + likeEscaped(text) + QLatin1Char('%');
+}
+
+QString startsWithPattern(const QString& text) {
+    return likeEscaped(text) + QLatin1Char('%');
 }
 
 namespace {

@@ -73,6 +73,8 @@ LookupStatement lookupStatement(const QString& sql, const LookupIdentifiers& ids
 // A LIKE pattern that finds the text anywhere; its own % _ and \ are taken literally (the
 // statements say ESCAPE '\').
 QString containsPattern(const QString& text);
+// The same for the texts that begin with the text.
+QString startsWithPattern(const QString& text);
 
 // What one call looks up: the window's search text, the typed code, the caller's code-group
 // argument and the code group of the help type. The other values come from the look-up state

@@ -1,6 +1,7 @@
 #include "framework/JIH092.h"
 #include "app/Session.h"
 #include "framework/Clock.h"
+#include "framework/HelpTypes.h"
 #include <QPushButton>
 
 namespace {
@@ -33,15 +34,6 @@ QString statementOf(const QString& mode) {
     return {};
 }
 
-// A LIKE pattern for the codes that begin with the text, taken literally.
-QString startsWithPattern(const QString& text) {
-    QString escaped;
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'%' || c == u'_') escaped.append(u'\\');
-        escaped.append(c);
-    }
-    return escaped + QLatin1Char('%');
-}
 
 }  // namespace
 
