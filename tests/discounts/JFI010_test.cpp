@@ -100,6 +100,7 @@ TEST_P(JFI010, NewTicketsGetTheNextNumberOfTheFamily) {
 // removes the ticket with its register number.
 TEST_P(JFI010, SaveAndDeleteMessages) {
     search();
+    messages.clear();
     screen->bbtAdd->click();
     screen->bbtSave->click();
     EXPECT_EQ(messages.log(), QStringList{u"info: [우대구분] 는 필수 입력 항목입니다."_s});
@@ -119,7 +120,9 @@ TEST_P(JFI010, SaveAndDeleteMessages) {
     messages.clear();
     messages.answer({true});
     screen->bbtDelete->click();
-    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s, u"info: 자료를 정상적으로 삭제했습니다."_s}));
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s, u"info: 자료를 정상적으로 삭제했습니다."_s,
+                                           u"info: 검색 자료가 없습니다. 검색 조건을 확인하십시오."_s}))
+        << "the search after the delete finds nothing";
     EXPECT_TRUE(tickets().isEmpty());
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM BA040MS"_s), QStringList{u"0"_s});
 }
@@ -134,6 +137,7 @@ TEST_P(JFI010, TheVerificationWindowOpensFromF7) {
     });
     screen->bbtDcRate->click();
     EXPECT_TRUE(opened.isEmpty()) << "search mode";
+    search();
     saveNew(u"우대권"_s);
     screen->bbtDcRate->click();
     EXPECT_EQ(opened, QStringList{u"frmJFI020"_s});

@@ -29,6 +29,7 @@ TEST_P(JFI050, StockMovesAreRegisteredOneByOne) {
               QStringList{u"20260302|0|5000|-1|신규 입고"_s});
     EXPECT_EQ(screen->rgrGrid->rowCount(), 1) << "cancelled and searched again";
 
+    Clock::setFixed(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));  // registered later
     screen->rbt_Out->setChecked(true);
     screen->bbtCancel->click();
     screen->bbtSearch->click();

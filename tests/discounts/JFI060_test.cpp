@@ -108,6 +108,7 @@ TEST_P(JFI060, ReturnsAndDefectsNeedRegisteredRows) {
     search(u"2026-02-20"_s);
     EXPECT_TRUE(screen->rgrGrid->isEmpty());
     screen->bbtTurnPoor->click();
+    screen->rbt_Turn->setChecked(true);
     screen->edt_store_lot->setText(u"01"_s);
     screen->edt_qty->setValue(2);
     screen->bbtTurnSave->click();

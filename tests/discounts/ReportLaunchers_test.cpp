@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -60,17 +61,17 @@ TEST_P(ReportLaunchers, EachSendsItsExactParameterString) {
         const char* className;
         std::function<void(QWidget*)> fill;
         QString request;
-        int zoom = 90;
+        int zoom = 90;  // 0: the viewer keeps its own setting (the screens without the viewer base)
     };
     const std::vector<Case> cases = {
-        {"TfrmJES070", june("from_sale_date", "to_sale_date"), main + u"일일스키할인.mrd | /rp  [20240601] [20240630]"_s},
+        {"TfrmJES070", june("from_sale_date", "to_sale_date"), main + u"일일스키할인.mrd | /rp  [20240601] [20240630]"_s, 0},
         {"TfrmJES080",
          [&](QWidget* s) {
              june("med_BEGIN", "med_END")(s);
              setText(s, "edt_guest_type", u"201"_s);
          },
-         main + u"우대할인별매출.mrd | /rp  [20240601] [20240630] [201]"_s},
-        {"TfrmJFS090", {}, second + u"쿠폰번호판매조회.mrd | /rp  [20240302] [20240630] []"_s},
+         main + u"우대할인별매출.mrd | /rp  [20240601] [20240630] [201]"_s, 0},
+        {"TfrmJFS090", {}, second + u"쿠폰번호판매조회.mrd | /rp  [20240302] [20240630] []"_s, 0},
         {"TfrmJFS041",
          [&](QWidget* s) {
              june("med_from_sale_date", "med_to_sale_date")(s);
@@ -124,7 +125,7 @@ TEST_P(ReportLaunchers, EachSendsItsExactParameterString) {
         auto screen = open(QLatin1String(c.className));
         if (c.fill) c.fill(screen.get());
         EXPECT_EQ(searched(screen.get()), c.request);
-        EXPECT_EQ(viewerOf(screen.get())->ZoomRatio(), c.zoom);
+        if (c.zoom) EXPECT_EQ(viewerOf(screen.get())->ZoomRatio(), c.zoom);
     }
     EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u'\n').toStdString();
 }
@@ -174,7 +175,9 @@ TEST_P(ReportLaunchers, TheRefundReportsFollowTheChosenRow) {
 TEST_P(ReportLaunchers, ReportWindowsShowTheirOneReport) {
     auto* window = new TfrmJGR091;
     window->ReportParams = u"/rp [20240601] [20240630]"_s;
+    const qsizetype before = server.requestLines().size();
     window->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.requestLines().size() > before; }, 5000));
     EXPECT_EQ(lastRequest().path, u"/REPORT/영업장관리/다휘입주민할인.mrd"_s);
     EXPECT_EQ(lastRequest().params, u"/rp [20240601] [20240630]"_s);
     EXPECT_EQ(window->Rdviewer401->ZoomRatio(), 120);

@@ -20,12 +20,13 @@ void saveStockMove(ProcContext& p) {
                        {u"REG_DATE"_s, Clock::now()}};
     const QVariant quantity = stockIn ? whole(p, u"AIN_QTY"_s, u"수량"_s) : whole(p, u"AOUT_QTY"_s, u"수량"_s);
     if (quantity.toLongLong() <= 0) p.raise(stockIn ? u"입고수량이 입력되지 않았습니다."_s : u"출고수량이 입력되지 않았습니다."_s);
+    const QVariant none(QMetaType::fromType<qint64>());  // the other kind's quantity stays empty
     if (stockIn) {
-        values.insert({{u"STORE_LOT"_s, u"0"_s}, {u"IN_QTY"_s, quantity}, {u"M_GUBUN"_s, u"I"_s}});
+        values.insert({{u"STORE_LOT"_s, u"0"_s}, {u"IN_QTY"_s, quantity}, {u"OUT_QTY"_s, none}, {u"M_GUBUN"_s, u"I"_s}});
     } else {
         const QString store = required(p, u"ASTORE_LOT"_s, u"위치"_s);
         requireCode(p, u"JM001"_s, store, u"위치"_s);
-        values.insert({{u"STORE_LOT"_s, store}, {u"OUT_QTY"_s, quantity}, {u"M_GUBUN"_s, u"O"_s}});
+        values.insert({{u"STORE_LOT"_s, store}, {u"IN_QTY"_s, none}, {u"OUT_QTY"_s, quantity}, {u"M_GUBUN"_s, u"O"_s}});
     }
     values.insert(audit(p, u"AU_EMP_NO"_s, u"AU_IP"_s));
     p.exec(u"INSERT INTO JR020MS (M_DATE, STORE_LOT, IN_QTY, OUT_QTY, REMARKS, REG_DATE, M_GUBUN, U_DATE, U_EMP_NO, U_IP) "
