@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QMap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 
 using namespace Qt::StringLiterals;
@@ -143,6 +144,11 @@ void TfrmJFI020::showEvent(QShowEvent* event) {
     TfrmZZI080::showEvent(event);
     if (m_shown) return;
     m_shown = true;
+    // In a tab the main window's F12 closes the screen; opened as a window it closes itself.
+    if (!isEmbedded()) {
+        auto* closeKey = new QShortcut(QKeySequence(Qt::Key_F12), this);
+        connect(closeKey, &QShortcut::activated, this, [this] { guard([this] { bbtCloseClick(bbtClose); }); });
+    }
     const QString today = Clock::now().date().toString(u"yyyy-MM-dd"_s);
     med_from_sale_date->setText(today);
     med_to_sale_date->setText(today);

@@ -75,7 +75,7 @@ TEST(VisitorContact, IsTheTextBetweenTheBrackets) {
         {u"[01012345678]"_s, u"01012345678"_s},
         {u"[0101234]"_s, QString()},  // ten characters or fewer
         {u"0101234567890"_s, QString()},
-        {u"tel [010-1234] 2"_s, u"tel 010-123"_s},  // not at the start: cut as stored
+        {u"tel [010-1234] 2"_s, u"tel 010-1234"_s},  // not at the start: the text before "[" stays
     };
     for (const Case& c : cases) EXPECT_EQ(VisitorContact(c.remark), c.contact) << c.remark.toStdString();
 }
