@@ -2,7 +2,9 @@
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "tests/discounts/RfTicketFixture.h"
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 
 // Three sale days of the lift outlets with advance sales, voids, a back-office POS and defective
@@ -88,6 +90,18 @@ TEST_P(JFI020, ARangeWithoutSalesEmptiesEveryGrid) {
     EXPECT_TRUE(screen->rgrLiftRFuse->isEmpty());
     EXPECT_TRUE(screen->rgrSaleCheck->isEmpty());
     EXPECT_TRUE(screen->rgrGrid->isEmpty());
+}
+
+// Opened as a window (F7 of the preferential tickets) the screen closes itself with F12, as the
+// main window closes it in a tab.
+TEST_P(JFI020, F12ClosesTheScreenOpenedAsAWindow) {
+    QPointer<TfrmJFI020> window = createForm<TfrmJFI020>();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_F12);
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+    delete window.data();
 }
 
 KAVO_DB_TEST_SUITE(JFI020);
