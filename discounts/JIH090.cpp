@@ -78,7 +78,7 @@ void TfrmJIH090::bbtSearchClick(QObject* sender) {
 
 void TfrmJIH090::bbtSaveClick(QObject* sender) {
     CodePickerScreen::bbtSaveClick(sender);
-    bbtSearch->setEnabled(true);
+    SetSearchMode(true);  // the search button usable again
     bbtSearchClick(bbtSearch);
 }
 
