@@ -21,7 +21,8 @@ namespace {
 //   C  coupons given with a room reservation: the guest's whole set (the numbers of the master
 //      with the coupon's serial), per outlet of those numbers;
 //   D  the room charges of those reservations, without POS and guest type.
-// A use counts as registered when the ledger holds a row of its kind with the same keys.
+// A use counts as registered when the ledger holds a row of its kind with the same keys, the
+// package hotel among them (two hotels' coupons used at one POS are two uses).
 const QString kUsesSql =
     u"SELECT X.M_GUBUN, X.M_DATE, X.PKG_MASTER_NO, "
     "(SELECT M.MEMBER_NAME FROM BA040MS M WHERE M.MEMBER_NO = X.PKG_MASTER_NO) AS PKG_NAME, X.UPJANG_CODE, "
@@ -32,7 +33,8 @@ const QString kUsesSql =
     "CASE WHEN EXISTS (SELECT 1 FROM JR030MS L WHERE L.M_GUBUN = X.M_GUBUN AND L.M_DATE = X.M_DATE "
     "AND L.PKG_MASTER_NO = X.PKG_MASTER_NO AND COALESCE(L.UPJANG_CODE, ' ') = COALESCE(X.UPJANG_CODE, ' ') "
     "AND COALESCE(L.POS_NO, ' ') = COALESCE(X.POS_NO, ' ') AND COALESCE(L.GUEST_TYPE, ' ') = COALESCE(X.GUEST_TYPE, ' ') "
-    "AND COALESCE(L.CASHIER_NO, ' ') = COALESCE(X.CASHIER_NO, ' ')) THEN 'Y' ELSE 'N' END AS REG_YN FROM ("
+    "AND COALESCE(L.CASHIER_NO, ' ') = COALESCE(X.CASHIER_NO, ' ') "
+    "AND COALESCE(L.PKG_HOTEL, ' ') = COALESCE(X.PKG_HOTEL, ' ')) THEN 'Y' ELSE 'N' END AS REG_YN FROM ("
     // A
     "SELECT 'U' AS M_GUBUN, S.SALE_DATE AS M_DATE, C.MAIN_MEMBER_NO AS PKG_MASTER_NO, S.UPJANG_CODE, S.POS_NO, "
     "S.U_EMP_NO AS CASHIER_NO, C.GUEST_TYPE, COALESCE(C.POST_NAME, S.UPJANG_CODE) AS PKG_HOTEL, 0 AS GUEST_QTY, "
@@ -62,7 +64,7 @@ const QString kUsesSql =
     "AND COUPON_NO LIKE '7%' GROUP BY RSV_NO) R JOIN BA040MS C ON C.MEMBER_NO = R.COUPON_NO "
     "JOIN DA030MS D ON D.RSV_NO = R.RSV_NO WHERE C.MAIN_MEMBER_NO IS NOT NULL "
     "GROUP BY D.TASK_DATE, C.MAIN_MEMBER_NO, D.UPJANG_CODE, D.U_EMP_NO) X "
-    "ORDER BY X.M_DATE, X.M_GUBUN DESC, X.PKG_MASTER_NO, X.UPJANG_CODE, X.POS_NO"_s;
+    "ORDER BY X.M_DATE, X.M_GUBUN DESC, X.PKG_MASTER_NO, X.UPJANG_CODE, X.POS_NO, X.PKG_HOTEL"_s;
 
 }  // namespace
 

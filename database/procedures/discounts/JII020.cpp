@@ -3,8 +3,10 @@
 // PR_JII020_01 (AGUBUN "1") stores one use row as the use screen collected it: kind "U" (uses)
 // or "P" (package guests), date, master, outlet, POS, guest type and cashier, with the package
 // hotel, the guests and the quantity. A row of the same kind, date, master, outlet, POS, guest
-// type and cashier is replaced rather than added, so that a use collected and registered twice
-// (by two workstations, say) is counted once.
+// type, cashier and package hotel is replaced rather than added, so that a use collected and
+// registered twice (by two workstations, say) is counted once. The package hotel belongs to the
+// key: coupons of two hotels used at one POS by one cashier are two uses, and neither may
+// replace the other.
 #include "database/procedures/discounts/RuleValues.h"
 #include "framework/data/StoredProc.h"
 
@@ -18,7 +20,8 @@ using namespace RuleValues;
 const QString kSameUse =
     u"M_GUBUN = :M_GUBUN AND M_DATE = :M_DATE AND PKG_MASTER_NO = :PKG_MASTER_NO "
     "AND COALESCE(UPJANG_CODE, ' ') = COALESCE(:UPJANG_CODE, ' ') AND COALESCE(POS_NO, ' ') = COALESCE(:POS_NO, ' ') "
-    "AND COALESCE(GUEST_TYPE, ' ') = COALESCE(:GUEST_TYPE, ' ') AND COALESCE(CASHIER_NO, ' ') = COALESCE(:CASHIER_NO, ' ')"_s;
+    "AND COALESCE(GUEST_TYPE, ' ') = COALESCE(:GUEST_TYPE, ' ') AND COALESCE(CASHIER_NO, ' ') = COALESCE(:CASHIER_NO, ' ') "
+    "AND COALESCE(PKG_HOTEL, ' ') = COALESCE(:PKG_HOTEL, ' ')"_s;
 
 void registerUse(ProcContext& p) {
     if (p.text(u"AGUBUN"_s) != u"1") p.raise(u"처리구분이 올바르지 않습니다: "_s + p.text(u"AGUBUN"_s));
