@@ -29,12 +29,12 @@ void saveHandOut(ProcContext& p) {
     v.insert(u"MANAGER"_s, limited(p, u"AMANAGEEMPNO"_s, u"관 리 자"_s, 8));
 
     NumberRegister::lockFamily(p, u"JI040MS"_s);
-    const QString overlap = p.scalar(u"SELECT MIN(START_NUMBER) FROM JI040MS WHERE PKG_MASTER_NO = :MASTER "
+    // MIN over no rows is NULL, which reads as 0 from an integer column.
+    const QVariant overlap = p.scalar(u"SELECT MIN(START_NUMBER) FROM JI040MS WHERE PKG_MASTER_NO = :MASTER "
                                      "AND START_NUMBER <= :LAST AND END_NUMBER >= :FIRST "
                                      "AND NOT (START_NUMBER = :FIRST AND END_NUMBER = :LAST)"_s,
-                                     v)
-                                .toString();
-    if (!overlap.isEmpty()) p.raise(u"이미 불출된 쿠폰번호가 있습니다. 확인 바랍니다. (시작번호 "_s + overlap + u")"_s);
+                                     v);
+    if (!overlap.isNull()) p.raise(u"이미 불출된 쿠폰번호가 있습니다. 확인 바랍니다. (시작번호 "_s + overlap.toString() + u")"_s);
     const int changed = p.exec(
         u"UPDATE JI040MS SET OUT_DATE = :OUT_DATE, OUT_QTY = :QTY, FROM_DATE = :FROM_DATE, TO_DATE = :TO_DATE, "
         "ACCEPT_EMP_NO = :ACCEPT, MANAGE_EMP_NO = :MANAGER, REMARKS = :REMARKS, U_DATE = :U_DATE, U_EMP_NO = :U_EMP_NO, "

@@ -25,12 +25,12 @@ void saveUse(ProcContext& p) {
     if (!handedOut) p.raise(u"불출된 쿠폰번호의 범위를 벗어났습니다: %1 ~ %2"_s.arg(r.first).arg(r.last));
 
     NumberRegister::lockFamily(p, u"JI050MS"_s);
-    const QString overlap = p.scalar(u"SELECT MIN(START_NUMBER) FROM JI050MS WHERE PKG_MASTER_NO = :MASTER "
+    // MIN over no rows is NULL, which reads as 0 from an integer column.
+    const QVariant overlap = p.scalar(u"SELECT MIN(START_NUMBER) FROM JI050MS WHERE PKG_MASTER_NO = :MASTER "
                                      "AND START_NUMBER <= :LAST AND END_NUMBER >= :FIRST "
                                      "AND NOT (START_NUMBER = :FIRST AND END_NUMBER = :LAST)"_s,
-                                     v)
-                                .toString();
-    if (!overlap.isEmpty()) p.raise(u"이미 사용 등록된 쿠폰번호가 있습니다. 확인 바랍니다. (시작번호 "_s + overlap + u")"_s);
+                                     v);
+    if (!overlap.isNull()) p.raise(u"이미 사용 등록된 쿠폰번호가 있습니다. 확인 바랍니다. (시작번호 "_s + overlap.toString() + u")"_s);
     const int changed = p.exec(
         u"UPDATE JI050MS SET OUT_DATE = :OUT_DATE, OUT_QTY = :QTY, OUT_COMMENT = :COMMENT, REMARKS = :REMARKS, "
         "U_DATE = :U_DATE, U_EMP_NO = :U_EMP_NO, U_IP = :U_IP WHERE PKG_MASTER_NO = :MASTER AND START_NUMBER = :FIRST "
