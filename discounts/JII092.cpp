@@ -67,17 +67,7 @@ TfrmJII092::TfrmJII092(QWidget* parent) : TfrmZZI090(parent, u"frmJII092"_s) {
     setWindowTitle(u"무료쿠폰/패키지 매출조정"_s);
     for (QPushButton* button : {bbtSave, bbtAdd, bbtDelete}) button->hide();
     med_sale_date = CouponFields::makeDate(panSearch, u"med_sale_date"_s);
-    med_adjust_date = CouponFields::makeDate(panSearch, u"med_adjust_date"_s);
-    bbtSerarch = makeActionButton(panSearch, u"bbtSerarch"_s, u"Serarch"_s, 70);
-    sbtAdjust = new QToolButton(panSearch);
-    sbtAdjust->setObjectName(u"sbtAdjust"_s);
-    sbtAdjust->setText(u"매출조정"_s);
-    sbtAdjust->setToolTip(u"Point Conversion"_s);
-    addSearchControls(panSearch, {makeCaption(panSearch, u"매출일자"_s), med_sale_date, makeCaption(panSearch, u"분개일자"_s),
-                                  med_adjust_date, bbtSerarch, sbtAdjust});
-    const QDate today = Clock::now().date();
-    CouponFields::setDate(med_sale_date, today.toString(u"yyyyMMdd"_s));
-    CouponFields::setDate(med_adjust_date, today.addDays(-1).toString(u"yyyyMMdd"_s));
+    addSearchControls(panSearch, {makeCaption(panSearch, u"매출일자"_s), med_sale_date});
 
     auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
     mainLayout->removeWidget(Panel1);
@@ -90,6 +80,19 @@ TfrmJII092::TfrmJII092(QWidget* parent) : TfrmZZI090(parent, u"frmJII092"_s) {
     Panel1->setParent(body);
     left->addWidget(Panel1, 1);
     left->addWidget(makeTitle(body, u"패키지 매출"_s));
+    // The allocation date and its buttons sit in the work area: they are used after a search.
+    med_adjust_date = CouponFields::makeDate(body, u"med_adjust_date"_s);
+    bbtSerarch = makeActionButton(body, u"bbtSerarch"_s, u"Serarch"_s, 70);
+    sbtAdjust = new QToolButton(body);
+    sbtAdjust->setObjectName(u"sbtAdjust"_s);
+    sbtAdjust->setText(u"매출조정"_s);
+    sbtAdjust->setToolTip(u"Point Conversion"_s);
+    auto* adjustBar = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(makeCaption(body, u"분개일자"_s)), static_cast<QWidget*>(med_adjust_date),
+                       static_cast<QWidget*>(bbtSerarch), static_cast<QWidget*>(sbtAdjust)})
+        adjustBar->addWidget(w);
+    adjustBar->addStretch(1);
+    left->addLayout(adjustBar);
     rgrSearch = makeListGrid(body, u"rgrSearch"_s);
     left->addWidget(rgrSearch, 1);
     columns->addLayout(left, 1);
@@ -100,6 +103,9 @@ TfrmJII092::TfrmJII092(QWidget* parent) : TfrmZZI090(parent, u"frmJII092"_s) {
     right->addWidget(rgrAdjust, 1);
     columns->addLayout(right, 1);
     mainLayout->addWidget(body, 1);
+    const QDate today = Clock::now().date();
+    CouponFields::setDate(med_sale_date, today.toString(u"yyyyMMdd"_s));
+    CouponFields::setDate(med_adjust_date, today.addDays(-1).toString(u"yyyyMMdd"_s));
 
     addSalesColumns(rgrGrid);
     addSalesColumns(rgrSearch);
