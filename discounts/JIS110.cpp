@@ -72,10 +72,8 @@ TfrmJIS110::TfrmJIS110(QWidget* parent) : TfrmZZI080(parent, u"frmJIS110"_s) {
     for (QPushButton* button : {bbtSave, bbtAdd, bbtDelete}) button->hide();
     med_date_from = CouponFields::makeDate(panSearch, u"med_date_from"_s);
     med_date_to = CouponFields::makeDate(panSearch, u"med_date_to"_s);
-    chkDetail = new QCheckBox(u"상세매출 변환"_s, panSearch);
-    chkDetail->setObjectName(u"chkDetail"_s);
     addSearchControls(panSearch, {makeCaption(panSearch, u"조회기간"_s), med_date_from, makeCaption(panSearch, u"~"_s),
-                                  med_date_to, chkDetail});
+                                  med_date_to});
     const QDate today = Clock::now().date();
     CouponFields::setDate(med_date_from, today.addDays(-100).toString(u"yyyyMMdd"_s));
     CouponFields::setDate(med_date_to, today.toString(u"yyyyMMdd"_s));
@@ -90,6 +88,10 @@ TfrmJIS110::TfrmJIS110(QWidget* parent) : TfrmZZI080(parent, u"frmJIS110"_s) {
     rgrGrid->setReadOnly(true);
 
     auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
+    // The switch between the two detail grids belongs to the work area: it is used after a search.
+    chkDetail = new QCheckBox(u"상세매출 변환"_s, panMain);
+    chkDetail->setObjectName(u"chkDetail"_s);
+    mainLayout->addWidget(chkDetail);
     rgrDetail = makeListGrid(panMain, u"rgrDetail"_s);
     for (const GridColumn& c : {text("SALE_DATE", "매출일자", 75), text("GUEST_TYPE", "GuestType", 0),
                                 text("TYPE_NAME", "패키지 구분", 110), text("UPJANG_CODE", "업장코드", 55),
