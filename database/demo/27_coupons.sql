@@ -98,7 +98,8 @@ INSERT INTO JI050MS (PKG_MASTER_NO, OUT_DATE, START_NUMBER, END_NUMBER, OUT_QTY,
     ('7000002701', '20261205', 1, 3, 3, '1205호 VIP 고객', NULL, '2026-12-05 10:00:00', 'A0001', '127.0.0.1');
 
 -- Sales: breakfast coupons at the coupon lounge, a sauna coupon, packages at the cafeteria's
--- POS 80, facility and all-in-one packages
+-- POS 80, facility packages (counted at 5002, where the package reports count them) and an
+-- all-in-one package
 INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, MENU_ITEM1, MENU_ITEM2,
     MENU_ITEM3, MENU_ITEM4, GUEST_TYPE, UNIT_AMT, SALE_QTY, DC_RATE, DC_AMT, SALE_AMT, ACCEPT_MEMBER_NO, U_EMP_NO, U_DATE)
 WITH RECURSIVE K (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM K WHERE I < 6)
@@ -117,8 +118,7 @@ INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN,
     MENU_ITEM3, MENU_ITEM4, GUEST_TYPE, UNIT_AMT, SALE_QTY, DC_RATE, DC_AMT, SALE_AMT, ACCEPT_MEMBER_NO, U_EMP_NO, U_DATE) VALUES
     ('20261210', '3006', '80', '9701', 1, 'Y', '30000020', '1', '1', '1', '1', '612', 250000, 1, 0, 0, 250000, '270001', 'B0002', '2026-12-10 16:00:00'),
     ('20261211', '3006', '80', '9701', 1, 'Y', '30000020', '1', '1', '1', '1', '612', 320000, 1, 0, 0, 320000, '270002', 'B0002', '2026-12-11 16:00:00'),
-    ('20261211', '5004', '01', '9701', 1, 'Y', '50000011', '1', '1', '1', '1', '798', 40000, 2, 0, 0, 40000, NULL, 'B0002', '2026-12-11 10:00:00'),
-    ('20261211', '5002', '01', '9701', 1, 'Y', '50000011', '1', '1', '1', '1', '798', 0, 2, 0, 0, 0, NULL, 'B0002', '2026-12-11 10:00:00'),
+    ('20261211', '5002', '01', '9701', 1, 'Y', '50000011', '1', '1', '1', '1', '798', 20000, 2, 0, 0, 40000, NULL, 'B0002', '2026-12-11 10:00:00'),
     ('20261211', '4001', '01', '9702', 1, 'Y', '40000001', '1', '1', '1', '1', '798', 30000, 2, 0, 0, 30000, NULL, 'B0002', '2026-12-11 10:05:00'),
     ('20261211', '5001', '01', '9701', 1, 'Y', '50000011', '1', '1', '1', '1', '799', 150000, 1, 0, 0, 150000, NULL, 'B0002', '2026-12-11 09:00:00');
 
