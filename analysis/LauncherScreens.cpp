@@ -59,9 +59,9 @@ constexpr int kDefaultClassIndex = 6;
 
 // ================================================================ LauncherConditions
 
-LauncherConditions::LauncherConditions(const LauncherSpec& spec, QWidget* screen, QWidget* searchPanel)
-    : QObject(screen), spec(spec) {
-    for (LauncherValue which : spec.panel.isEmpty() ? spec.values : spec.panel) {
+LauncherConditions::LauncherConditions(const LauncherDefinition& definition, QWidget* screen, QWidget* searchPanel)
+    : QObject(screen), definition(definition) {
+    for (LauncherValue which : definition.panel.isEmpty() ? definition.values : definition.panel) {
         switch (which) {
         case LauncherValue::From: addDates(searchPanel); break;
         case LauncherValue::To: break;
@@ -71,19 +71,19 @@ LauncherConditions::LauncherConditions(const LauncherSpec& spec, QWidget* screen
         case LauncherValue::Class: addClassChoice(searchPanel); break;
         }
     }
-    if (spec.datesAtCreation) setDates();
+    if (definition.datesAtCreation) setDates();
     screen->installEventFilter(this);
 }
 
 void LauncherConditions::addDates(QWidget* panel) {
-    const DateRange range = addDateRange(panel, text(spec.dateCaption), QStringLiteral("med_from_sale_date"),
+    const DateRange range = addDateRange(panel, text(definition.dateCaption), QStringLiteral("med_from_sale_date"),
                                          QStringLiteral("med_to_sale_date"));
     med_from_sale_date = range.from;
     med_to_sale_date = range.to;
 }
 
 void LauncherConditions::addOutlet(QWidget* panel) {
-    const LauncherOutlet& o = spec.outlet;
+    const LauncherOutlet& o = definition.outlet;
     if (!o.caption) return;
     if (o.buttonVariant) {
         const LookupField field = addSearchLookup(panel, text(o.caption), QStringLiteral("edt_upjang_code"), 4,
@@ -95,7 +95,7 @@ void LauncherConditions::addOutlet(QWidget* panel) {
         connect(bbt_upjang_code, &QPushButton::clicked, this, [this] {
             guard([this] {
                 helpKey = kHelpKeyF1;
-                lookUpOutlet(helpKey, spec.outlet.buttonVariant);
+                lookUpOutlet(helpKey, definition.outlet.buttonVariant);
             });
         });
     } else {
@@ -130,7 +130,7 @@ void LauncherConditions::addOutlet(QWidget* panel) {
 }
 
 void LauncherConditions::addChoice(QWidget* panel) {
-    const LauncherChoice& c = spec.choice;
+    const LauncherChoice& c = definition.choice;
     if (!c.caption) return;
     QHBoxLayout* line = conditionLine(panel, c.caption);
     choice = makeCombo(panel, text(c.name), c.items, ComboStart::NoChoice);
@@ -140,8 +140,8 @@ void LauncherConditions::addChoice(QWidget* panel) {
 }
 
 void LauncherConditions::addNumber(QWidget* panel) {
-    if (!spec.numberCaption) return;
-    const LookupField field = addSearchLookup(panel, text(spec.numberCaption), QStringLiteral("edt_member_no"), 10,
+    if (!definition.numberCaption) return;
+    const LookupField field = addSearchLookup(panel, text(definition.numberCaption), QStringLiteral("edt_member_no"), 10,
                                               QStringLiteral("bbt_member_no"), QStringLiteral("lbl_member_name"));
     edt_member_no = field.edit;
     bbt_member_no = field.help;
@@ -179,20 +179,20 @@ bool LauncherConditions::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LauncherConditions::FormShow() {
-    if (!spec.datesAtCreation) setDates();
-    if (choice && spec.choice.list != ChoiceList::Items) fillClassList();
+    if (!definition.datesAtCreation) setDates();
+    if (choice && definition.choice.list != ChoiceList::Items) fillClassList();
 }
 
 void LauncherConditions::setDates() {
     const QDate today = QDate::fromString(TodayYmd(), QStringLiteral("yyyyMMdd"));
-    const QString day = DashDate((spec.yesterday ? today.addDays(-1) : today).toString(QStringLiteral("yyyyMMdd")));
+    const QString day = DashDate((definition.yesterday ? today.addDays(-1) : today).toString(QStringLiteral("yyyyMMdd")));
     med_from_sale_date->setText(day);
     med_to_sale_date->setText(day);
 }
 
 void LauncherConditions::fillClassList() {
     SqlQuery query;
-    query.setSql(classListSql(spec.choice.list));
+    query.setSql(classListSql(definition.choice.list));
     query.open();
     choice->clear();
     for (query.first(); !query.eof(); query.next()) choice->addItem(query.field(0).asString());
@@ -200,13 +200,13 @@ void LauncherConditions::fillClassList() {
 }
 
 bool LauncherConditions::keyPress(QWidget* field, QKeyEvent* event) {
-    const bool outletKeys = field == edt_upjang_code && spec.outlet.keyVariant;
+    const bool outletKeys = field == edt_upjang_code && definition.outlet.keyVariant;
     if (!outletKeys && (!edt_member_no || field != edt_member_no)) return false;
     if (!isHelpKeyPress(event)) return false;
     int key = event->key();
     const bool lookUp = key == Qt::Key_F1 || isEnter(key);
     if (outletKeys)
-        lookUpOutlet(key, spec.outlet.keyVariant);
+        lookUpOutlet(key, definition.outlet.keyVariant);
     else
         lookUpNumber(key);
     return lookUp;
@@ -254,34 +254,34 @@ QStringList LauncherConditions::checkedValues() const {
         date->setFocus();
         silentAbort();
     }
-    if (spec.outlet.required && edt_upjang_code->text().trimmed().isEmpty()) {
+    if (definition.outlet.required && edt_upjang_code->text().trimmed().isEmpty()) {
         ShowInfo(QStringLiteral("영업장이 선택되지 않았습니다."));
         silentAbort();
     }
     QStringList values;
-    for (LauncherValue which : spec.values) values.append(value(which));
+    for (LauncherValue which : definition.values) values.append(value(which));
     RequireBracketFree(values);
     return values;
 }
 
 QString LauncherConditions::reportAddress() const {
-    const bool alternative = spec.choiceText && choice->currentText() == text(spec.choiceText);
-    return ReportAddress(text(alternative ? spec.choiceReport : spec.reportName), spec.server);
+    const bool alternative = definition.choiceText && choice->currentText() == text(definition.choiceText);
+    return ReportAddress(text(alternative ? definition.choiceReport : definition.reportName), definition.server);
 }
 
-QString LauncherConditions::reportParams(const QStringList& values) const { return ReportParams(values, spec.layout); }
+QString LauncherConditions::reportParams(const QStringList& values) const { return ReportParams(values, definition.layout); }
 
 void LauncherConditions::openReport(ReportViewer* viewer, const QStringList& values) const {
-    OpenServerReport(viewer, reportAddress(), reportParams(values), spec.autoAdjust, spec.zoomRatio);
+    OpenServerReport(viewer, reportAddress(), reportParams(values), definition.autoAdjust, definition.zoomRatio);
 }
 
 void LauncherConditions::bindGrid(SqlQuery& query) const {
     query.close();
     for (const QString& name : query.paramNames()) {
         const QString key = name.toUpper();
-        if (key == QLatin1String(spec.grid.fromParam))
+        if (key == QLatin1String(definition.grid.fromParam))
             query.setParam(name, dateParam(med_from_sale_date));
-        else if (key == QLatin1String(spec.grid.toParam))
+        else if (key == QLatin1String(definition.grid.toParam))
             query.setParam(name, dateParam(med_to_sale_date));
         else if (key == u"UPJANG_CODE")
             query.setParam(name, edt_upjang_code ? edt_upjang_code->text().trimmed() : QString());
@@ -291,7 +291,7 @@ void LauncherConditions::bindGrid(SqlQuery& query) const {
 }
 
 void LauncherConditions::addGridColumns(DataGrid* grid) const {
-    for (const LauncherColumn& c : spec.grid.columns) {
+    for (const LauncherColumn& c : definition.grid.columns) {
         GridColumn column(QLatin1String(c.field), text(c.title), c.width);
         column.bytes(0);
         switch (c.kind) {
@@ -307,11 +307,11 @@ void LauncherConditions::addGridColumns(DataGrid* grid) const {
 // ================================================================ the four screen kinds
 
 namespace {
-QString formNameOf(const LauncherSpec& spec) { return QStringLiteral("frm") + QLatin1String(spec.programId); }
+QString formNameOf(const LauncherDefinition& definition) { return QStringLiteral("frm") + QLatin1String(definition.programId); }
 }  // namespace
 
-ViewerLauncher::ViewerLauncher(QWidget* parent, const LauncherSpec& spec)
-    : TfrmZZS040(parent, formNameOf(spec)), conditions(new LauncherConditions(spec, this, panSearch)) {}
+ViewerLauncher::ViewerLauncher(QWidget* parent, const LauncherDefinition& definition)
+    : TfrmZZS040(parent, formNameOf(definition)), conditions(new LauncherConditions(definition, this, panSearch)) {}
 
 void ViewerLauncher::bbtSearchClick(QObject* sender) {
     TfrmZZS040::bbtSearchClick(sender);
@@ -322,13 +322,13 @@ bool ViewerLauncher::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
     return conditions->keyPress(field, event) || TfrmZZS040::editFieldKeyPress(field, event);
 }
 
-CoveredGridLauncher::CoveredGridLauncher(QWidget* parent, const LauncherSpec& spec)
-    : TfrmZZI090(parent, formNameOf(spec)), conditions(new LauncherConditions(spec, this, panSearch)) {
+CoveredGridLauncher::CoveredGridLauncher(QWidget* parent, const LauncherDefinition& definition)
+    : TfrmZZI090(parent, formNameOf(definition)), conditions(new LauncherConditions(definition, this, panSearch)) {
     for (QWidget* hidden : {static_cast<QWidget*>(bbtSave), static_cast<QWidget*>(bbtAdd), static_cast<QWidget*>(bbtDelete)})
         hidden->hide();
     conditions->addGridColumns(rgrGrid);
     rgrGrid->setReadOnly(true);
-    qryQuery.setSql(spec.grid.sql);
+    qryQuery.setSql(definition.grid.sql);
 
     // The viewer lies over the grid, which stays beneath it.
     auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
@@ -357,10 +357,10 @@ bool CoveredGridLauncher::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
     return conditions->keyPress(field, event) || TfrmZZI090::editFieldKeyPress(field, event);
 }
 
-PlainLauncher::PlainLauncher(QWidget* parent, const LauncherSpec& spec) : TfrmZZI000(parent, formNameOf(spec)) {
+PlainLauncher::PlainLauncher(QWidget* parent, const LauncherDefinition& definition) : TfrmZZI000(parent, formNameOf(definition)) {
     panSearch = addSearchPanel(bbtSearch);
     bbtSearch->setText(QStringLiteral("조   회"));
-    conditions = new LauncherConditions(spec, this, panSearch);
+    conditions = new LauncherConditions(definition, this, panSearch);
     auto* mainLayout = new QVBoxLayout(panMain);
     mainLayout->setContentsMargins(0, 0, 0, 0);
     Rdviewer401 = new ReportViewer(panMain);
@@ -379,8 +379,8 @@ bool PlainLauncher::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
     return conditions->keyPress(field, event) || TfrmZZI000::editFieldKeyPress(field, event);
 }
 
-GridLauncher::GridLauncher(QWidget* parent, const LauncherSpec& spec)
-    : TfrmZZS010(parent, formNameOf(spec)), conditions(new LauncherConditions(spec, this, panSearch)) {
+GridLauncher::GridLauncher(QWidget* parent, const LauncherDefinition& definition)
+    : TfrmZZS010(parent, formNameOf(definition)), conditions(new LauncherConditions(definition, this, panSearch)) {
     bbtPrint->hide();
     bbtPreview->hide();
     auto* mainLayout = new QVBoxLayout(panMain);
@@ -388,7 +388,7 @@ GridLauncher::GridLauncher(QWidget* parent, const LauncherSpec& spec)
     rgrGrid = makeListGrid(panMain, QStringLiteral("rgrGrid"));
     conditions->addGridColumns(rgrGrid);
     mainLayout->addWidget(rgrGrid);
-    qryQuery.setSql(spec.grid.sql);
+    qryQuery.setSql(definition.grid.sql);
 
     Rdviewer401 = new ReportViewer(panButtons);
     Rdviewer401->setObjectName(QStringLiteral("Rdviewer401"));

@@ -16,7 +16,7 @@ class QRadioButton;
 class TPopupBtn;
 
 // The report launchers: screens that collect a few conditions and show a report of the report
-// server with them. Each launcher is a line of data (LauncherSpec); the four screen kinds below
+// server with them. Each launcher is a line of data (LauncherDefinition); the four screen kinds below
 // build its conditions, check them and open its report.
 
 // The values a launcher sends, each in the place its report expects it.
@@ -62,7 +62,7 @@ struct LauncherGrid {
     QList<LauncherColumn> columns = {};
 };
 
-struct LauncherSpec {
+struct LauncherDefinition {
     const char* programId;
     const char* reportName;
     QList<LauncherValue> values = {};
@@ -89,13 +89,13 @@ struct LauncherSpec {
     LauncherGrid grid = {};
 };
 
-// The conditions of a launcher in its search panel, made from its spec.
+// The conditions of a launcher in its search panel, made from its definition.
 class LauncherConditions : public QObject {
     Q_OBJECT
 public:
-    LauncherConditions(const LauncherSpec& spec, QWidget* screen, QWidget* searchPanel);
+    LauncherConditions(const LauncherDefinition& definition, QWidget* screen, QWidget* searchPanel);
 
-    const LauncherSpec& spec;
+    const LauncherDefinition& definition;
     MaskEdit* med_from_sale_date = nullptr;
     MaskEdit* med_to_sale_date = nullptr;
     QLineEdit* edt_upjang_code = nullptr;
@@ -125,7 +125,7 @@ public:
 
     // The grid's statement with its conditions bound.
     void bindGrid(SqlQuery& query) const;
-    // The grid's columns, as spec.grid lists them.
+    // The grid's columns, as definition.grid lists them.
     void addGridColumns(DataGrid* grid) const;
 
 protected:
@@ -151,7 +151,7 @@ private:
 class ViewerLauncher : public TfrmZZS040 {
     Q_OBJECT
 public:
-    ViewerLauncher(QWidget* parent, const LauncherSpec& spec);
+    ViewerLauncher(QWidget* parent, const LauncherDefinition& definition);
     LauncherConditions* conditions;
     void bbtSearchClick(QObject* sender) override;
 
@@ -164,7 +164,7 @@ protected:
 class CoveredGridLauncher : public TfrmZZI090 {
     Q_OBJECT
 public:
-    CoveredGridLauncher(QWidget* parent, const LauncherSpec& spec);
+    CoveredGridLauncher(QWidget* parent, const LauncherDefinition& definition);
     LauncherConditions* conditions;
     ReportViewer* Rdviewer401;
     void bbtSearchClick(QObject* sender) override;
@@ -177,7 +177,7 @@ protected:
 class PlainLauncher : public TfrmZZI000 {
     Q_OBJECT
 public:
-    PlainLauncher(QWidget* parent, const LauncherSpec& spec);
+    PlainLauncher(QWidget* parent, const LauncherDefinition& definition);
     LauncherConditions* conditions;
     QFrame* panSearch;
     QPushButton* bbtSearch;
@@ -193,7 +193,7 @@ protected:
 class GridLauncher : public TfrmZZS010 {
     Q_OBJECT
 public:
-    GridLauncher(QWidget* parent, const LauncherSpec& spec);
+    GridLauncher(QWidget* parent, const LauncherDefinition& definition);
     LauncherConditions* conditions;
     DataGrid* rgrGrid;
     ReportViewer* Rdviewer401;

@@ -173,7 +173,7 @@ LauncherGrid outletMenus() {
 const LauncherOutlet kMenuClassOutlet{
     .caption = "영업장", .buttonVariant = "7", .keyVariant = "2", .digitsOnly = true};
 
-const LauncherSpec kJCS131{
+const LauncherDefinition kJCS131{
     .programId = "JCS131",
     .reportName = "메뉴구분코드별영업장매출집계",
     .values = {V::From, V::To, V::Outlet},
@@ -186,7 +186,7 @@ const LauncherSpec kJCS131{
     .grid = menuClassSummary(),
 };
 
-const LauncherSpec kJCS132{
+const LauncherDefinition kJCS132{
     .programId = "JCS132",
     .reportName = "식음영업장메뉴구분별매출집계",
     .values = {V::From, V::To, V::Outlet, V::Choice},
@@ -196,14 +196,14 @@ const LauncherSpec kJCS132{
     .grid = menuClassSummary(),
 };
 
-const LauncherSpec kJCS160{
+const LauncherDefinition kJCS160{
     .programId = "JCS160",
     .reportName = "사우나매출집계",
     .values = {V::From, V::To},
     .dateCaption = "조회기간 : ",
 };
 
-const LauncherSpec kJCS161{
+const LauncherDefinition kJCS161{
     .programId = "JCS161",
     .reportName = "사우나시간별매출집계",
     .values = {V::From, V::To},
@@ -212,7 +212,7 @@ const LauncherSpec kJCS161{
     .grid = placeholderRow(),
 };
 
-const LauncherSpec kJCS170{
+const LauncherDefinition kJCS170{
     .programId = "JCS170",
     .reportName = "MENU_UPJANG",
     .values = {V::Outlet, V::From, V::To},
@@ -222,7 +222,7 @@ const LauncherSpec kJCS170{
                .pickSql = pickList(QStringLiteral("USE_YN = 'Y'"))},
 };
 
-const LauncherSpec kJCS180{
+const LauncherDefinition kJCS180{
     .programId = "JCS180",
     .reportName = "HWIRUN",
     .values = {V::From, V::To, V::Outlet},
@@ -236,7 +236,7 @@ const LauncherSpec kJCS180{
     .grid = cardDiscountLines(),
 };
 
-const LauncherSpec kJCS181{
+const LauncherDefinition kJCS181{
     .programId = "JCS181",
     .reportName = "영업장별우대할인매출집계",
     .values = {V::From, V::To, V::Outlet, V::Choice},
@@ -246,7 +246,7 @@ const LauncherSpec kJCS181{
     .choice = {.caption = "할인구분", .name = "cmb_dc_gubun", .list = ChoiceList::DiscountClasses},
 };
 
-const LauncherSpec kJCS182{
+const LauncherDefinition kJCS182{
     .programId = "JCS182",
     .reportName = "곤도라우대할인매출집계",
     .values = {V::From, V::To, V::Outlet, V::Choice},
@@ -256,7 +256,7 @@ const LauncherSpec kJCS182{
     .choice = {.caption = "할인구분", .name = "cmb_dc_gubun", .list = ChoiceList::DiscountClasses},
 };
 
-const LauncherSpec kJCS183{
+const LauncherDefinition kJCS183{
     .programId = "JCS183",
     .reportName = "식음업장일자별매출",
     .values = {V::From, V::To, V::Outlet},
@@ -264,7 +264,7 @@ const LauncherSpec kJCS183{
     .outlet = {.caption = "영  업  장", .buttonVariant = "9"},
 };
 
-const LauncherSpec kJCS184{
+const LauncherDefinition kJCS184{
     .programId = "JCS184",
     .reportName = "영업장별카드할인매출집계",
     .values = {V::From, V::To, V::Choice},
@@ -274,7 +274,7 @@ const LauncherSpec kJCS184{
     .choiceReport = "골프도파카드할인집계",
 };
 
-LauncherSpec paroniaLauncher(const char* programId, const char* reportName, LauncherGrid grid) {
+LauncherDefinition paroniaLauncher(const char* programId, const char* reportName, LauncherGrid grid) {
     return {
         .programId = programId,
         .reportName = reportName,
@@ -292,10 +292,10 @@ LauncherSpec paroniaLauncher(const char* programId, const char* reportName, Laun
     };
 }
 
-const LauncherSpec kJCS190 = paroniaLauncher("JCS190", "3036", outletLines());
-const LauncherSpec kJCS200 = paroniaLauncher("JCS200", "3036_HAP", outletMenus());
+const LauncherDefinition kJCS190 = paroniaLauncher("JCS190", "3036", outletLines());
+const LauncherDefinition kJCS200 = paroniaLauncher("JCS200", "3036_HAP", outletMenus());
 
-const LauncherSpec kJCS500{
+const LauncherDefinition kJCS500{
     .programId = "JCS500",
     .reportName = "동계시즌영업장별매출집계",
     .values = {V::From, V::To, V::Choice, V::Outlet, V::Class},
@@ -307,7 +307,7 @@ const LauncherSpec kJCS500{
     .autoAdjust = 2,
 };
 
-const LauncherSpec kJDS011{
+const LauncherDefinition kJDS011{
     .programId = "JDS011",
     .reportName = "연회영업장별매출집계조회",
     .values = {V::From, V::To, V::Number},
@@ -316,14 +316,14 @@ const LauncherSpec kJDS011{
     .numberCaption = "단체 연회번호",
 };
 
-const LauncherSpec kJDS040{
+const LauncherDefinition kJDS040{
     .programId = "JDS040",
     .reportName = "관광연합회발권현황",
     .values = {V::From, V::To},
     .dateCaption = "판매일자",
 };
 
-const LauncherSpec kJDS041{
+const LauncherDefinition kJDS041{
     .programId = "JDS041",
     .reportName = "관광연합회일자별발권현황",
     .values = {V::From, V::To, V::Number},
@@ -332,7 +332,7 @@ const LauncherSpec kJDS041{
     .numberCaption = "관광연합회 관리번호",
 };
 
-const LauncherSpec kJDS042{
+const LauncherDefinition kJDS042{
     .programId = "JDS042",
     .reportName = "관광연합회전년대비발권현황",
     .values = {V::From, V::To},

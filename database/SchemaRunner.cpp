@@ -3,8 +3,16 @@
 #include "framework/data/DbError.h"
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
+
+// The schemas of other systems whose tables this module reads: the gate system's logs and
+// blacklist, its two linked pass logs and the online-sale partner's tables.
+const bool kForeignSchemasKnown =
+    (Database::setForeignSchemas({QStringLiteral("RFGATE"), QStringLiteral("MSSQLKAVO"), QStringLiteral("LMS"),
+                                  QStringLiteral("TIXMAR")}),
+     true);
 
 QStringList resourceFiles(const QString& folder) {
     QStringList out;
@@ -64,7 +72,35 @@ void SchemaRunner::runScript(Database& db, const QString& text) {
     }
 }
 
-void SchemaRunner::createSchema(Database& db) { runFiles(db, QStringLiteral(":/database/schema")); }
+// SQLite names an attached database's index, not its table: "CREATE INDEX X ON RFGATE.T (...)"
+// is written there as "CREATE INDEX RFGATE.X ON T (...)".
+static QString sqliteForeignIndex(const QString& statement) {
+    static const QRegularExpression index(
+        QStringLiteral("^\\s*CREATE\\s+(UNIQUE\\s+)?INDEX\\s+(\\w+)\\s+ON\\s+(\\w+)\\.(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString out = statement;
+    return out.replace(index, QStringLiteral("CREATE \\1INDEX \\3.\\2 ON \\4"));
+}
+
+static void createForeignSchemas(Database& db) {
+    (void)kForeignSchemasKnown;
+    for (const QString& schema : Database::foreignSchemas()) {
+        const QString file = QStringLiteral(":/database/schema/foreign/") + schema + QStringLiteral(".sql");
+        try {
+            if (db.driver() == DbDriver::PostgreSQL)
+                db.execRaw(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + db.foreignSchemaName(schema));
+            for (const QString& statement : SchemaRunner::splitStatements(readText(file)))
+                db.execRaw(db.driver() == DbDriver::SQLite ? sqliteForeignIndex(statement) : statement);
+        } catch (const DbError& e) {
+            throw DbError(file + QStringLiteral(": ") + e.message(), e.sqlState());
+        }
+    }
+}
+
+void SchemaRunner::createSchema(Database& db) {
+    runFiles(db, QStringLiteral(":/database/schema"));
+    createForeignSchemas(db);
+}
 
 void SchemaRunner::loadDemoData(Database& db) {
     db.startTransaction();

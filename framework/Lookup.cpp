@@ -260,6 +260,23 @@ void FocusComboIfFound(QComboBox* combo) {
     if (combo && combo->isEnabled()) focusIfFound(combo);
 }
 
+void LookUpOutlet(int& key, const QString& variantText, QWidget* codeEdit, QWidget* nameLabel) {
+    QString result;
+    OpenOutletHelp(key, QStringLiteral("99"), variantText, result, controlText(codeEdit), QStringLiteral("UPJANG_CODE"),
+                   QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"), controlText(nameLabel));
+    setControlText(nameLabel, result);
+    ApplyHelpResult(codeEdit, nameLabel);
+}
+
+void LookUpCode(int& key, const QString& helpTypeText, const QString& codeGroup, const QString& table,
+                const QString& nameField, QWidget* codeEdit, QWidget* nameLabel) {
+    QString result;
+    OpenCodeHelp(key, helpTypeText, QStringLiteral("99"), result, controlText(codeEdit), codeGroup, table, nameField,
+                 controlText(nameLabel));
+    setControlText(nameLabel, result);
+    ApplyHelpResult(codeEdit, nameLabel);
+}
+
 void OverlayGrid(QWidget* grid, const QWidget* databaseGrid) {
     if (grid && databaseGrid) grid->setGeometry(databaseGrid->geometry());
 }

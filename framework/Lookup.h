@@ -77,6 +77,14 @@ void ApplyHelpResultWithCounter(QWidget* outletEdit, QWidget* nameLabel, QWidget
 void ApplyHelpResultParts(const QString& joined, QWidget* largeCode, QWidget* middleCode, QWidget* smallCode,
                           QWidget* largeName, QWidget* middleName, QWidget* smallName);
 
+// The first steps of a look-up handler above in one call: the look-up, its name into the label
+// and the result into the pair. LookUpOutlet asks the outlet master (type "99", the window's
+// variant); LookUpCode a help type (variant "99") with its code group, table and name column.
+// The screen then moves the focus as it needs.
+void LookUpOutlet(int& key, const QString& variantText, QWidget* codeEdit, QWidget* nameLabel);
+void LookUpCode(int& key, const QString& helpTypeText, const QString& codeGroup, const QString& table,
+                const QString& nameField, QWidget* codeEdit, QWidget* nameLabel);
+
 // Move the focus to the control when helpFound is set (a combo box only while enabled).
 void FocusEditIfFound(QWidget* edit);
 void FocusWEditIfFound(QWidget* edit);

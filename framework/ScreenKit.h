@@ -24,10 +24,11 @@ class QWidget;
 // - FormRows lays a panel out as lines of a caption on the left and controls to its right.
 //
 // A search condition and an entry-panel group (the screen then keeps the parts it needs, as in
-// edt_upjang_type = type.edit):
+// edt_upjang_type = type.edit, or all three at once with assignTo):
 //
-//   LookupField outlet = addSearchLookup(panSearch, u"영업장 코드"_s, u"edt_search_upjang_code"_s, 4,
-//                                        u"bbt_help_search_upjang_code"_s, u"lbl_search_upjang_name"_s, true);
+//   addSearchLookup(panSearch, u"영업장 코드"_s, u"edt_search_upjang_code"_s, 4, u"bbt_help_search_upjang_code"_s,
+//                   u"lbl_search_upjang_name"_s, true)
+//       .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
 //   FormRows rows(grpBasic = makeGroupBox(panMain, u"grpBasic"_s, u"영업장 기본정보"_s));
 //   edt_upjang_name = rows.edit(u"영업장한글"_s, u"edt_upjang_name"_s, 50);
 //   LookupField type = rows.code(u"업장 구분"_s, u"edt_upjang_type"_s, 2, u"bbt_upjang_type"_s, u"lbl_type_name"_s);
@@ -40,6 +41,14 @@ struct LookupField {
     QLineEdit* edit;
     QPushButton* help;
     QLabel* name;
+
+    // Hands the edit, the help button and the name label to the screen's members.
+    const LookupField& assignTo(QLineEdit*& codeEdit, QPushButton*& helpButton, QLabel*& nameLabel) const {
+        codeEdit = edit;
+        helpButton = help;
+        nameLabel = name;
+        return *this;
+    }
 };
 
 // A single-line edit taking at most `bytes` bytes (0: no limit).

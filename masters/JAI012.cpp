@@ -369,11 +369,7 @@ void TfrmJAI012::bbt_UpjangClick(QObject* sender) {
 void TfrmJAI012::edt_search_upjang_codeKeyDown(QLineEdit* sender, int& key) {
     QLabel* label = outletNameLabel(sender);
     if (!label) return;
-    QString result;
-    OpenOutletHelp(key, u"99"_s, u"7"_s, result, sender->text(), u"UPJANG_CODE"_s, u"JA010MS"_s, u"UPJANG_NAME"_s,
-                   label->text());
-    label->setText(result);
-    ApplyHelpResult(sender, label);
+    LookUpOutlet(key, u"7"_s, sender, label);
 }
 
 void TfrmJAI012::bbtSumUpjangCodeClick(QObject* sender) {

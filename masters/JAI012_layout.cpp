@@ -25,11 +25,8 @@ QVBoxLayout* makeColumn(QWidget* column) {
 }  // namespace
 
 void TfrmJAI012::buildLayout() {
-    const LookupField search = addSearchLookup(panSearch, u"영 업 장"_s, u"edt_search_upjang_code"_s, 4, u"bbt_Upjang"_s,
-                                               u"lbl_search_upjang_name"_s);
-    edt_search_upjang_code = search.edit;
-    bbt_Upjang = search.help;
-    lbl_search_upjang_name = search.name;
+    addSearchLookup(panSearch, u"영 업 장"_s, u"edt_search_upjang_code"_s, 4, u"bbt_Upjang"_s, u"lbl_search_upjang_name"_s)
+        .assignTo(edt_search_upjang_code, bbt_Upjang, lbl_search_upjang_name);
 
     auto* columns = new QHBoxLayout(panMain);
     columns->setContentsMargins(4, 4, 4, 4);
@@ -122,11 +119,8 @@ QWidget* TfrmJAI012::buildStandardOutlet(QWidget* parent, int n, QLineEdit*& edi
     auto* standard = new QWidget(parent);
     FormRows rows(standard);
     const QString no = QString::number(n);
-    const LookupField outlet = rows.code(u"기준 영업장"_s, u"edt_upjang_code"_s + no, 0, u"bbt_Upjang"_s + no,
-                                         u"lbl_Upjang_name"_s + no);
-    edit = outlet.edit;
-    help = outlet.help;
-    name = outlet.name;
+    rows.code(u"기준 영업장"_s, u"edt_upjang_code"_s + no, 0, u"bbt_Upjang"_s + no, u"lbl_Upjang_name"_s + no)
+        .assignTo(edit, help, name);
     button = makeActionButton(standard, u"bbtInputReg"_s + no, caption);
     rows.wide(button);
     return standard;

@@ -65,12 +65,9 @@ TfrmJAI021::TfrmJAI021(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
 // ============================================================== layout
 
 void TfrmJAI021::buildLayout() {
-    const LookupField search =
-        addSearchLookup(panSearch, QStringLiteral("영 업 장"), QStringLiteral("edt_search_upjang_code"), 4,
-                        QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"));
-    edt_search_upjang_code = search.edit;
-    bbt_help_search_upjang_code = search.help;
-    lbl_search_upjang_name = search.name;
+    addSearchLookup(panSearch, QStringLiteral("영 업 장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"))
+        .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
 
     // The base's grid panel goes to the left; the map and its entry panel to the right.
     auto* body = new QFrame(panMain);
@@ -204,12 +201,7 @@ void TfrmJAI021::edtKeyDown(QWidget* sender, int& key, Qt::KeyboardModifiers shi
 }
 
 void TfrmJAI021::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("9"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("9"), edt_search_upjang_code, lbl_search_upjang_name);
 }
 
 void TfrmJAI021::bbt_help_search_upjang_codeClick(QObject*) {

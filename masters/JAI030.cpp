@@ -81,12 +81,9 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 TfrmJAI030::TfrmJAI030(QWidget* parent) : TwoModeEntry(parent, QStringLiteral("frmJAI030")) {
     setWindowTitle(QStringLiteral(" POS 번호 등록"));
 
-    const LookupField search =
-        addSearchLookup(panSearch, QStringLiteral("영업장 코드"), QStringLiteral("edt_search_upjang_code"), 4,
-                        QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = search.edit;
-    bbt_help_search_upjang_code = search.help;
-    lbl_search_upjang_name = search.name;
+    addSearchLookup(panSearch, QStringLiteral("영업장 코드"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
 
     auto* entry = new QFrame(panMain);
     entry->setObjectName(QStringLiteral("panEntry"));
@@ -116,12 +113,9 @@ TfrmJAI030::TfrmJAI030(QWidget* parent) : TwoModeEntry(parent, QStringLiteral("f
 QGroupBox* TfrmJAI030::buildBasicGroup() {
     QGroupBox* group = makeGroupBox(this, {}, QStringLiteral(" [ POS 기본 설정 ] "));
     FormRows rows(group, kCaptionWidth);
-    const LookupField outlet = rows.code(QStringLiteral("* 영업장 코드"), QStringLiteral("edt_upjang_code"), 4,
-                                         QStringLiteral("bbt_help_upjang_code"), QStringLiteral("lbl_upjang_name"), true,
-                                         kNameLabelWidth);
-    edt_upjang_code = outlet.edit;
-    bbt_help_upjang_code = outlet.help;
-    lbl_upjang_name = outlet.name;
+    rows.code(QStringLiteral("* 영업장 코드"), QStringLiteral("edt_upjang_code"), 4, QStringLiteral("bbt_help_upjang_code"),
+              QStringLiteral("lbl_upjang_name"), true, kNameLabelWidth)
+        .assignTo(edt_upjang_code, bbt_help_upjang_code, lbl_upjang_name);
 
     edt_pos_no = makeEdit(group, QStringLiteral("edt_pos_no"), 2, true);
     edt_pos_no->setFixedWidth(50);
@@ -344,12 +338,7 @@ void TfrmJAI030::EntryKeyDown(QWidget* field, int& key) {
 }
 
 void TfrmJAI030::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("7"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("7"), edt_search_upjang_code, lbl_search_upjang_name);
     FocusEditIfFound(bbtSearch);
 }
 

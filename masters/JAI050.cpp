@@ -46,28 +46,21 @@ TfrmJAI050::TfrmJAI050(QWidget* parent) : PosRecordScreen(parent, QStringLiteral
     setWindowTitle(QStringLiteral("POS 메뉴 등록"));
     setOutletVariant(QStringLiteral("2"));
 
-    const LookupField searchGroup =
-        addSearchLookup(panSearch, QStringLiteral("메뉴분류번호"), QStringLiteral("edt_search_menu_group_no"), 3,
-                        QStringLiteral("bbt_help_search_menu_group_no"), QStringLiteral("lbl_search_menu_group_name"), true);
-    edt_search_menu_group_no = searchGroup.edit;
-    bbt_help_search_menu_group_no = searchGroup.help;
-    lbl_search_menu_group_name = searchGroup.name;
+    addSearchLookup(panSearch, QStringLiteral("메뉴분류번호"), QStringLiteral("edt_search_menu_group_no"), 3,
+                    QStringLiteral("bbt_help_search_menu_group_no"), QStringLiteral("lbl_search_menu_group_name"), true)
+        .assignTo(edt_search_menu_group_no, bbt_help_search_menu_group_no, lbl_search_menu_group_name);
     setSearchOutletNext(edt_search_menu_group_no);
 
     FormRows& rows = entryRows();
-    const LookupField group = rows.code(QStringLiteral("* 메뉴분류번호"), QStringLiteral("edt_menu_group_no"), 3,
-                                        QStringLiteral("BitBtn1"), QStringLiteral("lbl_menu_group_name"), true, kNameLabelWidth);
-    edt_menu_group_no = group.edit;
-    BitBtn1 = group.help;
-    lbl_menu_group_name = group.name;
+    rows.code(QStringLiteral("* 메뉴분류번호"), QStringLiteral("edt_menu_group_no"), 3, QStringLiteral("BitBtn1"),
+              QStringLiteral("lbl_menu_group_name"), true, kNameLabelWidth)
+        .assignTo(edt_menu_group_no, BitBtn1, lbl_menu_group_name);
     edt_menu_no = makeEdit(panViewInfo, QStringLiteral("edt_menu_no"), 3, true);
     edt_menu_no->setFixedWidth(kNumberWidth);
     rows.line(QStringLiteral("* 메뉴번호"), {edt_menu_no});
-    const LookupField menu = rows.code(QStringLiteral("* 메뉴코드"), QStringLiteral("edt_menu_code"), 13,
-                                       QStringLiteral("bbt_help_menu_code"), QStringLiteral("lbl_menu_name"), true, kNameLabelWidth);
-    edt_menu_code = menu.edit;
-    bbt_help_menu_code = menu.help;
-    lbl_menu_name = menu.name;
+    rows.code(QStringLiteral("* 메뉴코드"), QStringLiteral("edt_menu_code"), 13, QStringLiteral("bbt_help_menu_code"),
+              QStringLiteral("lbl_menu_name"), true, kNameLabelWidth)
+        .assignTo(edt_menu_code, bbt_help_menu_code, lbl_menu_name);
     edt_display_seq = makeEdit(panViewInfo, QStringLiteral("edt_display_seq"), 3, true);
     edt_display_seq->setFixedWidth(kNumberWidth);
     rows.line(QStringLiteral("* 표시순서"), {edt_display_seq});
@@ -162,11 +155,8 @@ void TfrmJAI050::EntryKeyDown(QWidget* field, int& key) {
 
 void TfrmJAI050::groupLookUp(QLineEdit* edit, QLabel* label, const QString& outlet, int& key) {
     helpOutletCode = outlet;
-    QString result;
-    OpenCodeHelp(key, QStringLiteral("7"), QStringLiteral("99"), result, edit->text(), QStringLiteral("MENU_GROUP_NO"),
-                 QStringLiteral("JB030MS"), QStringLiteral("MENU_GROUP_NAME"), label->text());
-    label->setText(result);
-    ApplyHelpResult(edit, label);
+    LookUpCode(key, QStringLiteral("7"), QStringLiteral("MENU_GROUP_NO"), QStringLiteral("JB030MS"), QStringLiteral("MENU_GROUP_NAME"),
+               edit, label);
 }
 
 void TfrmJAI050::edt_search_menu_group_noKeyDown(int& key) {

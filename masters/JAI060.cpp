@@ -35,11 +35,9 @@ QString listSql() {
 TfrmJAI060::TfrmJAI060(QWidget* parent) : PosRecordScreen(parent, QStringLiteral("frmJAI060")) {
     setWindowTitle(QStringLiteral("POS별 결재수단 등록"));
     FormRows& rows = entryRows();
-    const LookupField pay = rows.code(QStringLiteral("* 결제구분"), QStringLiteral("edt_pay_code"), 3,
-                                      QStringLiteral("bbt_help_pay_code"), QStringLiteral("lbl_pay_name"), true, kNameLabelWidth);
-    edt_pay_code = pay.edit;
-    bbt_help_pay_code = pay.help;
-    lbl_pay_name = pay.name;
+    rows.code(QStringLiteral("* 결제구분"), QStringLiteral("edt_pay_code"), 3, QStringLiteral("bbt_help_pay_code"),
+              QStringLiteral("lbl_pay_name"), true, kNameLabelWidth)
+        .assignTo(edt_pay_code, bbt_help_pay_code, lbl_pay_name);
     edt_display_seq = makeEdit(panViewInfo, QStringLiteral("edt_display_seq"), 2, true);
     edt_display_seq->setFixedWidth(60);
     rows.line(QStringLiteral("* 표시순서"), {edt_display_seq});
@@ -107,11 +105,8 @@ void TfrmJAI060::EntryKeyDown(QWidget* field, int& key) {
 
 // The payment codes the POS may offer; one found proposes the next display order of the outlet.
 void TfrmJAI060::edt_pay_codeKeyDown(int& key) {
-    QString result;
-    OpenCodeHelp(key, QStringLiteral("6"), QStringLiteral("99"), result, edt_pay_code->text(), QStringLiteral("Z0016"),
-                 QStringLiteral("ZX010MS"), QStringLiteral("DETAIL_NAME"), lbl_pay_name->text());
-    lbl_pay_name->setText(result);
-    ApplyHelpResult(edt_pay_code, lbl_pay_name);
+    LookUpCode(key, QStringLiteral("6"), QStringLiteral("Z0016"), QStringLiteral("ZX010MS"), QStringLiteral("DETAIL_NAME"),
+               edt_pay_code, lbl_pay_name);
     if (!helpFound) return;
     edt_display_seq->setText(NextNumber(QStringLiteral("DISPLAY_SEQ"), edt_upjang_code->text().trimmed(), {}, QStringLiteral("7")));
     edt_display_seq->setFocus(Qt::OtherFocusReason);

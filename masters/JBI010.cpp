@@ -26,14 +26,9 @@ namespace {
 const QString kAutoCode = QStringLiteral("자동생성");
 
 // The outlet types of the general menu screen that the user may see.
-const QString kGeneralTypes = QStringLiteral(
-    "SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO AND PROJECT_ID = 'KAVO_J'"
-    " INTERSECT SELECT DETAIL FROM ZX010MS WHERE HEAD = 'J0003' AND ITEM1 = '1'");
+QString generalTypes() { return MenuEntryScreen::permittedOutletTypesSql("1"); }
 
-QString codeName(const char* group, const char* column) {
-    return QStringLiteral("(SELECT Z.DETAIL_NAME FROM ZX010MS Z WHERE Z.HEAD = '%1' AND Z.DETAIL = A.%2)")
-        .arg(QLatin1String(group), QLatin1String(column));
-}
+QString codeName(const char* group, const char* column) { return MenuEntryScreen::codeNameSql(group, column); }
 
 QString typeName(const char* column) {
     return QStringLiteral("(SELECT T.TYPE_NAME FROM JB020MS T WHERE T.UPJANG_CODE = A.UPJANG_CODE AND T.TYPE_CODE = A.%1)")
@@ -57,7 +52,7 @@ QString listSql() {
                     typeName("TYPE_CODE_1"), typeName("TYPE_CODE_2"), typeName("TYPE_CODE_3"),
                     codeName("I0006", "DC_CALCU_CODE"), codeName("I0007", "COOK_METHOD"),
                     codeName("J0006", "DAESO_CODE")) +
-           kGeneralTypes +
+           generalTypes() +
            QStringLiteral(") AND B.USE_YN = 'Y'"
                           " AND (:MENU_CODE IS NULL OR A.MENU_CODE = :MENU_CODE)"
                           " AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
@@ -84,31 +79,17 @@ QLabel* codeLabel(QWidget* parent, const char* name) {
     return label;
 }
 
-// A combo item chosen by what it begins with; none when nothing begins so (or the text is empty).
-void selectStartingWith(QComboBox* combo, const QString& start) {
-    int index = -1;
-    for (int i = 0; i < combo->count() && index < 0 && !start.isEmpty(); ++i)
-        if (combo->itemText(i).startsWith(start)) index = i;
-    combo->setCurrentIndex(index);
-}
-
 }  // namespace
 
 TfrmJBI010::TfrmJBI010(QWidget* parent) : MenuEntryScreen(parent, QStringLiteral("frmJBI010")) {
     setWindowTitle(QStringLiteral("영업장 메뉴 등록 ㅡ 일반영업장"));
 
-    const LookupField outlet =
-        addSearchLookup(panSearch, QStringLiteral("영업장 코드"), QStringLiteral("edt_search_upjang_code"), 4,
-                        QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_help_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
-    const LookupField menu =
-        addSearchLookup(panSearch, QStringLiteral("메뉴 코드"), QStringLiteral("edt_search_menu_code"), 10,
-                        QStringLiteral("bbt_help_search_menu_code"), QStringLiteral("lbl_search_menu_name"), true);
-    edt_search_menu_code = menu.edit;
-    bbt_help_search_menu_code = menu.help;
-    lbl_search_menu_name = menu.name;
+    addSearchLookup(panSearch, QStringLiteral("영업장 코드"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
+    addSearchLookup(panSearch, QStringLiteral("메뉴 코드"), QStringLiteral("edt_search_menu_code"), 10,
+                    QStringLiteral("bbt_help_search_menu_code"), QStringLiteral("lbl_search_menu_name"), true)
+        .assignTo(edt_search_menu_code, bbt_help_search_menu_code, lbl_search_menu_name);
 
     auto* entry = new QFrame(panMain);
     entry->setObjectName(QStringLiteral("panEntry"));
@@ -128,11 +109,9 @@ TfrmJBI010::TfrmJBI010(QWidget* parent) : MenuEntryScreen(parent, QStringLiteral
 QGroupBox* TfrmJBI010::buildBasicGroup() {
     QGroupBox* group = makeGroupBox(this, QStringLiteral("grpBasic"), QStringLiteral(" [ 메뉴 기본정보 ] "));
     FormRows rows(group, kCaptionWidth);
-    const LookupField outlet = rows.code(QStringLiteral("* 영업장 코드"), QStringLiteral("edt_upjang_code"), 4,
-                                         QStringLiteral("bbt_help_upjang_code"), QStringLiteral("lbl_upjang_name"), true);
-    edt_upjang_code = outlet.edit;
-    bbt_help_upjang_code = outlet.help;
-    lbl_upjang_name = outlet.name;
+    rows.code(QStringLiteral("* 영업장 코드"), QStringLiteral("edt_upjang_code"), 4, QStringLiteral("bbt_help_upjang_code"),
+              QStringLiteral("lbl_upjang_name"), true)
+        .assignTo(edt_upjang_code, bbt_help_upjang_code, lbl_upjang_name);
 
     lbl_menu_gubun = codeLabel(group, "lbl_menu_gubun");
     lbl_menu_gubun->setFixedWidth(28);
@@ -145,25 +124,17 @@ QGroupBox* TfrmJBI010::buildBasicGroup() {
 
     edt_menu_eng_name = rows.edit(QStringLiteral("  메뉴 영문명"), QStringLiteral("edt_menu_eng_name"), 14);
     edt_menu_short_name = rows.edit(QStringLiteral("* 메뉴 단축명"), QStringLiteral("edt_menu_short_name"), 14);
-    const LookupField gubun = rows.code(QStringLiteral("* 메 뉴   구분"), QStringLiteral("edt_menu_gubun_code"), 2,
-                                        QStringLiteral("bbt_help_menu_gubun_code"), QStringLiteral("lbl_menu_gubun_name"), true);
-    edt_menu_gubun_code = gubun.edit;
-    bbt_help_menu_gubun_code = gubun.help;
-    lbl_menu_gubun_name = gubun.name;
-    const LookupField tax = rows.code(QStringLiteral("* 세 금  계 산"), QStringLiteral("edt_tax_calcu_code"), 1,
-                                      QStringLiteral("bbt_help_tax_calcu_code"), QStringLiteral("lbl_tax_calcu_name"), true);
-    edt_tax_calcu_code = tax.edit;
-    bbt_help_tax_calcu_code = tax.help;
-    lbl_tax_calcu_name = tax.name;
+    rows.code(QStringLiteral("* 메 뉴   구분"), QStringLiteral("edt_menu_gubun_code"), 2,
+              QStringLiteral("bbt_help_menu_gubun_code"), QStringLiteral("lbl_menu_gubun_name"), true)
+        .assignTo(edt_menu_gubun_code, bbt_help_menu_gubun_code, lbl_menu_gubun_name);
+    rows.code(QStringLiteral("* 세 금  계 산"), QStringLiteral("edt_tax_calcu_code"), 1,
+              QStringLiteral("bbt_help_tax_calcu_code"), QStringLiteral("lbl_tax_calcu_name"), true)
+        .assignTo(edt_tax_calcu_code, bbt_help_tax_calcu_code, lbl_tax_calcu_name);
     cmb_tax_yn = makeCombo(group, QStringLiteral("cmb_tax_yn"), kTaxItems);
     cmb_tax_yn->setFixedWidth(110);
     rows.line(QStringLiteral("* 과 세   구분"), {cmb_tax_yn});
 
-    edt_unit_amt = new NumberEdit(group);
-    edt_unit_amt->setObjectName(QStringLiteral("edt_unit_amt"));
-    edt_unit_amt->setDisplayFormat(QStringLiteral("#,##0"));
-    edt_unit_amt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edt_unit_amt->setFixedWidth(110);
+    edt_unit_amt = makeAmountEdit(group, "edt_unit_amt");
     rows.line(QStringLiteral("* 판 매  단 가"), {edt_unit_amt, makeCaption(group, QStringLiteral("원"))});
     rows.stretch();
     return group;
@@ -178,11 +149,9 @@ QGroupBox* TfrmJBI010::buildSaleGroup() {
     lbl_type_code_2 = codeLabel(group, "lbl_type_code_2");
     lbl_type_name_2 = makeNameLabel(group, QStringLiteral("lbl_type_name_2"));
     rows.line(QStringLiteral("  유형분류(중)"), {lbl_type_code_2, lbl_type_name_2});
-    const LookupField type = rows.code(QStringLiteral("  유형분류(소)"), QStringLiteral("edt_type_code_3"), 6,
-                                       QStringLiteral("bbt_help_type_code_3"), QStringLiteral("lbl_type_name_3"));
-    edt_type_code_3 = type.edit;
-    bbt_help_type_code_3 = type.help;
-    lbl_type_name_3 = type.name;
+    rows.code(QStringLiteral("  유형분류(소)"), QStringLiteral("edt_type_code_3"), 6, QStringLiteral("bbt_help_type_code_3"),
+              QStringLiteral("lbl_type_name_3"))
+        .assignTo(edt_type_code_3, bbt_help_type_code_3, lbl_type_name_3);
 
     edt_disp_time_from = fixedEdit(group, "edt_disp_time_from", 4, 50, true);
     edt_disp_time_to = fixedEdit(group, "edt_disp_time_to", 4, 50, true);
@@ -190,11 +159,9 @@ QGroupBox* TfrmJBI010::buildSaleGroup() {
     cmb_dc_yn = makeCombo(group, QStringLiteral("cmb_dc_yn"), kDcItems);
     cmb_dc_yn->setFixedWidth(120);
     rows.line(QStringLiteral("* 할인가능여부"), {cmb_dc_yn});
-    const LookupField dc = rows.code(QStringLiteral("* 할인금액처리"), QStringLiteral("edt_dc_calcu_code"), 2,
-                                     QStringLiteral("bbt_help_dc_calcu_code"), QStringLiteral("lbl_dc_calcu_name"), true);
-    edt_dc_calcu_code = dc.edit;
-    bbt_help_dc_calcu_code = dc.help;
-    lbl_dc_calcu_name = dc.name;
+    rows.code(QStringLiteral("* 할인금액처리"), QStringLiteral("edt_dc_calcu_code"), 2,
+              QStringLiteral("bbt_help_dc_calcu_code"), QStringLiteral("lbl_dc_calcu_name"), true)
+        .assignTo(edt_dc_calcu_code, bbt_help_dc_calcu_code, lbl_dc_calcu_name);
     cmb_open_code_yn = makeCombo(group, QStringLiteral("cmb_open_code_yn"), kOpenItems);
     cmb_open_code_yn->setFixedWidth(120);
     rows.line(QStringLiteral("* 오픈코드여부"), {cmb_open_code_yn});
@@ -216,11 +183,9 @@ QGroupBox* TfrmJBI010::buildOtherGroup() {
     cmb_use_yn = makeCombo(group, QStringLiteral("cmb_use_yn"), kUseItems);
     cmb_use_yn->setFixedWidth(100);
     rows.line(QStringLiteral("사 용 여 부"), {cmb_use_yn});
-    const LookupField cook = rows.code(QStringLiteral("조리 방법"), QStringLiteral("edt_cook_method_code"), 8,
-                                       QStringLiteral("bbt_help_cook_method_code"), QStringLiteral("lbl_cook_method_name"), true);
-    edt_cook_method_code = cook.edit;
-    bbt_help_cook_method_code = cook.help;
-    lbl_cook_method_name = cook.name;
+    rows.code(QStringLiteral("조리 방법"), QStringLiteral("edt_cook_method_code"), 8,
+              QStringLiteral("bbt_help_cook_method_code"), QStringLiteral("lbl_cook_method_name"), true)
+        .assignTo(edt_cook_method_code, bbt_help_cook_method_code, lbl_cook_method_name);
     edt_set_menu1 = fixedEdit(group, "edt_set_menu1", 5, 56);
     edt_set_menu2 = fixedEdit(group, "edt_set_menu2", 5, 56);
     edt_set_menu3 = fixedEdit(group, "edt_set_menu3", 5, 56);
@@ -307,7 +272,7 @@ void TfrmJBI010::FormCreate() {
 }
 
 bool TfrmJBI010::hasGeneralOutletTypes() {
-    qryQuery.setSql(QStringLiteral("SELECT UPJANG_TYPE FROM JA010MS WHERE UPJANG_TYPE IN (") + kGeneralTypes +
+    qryQuery.setSql(QStringLiteral("SELECT UPJANG_TYPE FROM JA010MS WHERE UPJANG_TYPE IN (") + generalTypes() +
                     QStringLiteral(") GROUP BY UPJANG_TYPE"));
     qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
     qryQuery.open();
@@ -355,43 +320,62 @@ void TfrmJBI010::SetSearchParams() {
     qryGrid.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text().trimmed());
 }
 
-void TfrmJBI010::ShowRecordInEntry(int row) {
-    auto value = [&](const char* field) { return rgrGrid->cellText(row, QLatin1String(field)); };
-    edt_upjang_code->setText(value("UPJANG_CODE"));
-    lbl_upjang_name->setText(value("UPJANG_NAME"));
-    showMenuCode(value("MENU_CODE"));
-    edt_menu_name->setText(value("MENU_NAME"));
-    edt_menu_eng_name->setText(value("MENU_ENG_NAME"));
-    edt_menu_short_name->setText(value("MENU_SHORT_NAME"));
-    edt_menu_gubun_code->setText(value("MENU_GUBUN_CODE"));
-    lbl_menu_gubun_name->setText(value("MENU_GUBUN_NAME"));
-    edt_tax_calcu_code->setText(value("TAX_CALCU_CODE"));
-    lbl_tax_calcu_name->setText(value("TAX_CALCU_NAME"));
-    SelectYesNo(cmb_tax_yn, value("TAX_YN"));
-    edt_unit_amt->setValue(rgrGrid->cellValue(row, QStringLiteral("UNIT_AMT")).toDouble());
-    lbl_type_code_1->setText(value("TYPE_CODE_1"));
-    lbl_type_name_1->setText(value("TYPE_NAME_1"));
-    lbl_type_code_2->setText(value("TYPE_CODE_2"));
-    lbl_type_name_2->setText(value("TYPE_NAME_2"));
-    edt_type_code_3->setText(value("TYPE_CODE_3"));
-    lbl_type_name_3->setText(value("TYPE_NAME_3"));
-    edt_disp_time_from->setText(value("DISP_TIME_FROM"));
-    edt_disp_time_to->setText(value("DISP_TIME_TO"));
-    SelectYesNo(cmb_dc_yn, value("DC_YN"));
-    edt_dc_calcu_code->setText(value("DC_CALCU_CODE"));
-    lbl_dc_calcu_name->setText(value("DC_CALCU_NAME"));
-    SelectYesNo(cmb_open_code_yn, value("OPEN_CODE_YN"));
-    SelectYesNo(cmb_kitchen_prt_yn, value("KITCHEN_PRT_YN"));
-    cmb_daeso_code->setCurrentIndex(ComboIndexOf(value("DAESO_CODE"), cmb_daeso_code));
-    cmb_ticket_type->setCurrentIndex(ComboIndexOfCode2(value("TICKET_TYPE"), cmb_ticket_type));
-    SelectYesNo(cmb_use_yn, value("USE_YN"));
-    edt_cook_method_code->setText(value("COOK_METHOD"));
-    lbl_cook_method_name->setText(value("COOK_METHOD_NAME"));
-    edt_set_menu1->setText(value("SET_MENU1"));
-    edt_set_menu2->setText(value("SET_MENU2"));
-    edt_set_menu3->setText(value("SET_MENU3"));
-    edt_set_menu4->setText(value("SET_MENU4"));
-    edt_set_menu5->setText(value("SET_MENU5"));
+void TfrmJBI010::ShowRecordInEntry(int row) { showRow(rgrGrid, row); }
+
+// The panel's texts and the columns of the lists they stand in; the menu code, the price and the
+// combos are handled apart.
+QList<MenuEntryScreen::PanelText> TfrmJBI010::panelTexts() const {
+    return {{"UPJANG_CODE", edt_upjang_code},         {"UPJANG_NAME", lbl_upjang_name},
+            {"MENU_NAME", edt_menu_name},             {"MENU_ENG_NAME", edt_menu_eng_name},
+            {"MENU_SHORT_NAME", edt_menu_short_name}, {"MENU_GUBUN_CODE", edt_menu_gubun_code},
+            {"MENU_GUBUN_NAME", lbl_menu_gubun_name}, {"TAX_CALCU_CODE", edt_tax_calcu_code},
+            {"TAX_CALCU_NAME", lbl_tax_calcu_name},   {"TYPE_CODE_1", lbl_type_code_1},
+            {"TYPE_NAME_1", lbl_type_name_1},         {"TYPE_CODE_2", lbl_type_code_2},
+            {"TYPE_NAME_2", lbl_type_name_2},         {"TYPE_CODE_3", edt_type_code_3},
+            {"TYPE_NAME_3", lbl_type_name_3},         {"DISP_TIME_FROM", edt_disp_time_from},
+            {"DISP_TIME_TO", edt_disp_time_to},       {"DC_CALCU_CODE", edt_dc_calcu_code},
+            {"DC_CALCU_NAME", lbl_dc_calcu_name},     {"COOK_METHOD", edt_cook_method_code},
+            {"COOK_METHOD_NAME", lbl_cook_method_name}, {"SET_MENU1", edt_set_menu1},
+            {"SET_MENU2", edt_set_menu2},             {"SET_MENU3", edt_set_menu3},
+            {"SET_MENU4", edt_set_menu4},             {"SET_MENU5", edt_set_menu5}};
+}
+
+// A row of the list (stored codes) or of the new rows (the combos' texts as chosen) into the panel.
+void TfrmJBI010::showRow(const DataGrid* grid, int row) {
+    auto value = [&](const char* field) { return grid->cellText(row, QLatin1String(field)); };
+    const bool stored = grid == rgrGrid;
+    showTexts(grid, row, panelTexts());
+    // A new row entered without a prefix shows "자동생성" (eight bytes) whole in the edit.
+    const QString code = value("MENU_CODE");
+    if (!stored && Cp949::byteLength(code) == 8) {
+        lbl_menu_gubun->clear();
+        edt_menu_code->setText(code);
+    } else {
+        showMenuCode(code);
+    }
+    edt_unit_amt->setValue(grid->cellValue(row, QStringLiteral("UNIT_AMT")).toDouble());
+    const struct {
+        QComboBox* combo;
+        const char* field;
+    } yesNo[] = {{cmb_tax_yn, "TAX_YN"},
+                 {cmb_dc_yn, "DC_YN"},
+                 {cmb_open_code_yn, "OPEN_CODE_YN"},
+                 {cmb_kitchen_prt_yn, "KITCHEN_PRT_YN"},
+                 {cmb_use_yn, "USE_YN"}};
+    for (const auto& yn : yesNo) {
+        if (stored)
+            SelectYesNo(yn.combo, value(yn.field));
+        else
+            selectStartingWith(yn.combo, value(yn.field).left(1));
+    }
+    if (stored) {
+        cmb_daeso_code->setCurrentIndex(ComboIndexOf(value("DAESO_CODE"), cmb_daeso_code));
+        cmb_ticket_type->setCurrentIndex(ComboIndexOfCode2(value("TICKET_TYPE"), cmb_ticket_type));
+    } else {
+        cmb_daeso_code->setCurrentIndex(ComboIndexOf(value("DAESO_CODE").left(1), cmb_daeso_code));
+        selectStartingWith(cmb_ticket_type, value("TICKET_TYPE").left(2));
+    }
+    showDaesoName();
 }
 
 // A stored code shows its prefix in the label and the rest in the edit.
@@ -416,37 +400,27 @@ void TfrmJBI010::CheckEntry() {
     requireEntry(edt_dc_calcu_code->text(), QStringLiteral("[할인금액처리] 는"), edt_dc_calcu_code);
 }
 
+// The panel as a new row holds it.
+QHash<QString, QVariant> TfrmJBI010::panelRow() const {
+    QHash<QString, QVariant> values;
+    for (const PanelText& text : panelTexts()) values.insert(QLatin1String(text.field), controlText(text.control));
+    values.insert(QStringLiteral("MENU_CODE"), menuCodeOfPanel());
+    values.insert(QStringLiteral("TAX_YN"), cmb_tax_yn->currentText());
+    values.insert(QStringLiteral("UNIT_AMT"), edt_unit_amt->wholeValue());
+    values.insert(QStringLiteral("DC_YN"), comboCode(cmb_dc_yn->currentText()));
+    values.insert(QStringLiteral("OPEN_CODE_YN"), comboCode(cmb_open_code_yn->currentText()));
+    values.insert(QStringLiteral("KITCHEN_PRT_YN"), comboCode(cmb_kitchen_prt_yn->currentText()));
+    values.insert(QStringLiteral("USE_YN"), cmb_use_yn->currentText().left(2));
+    values.insert(QStringLiteral("DAESO_CODE"), cmb_daeso_code->currentText());
+    values.insert(QStringLiteral("DAESO_NAME"), lbl_daeso_name->text());
+    values.insert(QStringLiteral("TICKET_TYPE"), comboCode(cmb_ticket_type->currentText(), 2));
+    return values;
+}
+
 MenuEntry TfrmJBI010::entryOfPanel() const {
-    MenuEntry e(MenuKind::General);
-    e.key.outletCode = edt_upjang_code->text().trimmed();
-    e.key.menuCode = menuCodeOfPanel();
-    e.name = edt_menu_name->text();
-    e.shortName = edt_menu_short_name->text();
-    e.engName = edt_menu_eng_name->text();
-    e.gubunCode = edt_menu_gubun_code->text();
-    e.taxYn = comboCode(cmb_tax_yn->currentText());
-    e.taxCalcuCode = edt_tax_calcu_code->text();
-    e.unitAmt = edt_unit_amt->wholeValue();
-    e.typeCode1 = lbl_type_code_1->text();
-    e.typeCode2 = lbl_type_code_2->text();
-    e.typeCode3 = edt_type_code_3->text();
-    e.ticketKind = QStringLiteral("00");
-    e.daesoCode = cmb_daeso_code->currentText();
-    e.dispTimeFrom = edt_disp_time_from->text();
-    e.dispTimeTo = edt_disp_time_to->text();
-    e.dcYn = comboCode(cmb_dc_yn->currentText());
-    e.dcCalcuCode = edt_dc_calcu_code->text();
-    e.openCodeYn = comboCode(cmb_open_code_yn->currentText());
-    e.kitchenPrtYn = comboCode(cmb_kitchen_prt_yn->currentText());
-    e.ticketType = comboCode(cmb_ticket_type->currentText(), 2);
-    e.cookMethod = edt_cook_method_code->text();
-    e.setMenu1 = edt_set_menu1->text();
-    e.setMenu2 = edt_set_menu2->text();
-    e.setMenu3 = edt_set_menu3->text();
-    e.setMenu4 = edt_set_menu4->text();
-    e.setMenu5 = edt_set_menu5->text();
-    e.useYn = comboCode(cmb_use_yn->currentText());
-    return e;
+    const QHash<QString, QVariant> values = panelRow();
+    return entryOf([&](const char* field) { return values.value(QLatin1String(field)).toString(); },
+                   edt_unit_amt->wholeValue());
 }
 
 NamedValues TfrmJBI010::EntryValues() const { return entryOfPanel().callValues(); }
@@ -496,91 +470,11 @@ void TfrmJBI010::PrepareNewEntry() {
 }
 
 void TfrmJBI010::PutEntryIntoGridRow(int row) {
-    auto set = [&](const char* field, const QVariant& value) { rgr_Grid->setCell(row, QLatin1String(field), value); };
-    set("UPJANG_CODE", edt_upjang_code->text());
-    set("UPJANG_NAME", lbl_upjang_name->text());
-    set("MENU_CODE", menuCodeOfPanel());
-    set("MENU_NAME", edt_menu_name->text());
-    set("MENU_ENG_NAME", edt_menu_eng_name->text());
-    set("MENU_SHORT_NAME", edt_menu_short_name->text());
-    set("MENU_GUBUN_CODE", edt_menu_gubun_code->text());
-    set("MENU_GUBUN_NAME", lbl_menu_gubun_name->text());
-    set("TAX_YN", cmb_tax_yn->currentText());
-    set("UNIT_AMT", edt_unit_amt->wholeValue());
-    set("TAX_CALCU_CODE", edt_tax_calcu_code->text());
-    set("TAX_CALCU_NAME", lbl_tax_calcu_name->text());
-    set("TYPE_CODE_1", lbl_type_code_1->text());
-    set("TYPE_NAME_1", lbl_type_name_1->text());
-    set("TYPE_CODE_2", lbl_type_code_2->text());
-    set("TYPE_NAME_2", lbl_type_name_2->text());
-    set("TYPE_CODE_3", edt_type_code_3->text());
-    set("TYPE_NAME_3", lbl_type_name_3->text());
-    set("DISP_TIME_FROM", edt_disp_time_from->text());
-    set("DISP_TIME_TO", edt_disp_time_to->text());
-    set("DC_YN", comboCode(cmb_dc_yn->currentText()));
-    set("DC_CALCU_CODE", edt_dc_calcu_code->text());
-    set("DC_CALCU_NAME", lbl_dc_calcu_name->text());
-    set("OPEN_CODE_YN", comboCode(cmb_open_code_yn->currentText()));
-    set("KITCHEN_PRT_YN", comboCode(cmb_kitchen_prt_yn->currentText()));
-    set("COOK_METHOD", edt_cook_method_code->text());
-    set("COOK_METHOD_NAME", lbl_cook_method_name->text());
-    set("SET_MENU1", edt_set_menu1->text());
-    set("SET_MENU2", edt_set_menu2->text());
-    set("SET_MENU3", edt_set_menu3->text());
-    set("SET_MENU4", edt_set_menu4->text());
-    set("SET_MENU5", edt_set_menu5->text());
-    set("USE_YN", cmb_use_yn->currentText().left(2));
-    set("DAESO_CODE", cmb_daeso_code->currentText());
-    set("DAESO_NAME", lbl_daeso_name->text());
-    set("TICKET_TYPE", comboCode(cmb_ticket_type->currentText(), 2));
+    const QHash<QString, QVariant> values = panelRow();
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) rgr_Grid->setCell(row, it.key(), it.value());
 }
 
-void TfrmJBI010::GridRowIntoEntry(int row) {
-    auto value = [&](const char* field) { return rgr_Grid->cellText(row, QLatin1String(field)); };
-    edt_upjang_code->setText(value("UPJANG_CODE"));
-    lbl_upjang_name->setText(value("UPJANG_NAME"));
-    // A row entered without a prefix shows "자동생성" (eight bytes) whole in the edit.
-    const QString code = value("MENU_CODE");
-    if (Cp949::byteLength(code) == 8) {
-        lbl_menu_gubun->clear();
-        edt_menu_code->setText(code);
-    } else {
-        showMenuCode(code);
-    }
-    edt_menu_name->setText(value("MENU_NAME"));
-    edt_menu_eng_name->setText(value("MENU_ENG_NAME"));
-    edt_menu_short_name->setText(value("MENU_SHORT_NAME"));
-    edt_menu_gubun_code->setText(value("MENU_GUBUN_CODE"));
-    lbl_menu_gubun_name->setText(value("MENU_GUBUN_NAME"));
-    selectStartingWith(cmb_tax_yn, value("TAX_YN").left(1));
-    edt_unit_amt->setValue(rgr_Grid->cellValue(row, QStringLiteral("UNIT_AMT")).toDouble());
-    edt_tax_calcu_code->setText(value("TAX_CALCU_CODE"));
-    lbl_tax_calcu_name->setText(value("TAX_CALCU_NAME"));
-    lbl_type_code_1->setText(value("TYPE_CODE_1"));
-    lbl_type_name_1->setText(value("TYPE_NAME_1"));
-    lbl_type_code_2->setText(value("TYPE_CODE_2"));
-    lbl_type_name_2->setText(value("TYPE_NAME_2"));
-    edt_type_code_3->setText(value("TYPE_CODE_3"));
-    lbl_type_name_3->setText(value("TYPE_NAME_3"));
-    edt_disp_time_from->setText(value("DISP_TIME_FROM"));
-    edt_disp_time_to->setText(value("DISP_TIME_TO"));
-    selectStartingWith(cmb_dc_yn, value("DC_YN").left(1));
-    edt_dc_calcu_code->setText(value("DC_CALCU_CODE"));
-    lbl_dc_calcu_name->setText(value("DC_CALCU_NAME"));
-    selectStartingWith(cmb_open_code_yn, value("OPEN_CODE_YN").left(1));
-    selectStartingWith(cmb_kitchen_prt_yn, value("KITCHEN_PRT_YN").left(1));
-    edt_cook_method_code->setText(value("COOK_METHOD"));
-    lbl_cook_method_name->setText(value("COOK_METHOD_NAME"));
-    edt_set_menu1->setText(value("SET_MENU1"));
-    edt_set_menu2->setText(value("SET_MENU2"));
-    edt_set_menu3->setText(value("SET_MENU3"));
-    edt_set_menu4->setText(value("SET_MENU4"));
-    edt_set_menu5->setText(value("SET_MENU5"));
-    selectStartingWith(cmb_use_yn, value("USE_YN").left(1));
-    cmb_daeso_code->setCurrentIndex(ComboIndexOf(value("DAESO_CODE").left(1), cmb_daeso_code));
-    selectStartingWith(cmb_ticket_type, value("TICKET_TYPE").left(2));
-    showDaesoName();
-}
+void TfrmJBI010::GridRowIntoEntry(int row) { showRow(rgr_Grid, row); }
 
 // A new row waits for its code: the prefix the outlet's look-up gave, then "자동생성" (ten bytes).
 void TfrmJBI010::CheckGridRow(int row) {
@@ -605,7 +499,12 @@ void TfrmJBI010::CheckGridRow(int row) {
 }
 
 MenuEntry TfrmJBI010::entryOfRow(int row) const {
-    auto value = [&](const char* field) { return rgr_Grid->cellText(row, QLatin1String(field)); };
+    return entryOf([&](const char* field) { return rgr_Grid->cellText(row, QLatin1String(field)); },
+                   rgr_Grid->cellValue(row, QStringLiteral("UNIT_AMT")).toLongLong());
+}
+
+// A price row from the values of a new row (or of the panel as a new row would hold them).
+MenuEntry TfrmJBI010::entryOf(const std::function<QString(const char*)>& value, qint64 unitAmt) {
     MenuEntry e(MenuKind::General);
     e.key.outletCode = value("UPJANG_CODE").trimmed();
     e.key.menuCode = value("MENU_CODE");
@@ -615,7 +514,7 @@ MenuEntry TfrmJBI010::entryOfRow(int row) const {
     e.gubunCode = value("MENU_GUBUN_CODE");
     e.taxYn = comboCode(value("TAX_YN"));
     e.taxCalcuCode = value("TAX_CALCU_CODE");
-    e.unitAmt = rgr_Grid->cellValue(row, QStringLiteral("UNIT_AMT")).toLongLong();
+    e.unitAmt = unitAmt;
     e.typeCode1 = value("TYPE_CODE_1");
     e.typeCode2 = value("TYPE_CODE_2");
     e.typeCode3 = value("TYPE_CODE_3");

@@ -1,5 +1,6 @@
 #pragma once
 #include "masters/MenuEntryScreen.h"
+#include <QVariant>
 
 class NumberEdit;
 class QComboBox;
@@ -112,8 +113,12 @@ private:
     void dcCalcuCodeKeyDown(int& key);
     void showDaesoName();
 
+    QList<PanelText> panelTexts() const;
+    void showRow(const DataGrid* grid, int row);
+    QHash<QString, QVariant> panelRow() const;
     MenuEntry entryOfPanel() const;
     MenuEntry entryOfRow(int row) const;
+    static MenuEntry entryOf(const std::function<QString(const char*)>& value, qint64 unitAmt);
     QString menuCodeOfPanel() const;
     void showMenuCode(const QString& code);
     bool hasGeneralOutletTypes();

@@ -67,12 +67,9 @@ TfrmJBI030::TfrmJBI030(QWidget* parent) : TfrmZZI020(parent, QStringLiteral("frm
 }
 
 void TfrmJBI030::buildLayout() {
-    const LookupField search =
-        addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
-                        QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = search.edit;
-    bbt_help_search_upjang_code = search.help;
-    lbl_search_upjang_name = search.name;
+    addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
 
     auto* entry = new QFrame(panMain);
     entry->setObjectName(QStringLiteral("panEntry"));
@@ -412,12 +409,7 @@ bool TfrmJBI030::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
 }
 
 void TfrmJBI030::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("7"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("7"), edt_search_upjang_code, lbl_search_upjang_name);
     FocusEditIfFound(bbtSearch);
 }
 
@@ -427,12 +419,7 @@ void TfrmJBI030::bbt_help_search_upjang_codeClick(QObject*) {
 }
 
 void TfrmJBI030::edt_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("7"), result, edt_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_upjang_name->text());
-    lbl_upjang_name->setText(result);
-    ApplyHelpResult(edt_upjang_code, lbl_upjang_name);
+    LookUpOutlet(key, QStringLiteral("7"), edt_upjang_code, lbl_upjang_name);
     FocusEditIfFound(edt_type_code_1);
 }
 

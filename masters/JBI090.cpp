@@ -97,12 +97,9 @@ TfrmJBI090::TfrmJBI090(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
 // ============================================================== layout
 
 void TfrmJBI090::buildLayout() {
-    const LookupField search =
-        addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
-                        QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = search.edit;
-    bbt_help_search_upjang_code = search.help;
-    lbl_search_upjang_name = search.name;
+    addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
 
     // The type lists on the left; the filter bar, the menu grid (the base's) and the detail
     // panel on the right.
@@ -465,32 +462,18 @@ bool TfrmJBI090::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
 }
 
 void TfrmJBI090::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("2"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("2"), edt_search_upjang_code, lbl_search_upjang_name);
 }
 
 void TfrmJBI090::bbt_help_search_upjang_codeClick(QObject*) {
     helpKey = kHelpKeyF1;
-    QString result;
-    OpenOutletHelp(helpKey, QStringLiteral("99"), QStringLiteral("7"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(helpKey, QStringLiteral("7"), edt_search_upjang_code, lbl_search_upjang_name);
 }
 
 void TfrmJBI090::edt_menu_gubun_codeKeyDown(int& key) {
     helpItemColumn = QStringLiteral("ITEM5");
-    QString result;
-    OpenCodeHelp(key, QStringLiteral("3"), QStringLiteral("99"), result, edt_menu_gubun_code->text(),
-                 QStringLiteral("J0001"), QStringLiteral("ZX010MS"), QStringLiteral("DETAIL_NAME"),
-                 lbl_menu_gubun_name->text());
-    lbl_menu_gubun_name->setText(result);
-    ApplyHelpResult(edt_menu_gubun_code, lbl_menu_gubun_name);
+    LookUpCode(key, QStringLiteral("3"), QStringLiteral("J0001"), QStringLiteral("ZX010MS"), QStringLiteral("DETAIL_NAME"),
+               edt_menu_gubun_code, lbl_menu_gubun_name);
 }
 
 void TfrmJBI090::bbt_help_menu_gubun_codeClick(QObject*) {

@@ -81,18 +81,12 @@ TfrmJBI092::TfrmJBI092(QWidget* parent) : PosLayoutScreen(parent, QStringLiteral
 }
 
 void TfrmJBI092::buildSearchFields() {
-    const LookupField season =
-        addSearchLookup(panSearch, QStringLiteral("시즌구분"), QStringLiteral("edt_search_menu_item1_code"), 5,
-                        QStringLiteral("bbt_help_search_menu_item1_code"), QStringLiteral("lbl_search_menu_item1_name"));
-    edt_search_menu_item1_code = season.edit;
-    bbt_help_search_menu_item1_code = season.help;
-    lbl_search_menu_item1_name = season.name;
-    const LookupField day =
-        addSearchLookup(panSearch, QStringLiteral("휴일구분"), QStringLiteral("edt_search_menu_item2_code"), 5,
-                        QStringLiteral("bbt_help_search_menu_item2_code"), QStringLiteral("lbl_search_menu_item2_name"));
-    edt_search_menu_item2_code = day.edit;
-    bbt_help_search_menu_item2_code = day.help;
-    lbl_search_menu_item2_name = day.name;
+    addSearchLookup(panSearch, QStringLiteral("시즌구분"), QStringLiteral("edt_search_menu_item1_code"), 5,
+                    QStringLiteral("bbt_help_search_menu_item1_code"), QStringLiteral("lbl_search_menu_item1_name"))
+        .assignTo(edt_search_menu_item1_code, bbt_help_search_menu_item1_code, lbl_search_menu_item1_name);
+    addSearchLookup(panSearch, QStringLiteral("휴일구분"), QStringLiteral("edt_search_menu_item2_code"), 5,
+                    QStringLiteral("bbt_help_search_menu_item2_code"), QStringLiteral("lbl_search_menu_item2_name"))
+        .assignTo(edt_search_menu_item2_code, bbt_help_search_menu_item2_code, lbl_search_menu_item2_name);
     // Four conditions share the panel: their names get narrower labels.
     for (QLabel* label : {lbl_Search_menu_group_name, lbl_search_menu_item1_name, lbl_search_menu_item2_name})
         label->setFixedWidth(100);
@@ -199,22 +193,14 @@ bool TfrmJBI092::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
 }
 
 void TfrmJBI092::edt_search_menu_item1_codeKeyDown(int& key) {
-    QString result;
-    OpenCodeHelp(key, QStringLiteral("18"), QStringLiteral("99"), result, edt_search_menu_item1_code->text(),
-                 QStringLiteral("Z0014"), QStringLiteral("ZX010MS"), QStringLiteral("DETAIL_NAME"),
-                 lbl_search_menu_item1_name->text());
-    lbl_search_menu_item1_name->setText(result);
-    ApplyHelpResult(edt_search_menu_item1_code, lbl_search_menu_item1_name);
+    LookUpCode(key, QStringLiteral("18"), QStringLiteral("Z0014"), QStringLiteral("ZX010MS"), QStringLiteral("DETAIL_NAME"),
+               edt_search_menu_item1_code, lbl_search_menu_item1_name);
     FocusEditIfFound(edt_search_menu_item2_code);
 }
 
 void TfrmJBI092::edt_search_menu_item2_codeKeyDown(int& key) {
-    QString result;
-    OpenCodeHelp(key, QStringLiteral("19"), QStringLiteral("99"), result, edt_search_menu_item2_code->text(),
-                 QStringLiteral("Z0010"), QStringLiteral("ZX010MS"), QStringLiteral("DETAIL_NAME"),
-                 lbl_search_menu_item2_name->text());
-    lbl_search_menu_item2_name->setText(result);
-    ApplyHelpResult(edt_search_menu_item2_code, lbl_search_menu_item2_name);
+    LookUpCode(key, QStringLiteral("19"), QStringLiteral("Z0010"), QStringLiteral("ZX010MS"), QStringLiteral("DETAIL_NAME"),
+               edt_search_menu_item2_code, lbl_search_menu_item2_name);
     FocusEditIfFound(bbtSearch);
 }
 
@@ -231,11 +217,8 @@ void TfrmJBI092::pickType(const QString& length, QLineEdit* edit, QLabel* label,
     helpFilter1 = length;
     helpOutletCode = edt_search_upjang_code->text();
     helpKey = kHelpKeyF1;
-    QString result;
-    OpenCodeHelp(helpKey, QStringLiteral("51"), QStringLiteral("99"), result, edit->text(), QStringLiteral("TYPE_CODE"),
-                 QStringLiteral("JB020MS"), QStringLiteral("TYPE_NAME"), label->text());
-    label->setText(result);
-    ApplyHelpResult(edit, label);
+    LookUpCode(helpKey, QStringLiteral("51"), QStringLiteral("TYPE_CODE"), QStringLiteral("JB020MS"), QStringLiteral("TYPE_NAME"),
+               edit, label);
     focusOrNext(next);
 }
 

@@ -48,18 +48,12 @@ TfrmJBI094::TfrmJBI094(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frm
 }
 
 void TfrmJBI094::buildLayout() {
-    const LookupField pkg =
-        addSearchLookup(panSearch, QStringLiteral("패키지영업장"), QStringLiteral("edt_Pkg_upjang_code"), 4,
-                        QStringLiteral("bbt_Pkg_upjang_code"), QStringLiteral("lbl_Pkg_upjang_name"), true);
-    edt_Pkg_upjang_code = pkg.edit;
-    bbt_Pkg_upjang_code = pkg.help;
-    lbl_Pkg_upjang_name = pkg.name;
-    const LookupField outlet =
-        addSearchLookup(panSearch, QStringLiteral("영업장"), QStringLiteral("edt_upjang_code"), 4,
-                        QStringLiteral("bbt_upjang_code"), QStringLiteral("lbl_upjang_name"), true);
-    edt_upjang_code = outlet.edit;
-    bbt_upjang_code = outlet.help;
-    lbl_upjang_name = outlet.name;
+    addSearchLookup(panSearch, QStringLiteral("패키지영업장"), QStringLiteral("edt_Pkg_upjang_code"), 4,
+                    QStringLiteral("bbt_Pkg_upjang_code"), QStringLiteral("lbl_Pkg_upjang_name"), true)
+        .assignTo(edt_Pkg_upjang_code, bbt_Pkg_upjang_code, lbl_Pkg_upjang_name);
+    addSearchLookup(panSearch, QStringLiteral("영업장"), QStringLiteral("edt_upjang_code"), 4,
+                    QStringLiteral("bbt_upjang_code"), QStringLiteral("lbl_upjang_name"), true)
+        .assignTo(edt_upjang_code, bbt_upjang_code, lbl_upjang_name);
     edt_MenuName = makeEdit(panSearch, QStringLiteral("edt_MenuName"), 30);
     edt_MenuName->setFixedWidth(110);
     addSearchControls(panSearch, {makeCaption(panSearch, QStringLiteral("메뉴명")), edt_MenuName});

@@ -82,12 +82,9 @@ TfrmJBI095::TfrmJBI095(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frm
 // ============================================================== layout
 
 void TfrmJBI095::buildLayout() {
-    const LookupField outlet =
-        addSearchLookup(panSearch, QStringLiteral("패키지영업장"), QStringLiteral("edt_Pkg_upjang_code"), 4,
-                        QStringLiteral("bbt_Pkg_upjang_code"), QStringLiteral("lbl_Pkg_upjang_name"), true);
-    edt_Pkg_upjang_code = outlet.edit;
-    bbt_Pkg_upjang_code = outlet.help;
-    lbl_Pkg_upjang_name = outlet.name;
+    addSearchLookup(panSearch, QStringLiteral("패키지영업장"), QStringLiteral("edt_Pkg_upjang_code"), 4,
+                    QStringLiteral("bbt_Pkg_upjang_code"), QStringLiteral("lbl_Pkg_upjang_name"), true)
+        .assignTo(edt_Pkg_upjang_code, bbt_Pkg_upjang_code, lbl_Pkg_upjang_name);
     const LookupField season = addSearchLookup(panSearch, QStringLiteral("시즌코드"), QStringLiteral("edt_PkgSeason"), 30,
                                                QStringLiteral("bbt_Season_Search"), QStringLiteral("wlb_Pkg_Season"));
     edt_PkgSeason = season.edit;
@@ -163,18 +160,12 @@ QWidget* TfrmJBI095::buildEntryBox(QWidget* parent) {
     edt_SeqNo->setReadOnly(true);
     edt_SeqNo->setFixedWidth(50);
     rows.line(QStringLiteral("순     번"), {edt_SeqNo});
-    const LookupField outlet = rows.code(QStringLiteral("영 업 장"), QStringLiteral("edt_upjang_code"), 4,
-                                         QStringLiteral("bbt_Upjang_Code"), QStringLiteral("lbl_upjang_name"), true,
-                                         kNameLabelWidth * 2);
-    edt_upjang_code = outlet.edit;
-    bbt_Upjang_Code = outlet.help;
-    lbl_upjang_name = outlet.name;
-    const LookupField menu = rows.code(QStringLiteral("메     뉴"), QStringLiteral("edt_menu_code"), 10,
-                                       QStringLiteral("bbt_help_menu_code"), QStringLiteral("lbl_menu_name"), false,
-                                       kNameLabelWidth * 2);
-    edt_menu_code = menu.edit;
-    bbt_help_menu_code = menu.help;
-    lbl_menu_name = menu.name;
+    rows.code(QStringLiteral("영 업 장"), QStringLiteral("edt_upjang_code"), 4, QStringLiteral("bbt_Upjang_Code"),
+              QStringLiteral("lbl_upjang_name"), true, kNameLabelWidth * 2)
+        .assignTo(edt_upjang_code, bbt_Upjang_Code, lbl_upjang_name);
+    rows.code(QStringLiteral("메     뉴"), QStringLiteral("edt_menu_code"), 10, QStringLiteral("bbt_help_menu_code"),
+              QStringLiteral("lbl_menu_name"), false, kNameLabelWidth * 2)
+        .assignTo(edt_menu_code, bbt_help_menu_code, lbl_menu_name);
     edt_BasicAmt = new NumberEdit(box);
     edt_BasicAmt->setObjectName(QStringLiteral("edt_BasicAmt"));
     edt_BasicAmt->setDisplayFormat(QStringLiteral("#,##0"));
@@ -424,23 +415,13 @@ bool TfrmJBI095::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
 }
 
 void TfrmJBI095::edt_Pkg_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("7"), result, edt_Pkg_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_Pkg_upjang_name->text());
-    lbl_Pkg_upjang_name->setText(result);
-    ApplyHelpResult(edt_Pkg_upjang_code, lbl_Pkg_upjang_name);
+    LookUpOutlet(key, QStringLiteral("7"), edt_Pkg_upjang_code, lbl_Pkg_upjang_name);
     if (helpFound) bbtSearch->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmJBI095::bbt_Pkg_upjang_codeClick(QObject*) {
     helpKey = kHelpKeyF1;
-    QString result;
-    OpenOutletHelp(helpKey, QStringLiteral("99"), QStringLiteral("0"), result, edt_Pkg_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_Pkg_upjang_name->text());
-    lbl_Pkg_upjang_name->setText(result);
-    ApplyHelpResult(edt_Pkg_upjang_code, lbl_Pkg_upjang_name);
+    LookUpOutlet(helpKey, QStringLiteral("0"), edt_Pkg_upjang_code, lbl_Pkg_upjang_name);
     FocusEditIfFound(edt_PkgSeason);
 }
 
@@ -464,12 +445,7 @@ void TfrmJBI095::bbt_Season_SearchClick(QObject*) {
 
 void TfrmJBI095::bbt_Upjang_CodeClick(QObject*) {
     helpKey = kHelpKeyF1;
-    QString result;
-    OpenOutletHelp(helpKey, QStringLiteral("99"), QStringLiteral("0"), result, edt_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_upjang_name->text());
-    lbl_upjang_name->setText(result);
-    ApplyHelpResult(edt_upjang_code, lbl_upjang_name);
+    LookUpOutlet(helpKey, QStringLiteral("0"), edt_upjang_code, lbl_upjang_name);
     if (!helpFound) return;
     writeEntryToRow(edt_upjang_code);
     edt_menu_code->setFocus(Qt::OtherFocusReason);

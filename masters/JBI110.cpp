@@ -486,11 +486,7 @@ void TfrmJBI110::FillGolfMenuCodes() {
 }
 
 void TfrmJBI110::edt_tax_calcu_codeKeyDown(int& key) {
-    QString result;
-    OpenCodeHelp(key, u"4"_s, u"99"_s, result, edt_tax_calcu_code->text(), u"Z0020"_s, u"ZX010MS"_s, u"DETAIL_NAME"_s,
-                 lbl_tax_calcu_name->text());
-    lbl_tax_calcu_name->setText(result);
-    ApplyHelpResult(edt_tax_calcu_code, lbl_tax_calcu_name);
+    LookUpCode(key, u"4"_s, u"Z0020"_s, u"ZX010MS"_s, u"DETAIL_NAME"_s, edt_tax_calcu_code, lbl_tax_calcu_name);
     FocusComboIfFound(cmb_use_yn);
 }
 

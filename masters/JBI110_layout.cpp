@@ -139,11 +139,8 @@ QWidget* TfrmJBI110::buildEntryPanel() {
     edt_unit_amt->setFixedWidth(110);
     amounts.line(u"판매단가"_s, {edt_unit_amt});
     cmb_tax_yn = amounts.combo(u"과세구분"_s, u"cmb_tax_yn"_s, {u"Y - 과세"_s, u"N - 면세"_s});
-    const LookupField tax =
-        amounts.code(u"세금계산"_s, u"edt_tax_calcu_code"_s, 1, u"bbt_tax_calcu_code"_s, u"lbl_tax_calcu_name"_s);
-    edt_tax_calcu_code = tax.edit;
-    bbt_tax_calcu_code = tax.help;
-    lbl_tax_calcu_name = tax.name;
+    amounts.code(u"세금계산"_s, u"edt_tax_calcu_code"_s, 1, u"bbt_tax_calcu_code"_s, u"lbl_tax_calcu_name"_s)
+        .assignTo(edt_tax_calcu_code, bbt_tax_calcu_code, lbl_tax_calcu_name);
     edt_tax_calcu_code->setText(u"3"_s);
     lbl_tax_calcu_name->setText(u"골프장그린피"_s);
     cmb_use_yn = amounts.combo(u"사용여부"_s, u"cmb_use_yn"_s, {u"Y - 사용"_s, u"N - 미사용"_s});

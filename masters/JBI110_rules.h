@@ -13,7 +13,7 @@ struct VatSplit {
 };
 VatSplit splitVat(qint64 price);
 
-// The part of a text that starts at byte `from` (1-based) of its code-page-949 form and takes
+// The piece of a text that starts at byte `from` (1-based) of its code-page-949 form and takes
 // at most `count` bytes, a Hangul syllable counting two. A character is never split: one that
 // straddles the start is skipped, one that would pass the end is left out.
 QString midBytes(const QString& text, int from, int count);

@@ -33,15 +33,7 @@ const QString kRoomCharge = QStringLiteral("D1");
 const QString kTelephoneCharge = QStringLiteral("D2");
 const QString kOtherCharges = QStringLiteral("D3");
 
-// The outlet types of the rooms menu screen that the user may see.
-const QString kRoomsTypes = QStringLiteral(
-    "SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO AND PROJECT_ID = 'KAVO_J'"
-    " INTERSECT SELECT DETAIL FROM ZX010MS WHERE HEAD = 'J0003' AND ITEM1 = '3'");
-
-QString codeName(const char* group, const char* column) {
-    return QStringLiteral("(SELECT Z.DETAIL_NAME FROM ZX010MS Z WHERE Z.HEAD = '%1' AND Z.DETAIL = A.%2)")
-        .arg(QLatin1String(group), QLatin1String(column));
-}
+QString codeName(const char* group, const char* column) { return MenuEntryScreen::codeNameSql(group, column); }
 
 // The menus of the rooms outlets in use that the user may see; an empty condition matches all.
 QString listSql() {
@@ -59,7 +51,8 @@ QString listSql() {
                .arg(codeName("Z0020", "TAX_CALCU_CODE"), codeName("C0012", "MENU_ITEM1"),
                     codeName("Z0006", "MENU_ITEM2"), codeName("DA009", "MENU_ITEM3"), codeName("I0006", "DC_CALCU_CODE"),
                     codeName("C0019", "MENU_ITEM4")) +
-           kRoomsTypes +
+           // the outlet types of the rooms menu screen that the user may see
+           MenuEntryScreen::permittedOutletTypesSql("3") +
            QStringLiteral(") AND B.USE_YN = 'Y'"
                           " AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
                           " AND (:MENU_ITEM1 IS NULL OR A.MENU_ITEM1 = :MENU_ITEM1)"
@@ -84,24 +77,20 @@ const QStringList kUseItems{QStringLiteral("Y : 사용"), QStringLiteral("N : �
 
 constexpr int kCaptionWidth = 86;
 
-NumberEdit* amountEdit(QWidget* parent, const char* name) {
-    auto* edit = new NumberEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setDisplayFormat(QStringLiteral("#,##0"));
-    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edit->setFixedWidth(110);
-    return edit;
-}
-
-void selectStartingWith(QComboBox* combo, const QString& start) {
-    int index = -1;
-    for (int i = 0; i < combo->count() && index < 0 && !start.isEmpty(); ++i)
-        if (combo->itemText(i).startsWith(start)) index = i;
-    combo->setCurrentIndex(index);
-}
-
 qint64 amountOf(const DataGrid* grid, int row, const char* field) {
     return grid->cellValue(row, QLatin1String(field)).toLongLong();
+}
+
+// What a rooms menu does not use: no ticket, no adult/child class, no display time, no discount
+// flag, no open item, no kitchen print.
+void setFixedValues(MenuEntry& e) {
+    e.ticketKind = QStringLiteral("00");
+    e.daesoCode = QStringLiteral("Z");
+    e.dispTimeFrom = QStringLiteral("0000");
+    e.dispTimeTo = QStringLiteral("0000");
+    e.dcYn = QStringLiteral("N");
+    e.openCodeYn = QStringLiteral("N");
+    e.kitchenPrtYn = QStringLiteral("N");
 }
 
 }  // namespace
@@ -113,26 +102,18 @@ TfrmJBI210::TfrmJBI210(QWidget* parent) : MenuEntryScreen(parent, QStringLiteral
                          bool digits) {
         return addSearchLookup(panSearch, caption, QLatin1String(edit), bytes, QLatin1String(help), QLatin1String(label), digits);
     };
-    const LookupField outlet = search(QStringLiteral("영업장"), "edt_search_upjang_code", 4, "bbt_help_search_upjang_code",
-                                      "lbl_search_upjang_name", true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_help_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
-    const LookupField season = search(QStringLiteral("시즌"), "edt_search_menu_item1_code", 5,
-                                      "bbt_help_search_menu_item1_code", "lbl_search_menu_item1_name", true);
-    edt_search_menu_item1_code = season.edit;
-    bbt_help_search_menu_item1_code = season.help;
-    lbl_search_menu_item1_name = season.name;
-    const LookupField guest = search(QStringLiteral("고객유형"), "edt_search_menu_item2_code", 5,
-                                     "bbt_help_search_menu_item2_code", "lbl_search_menu_item2_name", true);
-    edt_search_menu_item2_code = guest.edit;
-    bbt_help_search_menu_item2_code = guest.help;
-    lbl_search_menu_item2_name = guest.name;
-    const LookupField room = search(QStringLiteral("객실유형"), "edt_search_menu_item3_code", 5,
-                                    "bbt_help_search_menu_item3_code", "lbl_search_menu_item3_name", false);
-    edt_search_menu_item3_code = room.edit;
-    bbt_help_search_menu_item3_code = room.help;
-    lbl_search_menu_item3_name = room.name;
+    search(QStringLiteral("영업장"), "edt_search_upjang_code", 4, "bbt_help_search_upjang_code", "lbl_search_upjang_name",
+           true)
+        .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
+    search(QStringLiteral("시즌"), "edt_search_menu_item1_code", 5, "bbt_help_search_menu_item1_code",
+           "lbl_search_menu_item1_name", true)
+        .assignTo(edt_search_menu_item1_code, bbt_help_search_menu_item1_code, lbl_search_menu_item1_name);
+    search(QStringLiteral("고객유형"), "edt_search_menu_item2_code", 5, "bbt_help_search_menu_item2_code",
+           "lbl_search_menu_item2_name", true)
+        .assignTo(edt_search_menu_item2_code, bbt_help_search_menu_item2_code, lbl_search_menu_item2_name);
+    search(QStringLiteral("객실유형"), "edt_search_menu_item3_code", 5, "bbt_help_search_menu_item3_code",
+           "lbl_search_menu_item3_name", false)
+        .assignTo(edt_search_menu_item3_code, bbt_help_search_menu_item3_code, lbl_search_menu_item3_name);
     for (QLabel* name : {lbl_search_upjang_name, lbl_search_menu_item1_name, lbl_search_menu_item2_name,
                          lbl_search_menu_item3_name})
         name->setFixedWidth(100);
@@ -165,16 +146,12 @@ TfrmJBI210::TfrmJBI210(QWidget* parent) : MenuEntryScreen(parent, QStringLiteral
 QGroupBox* TfrmJBI210::buildMenuGroup() {
     QGroupBox* group = makeGroupBox(this, QStringLiteral("grpMenu"), QStringLiteral(" [ 메뉴 기본정보 ] "));
     FormRows rows(group, kCaptionWidth);
-    const LookupField outlet = rows.code(QStringLiteral("* 영업장 코드"), QStringLiteral("edt_upjang_code"), 4,
-                                         QStringLiteral("bbt_help_upjang_code"), QStringLiteral("lbl_upjang_name"), true);
-    edt_upjang_code = outlet.edit;
-    bbt_help_upjang_code = outlet.help;
-    lbl_upjang_name = outlet.name;
-    const LookupField gubun = rows.code(QStringLiteral("* 메 뉴  구 분"), QStringLiteral("edt_menu_gubun_code"), 2,
-                                        QStringLiteral("bbt_help_menu_gubun_code"), QStringLiteral("lbl_menu_gubun_name"));
-    edt_menu_gubun_code = gubun.edit;
-    bbt_help_menu_gubun_code = gubun.help;
-    lbl_menu_gubun_name = gubun.name;
+    rows.code(QStringLiteral("* 영업장 코드"), QStringLiteral("edt_upjang_code"), 4, QStringLiteral("bbt_help_upjang_code"),
+              QStringLiteral("lbl_upjang_name"), true)
+        .assignTo(edt_upjang_code, bbt_help_upjang_code, lbl_upjang_name);
+    rows.code(QStringLiteral("* 메 뉴  구 분"), QStringLiteral("edt_menu_gubun_code"), 2,
+              QStringLiteral("bbt_help_menu_gubun_code"), QStringLiteral("lbl_menu_gubun_name"))
+        .assignTo(edt_menu_gubun_code, bbt_help_menu_gubun_code, lbl_menu_gubun_name);
 
     cmb_menu_gubun = makeCombo(group, QStringLiteral("cmb_menu_gubun"), kPrefixes, ComboStart::NoChoice);
     cmb_menu_gubun->setFixedWidth(56);
@@ -224,13 +201,11 @@ QGroupBox* TfrmJBI210::buildPriceGroup() {
     cmb_tax_yn = makeCombo(group, QStringLiteral("cmb_tax_yn"), kTaxItems);
     cmb_tax_yn->setFixedWidth(110);
     rows.line(QStringLiteral("* 과 세 구 분"), {cmb_tax_yn});
-    edt_unit_amt = amountEdit(group, "edt_unit_amt");
+    edt_unit_amt = makeAmountEdit(group, "edt_unit_amt");
     rows.line(QStringLiteral("* 판 매 단 가"), {edt_unit_amt, makeCaption(group, QStringLiteral("원"))});
-    const LookupField tax = rows.code(QStringLiteral("* 세 금 계 산"), QStringLiteral("edt_tax_calcu_code"), 1,
-                                      QStringLiteral("bbt_help_tax_calcu_code"), QStringLiteral("lbl_tax_calcu_name"), true);
-    edt_tax_calcu_code = tax.edit;
-    bbt_help_tax_calcu_code = tax.help;
-    lbl_tax_calcu_name = tax.name;
+    rows.code(QStringLiteral("* 세 금 계 산"), QStringLiteral("edt_tax_calcu_code"), 1,
+              QStringLiteral("bbt_help_tax_calcu_code"), QStringLiteral("lbl_tax_calcu_name"), true)
+        .assignTo(edt_tax_calcu_code, bbt_help_tax_calcu_code, lbl_tax_calcu_name);
     rows.stretch();
     return group;
 }
@@ -240,25 +215,23 @@ QGroupBox* TfrmJBI210::buildTaxGroup() {
     auto* layout = new QVBoxLayout(group);
     grb_tax_gubun = makeGroupBox(group, QStringLiteral("grb_tax_gubun"), QStringLiteral(" 세금구분 "));
     FormRows parts(grb_tax_gubun, 60);
-    edt_net_amt = amountEdit(grb_tax_gubun, "edt_net_amt");
+    edt_net_amt = makeAmountEdit(grb_tax_gubun, "edt_net_amt");
     parts.line(QStringLiteral("공 급 가"), {edt_net_amt});
-    edt_vat_amt = amountEdit(grb_tax_gubun, "edt_vat_amt");
+    edt_vat_amt = makeAmountEdit(grb_tax_gubun, "edt_vat_amt");
     parts.line(QStringLiteral("부 가 세"), {edt_vat_amt});
-    edt_tip_amt = amountEdit(grb_tax_gubun, "edt_tip_amt");
+    edt_tip_amt = makeAmountEdit(grb_tax_gubun, "edt_tip_amt");
     parts.line(QStringLiteral("봉 사 료"), {edt_tip_amt});
-    edt_etc1_amt = amountEdit(grb_tax_gubun, "edt_etc1_amt");
+    edt_etc1_amt = makeAmountEdit(grb_tax_gubun, "edt_etc1_amt");
     parts.line(QStringLiteral("기 타 세"), {edt_etc1_amt});
-    edt_etc2_amt = amountEdit(grb_tax_gubun, "edt_etc2_amt");
+    edt_etc2_amt = makeAmountEdit(grb_tax_gubun, "edt_etc2_amt");
     parts.line(QStringLiteral("기 타 세"), {edt_etc2_amt});
     layout->addWidget(grb_tax_gubun);
 
     auto* rest = new QWidget(group);
     FormRows rows(rest, 80);
-    const LookupField dc = rows.code(QStringLiteral("* 할 인 처 리"), QStringLiteral("edt_dc_calcu_code"), 2,
-                                     QStringLiteral("bbt_help_dc_calcu_code"), QStringLiteral("lbl_dc_calcu_name"), true);
-    edt_dc_calcu_code = dc.edit;
-    bbt_help_dc_calcu_code = dc.help;
-    lbl_dc_calcu_name = dc.name;
+    rows.code(QStringLiteral("* 할 인 처 리"), QStringLiteral("edt_dc_calcu_code"), 2,
+              QStringLiteral("bbt_help_dc_calcu_code"), QStringLiteral("lbl_dc_calcu_name"), true)
+        .assignTo(edt_dc_calcu_code, bbt_help_dc_calcu_code, lbl_dc_calcu_name);
     cmb_use_yn = makeCombo(rest, QStringLiteral("cmb_use_yn"), kUseItems);
     cmb_use_yn->setFixedWidth(110);
     rows.line(QStringLiteral("* 사 용 여 부"), {cmb_use_yn});
@@ -392,38 +365,42 @@ void TfrmJBI210::SetSearchParams() {
     qryGrid.setParam(QStringLiteral("MENU_ITEM3"), edt_search_menu_item3_code->text().trimmed());
 }
 
-void TfrmJBI210::ShowRecordInEntry(int row) {
-    auto value = [&](const char* field) { return rgrGrid->cellText(row, QLatin1String(field)); };
-    edt_upjang_code->setText(value("UPJANG_CODE"));
-    lbl_upjang_name->setText(value("UPJANG_NAME"));
+void TfrmJBI210::ShowRecordInEntry(int row) { showRow(rgrGrid, row); }
+
+// The panel's texts and the columns of the lists they stand in; the menu code, the amounts and
+// the combos are handled apart.
+QList<MenuEntryScreen::PanelText> TfrmJBI210::panelTexts() const {
+    return {{"UPJANG_CODE", edt_upjang_code},         {"UPJANG_NAME", lbl_upjang_name},
+            {"MENU_NAME", edt_menu_name},             {"MENU_ENG_NAME", edt_menu_eng_name},
+            {"MENU_SHORT_NAME", edt_menu_short_name}, {"TYPE_CODE_1", edt_menu_gubun_code},
+            {"TYPE_NAME_1", lbl_menu_gubun_name},     {"MENU_ITEM1", edt_menu_item1_code},
+            {"MENU_ITEM1_NAME", lbl_menu_item1_name}, {"MENU_ITEM2", edt_menu_item2_code},
+            {"MENU_ITEM2_NAME", lbl_menu_item2_name}, {"MENU_ITEM3", edt_menu_item3_code},
+            {"MENU_ITEM3_NAME", lbl_menu_item3_name}, {"MENU_ITEM4", edt_menu_item4_code},
+            {"MENU_ITEM4_NAME", lbl_menu_item4_name}, {"TAX_CALCU_CODE", edt_tax_calcu_code},
+            {"TAX_CALCU_NAME", lbl_tax_calcu_name},   {"DC_CALCU_CODE", edt_dc_calcu_code},
+            {"DC_CALCU_NAME", lbl_dc_calcu_name}};
+}
+
+QList<TfrmJBI210::PanelAmount> TfrmJBI210::panelAmounts() const {
+    return {{"UNIT_AMT", edt_unit_amt}, {"NET_AMT", edt_net_amt},   {"VAT_AMT", edt_vat_amt},
+            {"TIP_AMT", edt_tip_amt},   {"ETC1_AMT", edt_etc1_amt}, {"ETC2_AMT", edt_etc2_amt}};
+}
+
+// A row of the list (stored codes) or of the new rows (the combos' texts as chosen) into the panel.
+void TfrmJBI210::showRow(const DataGrid* grid, int row) {
+    auto value = [&](const char* field) { return grid->cellText(row, QLatin1String(field)); };
+    showTexts(grid, row, panelTexts());
     const QString code = value("MENU_CODE");
     cmb_menu_gubun->setCurrentIndex(ComboIndexOf(code.left(2), cmb_menu_gubun));
     edt_menu_code->setText(code.mid(2, 8));
-    edt_menu_name->setText(value("MENU_NAME"));
-    edt_menu_eng_name->setText(value("MENU_ENG_NAME"));
-    edt_menu_short_name->setText(value("MENU_SHORT_NAME"));
-    edt_menu_gubun_code->setText(value("TYPE_CODE_1"));
-    lbl_menu_gubun_name->setText(value("TYPE_NAME_1"));
-    SelectYesNo(cmb_tax_yn, value("TAX_YN"));
-    edt_menu_item1_code->setText(value("MENU_ITEM1"));
-    lbl_menu_item1_name->setText(value("MENU_ITEM1_NAME"));
-    edt_menu_item2_code->setText(value("MENU_ITEM2"));
-    lbl_menu_item2_name->setText(value("MENU_ITEM2_NAME"));
-    edt_menu_item3_code->setText(value("MENU_ITEM3"));
-    lbl_menu_item3_name->setText(value("MENU_ITEM3_NAME"));
-    edt_menu_item4_code->setText(value("MENU_ITEM4"));
-    lbl_menu_item4_name->setText(value("MENU_ITEM4_NAME"));
-    edt_unit_amt->setValue(double(amountOf(rgrGrid, row, "UNIT_AMT")));
-    edt_tax_calcu_code->setText(value("TAX_CALCU_CODE"));
-    lbl_tax_calcu_name->setText(value("TAX_CALCU_NAME"));
-    edt_dc_calcu_code->setText(value("DC_CALCU_CODE"));
-    lbl_dc_calcu_name->setText(value("DC_CALCU_NAME"));
-    edt_net_amt->setValue(double(amountOf(rgrGrid, row, "NET_AMT")));
-    edt_vat_amt->setValue(double(amountOf(rgrGrid, row, "VAT_AMT")));
-    edt_tip_amt->setValue(double(amountOf(rgrGrid, row, "TIP_AMT")));
-    edt_etc1_amt->setValue(double(amountOf(rgrGrid, row, "ETC1_AMT")));
-    edt_etc2_amt->setValue(double(amountOf(rgrGrid, row, "ETC2_AMT")));
-    SelectYesNo(cmb_use_yn, value("USE_YN"));
+    for (const PanelAmount& amount : panelAmounts()) amount.edit->setValue(double(amountOf(grid, row, amount.field)));
+    for (const auto& [combo, field] : {std::pair{cmb_tax_yn, "TAX_YN"}, std::pair{cmb_use_yn, "USE_YN"}}) {
+        if (grid == rgrGrid)
+            SelectYesNo(combo, value(field));
+        else
+            selectStartingWith(combo, value(field).left(1));
+    }
 }
 
 // The key of a stored row (outlet, code, the four dimensions) stays as it is; so does its menu
@@ -477,13 +454,7 @@ MenuEntry TfrmJBI210::entryOfPanel() const {
     e.tax.tip = edt_tip_amt->wholeValue();
     e.tax.etc1 = edt_etc1_amt->wholeValue();
     e.tax.etc2 = edt_etc2_amt->wholeValue();
-    e.ticketKind = QStringLiteral("00");
-    e.daesoCode = QStringLiteral("Z");
-    e.dispTimeFrom = QStringLiteral("0000");
-    e.dispTimeTo = QStringLiteral("0000");
-    e.dcYn = QStringLiteral("N");
-    e.openCodeYn = QStringLiteral("N");
-    e.kitchenPrtYn = QStringLiteral("N");
+    setFixedValues(e);
     e.dcCalcuCode = edt_dc_calcu_code->text();
     e.useYn = comboCode(cmb_use_yn->currentText());
     return e;
@@ -587,70 +558,15 @@ void TfrmJBI210::ClearEntryFields() {
 QWidget* TfrmJBI210::lastEntryField() const { return cmb_use_yn; }
 
 void TfrmJBI210::PutEntryIntoGridRow(int row) {
-    auto set = [&](const char* field, const QVariant& value) { rgr_Grid->setCell(row, QLatin1String(field), value); };
-    set("UPJANG_CODE", edt_upjang_code->text());
-    set("UPJANG_NAME", lbl_upjang_name->text());
-    set("MENU_CODE", shownCode());
-    set("MENU_NAME", edt_menu_name->text());
-    set("MENU_ENG_NAME", edt_menu_eng_name->text());
-    set("MENU_SHORT_NAME", edt_menu_short_name->text());
-    set("UNIT_AMT", edt_unit_amt->wholeValue());
-    set("TAX_CALCU_CODE", edt_tax_calcu_code->text());
-    set("TAX_CALCU_NAME", lbl_tax_calcu_name->text());
-    set("TYPE_CODE_1", edt_menu_gubun_code->text());
-    set("TYPE_NAME_1", lbl_menu_gubun_name->text());
-    set("TAX_YN", cmb_tax_yn->currentText());
-    set("MENU_ITEM1", edt_menu_item1_code->text());
-    set("MENU_ITEM1_NAME", lbl_menu_item1_name->text());
-    set("MENU_ITEM2", edt_menu_item2_code->text());
-    set("MENU_ITEM2_NAME", lbl_menu_item2_name->text());
-    set("MENU_ITEM3", edt_menu_item3_code->text());
-    set("MENU_ITEM3_NAME", lbl_menu_item3_name->text());
-    set("MENU_ITEM4", edt_menu_item4_code->text());
-    set("MENU_ITEM4_NAME", lbl_menu_item4_name->text());
-    set("DC_CALCU_CODE", edt_dc_calcu_code->text());
-    set("DC_CALCU_NAME", lbl_dc_calcu_name->text());
-    set("NET_AMT", edt_net_amt->wholeValue());
-    set("VAT_AMT", edt_vat_amt->wholeValue());
-    set("TIP_AMT", edt_tip_amt->wholeValue());
-    set("ETC1_AMT", edt_etc1_amt->wholeValue());
-    set("ETC2_AMT", edt_etc2_amt->wholeValue());
-    set("USE_YN", comboCode(cmb_use_yn->currentText()));
+    putTexts(rgr_Grid, row, panelTexts());
+    rgr_Grid->setCell(row, QStringLiteral("MENU_CODE"), shownCode());
+    for (const PanelAmount& amount : panelAmounts())
+        rgr_Grid->setCell(row, QLatin1String(amount.field), amount.edit->wholeValue());
+    rgr_Grid->setCell(row, QStringLiteral("TAX_YN"), cmb_tax_yn->currentText());
+    rgr_Grid->setCell(row, QStringLiteral("USE_YN"), comboCode(cmb_use_yn->currentText()));
 }
 
-void TfrmJBI210::GridRowIntoEntry(int row) {
-    auto value = [&](const char* field) { return rgr_Grid->cellText(row, QLatin1String(field)); };
-    edt_upjang_code->setText(value("UPJANG_CODE"));
-    lbl_upjang_name->setText(value("UPJANG_NAME"));
-    const QString code = value("MENU_CODE");
-    cmb_menu_gubun->setCurrentIndex(ComboIndexOf(code.left(2), cmb_menu_gubun));
-    edt_menu_code->setText(code.mid(2, 8));
-    edt_menu_name->setText(value("MENU_NAME"));
-    edt_menu_eng_name->setText(value("MENU_ENG_NAME"));
-    edt_menu_short_name->setText(value("MENU_SHORT_NAME"));
-    edt_menu_gubun_code->setText(value("TYPE_CODE_1"));
-    lbl_menu_gubun_name->setText(value("TYPE_NAME_1"));
-    selectStartingWith(cmb_tax_yn, value("TAX_YN").left(1));
-    edt_menu_item1_code->setText(value("MENU_ITEM1"));
-    lbl_menu_item1_name->setText(value("MENU_ITEM1_NAME"));
-    edt_menu_item2_code->setText(value("MENU_ITEM2"));
-    lbl_menu_item2_name->setText(value("MENU_ITEM2_NAME"));
-    edt_menu_item3_code->setText(value("MENU_ITEM3"));
-    lbl_menu_item3_name->setText(value("MENU_ITEM3_NAME"));
-    edt_menu_item4_code->setText(value("MENU_ITEM4"));
-    lbl_menu_item4_name->setText(value("MENU_ITEM4_NAME"));
-    edt_unit_amt->setValue(double(amountOf(rgr_Grid, row, "UNIT_AMT")));
-    edt_tax_calcu_code->setText(value("TAX_CALCU_CODE"));
-    lbl_tax_calcu_name->setText(value("TAX_CALCU_NAME"));
-    edt_dc_calcu_code->setText(value("DC_CALCU_CODE"));
-    lbl_dc_calcu_name->setText(value("DC_CALCU_NAME"));
-    edt_net_amt->setValue(double(amountOf(rgr_Grid, row, "NET_AMT")));
-    edt_vat_amt->setValue(double(amountOf(rgr_Grid, row, "VAT_AMT")));
-    edt_tip_amt->setValue(double(amountOf(rgr_Grid, row, "TIP_AMT")));
-    edt_etc1_amt->setValue(double(amountOf(rgr_Grid, row, "ETC1_AMT")));
-    edt_etc2_amt->setValue(double(amountOf(rgr_Grid, row, "ETC2_AMT")));
-    selectStartingWith(cmb_use_yn, value("USE_YN").left(1));
-}
+void TfrmJBI210::GridRowIntoEntry(int row) { showRow(rgr_Grid, row); }
 
 // A new other charge (D3) is a menu of its own unless an earlier row of the batch shows the same
 // proposed code and name: those rows are the prices of one new menu. Empty for the room and
@@ -715,13 +631,7 @@ MenuEntry TfrmJBI210::entryOfRow(int row) const {
     e.tax.tip = amountOf(rgr_Grid, row, "TIP_AMT");
     e.tax.etc1 = amountOf(rgr_Grid, row, "ETC1_AMT");
     e.tax.etc2 = amountOf(rgr_Grid, row, "ETC2_AMT");
-    e.ticketKind = QStringLiteral("00");
-    e.daesoCode = QStringLiteral("Z");
-    e.dispTimeFrom = QStringLiteral("0000");
-    e.dispTimeTo = QStringLiteral("0000");
-    e.dcYn = QStringLiteral("N");
-    e.openCodeYn = QStringLiteral("N");
-    e.kitchenPrtYn = QStringLiteral("N");
+    setFixedValues(e);
     // The discount method entered for the row (it is required) is what the row keeps.
     e.dcCalcuCode = value("DC_CALCU_CODE");
     e.useYn = comboCode(value("USE_YN"));

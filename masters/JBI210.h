@@ -119,6 +119,13 @@ private:
     void menuGubunCodeKeyDown(int& key);
     void setDimensions(const QString& season, const QString& guest, const QString& room, bool enabled);
 
+    struct PanelAmount {
+        const char* field;
+        NumberEdit* edit;
+    };
+    QList<PanelText> panelTexts() const;
+    QList<PanelAmount> panelAmounts() const;
+    void showRow(const DataGrid* grid, int row);
     MenuEntry entryOfPanel() const;
     MenuEntry entryOfRow(int row) const;
     QString shownCode() const;

@@ -186,16 +186,12 @@ QWidget* TfrmJBI211::buildCommonFields() {
     edt_menu_short_name = rows.edit(QStringLiteral("단 축 명"), QStringLiteral("edt_menu_short_name"), 14);
     cmb_tax_yn = rows.combo(QStringLiteral("과세구분"), QStringLiteral("cmb_tax_yn"),
                             {QStringLiteral("Y : 과세"), QStringLiteral("N : 면세")});
-    const LookupField tax = rows.code(QStringLiteral("세금계산"), QStringLiteral("edt_tax_calcu_code"), 1,
-                                      QStringLiteral("bbt_help_tax_calcu_code"), QStringLiteral("lbl_tax_calcu_name"), true);
-    edt_tax_calcu_code = tax.edit;
-    bbt_help_tax_calcu_code = tax.help;
-    lbl_tax_calcu_name = tax.name;
-    const LookupField dc = rows.code(QStringLiteral("할인처리"), QStringLiteral("edt_dc_calcu_code"), 2,
-                                     QStringLiteral("bbt_help_dc_calcu_code"), QStringLiteral("lbl_dc_calcu_name"), true);
-    edt_dc_calcu_code = dc.edit;
-    bbt_help_dc_calcu_code = dc.help;
-    lbl_dc_calcu_name = dc.name;
+    rows.code(QStringLiteral("세금계산"), QStringLiteral("edt_tax_calcu_code"), 1, QStringLiteral("bbt_help_tax_calcu_code"),
+              QStringLiteral("lbl_tax_calcu_name"), true)
+        .assignTo(edt_tax_calcu_code, bbt_help_tax_calcu_code, lbl_tax_calcu_name);
+    rows.code(QStringLiteral("할인처리"), QStringLiteral("edt_dc_calcu_code"), 2, QStringLiteral("bbt_help_dc_calcu_code"),
+              QStringLiteral("lbl_dc_calcu_name"), true)
+        .assignTo(edt_dc_calcu_code, bbt_help_dc_calcu_code, lbl_dc_calcu_name);
     cmb_use_yn = rows.combo(QStringLiteral("사용여부"), QStringLiteral("cmb_use_yn"),
                             {QStringLiteral("Y : 사용"), QStringLiteral("N : 사용안함")});
     rows.stretch();

@@ -512,11 +512,7 @@ void TfrmJBI310::EntryKeyDown(QWidget* field, int& key) {
 }
 
 void TfrmJBI310::lookUpOutlet(QLineEdit* edit, QLabel* name, int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("6"), result, edit->text(), QStringLiteral("UPJANG_CODE"),
-                   QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"), name->text());
-    name->setText(result);
-    ApplyHelpResult(edit, name);
+    LookUpOutlet(key, QStringLiteral("6"), edit, name);
 }
 
 void TfrmJBI310::selectPrefix(const QString& outletCode) {

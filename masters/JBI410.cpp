@@ -188,11 +188,7 @@ void TfrmJBI410::connectHandlers() {
             [this](int row, int column) { guard([&] { rgr_RGridValueChanged(row, column); }); });
 
     addLookup(edt_search_upjang_code, bbt_search_upjang_code, [this](int& key) {
-        QString result;
-        OpenOutletHelp(key, u"99"_s, u"10"_s, result, edt_search_upjang_code->text(), u"UPJANG_CODE"_s, u"JA010MS"_s,
-                       u"UPJANG_NAME"_s, lbl_search_upjang_name->text());
-        lbl_search_upjang_name->setText(result);
-        ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+        LookUpOutlet(key, u"10"_s, edt_search_upjang_code, lbl_search_upjang_name);
         FocusEditIfFound(edt_search_type_code_1);
     });
     addLookup(edt_search_type_code_1, bbt_search_type_code_1, [this](int& key) {

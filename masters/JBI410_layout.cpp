@@ -82,18 +82,12 @@ void TfrmJBI410::buildSearchPanel() {
         f.name->setFixedWidth(kSearchNameWidth);
         return f;
     };
-    const LookupField outlet = lookup(u"영 업 장"_s, u"search_upjang_code"_s, 4, u"lbl_search_upjang_name"_s);
-    edt_search_upjang_code = outlet.edit;
-    bbt_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
-    const LookupField large = lookup(u"대 분 류"_s, u"search_type_code_1"_s, 6, u"lbl_search_type_name_1"_s);
-    edt_search_type_code_1 = large.edit;
-    bbt_search_type_code_1 = large.help;
-    lbl_search_type_name_1 = large.name;
-    const LookupField middle = lookup(u"중 분 류"_s, u"search_type_code_2"_s, 6, u"lbl_search_type_name_2"_s);
-    edt_search_type_code_2 = middle.edit;
-    bbt_search_type_code_2 = middle.help;
-    lbl_search_type_name_2 = middle.name;
+    lookup(u"영 업 장"_s, u"search_upjang_code"_s, 4, u"lbl_search_upjang_name"_s)
+        .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);
+    lookup(u"대 분 류"_s, u"search_type_code_1"_s, 6, u"lbl_search_type_name_1"_s)
+        .assignTo(edt_search_type_code_1, bbt_search_type_code_1, lbl_search_type_name_1);
+    lookup(u"중 분 류"_s, u"search_type_code_2"_s, 6, u"lbl_search_type_name_2"_s)
+        .assignTo(edt_search_type_code_2, bbt_search_type_code_2, lbl_search_type_name_2);
 }
 
 QGroupBox* TfrmJBI410::buildOutletList() {
@@ -126,10 +120,7 @@ QGroupBox* TfrmJBI410::buildRequiredGroup(QWidget* parent) {
 
     const auto code = [&](const QString& caption, const QString& field, int bytes, const QString& label,
                           QLineEdit*& edit, QPushButton*& help, QLabel*& name) {
-        const LookupField f = rows.code(caption, u"edt_"_s + field, bytes, u"bbt_"_s + field, label, true);
-        edit = f.edit;
-        help = f.help;
-        name = f.name;
+        rows.code(caption, u"edt_"_s + field, bytes, u"bbt_"_s + field, label, true).assignTo(edit, help, name);
     };
     code(u"메뉴구분"_s, u"menu_gubun_code"_s, 2, u"lbl_menu_gubun_name"_s, edt_menu_gubun_code, bbt_menu_gubun_code,
          lbl_menu_gubun_name);
@@ -152,22 +143,16 @@ QGroupBox* TfrmJBI410::buildRequiredGroup(QWidget* parent) {
 QGroupBox* TfrmJBI410::buildBasicGroup(QWidget* parent) {
     QGroupBox* group = makeGroupBox(parent, u"grpBasic"_s, u" [ 기본 입력 사항 ] "_s);
     FormRows rows(group, kCaptionWidth);
-    const LookupField tax = rows.code(u"세 금 계 산"_s, u"edt_tax_calcu_code"_s, 1, u"bbt_tax_calcu_code"_s,
-                                      u"lbl_tax_calcu_name"_s, true);
-    edt_tax_calcu_code = tax.edit;
-    bbt_tax_calcu_code = tax.help;
-    lbl_tax_calcu_name = tax.name;
+    rows.code(u"세 금 계 산"_s, u"edt_tax_calcu_code"_s, 1, u"bbt_tax_calcu_code"_s, u"lbl_tax_calcu_name"_s, true)
+        .assignTo(edt_tax_calcu_code, bbt_tax_calcu_code, lbl_tax_calcu_name);
     cmb_tax_yn = rows.combo(u"과 세 구 분"_s, u"cmb_tax_yn"_s, {u"Y : 과세"_s, u"N : 면세"_s});
     edt_disp_time_from = makeEdit(group, u"edt_disp_time_from"_s, 4, true);
     edt_disp_time_to = makeEdit(group, u"edt_disp_time_to"_s, 4, true);
     for (QLineEdit* time : {edt_disp_time_from, edt_disp_time_to}) time->setFixedWidth(48);
     rows.line(u"표 시 시 간"_s, {edt_disp_time_from, makeCaption(group, u"ㅡ"_s), edt_disp_time_to});
     cmb_dc_yn = rows.combo(u"할 인 여 부"_s, u"cmb_dc_yn"_s, {u"Y : 할인가능"_s, u"N : 할인불가"_s});
-    const LookupField dc = rows.code(u"할 인 처 리"_s, u"edt_dc_calcu_code"_s, 2, u"bbt_dc_calcu_code"_s,
-                                     u"lbl_dc_calcu_name"_s, true);
-    edt_dc_calcu_code = dc.edit;
-    bbt_dc_calcu_code = dc.help;
-    lbl_dc_calcu_name = dc.name;
+    rows.code(u"할 인 처 리"_s, u"edt_dc_calcu_code"_s, 2, u"bbt_dc_calcu_code"_s, u"lbl_dc_calcu_name"_s, true)
+        .assignTo(edt_dc_calcu_code, bbt_dc_calcu_code, lbl_dc_calcu_name);
     cmb_open_code_yn = rows.combo(u"오 픈 코 드"_s, u"cmb_open_code_yn"_s, {u"N : 일반상품"_s, u"Y : 오픈상품"_s});
     cmb_kitchen_prt_yn = rows.combo(u"주방프린터"_s, u"cmb_kitchen_prt_yn"_s, {u"N : 미출력"_s, u"Y : 출력"_s});
     cmb_use_yn = rows.combo(u"사 용 여 부"_s, u"cmb_use_yn"_s, {u"Y : 사용"_s, u"N : 미사용"_s});

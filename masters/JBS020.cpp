@@ -111,12 +111,9 @@ void TfrmJBS020::buildLayout() {
     med_to_sale_date->setObjectName(QStringLiteral("med_to_sale_date"));
     addSearchControls(panSearch, {makeCaption(panSearch, QStringLiteral("이 력 일 자")), med_from_sale_date,
                                   makeCaption(panSearch, QStringLiteral("~")), med_to_sale_date});
-    const LookupField outlet =
-        addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
-                        QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_help_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
 
     addRecordButtons(sbtFirst, sbtPrior, sbtNext, sbtLast);
     bbtExcel = makeButton(QStringLiteral("bbtExcel"), QStringLiteral("Excel"), panButtons);
@@ -295,12 +292,7 @@ bool TfrmJBS020::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
 }
 
 void TfrmJBS020::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("0"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("0"), edt_search_upjang_code, lbl_search_upjang_name);
     if (helpFound) bbtSearch->setFocus(Qt::OtherFocusReason);
 }
 

@@ -209,12 +209,7 @@ void TfrmJZH006::bbtExcelClick(QObject*) {
 // ------------------------------------------------------------------ look-ups
 
 void TfrmJZH006::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("6"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("6"), edt_search_upjang_code, lbl_search_upjang_name);
     FocusEditIfFound(edt_search_menu_code);
 }
 
@@ -236,12 +231,8 @@ void TfrmJZH006::edt_search_menu_codeKeyDown(int& key) {
 }
 
 void TfrmJZH006::edt_ticket_kind_codeKeyDown(int& key) {
-    QString result;
-    OpenCodeHelp(key, QStringLiteral("10"), QStringLiteral("99"), result, edt_ticket_kind_code->text(),
-                 QStringLiteral("I0005"), QStringLiteral("ZX010MS"), QStringLiteral("DETAIL_NAME"),
-                 lbl_ticket_kind_name->text());
-    lbl_ticket_kind_name->setText(result);
-    ApplyHelpResult(edt_ticket_kind_code, lbl_ticket_kind_name);
+    LookUpCode(key, QStringLiteral("10"), QStringLiteral("I0005"), QStringLiteral("ZX010MS"), QStringLiteral("DETAIL_NAME"),
+               edt_ticket_kind_code, lbl_ticket_kind_name);
     FocusEditIfFound(bbtSearch);
 }
 

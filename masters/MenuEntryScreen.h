@@ -3,6 +3,9 @@
 #include <QHash>
 #include <functional>
 
+class DataGrid;
+class NumberEdit;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,6 +16,12 @@ class MenuEntryScreen : public TwoModeEntry {
     Q_OBJECT
 public:
     MenuEntryScreen(QWidget* parent, const QString& formName);
+
+    // SQL of the lists: the name of the common code of `group` held in column A.<column>.
+    static QString codeNameSql(const char* group, const char* column);
+    // SQL: the outlet types of one kind (J0003 ITEM1 = kindItem) among the user's team codes of
+    // this module; the query binds the user as :EMP_NO.
+    static QString permittedOutletTypesSql(const char* kindItem);
 
 protected:
     // A code field served by the look-up protocol: F1, Enter and the keys that change the code go
@@ -33,6 +42,20 @@ protected:
     enum class ColumnKind { Text, Centred, Amount };
     void addListColumn(const char* field, const char* title = nullptr, int width = 0,
                        ColumnKind kind = ColumnKind::Text);
+
+    // A text of the panel (a line edit or a label) and the column of the lists it stands in.
+    struct PanelText {
+        const char* field;
+        QWidget* control;
+    };
+    // The texts of a list row into their controls, and the controls' texts into a row.
+    static void showTexts(const DataGrid* grid, int row, const QList<PanelText>& texts);
+    static void putTexts(DataGrid* grid, int row, const QList<PanelText>& texts);
+
+    // The combo item beginning with `start`; none when nothing begins so (or start is empty).
+    static void selectStartingWith(QComboBox* combo, const QString& start);
+    // A price in whole won: thousands separators, right-aligned.
+    static NumberEdit* makeAmountEdit(QWidget* parent, const char* name, int width = 110);
 
     bool editFieldKeyPress(QWidget* field, QKeyEvent* event) override;
     static bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }

@@ -253,23 +253,13 @@ void PosLayoutScreen::bbtCancelClick(QObject* sender) {
 // ============================================================== look-ups of the search and the left bar
 
 void PosLayoutScreen::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("2"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("2"), edt_search_upjang_code, lbl_search_upjang_name);
     FocusEditIfFound(edt_search_menu_group_no);
 }
 
 void PosLayoutScreen::bbt_help_search_upjang_codeClick(QObject*) {
     helpKey = kHelpKeyF1;
-    QString result;
-    OpenOutletHelp(helpKey, QStringLiteral("99"), QStringLiteral("7"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(helpKey, QStringLiteral("7"), edt_search_upjang_code, lbl_search_upjang_name);
     if (outletHelpMovesOn()) FocusEditIfFound(edt_search_menu_group_no);
 }
 
@@ -285,11 +275,8 @@ bool PosLayoutScreen::lookUpGroup(QLineEdit* edit, QLabel* label) {
     }
     helpOutletCode = outlet;
     helpKey = kHelpKeyF1;
-    QString result;
-    OpenCodeHelp(helpKey, QStringLiteral("7"), QStringLiteral("99"), result, edit->text(), QStringLiteral("MENU_GROUP_NO"),
-                 QStringLiteral("JB030MS"), QStringLiteral("MENU_GROUP_NAME"), label->text());
-    label->setText(result);
-    ApplyHelpResult(edit, label);
+    LookUpCode(helpKey, QStringLiteral("7"), QStringLiteral("MENU_GROUP_NO"), QStringLiteral("JB030MS"), QStringLiteral("MENU_GROUP_NAME"),
+               edit, label);
     return helpFound;
 }
 
@@ -354,12 +341,8 @@ void PosLayoutScreen::showGroupPanel() {
 
 void PosLayoutScreen::edt_menu_group_noKeyDown(int& key) {
     helpOutletCode = edt_search_upjang_code->text();
-    QString result;
-    OpenCodeHelp(key, QStringLiteral("7"), QStringLiteral("99"), result, edt_menu_group_no->text(),
-                 QStringLiteral("MENU_GROUP_NO"), QStringLiteral("JB030MS"), QStringLiteral("MENU_GROUP_NAME"),
-                 lbl_Menu_Group_name->text());
-    lbl_Menu_Group_name->setText(result);
-    ApplyHelpResult(edt_menu_group_no, lbl_Menu_Group_name);
+    LookUpCode(key, QStringLiteral("7"), QStringLiteral("MENU_GROUP_NO"), QStringLiteral("JB030MS"), QStringLiteral("MENU_GROUP_NAME"),
+               edt_menu_group_no, lbl_Menu_Group_name);
     if (helpFound) bbtPosMenuOk->setFocus(Qt::OtherFocusReason);
 }
 
@@ -577,11 +560,8 @@ void PosLayoutScreen::bbt_menu_gubun_codeClick(QObject*) {
 
 void PosLayoutScreen::bbt_type_code_3Click(QObject*) {
     helpKey = kHelpKeyF1;
-    QString result;
-    OpenCodeHelp(helpKey, QStringLiteral("47"), QStringLiteral("99"), result, edt_type_code_3->text(),
-                 QStringLiteral("TYPE_CODE"), QStringLiteral("JB020MS"), QStringLiteral("TYPE_NAME"), lbl_type_name_3->text());
-    lbl_type_name_3->setText(result);
-    ApplyHelpResult(edt_type_code_3, lbl_type_name_3);
+    LookUpCode(helpKey, QStringLiteral("47"), QStringLiteral("TYPE_CODE"), QStringLiteral("JB020MS"), QStringLiteral("TYPE_NAME"),
+               edt_type_code_3, lbl_type_name_3);
     if (helpFound) focusOrNext(edt_net_amt);
 }
 

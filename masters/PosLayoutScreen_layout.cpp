@@ -59,12 +59,9 @@ void PosLayoutScreen::buildSearchPanel() {
     bbt_help_search_upjang_code = outlet.help;
     lbl_search_upjang_name = outlet.name;
     // Four places: a hotel F&B outlet's middle menu type stands where a group number does.
-    const LookupField group = addSearchLookup(panSearch, QStringLiteral("메뉴분류번호"), QStringLiteral("edt_search_menu_group_no"),
-                                              4, QStringLiteral("bbt_help_search_menu_group_no"),
-                                              QStringLiteral("lbl_Search_menu_group_name"), true);
-    edt_search_menu_group_no = group.edit;
-    bbt_help_search_menu_group_no = group.help;
-    lbl_Search_menu_group_name = group.name;
+    addSearchLookup(panSearch, QStringLiteral("메뉴분류번호"), QStringLiteral("edt_search_menu_group_no"), 4,
+                    QStringLiteral("bbt_help_search_menu_group_no"), QStringLiteral("lbl_Search_menu_group_name"), true)
+        .assignTo(edt_search_menu_group_no, bbt_help_search_menu_group_no, lbl_Search_menu_group_name);
 }
 
 // The base's grid panel goes to the left under its bar; the arrow stands between it and the menu
@@ -156,12 +153,9 @@ QWidget* PosLayoutScreen::buildGroupPanel(QWidget* parent) {
     panPosMenuAdd->setObjectName(QStringLiteral("panPosMenuAdd"));
     panPosMenuAdd->setFrameShape(QFrame::StyledPanel);
     FormRows rows(panPosMenuAdd, kCaptionWidth + 20);
-    const LookupField group = rows.code(QStringLiteral("메뉴분류번호"), QStringLiteral("edt_menu_group_no"), 3,
-                                        QStringLiteral("bbt_Menu_Group_no"), QStringLiteral("lbl_Menu_Group_name"), true,
-                                        kNameLabelWidth);
-    edt_menu_group_no = group.edit;
-    bbt_Menu_Group_no = group.help;
-    lbl_Menu_Group_name = group.name;
+    rows.code(QStringLiteral("메뉴분류번호"), QStringLiteral("edt_menu_group_no"), 3, QStringLiteral("bbt_Menu_Group_no"),
+              QStringLiteral("lbl_Menu_Group_name"), true, kNameLabelWidth)
+        .assignTo(edt_menu_group_no, bbt_Menu_Group_no, lbl_Menu_Group_name);
     bbtPosMenuOk = makeActionButton(panPosMenuAdd, QStringLiteral("bbtPosMenuOk"), QStringLiteral("확  인"), 85);
     bbtPosMenuCancel = makeActionButton(panPosMenuAdd, QStringLiteral("bbtPosMenuCancel"), QStringLiteral("취  소"), 85);
     rows.line({bbtPosMenuOk, bbtPosMenuCancel});

@@ -22,23 +22,17 @@ constexpr int kCaptionWidth = 90;
 }  // namespace
 
 PosRecordScreen::PosRecordScreen(QWidget* parent, const QString& formName) : TfrmZZI020(parent, formName) {
-    const LookupField search =
-        addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
-                        QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = search.edit;
-    bbt_help_search_upjang_code = search.help;
-    lbl_search_upjang_name = search.name;
+    addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
 
     panViewInfo = new QFrame(panMain);
     panViewInfo->setObjectName(QStringLiteral("panViewInfo"));
     panViewInfo->setFrameShape(QFrame::StyledPanel);
     m_rows = std::make_unique<FormRows>(panViewInfo, kCaptionWidth);
-    const LookupField outlet = m_rows->code(QStringLiteral("* 영업장 코드"), QStringLiteral("edt_upjang_code"), 4,
-                                            QStringLiteral("bbt_help_upjang_code"), QStringLiteral("lbl_upjang_name"),
-                                            true, kNameLabelWidth);
-    edt_upjang_code = outlet.edit;
-    bbt_help_upjang_code = outlet.help;
-    lbl_upjang_name = outlet.name;
+    m_rows->code(QStringLiteral("* 영업장 코드"), QStringLiteral("edt_upjang_code"), 4,
+                 QStringLiteral("bbt_help_upjang_code"), QStringLiteral("lbl_upjang_name"), true, kNameLabelWidth)
+        .assignTo(edt_upjang_code, bbt_help_upjang_code, lbl_upjang_name);
     static_cast<QBoxLayout*>(panMain->layout())->insertWidget(0, panViewInfo);
 
     addLookupField(edt_search_upjang_code, [this](int& key) { edt_search_upjang_codeKeyDown(key); });

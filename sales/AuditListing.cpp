@@ -32,12 +32,9 @@ AuditListing::AuditListing(QWidget* parent, const QString& formName, const QStri
     med_from_sale_date = dates.from;
     med_to_sale_date = dates.to;
 
-    const LookupField outlet = addSearchLookup(panSearch, outletCaption, QStringLiteral("edt_search_upjang_code"), 4,
-                                               QStringLiteral("bbt_search_upjang_code"),
-                                               QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    addSearchLookup(panSearch, outletCaption, QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);
 
     edt_search_pos_no = makeEdit(panSearch, QStringLiteral("edt_search_pos_no"), 2, true);
     edt_search_pos_no->setFixedWidth(30);
@@ -138,18 +135,11 @@ void AuditListing::runLayout(TfrmZZP010& layout, const QString& title, const QSt
 
 bool AuditListing::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
     if (conditionKeyPress(field, event)) return true;
-    int key = event->key();
-    if (field == edt_search_upjang_code) {
-        if (!isHelpKeyPress(event)) return false;
-        const bool lookUp = key == Qt::Key_F1 || isEnter(key);
-        edt_search_upjang_codeKeyDown(key);
-        return lookUp;
-    }
-    if (!isEnter(key)) return false;
-    if (field == med_from_sale_date || field == med_to_sale_date) {
-        if (acceptDateField(static_cast<MaskEdit*>(field))) focusNextChild();
+    if (searchFieldKeyPress(field, event, {med_from_sale_date, med_to_sale_date},
+                            {{edt_search_upjang_code, [this](int& key) { edt_search_upjang_codeKeyDown(key); }}},
+                            [this] { focusNextChild(); }))
         return true;
-    }
+    if (!isEnter(event->key())) return false;
     if (field == edt_search_pos_no) {
         focusNextChild();
         return true;
@@ -164,12 +154,7 @@ bool AuditListing::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
 bool AuditListing::conditionKeyPress(QWidget*, QKeyEvent*) { return false; }
 
 void AuditListing::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("0"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("0"), edt_search_upjang_code, lbl_search_upjang_name);
     FocusEditIfFound(edt_search_pos_no);
 }
 

@@ -97,11 +97,9 @@ TfrmJCI010::TfrmJCI010(QWidget* parent) : TfrmZZI020(parent, u"frmJCI010"_s) {
 // ============================================================== layout
 
 void TfrmJCI010::buildSearchPanel() {
-    const LookupField outlet = addSearchLookup(panSearch, u"영  업  장"_s, u"edt_search_upjang_code"_s, 4,
-                                               u"bbt_search_upjang_code"_s, u"lbl_search_upjang_name"_s, true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    addSearchLookup(panSearch, u"영  업  장"_s, u"edt_search_upjang_code"_s, 4, u"bbt_search_upjang_code"_s,
+                    u"lbl_search_upjang_name"_s, true)
+        .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);
 }
 
 QWidget* TfrmJCI010::buildEntryPanel() {
@@ -113,16 +111,10 @@ QWidget* TfrmJCI010::buildEntryPanel() {
     med_sale_date->setFixedWidth(90);
     rows.line(u"* 판 매  일 자"_s, {med_sale_date});
 
-    const LookupField outlet = rows.code(u"* 영업장 코드"_s, u"edt_upjang_code"_s, 4, u"bbt_upjang_code"_s,
-                                         u"lbl_upjang_name"_s, true, kNameLabelWidth);
-    edt_upjang_code = outlet.edit;
-    bbt_upjang_code = outlet.help;
-    lbl_upjang_name = outlet.name;
-    const LookupField menu = rows.code(u"* 메 뉴  코 드"_s, u"edt_menu_code"_s, 10, u"bbt_menu_code"_s,
-                                       u"lbl_menu_name"_s, true, kNameLabelWidth);
-    edt_menu_code = menu.edit;
-    bbt_menu_code = menu.help;
-    lbl_menu_name = menu.name;
+    rows.code(u"* 영업장 코드"_s, u"edt_upjang_code"_s, 4, u"bbt_upjang_code"_s, u"lbl_upjang_name"_s, true, kNameLabelWidth)
+        .assignTo(edt_upjang_code, bbt_upjang_code, lbl_upjang_name);
+    rows.code(u"* 메 뉴  코 드"_s, u"edt_menu_code"_s, 10, u"bbt_menu_code"_s, u"lbl_menu_name"_s, true, kNameLabelWidth)
+        .assignTo(edt_menu_code, bbt_menu_code, lbl_menu_name);
 
     ned_unit_amt = makeAmountEdit(panel, u"ned_unit_amt"_s);
     rows.line(u"  판 매  단 가"_s, {ned_unit_amt, makeCaption(panel, u"원"_s)});
@@ -244,11 +236,7 @@ bool TfrmJCI010::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
 
 void TfrmJCI010::edt_upjang_codeKeyDown(QLineEdit* sender, int& key) {
     QLabel* label = sender == edt_search_upjang_code ? lbl_search_upjang_name : lbl_upjang_name;
-    QString result;
-    OpenOutletHelp(key, u"99"_s, u"7"_s, result, sender->text(), u"UPJANG_CODE"_s, u"JA010MS"_s, u"UPJANG_NAME"_s,
-                   label->text());
-    label->setText(result);
-    ApplyHelpResult(sender, label);
+    LookUpOutlet(key, u"7"_s, sender, label);
     FocusEditIfFound(sender == edt_search_upjang_code ? static_cast<QWidget*>(bbtSearch) : edt_menu_code);
 }
 

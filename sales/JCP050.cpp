@@ -43,25 +43,7 @@ TfrmJCP050::TfrmJCP050() : TfrmZZP020(QStringLiteral("frmJCP050")) {
     addTwoLineBands(*this, pairs(), kPointSize);
 
     // The summary: the title, then each column's total in its place on the two lines.
-    const double line = kPointSize * 0.5 + 0.8;
-    qrbSummary = qrpReport->addBand(BandType::Summary, 2 * line + 1.5, QStringLiteral("qrbSummary"));
-    qrbSummary->setFont(gulimFont(kPointSize));
-    qrbSummary->setFrame(true, false);
-    qrbSummary->addLabel(QStringLiteral("qrlSumTitle"), QStringLiteral("합       계"), QRectF(0.5, 0.6, kDateWidth, line));
-    double x = 0;
-    int n = 0;
-    for (const PrintPair& pair : pairs()) {
-        const QRectF upper(x + 0.5, 0.6, pair.width - 1, line), lower(x + 0.5, line + 0.8, pair.width - 1, line);
-        x += pair.width;
-        if (pair.align != PrintAlign::Right) continue;
-        for (const auto& [field, rect] : {std::pair{pair.upperField, upper}, std::pair{pair.lowerField, lower}})
-            if (field)
-                m_totals.append({QLatin1String(field), qrbSummary->addLabel(QStringLiteral("qrlSum%1").arg(++n), QStringLiteral("0"),
-                                                                             rect, PrintAlign::Right)});
-    }
+    qrbSummary = addTwoLineSummary(*this, pairs(), kPointSize, kDateWidth, m_totals);
 }
 
-void TfrmJCP050::setTotal(const QString& field, const QString& text) {
-    for (const auto& [name, label] : std::as_const(m_totals))
-        if (name == field) label->setCaption(text);
-}
+void TfrmJCP050::setTotal(const QString& field, const QString& text) { setTotalText(m_totals, field, text); }

@@ -1,15 +1,9 @@
 #include "sales/JCP090.h"
+#include "sales/LineListing.h"
 
 namespace {
 
-struct Column {
-    const char* title;
-    const char* field;
-    double width;  // mm
-    PrintAlign align;
-};
-
-const Column kColumns[] = {
+const PrintColumn kColumns[] = {
     {"COMP 일자", "SALE_DATE", 22, PrintAlign::Center},
     {"영 업 장", "UPJANG_INFO", 48, PrintAlign::Left},
     {"POS", "POS_NO", 12, PrintAlign::Center},
@@ -31,7 +25,7 @@ TfrmJCP090::TfrmJCP090(QObject* parent) : TfrmZZP020(QStringLiteral("frmJCP090")
     qrpReport->addBand(BandType::Summary, 2, QStringLiteral("qrbSummary"));
 
     double x = 0;
-    for (const Column& c : kColumns) {
+    for (const PrintColumn& c : kColumns) {
         const QString field = QLatin1String(c.field);
         header->addLabel(QStringLiteral("qrl") + field, QString::fromUtf8(c.title), QRectF(x + 0.5, 1.2, c.width - 1, 4.5),
                          c.align == PrintAlign::Right ? PrintAlign::Right : PrintAlign::Center);

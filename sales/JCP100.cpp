@@ -1,16 +1,10 @@
 #include "sales/JCP100.h"
 #include "framework/NumberFormat.h"
+#include "sales/LineListing.h"
 
 namespace {
 
-struct Column {
-    const char* title;
-    const char* field;
-    double width;  // mm
-    PrintAlign align;
-};
-
-const Column kColumns[] = {
+const PrintColumn kColumns[] = {
     {"판매일자", "SALE_DATE", 22, PrintAlign::Center},
     {"영  업  장", "UPJANG_INFO", 45, PrintAlign::Left},
     {"POS", "POS_NO", 10, PrintAlign::Center},
@@ -40,7 +34,7 @@ TfrmJCP100::TfrmJCP100(QObject* parent) : TfrmZZP020(QStringLiteral("frmJCP100")
     summary->setFrame(true, false);
 
     double x = 0;
-    for (const Column& c : kColumns) {
+    for (const PrintColumn& c : kColumns) {
         const QString field = QLatin1String(c.field);
         const QRectF head(x + 0.5, 1.2, c.width - 1, 4.5);
         PrintLabel* title = header->addLabel(QStringLiteral("qrl") + field, QString::fromUtf8(c.title), head,

@@ -176,22 +176,12 @@ void TfrmJCS030::cmb_search_etc_gubunChange() {
 // ------------------------------------------------------------------ keys and look-ups
 
 bool TfrmJCS030::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
-    const int key = event->key();
-    if (field == med_from_sale_date || field == med_to_sale_date) {
-        if (!isEnter(key)) return false;
-        if (acceptDateField(static_cast<MaskEdit*>(field))) focusNextChild();
+    if (searchFieldKeyPress(field, event, {med_from_sale_date, med_to_sale_date},
+                            {{edt_search_upjang_code, [this](int& key) { edt_search_upjang_codeKeyDown(key); }},
+                             {edt_search_menu_code, [this](int& key) { edt_search_menu_codeKeyDown(key); }}},
+                            [this] { focusNextChild(); }))
         return true;
-    }
-    if (field == edt_search_upjang_code || field == edt_search_menu_code) {
-        if (!isHelpKeyPress(event)) return false;
-        int handed = key;
-        if (field == edt_search_upjang_code)
-            edt_search_upjang_codeKeyDown(handed);
-        else
-            edt_search_menu_codeKeyDown(handed);
-        return key == Qt::Key_F1 || isEnter(key);
-    }
-    if ((field == edt_search_pos_no || field == cmb_search_daeso_code) && isEnter(key)) {
+    if ((field == edt_search_pos_no || field == cmb_search_daeso_code) && isEnter(event->key())) {
         focusNextChild();
         return true;
     }
@@ -199,12 +189,7 @@ bool TfrmJCS030::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
 }
 
 void TfrmJCS030::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("0"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("0"), edt_search_upjang_code, lbl_search_upjang_name);
     FocusWEditIfFound(edt_search_pos_no);
 }
 

@@ -102,12 +102,9 @@ TfrmJCS040::TfrmJCS040(QWidget* parent) : TfrmZZS020(parent, QStringLiteral("frm
 TfrmJCS040::~TfrmJCS040() = default;
 
 void TfrmJCS040::buildSearchPanel() {
-    const LookupField outlet = addSearchLookup(panSearch, QStringLiteral("영업장"), QStringLiteral("edt_search_upjang_code"), 4,
-                                               QStringLiteral("bbt_help_search_upjang_code"),
-                                               QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_help_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    addSearchLookup(panSearch, QStringLiteral("영업장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
     edt_search_upjang_code->setText(QStringLiteral("5001"));
     lbl_search_upjang_name->setText(QStringLiteral("리프트"));
 
@@ -168,18 +165,11 @@ void TfrmJCS040::FormCreate() {
 // ------------------------------------------------------------------ keys and look-ups
 
 bool TfrmJCS040::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
-    const int key = event->key();
-    if (field == med_sale_date || field == med_sale_date_to) {
-        if (!isEnter(key)) return false;
-        if (acceptDateField(static_cast<MaskEdit*>(field))) bbtSearch->setFocus(Qt::TabFocusReason);
+    if (searchFieldKeyPress(field, event, {med_sale_date, med_sale_date_to},
+                            {{edt_search_upjang_code, [this](int& key) { edt_search_upjang_codeKeyDown(key); }}},
+                            [this] { bbtSearch->setFocus(Qt::TabFocusReason); }))
         return true;
-    }
-    if (field == edt_search_upjang_code && isHelpKeyPress(event)) {
-        int handed = key;
-        edt_search_upjang_codeKeyDown(handed);
-        return key == Qt::Key_F1 || isEnter(key);
-    }
-    if (field == edt_pos_no && isEnter(key)) {
+    if (field == edt_pos_no && isEnter(event->key())) {
         focusNextChild();
         return true;
     }

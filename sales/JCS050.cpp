@@ -96,8 +96,6 @@ QStringList amountFields() {
 
 bool isAmountColumn(const Column& c) { return c.line >= 0 && c.excel >= 0; }
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 }  // namespace
 
 TfrmJCS050::TfrmJCS050(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS050")) {
@@ -106,12 +104,9 @@ TfrmJCS050::TfrmJCS050(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
                                           QStringLiteral("med_to_sale_date"));
     med_from_sale_date = period.from;
     med_to_sale_date = period.to;
-    const LookupField outlet = addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
-                                               QStringLiteral("bbt_help_search_upjang_code"),
-                                               QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_help_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
     buildGrid();
 
     bbtExcel = makeButton(QStringLiteral("bbtExcel"), QStringLiteral("Excel"), panButtons);
@@ -153,27 +148,13 @@ void TfrmJCS050::FormCreate() {
 // ------------------------------------------------------------------ keys and look-ups
 
 bool TfrmJCS050::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
-    const int key = event->key();
-    if (field == med_from_sale_date || field == med_to_sale_date) {
-        if (!isEnter(key)) return false;
-        if (acceptDateField(static_cast<MaskEdit*>(field))) focusNextChild();
-        return true;
-    }
-    if (field == edt_search_upjang_code && isHelpKeyPress(event)) {
-        int handed = key;
-        edt_search_upjang_codeKeyDown(handed);
-        return key == Qt::Key_F1 || isEnter(key);
-    }
-    return false;
+    return searchFieldKeyPress(field, event, {med_from_sale_date, med_to_sale_date},
+                               {{edt_search_upjang_code, [this](int& key) { edt_search_upjang_codeKeyDown(key); }}},
+                               [this] { focusNextChild(); });
 }
 
 void TfrmJCS050::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("0"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("0"), edt_search_upjang_code, lbl_search_upjang_name);
     FocusEditIfFound(bbtSearch);
 }
 

@@ -246,12 +246,9 @@ void TfrmJCS060::buildSearchPanel() {
     dateLine->addSpacing(8);
     addSearchCondition(panSearch, dateLine);
 
-    const LookupField outlet = addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
-                                               QStringLiteral("bbt_help_search_upjang_code"),
-                                               QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_help_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
 
     edt_search_pos_no = makeEdit(panSearch, QStringLiteral("edt_search_pos_no"), 2, true);
     edt_search_pos_no->setFixedWidth(30);
@@ -305,18 +302,11 @@ void TfrmJCS060::FormCreate() {
 // ------------------------------------------------------------------ keys and look-ups
 
 bool TfrmJCS060::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
-    const int key = event->key();
-    if (field == edt_search_upjang_code) {
-        if (!isHelpKeyPress(event)) return false;
-        int handed = key;
-        edt_search_upjang_codeKeyDown(handed);
-        return key == Qt::Key_F1 || isEnter(key);
-    }
-    if (!isEnter(key)) return false;
-    if (field == med_sale_date) {
-        if (acceptDateField(med_sale_date)) focusNextChild();
+    if (searchFieldKeyPress(field, event, {med_sale_date},
+                            {{edt_search_upjang_code, [this](int& key) { edt_search_upjang_codeKeyDown(key); }}},
+                            [this] { focusNextChild(); }))
         return true;
-    }
+    if (!isEnter(event->key())) return false;
     if (field == edt_search_pos_no) {
         focusNextChild();
         return true;
@@ -326,12 +316,7 @@ bool TfrmJCS060::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
 
 // Outlets with POS terminals among those the user may see.
 void TfrmJCS060::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("9"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("9"), edt_search_upjang_code, lbl_search_upjang_name);
     FocusWEditIfFound(edt_search_pos_no);
 }
 

@@ -103,11 +103,9 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 TfrmJCS070::TfrmJCS070(QWidget* parent) : AuditListing(parent, QStringLiteral("frmJCS070"), QStringLiteral("영업장")) {
     setWindowTitle(QStringLiteral("POS 판매 감사 현황 조회/출력"));
 
-    const LookupField numberClass = addSearchLookup(panSearch, QStringLiteral("번호구분"), QStringLiteral("edt_MemGubun"), 2,
-                                                    QStringLiteral("bbt_MemGubun"), QStringLiteral("lbl_MemGubun"), true);
-    edt_MemGubun = numberClass.edit;
-    bbt_MemGubun = numberClass.help;
-    lbl_MemGubun = numberClass.name;
+    addSearchLookup(panSearch, QStringLiteral("번호구분"), QStringLiteral("edt_MemGubun"), 2, QStringLiteral("bbt_MemGubun"),
+                    QStringLiteral("lbl_MemGubun"), true)
+        .assignTo(edt_MemGubun, bbt_MemGubun, lbl_MemGubun);
     lbl_MemGubun->setFixedWidth(100);
 
     lblGonRsv = makeCaption(panSearch, QStringLiteral("곤도라예약번호"));
@@ -263,11 +261,8 @@ bool TfrmJCS070::conditionKeyPress(QWidget* field, QKeyEvent* event) {
 }
 
 void TfrmJCS070::edt_MemGubunKeyDown(int& key) {
-    QString result;
-    OpenCodeHelp(key, QStringLiteral("27"), QStringLiteral("99"), result, edt_MemGubun->text(), QStringLiteral("A0001"),
-                 QStringLiteral("ZX010MS"), QStringLiteral("DETAIL_NAME"), lbl_MemGubun->text());
-    lbl_MemGubun->setText(result);
-    ApplyHelpResult(edt_MemGubun, lbl_MemGubun);
+    LookUpCode(key, QStringLiteral("27"), QStringLiteral("A0001"), QStringLiteral("ZX010MS"), QStringLiteral("DETAIL_NAME"),
+               edt_MemGubun, lbl_MemGubun);
 }
 
 void TfrmJCS070::bbt_MemGubunClick(QObject*) {

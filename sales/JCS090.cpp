@@ -28,8 +28,6 @@ const QString kAllClasses = QStringLiteral("[전체]");
 bool withClass(int variant) { return variant == 2 || variant == 4; }
 bool withMember(int variant) { return variant == 3 || variant == 4; }
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 }  // namespace
 
 // The COMP lines of the outlets the user may see. A line is listed once, with the menu's name
@@ -64,12 +62,9 @@ TfrmJCS090::TfrmJCS090(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
                                          QStringLiteral("med_to_sale_date"));
     med_from_sale_date = dates.from;
     med_to_sale_date = dates.to;
-    const LookupField outlet = addSearchLookup(panSearch, QStringLiteral("영 업 장"), QStringLiteral("edt_search_upjang_code"),
-                                               4, QStringLiteral("bbt_search_upjang_code"),
-                                               QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    addSearchLookup(panSearch, QStringLiteral("영 업 장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);
     lbl_search_upjang_name->setFixedWidth(120);
 
     cmb_guest_type = makeCombo(panSearch, QStringLiteral("cmb_guest_type"), {});
@@ -84,11 +79,9 @@ TfrmJCS090::TfrmJCS090(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
     addSearchCondition(panSearch, line);
 
     // Member numbers are ten characters long.
-    const LookupField member = addSearchLookup(panSearch, QStringLiteral("회원구분"), QStringLiteral("edt_search_emp_no"), 10,
-                                               QStringLiteral("bbt_search_emp_no"), QStringLiteral("lbl_search_emp_name"));
-    edt_search_emp_no = member.edit;
-    bbt_search_emp_no = member.help;
-    lbl_search_emp_name = member.name;
+    addSearchLookup(panSearch, QStringLiteral("회원구분"), QStringLiteral("edt_search_emp_no"), 10,
+                    QStringLiteral("bbt_search_emp_no"), QStringLiteral("lbl_search_emp_name"))
+        .assignTo(edt_search_emp_no, bbt_search_emp_no, lbl_search_emp_name);
     lbl_search_emp_name->setFixedWidth(100);
 
     auto* mainLayout = new QVBoxLayout(panMain);
@@ -214,30 +207,14 @@ void TfrmJCS090::bbtPreviewClick(QObject* sender) {
 // ------------------------------------------------------------------ keys and look-ups
 
 bool TfrmJCS090::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
-    int key = event->key();
-    if (field == edt_search_upjang_code || field == edt_search_emp_no) {
-        if (!isHelpKeyPress(event)) return false;
-        const bool lookUp = key == Qt::Key_F1 || isEnter(key);
-        if (field == edt_search_upjang_code)
-            edt_search_upjang_codeKeyDown(key);
-        else
-            edt_search_emp_noKeyDown(key);
-        return lookUp;
-    }
-    if ((field == med_from_sale_date || field == med_to_sale_date) && isEnter(key)) {
-        if (acceptDateField(static_cast<MaskEdit*>(field))) focusNextChild();
-        return true;
-    }
-    return false;
+    return searchFieldKeyPress(field, event, {med_from_sale_date, med_to_sale_date},
+                               {{edt_search_upjang_code, [this](int& key) { edt_search_upjang_codeKeyDown(key); }},
+                                {edt_search_emp_no, [this](int& key) { edt_search_emp_noKeyDown(key); }}},
+                               [this] { focusNextChild(); });
 }
 
 void TfrmJCS090::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("0"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("0"), edt_search_upjang_code, lbl_search_upjang_name);
     FocusComboIfFound(cmb_guest_type);
 }
 
@@ -247,12 +224,8 @@ void TfrmJCS090::bbt_search_upjang_codeClick(QObject*) {
 }
 
 void TfrmJCS090::edt_search_emp_noKeyDown(int& key) {
-    QString result;
-    OpenCodeHelp(key, QStringLiteral("28"), QStringLiteral("99"), result, edt_search_emp_no->text(),
-                 QStringLiteral("MEMBER_NO"), QStringLiteral("BB010MS"), QStringLiteral("MEMBER_NAME"),
-                 lbl_search_emp_name->text());
-    lbl_search_emp_name->setText(result);
-    ApplyHelpResult(edt_search_emp_no, lbl_search_emp_name);
+    LookUpCode(key, QStringLiteral("28"), QStringLiteral("MEMBER_NO"), QStringLiteral("BB010MS"), QStringLiteral("MEMBER_NAME"),
+               edt_search_emp_no, lbl_search_emp_name);
     FocusEditIfFound(bbtSearch);
 }
 

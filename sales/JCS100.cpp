@@ -30,8 +30,6 @@ constexpr int kCountColumn = 0;
 const QString kQuantity = QStringLiteral("SALE_QTY");
 const QString kAmount = QStringLiteral("SALE_AMT");
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 QLabel* bandTitle(QWidget* parent, const QString& text) {
     QLabel* title = makeTitle(parent, text);
     QFont font = title->font();
@@ -96,12 +94,9 @@ TfrmJCS100::TfrmJCS100(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
                                          QStringLiteral("med_to_sale_date"));
     med_from_sale_date = dates.from;
     med_to_sale_date = dates.to;
-    const LookupField outlet = addSearchLookup(panSearch, QStringLiteral("영 업 장"), QStringLiteral("edt_search_upjang_code"),
-                                               4, QStringLiteral("bbt_search_upjang_code"),
-                                               QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    addSearchLookup(panSearch, QStringLiteral("영 업 장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);
     lbl_search_upjang_name->setFixedWidth(120);
 
     edt_search_pos_no = makeEdit(panSearch, QStringLiteral("edt_search_pos_no"), 2, true);
@@ -115,11 +110,9 @@ TfrmJCS100::TfrmJCS100(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
     line->addSpacing(8);
     addSearchCondition(panSearch, line);
 
-    const LookupField seller = addSearchLookup(panSearch, QStringLiteral("판 매 자"), QStringLiteral("edt_search_emp_no"), 8,
-                                               QStringLiteral("bbt_search_emp_no"), QStringLiteral("lbl_search_emp_name"));
-    edt_search_emp_no = seller.edit;
-    bbt_search_emp_no = seller.help;
-    lbl_search_emp_name = seller.name;
+    addSearchLookup(panSearch, QStringLiteral("판 매 자"), QStringLiteral("edt_search_emp_no"), 8,
+                    QStringLiteral("bbt_search_emp_no"), QStringLiteral("lbl_search_emp_name"))
+        .assignTo(edt_search_emp_no, bbt_search_emp_no, lbl_search_emp_name);
     lbl_search_emp_name->setFixedWidth(100);
 
     auto* bands = new QVBoxLayout(panMain);
@@ -352,21 +345,10 @@ void TfrmJCS100::printList(List list) {
 // ------------------------------------------------------------------ keys and look-ups
 
 bool TfrmJCS100::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
-    int key = event->key();
-    if (field == edt_search_upjang_code || field == edt_search_emp_no) {
-        if (!isHelpKeyPress(event)) return false;
-        const bool lookUp = key == Qt::Key_F1 || isEnter(key);
-        if (field == edt_search_upjang_code)
-            edt_search_upjang_codeKeyDown(key);
-        else
-            edt_search_emp_noKeyDown(key);
-        return lookUp;
-    }
-    if ((field == med_from_sale_date || field == med_to_sale_date) && isEnter(key)) {
-        if (acceptDateField(static_cast<MaskEdit*>(field))) focusNextChild();
-        return true;
-    }
-    return false;
+    return searchFieldKeyPress(field, event, {med_from_sale_date, med_to_sale_date},
+                               {{edt_search_upjang_code, [this](int& key) { edt_search_upjang_codeKeyDown(key); }},
+                                {edt_search_emp_no, [this](int& key) { edt_search_emp_noKeyDown(key); }}},
+                               [this] { focusNextChild(); });
 }
 
 // The outlets with POS settings; the POS number the look-up returns goes into the POS field.
@@ -386,12 +368,8 @@ void TfrmJCS100::bbt_search_upjang_codeClick(QObject*) {
 }
 
 void TfrmJCS100::edt_search_emp_noKeyDown(int& key) {
-    QString result;
-    OpenCodeHelp(key, QStringLiteral("30"), QStringLiteral("99"), result, edt_search_emp_no->text(),
-                 QStringLiteral("EMP_NO"), QStringLiteral("ZA010MS"), QStringLiteral("EMP_NAME"),
-                 lbl_search_emp_name->text());
-    lbl_search_emp_name->setText(result);
-    ApplyHelpResult(edt_search_emp_no, lbl_search_emp_name);
+    LookUpCode(key, QStringLiteral("30"), QStringLiteral("EMP_NO"), QStringLiteral("ZA010MS"), QStringLiteral("EMP_NAME"),
+               edt_search_emp_no, lbl_search_emp_name);
     FocusEditIfFound(bbtSearch);
 }
 

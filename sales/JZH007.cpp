@@ -122,13 +122,7 @@ TfrmJZH007::TfrmJZH007(QWidget* parent) : TfrmZZH010(parent, QStringLiteral("frm
 
     auto* layout = new QVBoxLayout(panMain);
     layout->setContentsMargins(0, 0, 0, 0);
-    lblTitle = makeTitle(panMain, QString());
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    QFont heading = lblTitle->font();
-    heading.setBold(true);
-    heading.setPixelSize(16);
-    lblTitle->setFont(heading);
-    lblTitle->setMinimumHeight(34);
+    lblTitle = makeDialogTitle(panMain);
     layout->addWidget(lblTitle);
 
     rgr_Grid = makeReportGrid(panMain, QStringLiteral("rgr_Grid"));

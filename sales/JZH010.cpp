@@ -47,11 +47,12 @@ QString groupSql(const QString& condition) {
                           " ORDER BY L.U_DATE, L.MENU_CODE, L.SALE_YN");
 }
 
-// "01": the bill on the physical outlet's POS, sold for any outlet that POS sells for, to the
-// group or event number (an empty number finds nothing).
+// "01": the bill on the outlet's POS, sold for the outlet itself (its ordinary sale) or for any
+// outlet that POS sells for, to the group or event number (an empty number finds nothing).
 const QString kGroupOnPos = QStringLiteral(
     "A.SALE_DATE = :SALE_DATE AND A.POS_NO = :POS_NO AND A.BILL_NO = :BILL_NO AND A.ACCEPT_MEMBER_NO = :ACCEPT_MEMBER_NO"
-    " AND A.UPJANG_CODE IN (SELECT MULTI_UPJANG_CODE FROM JA020MS WHERE UPJANG_CODE = :UPJANG_CODE)");
+    " AND (A.UPJANG_CODE = :UPJANG_CODE"
+    " OR A.UPJANG_CODE IN (SELECT MULTI_UPJANG_CODE FROM JA020MS WHERE UPJANG_CODE = :UPJANG_CODE))");
 // "02": the bill number sold by the seller on the day in any outlet, to the number when given.
 const QString kGroupBySeller = QStringLiteral(
     "A.SALE_DATE = :SALE_DATE AND A.BILL_NO = :BILL_NO AND A.U_EMP_NO = :U_EMP_NO"
@@ -131,13 +132,7 @@ TfrmJZH010::TfrmJZH010(QWidget* parent) : TfrmZZH010(parent, QStringLiteral("frm
 
     auto* layout = new QVBoxLayout(panMain);
     layout->setContentsMargins(0, 0, 0, 0);
-    lblTitle = makeTitle(panMain, QString());
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    QFont heading = lblTitle->font();
-    heading.setBold(true);
-    heading.setPixelSize(16);
-    lblTitle->setFont(heading);
-    lblTitle->setMinimumHeight(34);
+    lblTitle = makeDialogTitle(panMain);
     layout->addWidget(lblTitle);
 
     rgr_Grid = makeListGrid(panMain, QStringLiteral("rgr_Grid"));

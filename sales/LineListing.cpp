@@ -2,12 +2,14 @@
 #include "framework/DateText.h"
 #include "framework/FocusColours.h"
 #include "framework/Helpers.h"
+#include "framework/Lookup.h"
 #include "framework/NumberFormat.h"
 #include "framework/ScreenKit.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "framework/print/ZZP010.h"
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 
 QString visibleOutletTypes(const QString& typeColumn) {
@@ -59,6 +61,26 @@ void setToday(const DateRange& range) {
 
 bool acceptDateField(const MaskEdit* field) { return field->isBlank() || IsDateText(field->maskedText()); }
 
+bool searchFieldKeyPress(const QWidget* field, const QKeyEvent* event, const QList<const MaskEdit*>& dateFields,
+                         const QList<LookupKeys>& lookups, const std::function<void()>& moveOn) {
+    const int key = event->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    for (const LookupKeys& lookup : lookups) {
+        if (lookup.field != field) continue;
+        if (!isHelpKeyPress(event)) return false;
+        int handed = key;
+        lookup.keyDown(handed);
+        return key == Qt::Key_F1 || enter;
+    }
+    for (const MaskEdit* date : dateFields) {
+        if (date != field) continue;
+        if (!enter) return false;
+        if (acceptDateField(date)) moveOn();
+        return true;
+    }
+    return false;
+}
+
 QString dateParam(const MaskEdit* field) { return UnmaskDate(field->maskedText()); }
 
 QString periodCaption(const DateRange& range) {
@@ -107,6 +129,43 @@ void addTwoLineBands(TfrmZZP010& layout, const QList<PrintPair>& pairs, double p
                              pair.align, format);
         x += pair.width;
     }
+}
+
+PrintBand* addTwoLineSummary(TfrmZZP010& layout, const QList<PrintPair>& pairs, double pointSize, double titleWidth,
+                             PrintTotals& totals, const char* untotalled) {
+    const double line = pointSize * 0.5 + 0.8;
+    PrintBand* summary = layout.qrpReport->addBand(BandType::Summary, 2 * line + 1.5, QStringLiteral("qrbSummary"));
+    summary->setFont(gulimFont(pointSize));
+    summary->setFrame(true, false);
+    summary->addLabel(QStringLiteral("qrlSumTitle"), QStringLiteral("합       계"), QRectF(0.5, 0.6, titleWidth, line));
+    double x = 0;
+    int n = 0;
+    for (const PrintPair& pair : pairs) {
+        const QRectF upper(x + 0.5, 0.6, pair.width - 1, line), lower(x + 0.5, line + 0.8, pair.width - 1, line);
+        x += pair.width;
+        if (pair.align != PrintAlign::Right) continue;
+        for (const auto& [field, rect] : {std::pair{pair.upperField, upper}, std::pair{pair.lowerField, lower}})
+            if (field && (!untotalled || qstrcmp(field, untotalled) != 0))
+                totals.append({QLatin1String(field), summary->addLabel(QStringLiteral("qrlSum%1").arg(++n), QStringLiteral("0"),
+                                                                       rect, PrintAlign::Right)});
+    }
+    return summary;
+}
+
+void setTotalText(const PrintTotals& totals, const QString& field, const QString& text) {
+    for (const auto& [name, label] : totals)
+        if (name == field) label->setCaption(text);
+}
+
+QLabel* makeDialogTitle(QWidget* parent) {
+    QLabel* title = makeTitle(parent, QString());
+    title->setObjectName(QStringLiteral("lblTitle"));
+    QFont heading = title->font();
+    heading.setBold(true);
+    heading.setPixelSize(16);
+    title->setFont(heading);
+    title->setMinimumHeight(34);
+    return title;
 }
 
 DataGrid* makeReportGrid(QWidget* parent, const QString& name) {

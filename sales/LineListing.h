@@ -2,19 +2,24 @@
 #include "framework/print/PrintElements.h"
 #include <QColor>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class DataGrid;
 class MaskEdit;
+class PrintBand;
 class PrintLabel;
 class QBoxLayout;
+class QKeyEvent;
+class QLabel;
 class QWidget;
 class TfrmZZP010;
 
 // What the sales-line listings (audit, COMP, VOID/return) share: the sale-date pair of their
-// search panels, the outlet-visibility condition of their queries, the period caption of their
-// prints and the grid export to a workbook.
+// search panels and the keys of their conditions, the outlet-visibility condition of their
+// queries, the period caption and columns of their prints and the grid export to a workbook.
 
 // The footer colour of the report grids.
 inline const QColor clMoneyGreen{192, 220, 192};
@@ -49,6 +54,17 @@ void setToday(const DateRange& range);
 // message is shown and the focus stays.
 bool acceptDateField(const MaskEdit* field);
 
+// The keys of a search panel's conditions. A look-up field takes F1, Enter and the keys that
+// change its code (its keyDown gets the key; F1 and Enter go no further). Enter in one of the
+// date fields goes no further, and moves on (moveOn) when the date is accepted. False for every
+// other key and field.
+struct LookupKeys {
+    const QWidget* field;
+    std::function<void(int&)> keyDown;
+};
+bool searchFieldKeyPress(const QWidget* field, const QKeyEvent* event, const QList<const MaskEdit*>& dateFields,
+                         const QList<LookupKeys>& lookups, const std::function<void()>& moveOn);
+
 // A date field as its query binds it: "yyyymmdd", empty for an empty field.
 QString dateParam(const MaskEdit* field);
 
@@ -57,6 +73,15 @@ QString periodCaption(const DateRange& range);
 
 // The period label of a print layout, at the right end of its title band's condition line.
 PrintLabel* addPeriodLabel(TfrmZZP010* layout);
+
+// One column of a one-line listing layout: its title, the field printed under it, its width in
+// millimetres and its alignment.
+struct PrintColumn {
+    const char* title;
+    const char* field;
+    double width;
+    PrintAlign align;
+};
 
 // One column of a two-line listing layout: the titles over the upper and the lower line and the
 // fields printed on them (nullptr: nothing there), its width in millimetres and its alignment.
@@ -72,6 +97,18 @@ struct PrintPair {
 // The column header (framed above and below) and the detail band of a layout that prints each
 // record on two lines, the pairs left to right, the lower line framed by a rectangle.
 void addTwoLineBands(TfrmZZP010& layout, const QList<PrintPair>& pairs, double pointSize);
+
+// The summary band (framed above) of such a layout: "합       계" over its first titleWidth
+// millimetres, then a total ("0" until set) in the place of every right-aligned field of the
+// pairs but `untotalled`. Each field with its total label goes into totals.
+using PrintTotals = QList<QPair<QString, PrintLabel*>>;
+PrintBand* addTwoLineSummary(TfrmZZP010& layout, const QList<PrintPair>& pairs, double pointSize, double titleWidth,
+                             PrintTotals& totals, const char* untotalled = nullptr);
+// The caption of every total label of the field.
+void setTotalText(const PrintTotals& totals, const QString& field, const QString& text);
+
+// The heading over a sales dialog's grid ("lblTitle"): bold, 16 pixels, at least 34 high.
+QLabel* makeDialogTitle(QWidget* parent);
 
 // A read-only report grid: titles on the info-tip colour, one footer row titled "합 계:" on
 // money green.

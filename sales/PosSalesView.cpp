@@ -184,11 +184,8 @@ void PosSalesView::buildSearchPanel() {
     line->addWidget(med_sale_date);
     line->addSpacing(12);
     static_cast<QBoxLayout*>(panSearch->layout())->insertLayout(0, line);
-    const LookupField outlet = addSearchLookup(panSearch, u"영  업  장"_s, u"edt_upjang_code"_s, 4, u"bbt_upjang_code"_s,
-                                               u"lbl_upjang_name"_s, true);
-    edt_upjang_code = outlet.edit;
-    bbt_upjang_code = outlet.help;
-    lbl_upjang_name = outlet.name;
+    addSearchLookup(panSearch, u"영  업  장"_s, u"edt_upjang_code"_s, 4, u"bbt_upjang_code"_s, u"lbl_upjang_name"_s, true)
+        .assignTo(edt_upjang_code, bbt_upjang_code, lbl_upjang_name);
 }
 
 QWidget* PosSalesView::buildLeftPanel() {

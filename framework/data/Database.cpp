@@ -2,6 +2,7 @@
 #include "framework/data/DbError.h"
 #include <QAtomicInt>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -10,6 +11,11 @@
 namespace {
 
 Database* g_shared = nullptr;
+
+QStringList& foreignSchemaList() {
+    static QStringList names;
+    return names;
+}
 QAtomicInt g_connectionCounter;
 
 QString errorText(const QSqlError& error) {
@@ -79,6 +85,7 @@ void Database::open() {
     if (m_settings.driver == DbDriver::SQLite) {
         // LIKE compares case-sensitively, as on the original database.
         execRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+        attachForeignSchemas();
     } else if (!m_settings.schema.isEmpty()) {
         execRaw(QStringLiteral("SET search_path TO \"%1\"").arg(QString(m_settings.schema).remove(u'"')));
     }
@@ -120,7 +127,45 @@ void Database::rollback() {
 void Database::execRaw(const QString& sql) {
     if (!isOpen()) open();
     QSqlQuery q(m_db);
-    if (!q.exec(sql)) throw makeError(q.lastError());
+    if (!q.exec(localSql(sql))) throw makeError(q.lastError());
+}
+
+void Database::setForeignSchemas(const QStringList& names) {
+    QStringList& list = foreignSchemaList();
+    list.clear();
+    for (const QString& name : names) list.append(name.toUpper());
+}
+
+QStringList Database::foreignSchemas() { return foreignSchemaList(); }
+
+QString Database::foreignSchemaName(const QString& name) const {
+    if (m_settings.driver == DbDriver::SQLite) return name.toUpper();
+    return m_settings.foreignSchemaPrefix + name.toUpper();
+}
+
+QString Database::attachedFile(const QString& mainFile, const QString& schema) {
+    if (mainFile.isEmpty() || mainFile == QLatin1String(":memory:")) return QStringLiteral(":memory:");
+    QString base = mainFile;
+    if (base.endsWith(QLatin1String(".db"), Qt::CaseInsensitive)) base.chop(3);
+    return base + u'_' + schema.toUpper() + QStringLiteral(".db");
+}
+
+// A database attached under a name stays with the connection until it closes.
+void Database::attachForeignSchemas() {
+    for (const QString& schema : foreignSchemaList()) {
+        QSqlQuery q(m_db);
+        if (!q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + schema)) throw makeError(q.lastError());
+        q.addBindValue(attachedFile(m_settings.database, schema));
+        if (!q.exec()) throw makeError(q.lastError());
+    }
+}
+
+// PostgreSQL keeps the foreign schemas of a connection under its own names.
+QString Database::localSql(const QString& sql) const {
+    if (m_settings.driver != DbDriver::PostgreSQL || m_settings.foreignSchemaPrefix.isEmpty()) return sql;
+    QHash<QString, QString> names;
+    for (const QString& schema : foreignSchemaList()) names.insert(schema, foreignSchemaName(schema));
+    return renameSchemas(sql, names);
 }
 
 // SQLite keeps a timestamp as text: a bound one is written as the schema's literals are
@@ -135,11 +180,11 @@ static QVariant sqliteValue(const QVariant& value) {
 
 QSqlQuery Database::run(const QString& sql, const NamedValues& values, bool forwardOnly) {
     if (!isOpen()) open();
-    const ParsedSql parsed = parseNamedSql(sql);
+    const ParsedSql parsed = parseNamedSql(localSql(sql));
     QSqlQuery q(m_db);
     q.setForwardOnly(forwardOnly);
     if (parsed.names.isEmpty()) {
-        if (!q.exec(sql)) throw makeError(q.lastError());
+        if (!q.exec(localSql(sql))) throw makeError(q.lastError());
         return q;
     }
     QList<QVariant> bound;

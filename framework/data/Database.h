@@ -14,6 +14,9 @@ struct ConnectionSettings {
     QString user;
     QString password;
     QString schema;  // PostgreSQL only: search path set after connecting (tests use it)
+    // PostgreSQL only: the foreign schemas of this connection are named with this prefix
+    // ("t_12_34_" keeps RFGATE as t_12_34_RFGATE); empty: under their own names.
+    QString foreignSchemaPrefix;
 };
 
 // Reads "postgresql://user@host:port/dbname" (user and port optional). False when not one.
@@ -51,6 +54,19 @@ public:
 
     QSqlDatabase& qt() { return m_db; }
 
+    // Schemas of other systems that statements name before their tables ("RFGATE.GATELOG").
+    // On SQLite each is a database attached under its name whenever the connection opens: a
+    // file beside the main one (attachedFile), or in memory beside an in-memory database. On
+    // PostgreSQL each is a schema, named with the settings' foreignSchemaPrefix; statements
+    // are given that name before they run. The database's schema files register the names.
+    static void setForeignSchemas(const QStringList& names);
+    static QStringList foreignSchemas();
+    // The name a foreign schema has on this connection.
+    QString foreignSchemaName(const QString& name) const;
+    // The file of a foreign schema's database beside an SQLite file: "demo.db" keeps RFGATE in
+    // "demo_RFGATE.db"; an in-memory database keeps it in memory.
+    static QString attachedFile(const QString& mainFile, const QString& schema);
+
     // The connection every query and procedure uses unless given another one.
     static Database* shared();
     static void setShared(Database* db);
@@ -58,6 +74,9 @@ public:
     static Database& require(Database* preferred = nullptr);
 
 private:
+    void attachForeignSchemas();
+    QString localSql(const QString& sql) const;
+
     ConnectionSettings m_settings;
     QString m_name;
     QSqlDatabase m_db;

@@ -73,6 +73,38 @@ QString ParsedSql::render(DbDriver driver, const QStringList& pgTypes) const {
     return text;
 }
 
+QString renameSchemas(const QString& sql, const QHash<QString, QString>& schemas) {
+    QString out;
+    out.reserve(sql.size() + 32);
+    qsizetype i = 0;
+    while (i < sql.size()) {
+        const QChar c = sql[i];
+        qsizetype end = i + 1;
+        if (c == u'\'' || c == u'"') {
+            end = skipQuoted(sql, i);
+        } else if (c == u'-' && i + 1 < sql.size() && sql[i + 1] == u'-') {
+            end = sql.indexOf(u'\n', i);
+            if (end < 0) end = sql.size();
+        } else if (isNameStart(c)) {
+            while (end < sql.size() && isNameChar(sql[end])) ++end;
+            // A schema is a name of its own (not a column after an alias, not a parameter)
+            // followed at once by a dot.
+            const QChar before = i > 0 ? sql[i - 1] : QChar();
+            if (end < sql.size() && sql[end] == u'.' && before != u'.' && before != u':') {
+                const auto found = schemas.constFind(sql.mid(i, end - i).toUpper());
+                if (found != schemas.constEnd()) {
+                    out += *found;
+                    i = end;
+                    continue;
+                }
+            }
+        }
+        out += QStringView(sql).mid(i, end - i);
+        i = end;
+    }
+    return out;
+}
+
 QVariant boundValue(const QVariant& value) {
     if (!value.isValid()) return QVariant(QMetaType::fromType<QString>());
     if (value.typeId() == QMetaType::QString && value.toString().isEmpty())

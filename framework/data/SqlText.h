@@ -30,6 +30,10 @@ ParsedSql parseNamedSql(const QString& sql);
 // null of another type keeps its type.
 QVariant boundValue(const QVariant& value);
 
+// The statement with each schema name of the map (upper case, followed by a dot: "RFGATE.GATELOG")
+// replaced by the name it maps to; quoted text, quoted names and comments are left alone.
+QString renameSchemas(const QString& sql, const QHash<QString, QString>& schemas);
+
 // The PostgreSQL type a bound value is cast to: text, integer, bigint, double precision,
 // timestamp, date, bytea or boolean.
 QString pgTypeOf(const QVariant& value);

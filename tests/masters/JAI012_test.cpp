@@ -10,6 +10,7 @@
 #include "framework/grid/DataGrid.h"
 #include "masters/JAH012.h"
 #include "masters/JAI012.h"
+#include "tests/support/QueryRows.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <QComboBox>
@@ -34,20 +35,6 @@ const QString kNotSaved = u"자료를 저장하지 못했습니다.\r\r에러내
 QStringList column(const DataGrid* grid, int c = 0) {
     QStringList out;
     for (int r = 0; r < grid->rowCount(); ++r) out.append(grid->cellText(r, c));
-    return out;
-}
-
-// Rows of a statement, each as its columns joined by "|".
-QStringList rows(const QString& sql) {
-    SqlQuery q;
-    q.setSql(sql);
-    q.open();
-    QStringList out;
-    for (int r = 0; r < q.recordCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < q.fieldCount(); ++c) cells.append(q.cellText(r, c));
-        out.append(cells.join(u'|'));
-    }
     return out;
 }
 
@@ -332,11 +319,11 @@ TEST_P(OutletMaster, InsertNumbersTheOutletAndShowsIt) {
     EXPECT_EQ(screen->edt_search_upjang_code->text() + screen->lbl_search_upjang_name->text(), u"3007신규 카페"_s);
     EXPECT_EQ(screen->edt_upjang_code1->text(), u"3007"_s);
     EXPECT_EQ(screen->edt_upjang_short_name->text(), u"신규 카페"_s);
-    EXPECT_EQ(rows(u"SELECT UPJANG_TYPE, USE_YN, DIRECT_MANAGE_YN, U_EMP_NO, U_IP FROM JA010MS WHERE UPJANG_CODE = '3007'"_s),
+    EXPECT_EQ(queryRows(u"SELECT UPJANG_TYPE, USE_YN, DIRECT_MANAGE_YN, U_EMP_NO, U_IP FROM JA010MS WHERE UPJANG_CODE = '3007'"_s),
               QStringList{u"30|Y|Y|U001|10.0.0.7"_s});
-    EXPECT_EQ(rows(u"SELECT SEQ_NO FROM ZX040MS WHERE SEQ_GROUP = '30'"_s), QStringList{u"3007"_s});
-    EXPECT_EQ(rows(u"SELECT DIVISION, ADJUST_YN FROM SX030MS WHERE UPJANG_CODE = '3007'"_s), QStringList{u"20|Y"_s});
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JA011MS WHERE UPJANG_CODE = '3007'"_s), QStringList{u"1"_s});
+    EXPECT_EQ(queryRows(u"SELECT SEQ_NO FROM ZX040MS WHERE SEQ_GROUP = '30'"_s), QStringList{u"3007"_s});
+    EXPECT_EQ(queryRows(u"SELECT DIVISION, ADJUST_YN FROM SX030MS WHERE UPJANG_CODE = '3007'"_s), QStringList{u"20|Y"_s});
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM JA011MS WHERE UPJANG_CODE = '3007'"_s), QStringList{u"1"_s});
 }
 
 // The numbering inside the procedure: the code after the sequence's last, passing over codes
@@ -368,7 +355,7 @@ TEST_P(OutletMaster, InsertNumberingInTheProcedure) {
         save.setParam(u"pGUBUN"_s, u"I"_s);
         save.setParam(u"pUPJANG_TYPE"_s, type);
         save.setParam(u"pUPJANG_NAME"_s, u"새 영업장"_s);
-        const QStringList before = rows(u"SELECT SEQ_GROUP, SEQ_NO FROM ZX040MS ORDER BY SEQ_GROUP"_s);
+        const QStringList before = queryRows(u"SELECT SEQ_GROUP, SEQ_NO FROM ZX040MS ORDER BY SEQ_GROUP"_s);
         if (!c.code) {
             try {
                 save.execProc();
@@ -376,12 +363,12 @@ TEST_P(OutletMaster, InsertNumberingInTheProcedure) {
             } catch (const DbError& e) {
                 EXPECT_TRUE(e.message().contains(u"남아 있지 않습니다"_s)) << e.message().toStdString();
             }
-            EXPECT_EQ(rows(u"SELECT SEQ_GROUP, SEQ_NO FROM ZX040MS ORDER BY SEQ_GROUP"_s), before);
+            EXPECT_EQ(queryRows(u"SELECT SEQ_GROUP, SEQ_NO FROM ZX040MS ORDER BY SEQ_GROUP"_s), before);
             continue;
         }
         save.execProc();
         EXPECT_EQ(save.param(u"pUPJANG_CODE"_s).toString(), QString::fromUtf8(c.code));
-        EXPECT_EQ(rows(u"SELECT SEQ_NO FROM ZX040MS WHERE SEQ_GROUP = '"_s + type + u'\''),
+        EXPECT_EQ(queryRows(u"SELECT SEQ_NO FROM ZX040MS WHERE SEQ_GROUP = '"_s + type + u'\''),
                   QStringList{QString::fromUtf8(c.code)});
         exec(u"DELETE FROM JA010MS WHERE UPJANG_NAME = '새 영업장'"_s);
     }
@@ -398,22 +385,22 @@ TEST_P(OutletMaster, UpdateSavesAndShowsTheSameOutlet) {
     EXPECT_EQ(messages.infos(), QStringList{kSaved});
     EXPECT_EQ(screen->edt_upjang_code1->text() + screen->edt_upjang_name1->text(), u"3001노르벤 그릴"_s);
     EXPECT_EQ(screen->cmb_use_yn->currentText(), u"N : 미사용"_s);
-    EXPECT_EQ(rows(u"SELECT UPJANG_NAME, USE_YN, DIRECT_MANAGE_YN, REMARKS, MIS_DISPLAY_SEQ, U_EMP_NO, U_DATE"
+    EXPECT_EQ(queryRows(u"SELECT UPJANG_NAME, USE_YN, DIRECT_MANAGE_YN, REMARKS, MIS_DISPLAY_SEQ, U_EMP_NO, U_DATE"
                    " FROM JA010MS WHERE UPJANG_CODE = '3001'"_s),
               QStringList{u"노르벤 그릴|N|N|비고|5|U001|2026-11-15 10:00:00"_s});
-    EXPECT_EQ(rows(u"SELECT DIVISION, ADJUST_YN FROM SX030MS WHERE UPJANG_CODE = '3001' ORDER BY DIVISION"_s),
+    EXPECT_EQ(queryRows(u"SELECT DIVISION, ADJUST_YN FROM SX030MS WHERE UPJANG_CODE = '3001' ORDER BY DIVISION"_s),
               (QStringList{u"10|N"_s, u"20|Y"_s}));
-    EXPECT_EQ(rows(u"SELECT SEQ_NO FROM ZX040MS WHERE SEQ_GROUP = '30'"_s), QStringList{u"3006"_s});
+    EXPECT_EQ(queryRows(u"SELECT SEQ_NO FROM ZX040MS WHERE SEQ_GROUP = '30'"_s), QStringList{u"3006"_s});
 
     // An outlet without USE_YN is saved as not in use unless the combo is changed.
     search(u"3002"_s);
     clickAnsweringYes(screen->bbtInputReg1);
-    EXPECT_EQ(rows(u"SELECT USE_YN FROM JA010MS WHERE UPJANG_CODE = '3002'"_s), QStringList{u"N"_s});
+    EXPECT_EQ(queryRows(u"SELECT USE_YN FROM JA010MS WHERE UPJANG_CODE = '3002'"_s), QStringList{u"N"_s});
 }
 
 // The procedure refuses what it cannot store; nothing is written and the entries stay.
 TEST_P(OutletMaster, RefusedSaveIsReportedAndWritesNothing) {
-    const QStringList outlets = rows(u"SELECT * FROM JA010MS ORDER BY UPJANG_CODE"_s);
+    const QStringList outlets = queryRows(u"SELECT * FROM JA010MS ORDER BY UPJANG_CODE"_s);
     const struct {
         const char* name;
         const char* outlet;  // "": a new outlet
@@ -436,8 +423,8 @@ TEST_P(OutletMaster, RefusedSaveIsReportedAndWritesNothing) {
         EXPECT_EQ(messages.errors(), (QStringList{kNotSaved + message, message}));
         EXPECT_TRUE(messages.infos().isEmpty());
         EXPECT_EQ(screen->edt_upjang_type->text(), QString::fromUtf8(c.type));
-        EXPECT_EQ(rows(u"SELECT * FROM JA010MS ORDER BY UPJANG_CODE"_s), outlets);
-        EXPECT_EQ(rows(u"SELECT SEQ_NO FROM ZX040MS WHERE SEQ_GROUP = '30'"_s), QStringList{u"3006"_s});
+        EXPECT_EQ(queryRows(u"SELECT * FROM JA010MS ORDER BY UPJANG_CODE"_s), outlets);
+        EXPECT_EQ(queryRows(u"SELECT SEQ_NO FROM ZX040MS WHERE SEQ_GROUP = '30'"_s), QStringList{u"3006"_s});
     }
 
     // No answers Yes: nothing happens.
@@ -447,7 +434,7 @@ TEST_P(OutletMaster, RefusedSaveIsReportedAndWritesNothing) {
     messages.answer({false});
     screen->bbtInputReg1->click();
     EXPECT_EQ(messages.log(), QStringList{u"ask: "_s + kSaveQuestion});
-    EXPECT_EQ(rows(u"SELECT * FROM JA010MS ORDER BY UPJANG_CODE"_s), outlets);
+    EXPECT_EQ(queryRows(u"SELECT * FROM JA010MS ORDER BY UPJANG_CODE"_s), outlets);
 }
 
 // Each copy replaces the outlet's rows by the standard outlet's, and the screen shows them.
@@ -476,12 +463,12 @@ TEST_P(OutletMaster, CopiesReplaceTheOutletsRowsByTheStandardOutlets) {
         search(u"3001"_s);
         ASSERT_EQ((*screen.*c.standard)->text(), u"3006"_s);
         const QString standardRows = QString::fromUtf8(c.rowsOf).replace(u"{}"_s, u"3006"_s);
-        const QStringList before = rows(standardRows);
+        const QStringList before = queryRows(standardRows);
         clickAnsweringYes(*screen.*c.button);
         EXPECT_EQ(messages.questions(), QStringList{kSaveQuestion});
         EXPECT_EQ(messages.infos(), QStringList{kSaved});
-        EXPECT_EQ(rows(QString::fromUtf8(c.rowsOf).replace(u"{}"_s, u"3001"_s)), c.copied);
-        EXPECT_EQ(rows(standardRows), before);
+        EXPECT_EQ(queryRows(QString::fromUtf8(c.rowsOf).replace(u"{}"_s, u"3001"_s)), c.copied);
+        EXPECT_EQ(queryRows(standardRows), before);
         EXPECT_EQ(screen->edt_upjang_code1->text(), u"3001"_s);  // searched again
     }
     EXPECT_EQ(screen->rgrGrid2->rowCount(), 3);
@@ -492,7 +479,7 @@ TEST_P(OutletMaster, CopiesReplaceTheOutletsRowsByTheStandardOutlets) {
 // A copy that cannot be made is refused whole: the outlet keeps its rows.
 TEST_P(OutletMaster, RefusedCopyKeepsTheOutletsRows) {
     const QString posRows = u"SELECT UPJANG_CODE, POS_NO FROM JA010DT ORDER BY UPJANG_CODE, POS_NO"_s;
-    const QStringList before = rows(posRows);
+    const QStringList before = queryRows(posRows);
     const struct {
         const char* name;
         const char* outlet;    // "": after 영업장 신규 등록
@@ -512,7 +499,7 @@ TEST_P(OutletMaster, RefusedCopyKeepsTheOutletsRows) {
         clickAnsweringYes(screen->bbtInputReg2);
         const QString message = QString::fromUtf8(c.message);
         EXPECT_EQ(messages.errors(), (QStringList{kNotSaved + message, message}));
-        EXPECT_EQ(rows(posRows), before);
+        EXPECT_EQ(queryRows(posRows), before);
     }
 }
 
@@ -573,9 +560,9 @@ TEST_P(OutletMaster, ConcurrentInsertsGetDifferentCodes) {
     EXPECT_EQ(secondError, "");
     EXPECT_EQ(first, u"3007"_s);
     EXPECT_EQ(second, u"3008"_s);
-    EXPECT_EQ(rows(u"SELECT UPJANG_CODE FROM JA010MS WHERE UPJANG_NAME = '동시 등록' ORDER BY UPJANG_CODE"_s),
+    EXPECT_EQ(queryRows(u"SELECT UPJANG_CODE FROM JA010MS WHERE UPJANG_NAME = '동시 등록' ORDER BY UPJANG_CODE"_s),
               (QStringList{u"3007"_s, u"3008"_s}));
-    EXPECT_EQ(rows(u"SELECT SEQ_NO FROM ZX040MS WHERE SEQ_GROUP = '30'"_s), QStringList{u"3008"_s});
+    EXPECT_EQ(queryRows(u"SELECT SEQ_NO FROM ZX040MS WHERE SEQ_GROUP = '30'"_s), QStringList{u"3008"_s});
 }
 
 KAVO_DB_TEST_SUITE(OutletMaster);

@@ -11,6 +11,7 @@
 #include "masters/JAI021.h"
 #include "tests/framework/BaseTestScreens.h"
 #include "tests/framework/LookupFixture.h"
+#include "tests/support/ProcedureSpy.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,24 +97,12 @@ protected:
 };
 
 // Records every call of the map procedure (mode, the four keys, display order) and runs it.
-class RecordedCalls {
-public:
-    RecordedCalls() : m_original(*ProcedureRegistry::find(u"PR_JAI021_01"_s)) {
-        ProcedureDef spy = m_original;
-        spy.body = [this](ProcContext& ctx) {
-            QStringList call;
-            for (const char* p : {"PGUBUN", "PUPJANG_CODE", "PPOS_NO", "PMULTI_UPJANG_CODE", "PMULTI_POS_NO", "PDISPLAY_SEQ"})
-                call.append(ctx.text(QLatin1String(p)));
-            calls.append(call.join(u' '));
-            m_original.body(ctx);
-        };
-        ProcedureRegistry::add(spy);
-    }
-    ~RecordedCalls() { ProcedureRegistry::add(m_original); }
-    QStringList calls;
-
-private:
-    ProcedureDef m_original;
+struct RecordedCalls : ProcedureSpy {
+    RecordedCalls()
+        : ProcedureSpy(u"PR_JAI021_01"_s,
+                       {u"PGUBUN"_s, u"PUPJANG_CODE"_s, u"PPOS_NO"_s, u"PMULTI_UPJANG_CODE"_s, u"PMULTI_POS_NO"_s,
+                        u"PDISPLAY_SEQ"_s},
+                       u' ') {}
 };
 
 }  // namespace

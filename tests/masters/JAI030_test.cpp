@@ -9,6 +9,7 @@
 #include "masters/JZH004.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/TestSession.h"
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -62,10 +63,7 @@ protected:
         exec(terminalRow("3002", "01", "", "N", "1"));
         exec(terminalRow("1001", "01", "10.0.0.1", "N", "1"));
         exec(terminalRow("2001", "01", "10.0.0.2", "N", "1"));
-        userId = u"E001"_s;
-        userName = u"김관리"_s;
-        localIP = u"10.1.2.3"_s;
-        Clock::setFixed(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+        signInForTest(u"E001"_s, u"김관리"_s, u"10.1.2.3"_s, QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
         screen.reset(createForm<TfrmJAI030>());
         screen->rgrGrid->setRowChangeDelay(0);
     }

@@ -7,6 +7,7 @@
 #include "masters/JBI010.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/TestSession.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -69,10 +70,7 @@ protected:
         exec(menuRow("4006", "40000041", "짜장면", 7000));
         exec(menuRow("4006", "409999999", "다른 형식", 1000));
         exec(menuRow("5001", "40000001", "리프트 대인", 70000));  // ski outlets are not the user's
-        userId = u"E001"_s;
-        userName = u"김관리"_s;
-        localIP = u"10.1.2.3"_s;
-        Clock::setFixed(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+        signInForTest(u"E001"_s, u"김관리"_s, u"10.1.2.3"_s, QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
         screen.reset(createForm<TfrmJBI010>());
         screen->rgrGrid->setRowChangeDelay(0);
         screen->rgr_Grid->setRowChangeDelay(0);

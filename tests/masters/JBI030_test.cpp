@@ -7,6 +7,7 @@
 #include "masters/JBI030.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/TestSession.h"
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,10 +47,7 @@ protected:
         exec(u"INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, "
              "MENU_NAME, TYPE_CODE_1, TYPE_CODE_2, TYPE_CODE_3, USE_YN) VALUES "
              "('3001', '30000001', '1', '1', '1', '1', '1', '갈비구이', '11', '1101', '110102', 'Y')"_s);
-        userId = u"E001"_s;
-        userName = u"김관리"_s;
-        localIP = u"10.1.2.3"_s;
-        Clock::setFixed(QDateTime(QDate(2026, 11, 2), QTime(9, 0)));
+        signInForTest(u"E001"_s, u"김관리"_s, u"10.1.2.3"_s, QDateTime(QDate(2026, 11, 2), QTime(9, 0)));
         screen.reset(createForm<TfrmJBI030>());
         for (DataGrid* grid : {screen->rgrGrid, screen->rgrFGrid, screen->rgrMGrid, screen->rgrTGrid})
             grid->setRowChangeDelay(0);

@@ -10,6 +10,7 @@
 #include "framework/grid/NumberEdit.h"
 #include "masters/JBI090.h"
 #include "tests/framework/LookupFixture.h"
+#include "tests/support/ProcedureSpy.h"
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,24 +36,12 @@ QStringList listed(const DataGrid* grid, const char* field) {
 }
 
 // Records every call of PR_JBI090_01 as "status code name type1 type2 price" and runs it.
-class RecordedCalls {
-public:
-    RecordedCalls() : m_original(*ProcedureRegistry::find(u"PR_JBI090_01"_s)) {
-        ProcedureDef spy = m_original;
-        spy.body = [this](ProcContext& ctx) {
-            QStringList call;
-            for (const char* p : {"AEDITSTATUS", "AMENU_CODE", "AMENU_NAME", "ATYPE_CODE_1", "ATYPE_CODE_2", "AUNIT_AMT"})
-                call.append(ctx.text(QLatin1String(p)));
-            calls.append(call.join(u' '));
-            m_original.body(ctx);
-        };
-        ProcedureRegistry::add(spy);
-    }
-    ~RecordedCalls() { ProcedureRegistry::add(m_original); }
-    QStringList calls;
-
-private:
-    ProcedureDef m_original;
+struct RecordedCalls : ProcedureSpy {
+    RecordedCalls()
+        : ProcedureSpy(u"PR_JBI090_01"_s,
+                       {u"AEDITSTATUS"_s, u"AMENU_CODE"_s, u"AMENU_NAME"_s, u"ATYPE_CODE_1"_s, u"ATYPE_CODE_2"_s,
+                        u"AUNIT_AMT"_s},
+                       u' ') {}
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "masters/JBI091.h"
 #include "masters/JBR091.h"
 #include "tests/masters/PosLayoutFixture.h"
+#include "tests/support/TestSession.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -36,10 +37,7 @@ class PosLayout : public DbTest {
 protected:
     void SetUpDb() override {
         resetLookupState();
-        userId = u"E001"_s;
-        userName = u"김관리"_s;
-        localIP = u"10.1.2.3"_s;
-        Clock::setFixed(QDateTime(QDate(2026, 11, 2), QTime(9, 0)));
+        signInForTest(u"E001"_s, u"김관리"_s, u"10.1.2.3"_s, QDateTime(QDate(2026, 11, 2), QTime(9, 0)));
         exec(u"INSERT INTO ZA120MS (EMP_NO, PROJECT_ID, TEAM_CODE) VALUES ('E001', 'KAVO_J', '30')"_s);
         exec(u"INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE, MIS_FNB_SUM_CODE) VALUES "
              "('3101', '푸드코트', '30', '01'), ('3001', '노르벤 레스토랑', '30', '02'), ('3003', '뷔페', '30', '02'), "

@@ -7,8 +7,11 @@
 #include "framework/grid/NumberEdit.h"
 #include "masters/JBI110.h"
 #include "masters/JBI110_rules.h"
+#include "tests/support/ProcedureSpy.h"
+#include "tests/support/QueryRows.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/TestSession.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,19 +28,6 @@ namespace {
 const QString kSaveQuestion = u"ask: 자료를 저장 하시겠습니까?"_s;
 const QString kSaved = u"info: 자료를 정상적으로 저장했습니다."_s;
 
-QStringList rows(const QString& sql) {
-    SqlQuery q;
-    q.setSql(sql);
-    q.open();
-    QStringList out;
-    for (int r = 0; r < q.recordCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < q.fieldCount(); ++c) cells.append(q.cellText(r, c));
-        out.append(cells.join(u'|'));
-    }
-    return out;
-}
-
 QString menuRow(const char* outlet, const char* code, const char* items, const char* name, const char* gubun,
                 const char* taxCode, int price, const char* changer, const char* changed) {
     const QStringList dims = QString::fromUtf8(items).split(u' ');
@@ -50,20 +40,6 @@ QString menuRow(const char* outlet, const char* code, const char* items, const c
         .arg(price)
         .arg(QLatin1String(changer), QLatin1String(changed));
 }
-
-// Puts the procedure of that name back as it was when the scope ends.
-class ProcedureSwap {
-public:
-    ProcedureSwap(const QString& name, ProcBody body) : m_saved(*ProcedureRegistry::find(name)) {
-        ProcedureDef replaced = m_saved;
-        replaced.body = std::move(body);
-        ProcedureRegistry::add(replaced);
-    }
-    ~ProcedureSwap() { ProcedureRegistry::add(m_saved); }
-
-private:
-    ProcedureDef m_saved;
-};
 
 }  // namespace
 
@@ -146,10 +122,7 @@ protected:
         exec(menuRow("2001", "2001120001", "1 1 02 1 1", "카트피", "12", "1", 110000, "B002", "2026-01-05 10:00:00"));
         exec(menuRow("2001", "2001130001", "1 1 1 1 1", "캐디피(18홀)", "13", "1", 150000, "B002", "2026-01-05 10:00:00"));
         exec(menuRow("2001", "2001130002", "1 1 1 1 1", "캐디피(9홀)", "13", "1", 80000, "B002", "2026-01-05 10:00:00"));
-        userId = u"E001"_s;
-        userName = u"김관리"_s;
-        localIP = u"10.1.2.3"_s;
-        Clock::setFixed(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+        signInForTest(u"E001"_s, u"김관리"_s, u"10.1.2.3"_s, QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
         screen.reset(createForm<TfrmJBI110>());
         grid = screen->rgr_Grid_Main;
         grid->setRowChangeDelay(0);
@@ -454,7 +427,7 @@ TEST_P(JBI110, ApplySavesTheFlaggedRowsAndSearchesAgain) {
     screen->bbtCreate->click();
     apply();
     EXPECT_EQ(messages.log(), (QStringList{kSaveQuestion, kSaved}));
-    EXPECT_EQ(rows(u"SELECT MENU_CODE, MENU_ITEM3, MENU_NAME, MENU_SHORT_NAME, MENU_ENG_NAME, MENU_GUBUN_CODE, TAX_YN, "
+    EXPECT_EQ(queryRows(u"SELECT MENU_CODE, MENU_ITEM3, MENU_NAME, MENU_SHORT_NAME, MENU_ENG_NAME, MENU_GUBUN_CODE, TAX_YN, "
                    "TAX_CALCU_CODE, UNIT_AMT, NET_AMT, VAT_AMT, DATE_FROM, DATE_TO, TICKET_KIND, DAESO_CODE, "
                    "DISP_TIME_FROM, DISP_TIME_TO, DC_YN, DC_CALCU_CODE, OPEN_CODE_YN, KITCHEN_PRT_YN, TYPE_CODE_1, "
                    "USE_YN, U_EMP_NO, U_IP FROM JB010MS WHERE UPJANG_CODE = '2002' ORDER BY MENU_ITEM3"_s),
@@ -483,7 +456,7 @@ TEST_P(JBI110, ApplySavesTheFlaggedRowsAndSearchesAgain) {
     ASSERT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(cells(0, {u"MENU_CODE"_s, u"MENU_NAME"_s}), u"2001110001|그린피 회원 비회원 공통요금"_s);
     apply();
-    EXPECT_EQ(rows(u"SELECT MENU_NAME, UNIT_AMT FROM JB010MS WHERE MENU_CODE = '2001110001' AND MENU_ITEM1 = '22'"_s),
+    EXPECT_EQ(queryRows(u"SELECT MENU_NAME, UNIT_AMT FROM JB010MS WHERE MENU_CODE = '2001110001' AND MENU_ITEM1 = '22'"_s),
               QStringList{u"그린피 회원 비회원 공통요금|0"_s});
 }
 
@@ -502,7 +475,7 @@ TEST_P(JBI110, NewMenusOfTheirOwnCodeAreNumberedByTheSave) {
     grid->setCell(1, u"MENU_NAME"_s, QString());
     apply();
     EXPECT_EQ(messages.errors().value(0), u"자료를 저장하지 못했습니다.\r\r에러내용:\r[메뉴 명] 는 필수 입력 항목입니다."_s);
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JB010MS WHERE MENU_CODE LIKE '200113%'"_s), QStringList{u"2"_s});
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM JB010MS WHERE MENU_CODE LIKE '200113%'"_s), QStringList{u"2"_s});
     EXPECT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(cells(0, {u"MODIFY"_s}) + cells(1, {u"MODIFY"_s}), u"11"_s);
 
@@ -510,7 +483,7 @@ TEST_P(JBI110, NewMenusOfTheirOwnCodeAreNumberedByTheSave) {
     grid->setCell(1, u"MENU_NAME"_s, u"캐디피(교육)"_s);
     apply();
     EXPECT_EQ(messages.log(), (QStringList{kSaveQuestion, kSaved}));
-    EXPECT_EQ(rows(u"SELECT MENU_CODE, MENU_NAME, UNIT_AMT, NET_AMT, VAT_AMT FROM JB010MS "
+    EXPECT_EQ(queryRows(u"SELECT MENU_CODE, MENU_NAME, UNIT_AMT, NET_AMT, VAT_AMT FROM JB010MS "
                    "WHERE MENU_CODE LIKE '200113%' ORDER BY MENU_CODE"_s),
               (QStringList{u"2001130001|캐디피(18홀)|150000|0|0"_s, u"2001130002|캐디피(9홀)|80000|0|0"_s,
                            u"2001130003|캐디피(36홀)|300000|272727|27273"_s,
@@ -533,7 +506,7 @@ TEST_P(JBI110, EditedRowsAreFlaggedAndSavedAlone) {
     messages.answer({true});
     screen->bbtSave->click();
     EXPECT_EQ(messages.log(), (QStringList{kSaveQuestion, kSaved}));
-    EXPECT_EQ(rows(u"SELECT MENU_ITEM3, UNIT_AMT, NET_AMT, VAT_AMT, U_EMP_NO FROM JB010MS "
+    EXPECT_EQ(queryRows(u"SELECT MENU_ITEM3, UNIT_AMT, NET_AMT, VAT_AMT, U_EMP_NO FROM JB010MS "
                    "WHERE MENU_CODE = '2001120001' ORDER BY MENU_ITEM3"_s),
               (QStringList{u"01|121000|110000|11000|E001"_s, u"02|110000|0|0|B002"_s}));
 }
@@ -553,7 +526,7 @@ TEST_P(JBI110, FailedGolfSplitIsReportedAndNotSaved) {
     messages.answer({true});
     screen->bbtSave->click();
     EXPECT_EQ(messages.log(), (QStringList{kSaveQuestion, kSaved}));
-    EXPECT_EQ(rows(u"SELECT UNIT_AMT, NET_AMT, VAT_AMT FROM JB010MS WHERE MENU_CODE = '2001110001' AND MENU_ITEM3 = '02'"_s),
+    EXPECT_EQ(queryRows(u"SELECT UNIT_AMT, NET_AMT, VAT_AMT FROM JB010MS WHERE MENU_CODE = '2001110001' AND MENU_ITEM3 = '02'"_s),
               QStringList{u"44000|40000|4000"_s});
 }
 

@@ -7,6 +7,7 @@
 #include "masters/JBI210.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/TestSession.h"
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -64,10 +65,7 @@ protected:
         exec(roomRow("1001", "D1099", "D3/1/1/1", "D3", "예비", 0));
         exec(roomRow("1001", "D1120", "D3/1/1/1", "D3", "예비", 0));
         exec(roomRow("4001", "D1050", "D3/1/1/1", "D3", "사우나", 0));
-        userId = u"E001"_s;
-        userName = u"김관리"_s;
-        localIP = u"10.1.2.3"_s;
-        Clock::setFixed(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+        signInForTest(u"E001"_s, u"김관리"_s, u"10.1.2.3"_s, QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
         screen.reset(createForm<TfrmJBI210>());
         screen->rgrGrid->setRowChangeDelay(0);
         screen->rgr_Grid->setRowChangeDelay(0);

@@ -8,6 +8,7 @@
 #include "masters/JBI410.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/TestSession.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -81,10 +82,7 @@ protected:
         menu("3001", "30000002", "생맥주", "12", "4", "00", "", 10000);
         menu("3101", "31000001", "떡볶이", "12", "4", "00", "00", 5000);
         menu("1001", "30000009", "룸 커피", "12", "4", "00", "00", 7000);
-        userId = u"E001"_s;
-        userName = u"김관리"_s;
-        localIP = u"10.1.2.3"_s;
-        Clock::setFixed(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+        signInForTest(u"E001"_s, u"김관리"_s, u"10.1.2.3"_s, QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
         screen.reset(createForm<TfrmJBI410>());
         screen->rgr_RGrid->setRowChangeDelay(0);
     }

@@ -9,6 +9,7 @@
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "masters/JEI060.h"
+#include "tests/support/QueryRows.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <QApplication>
@@ -29,19 +30,6 @@ namespace {
 const QString kSaveQuestion = u"ask: 자료를 저장 하시겠습니까?"_s;
 const QString kSaved = u"info: 자료를 정상적으로 저장했습니다."_s;
 const QString kNoRows = u"info: 검색 자료가 없습니다. 검색 조건을 확인하십시오."_s;
-
-QStringList rows(const QString& sql) {
-    SqlQuery q;
-    q.setSql(sql);
-    q.open();
-    QStringList out;
-    for (int r = 0; r < q.recordCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < q.fieldCount(); ++c) cells.append(q.cellText(r, c));
-        out.append(cells.join(u'|'));
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -94,7 +82,7 @@ protected:
     }
     QString day(const QString& date) {
         const QStringList found =
-            rows(u"SELECT YOIL_CODE, SKI_MENU_ITEM1, SKI_MENU_ITEM2, SKI_SECRET_CODE, HOLIDAY_NAME, I_EMP_NO, I_IP, "
+            queryRows(u"SELECT YOIL_CODE, SKI_MENU_ITEM1, SKI_MENU_ITEM2, SKI_SECRET_CODE, HOLIDAY_NAME, I_EMP_NO, I_IP, "
                  "U_EMP_NO, U_IP, U_DATE FROM ZX020MS WHERE CALN_DATE = '"_s + date + u"'"_s);
         return found.value(0, u"(none)"_s);
     }
@@ -213,7 +201,7 @@ TEST_P(SkiCalendar, SaveAndDeleteNeedAValidDate) {
             EXPECT_EQ(messages.log(), QStringList{u"info: "_s + QString::fromUtf8(c.message)});
         }
     }
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM ZX020MS"_s), QStringList{u"5"_s});
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM ZX020MS"_s), QStringList{u"5"_s});
 }
 
 TEST_P(SkiCalendar, DeleteRemovesTheDayAndRefusesOneNotInTheCalendar) {
@@ -341,7 +329,7 @@ TEST_P(SkiCalendar, GeneratorStoresTenDistinctMarksFromToday) {
     messages.answer({true, true});
     screen->bbtCreateCode->click();
     const QStringList stored =
-        rows(u"SELECT CALN_DATE, SKI_SECRET_CODE FROM ZX020MS WHERE CALN_DATE BETWEEN '20240130' AND '20240208' "
+        queryRows(u"SELECT CALN_DATE, SKI_SECRET_CODE FROM ZX020MS WHERE CALN_DATE BETWEEN '20240130' AND '20240208' "
              "ORDER BY CALN_DATE"_s);
     ASSERT_EQ(stored.size(), 10);
     QString expected = u"*****************************\r**     Secret Code List      \r*****************************\r"
@@ -387,7 +375,7 @@ TEST_P(SkiCalendar, GeneratorFailureStoresNoMark) {
     EXPECT_EQ(messages.errors()[0], u"자료를 저장하지 못했습니다.\r\r에러내용:\r저장 공간이 부족합니다."_s);
     EXPECT_TRUE(messages.infos().isEmpty());
     EXPECT_FALSE(db().inTransaction());
-    EXPECT_EQ(rows(u"SELECT CALN_DATE, SKI_SECRET_CODE FROM ZX020MS WHERE CALN_DATE >= '20240310' ORDER BY CALN_DATE"_s),
+    EXPECT_EQ(queryRows(u"SELECT CALN_DATE, SKI_SECRET_CODE FROM ZX020MS WHERE CALN_DATE >= '20240310' ORDER BY CALN_DATE"_s),
               (QStringList{u"20240310|C"_s, u"20240311|"_s}));
 }
 

@@ -7,6 +7,7 @@
 #include "framework/workbook/WorkbookExport.h"
 #include "framework/workbook/WorkbookReader.h"
 #include "masters/JXI010.h"
+#include "tests/support/QueryRows.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <QAction>
@@ -23,20 +24,6 @@ namespace {
 const QString kSaveQuestion = u"ask: 자료를 저장 하시겠습니까?"_s;
 const QString kSaved = u"info: 자료를 정상적으로 저장했습니다."_s;
 const QString kDeleteQuestion = u"ask: 자료를 삭제 하겠습니까?"_s;
-
-// Rows of a statement, each as its columns joined by "|".
-QStringList rows(const QString& sql) {
-    SqlQuery q;
-    q.setSql(sql);
-    q.open();
-    QStringList out;
-    for (int r = 0; r < q.recordCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < q.fieldCount(); ++c) cells.append(q.cellText(r, c));
-        out.append(cells.join(u'|'));
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -170,7 +157,7 @@ TEST_P(CommonCodes, SaveWritesTheMarkedRowsAndLoadsAgain) {
 
     save();
     EXPECT_EQ(messages.log(), (QStringList{kSaveQuestion, kSaved}));
-    EXPECT_EQ(rows(u"SELECT DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3, U_EMP_NO, U_IP, U_DATE FROM ZX010MS "
+    EXPECT_EQ(queryRows(u"SELECT DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3, U_EMP_NO, U_IP, U_DATE FROM ZX010MS "
                    "WHERE HEAD = 'Z0014' ORDER BY DETAIL"_s),
               (QStringList{u" |스키시즌|5001|5002|5003|E001|10.1.2.3|2026-11-03 09:30:00"_s,
                            u"1|정상시즌|100|90||||"_s, u"2|프리시즌|80|70||||"_s,
@@ -209,7 +196,7 @@ TEST_P(CommonCodes, SaveChecksTheMarkedRowsFirst) {
         EXPECT_EQ(grid->currentRow(), 1);
         EXPECT_EQ(grid->column(grid->currentColumn()).fieldName, QLatin1String(c.field));
     }
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM ZX010MS WHERE U_EMP_NO IS NOT NULL"_s), QStringList{u"0"_s});
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM ZX010MS WHERE U_EMP_NO IS NOT NULL"_s), QStringList{u"0"_s});
 }
 
 // All marked rows are written or none: a refused row leaves the rows before it unwritten, and
@@ -223,7 +210,7 @@ TEST_P(CommonCodes, RefusedRowWritesNoneOfTheMarkedRows) {
     const QString refusal = u"공통코드는 영문 대문자와 숫자로 5자 이내입니다: 가"_s;
     EXPECT_EQ(messages.log(), (QStringList{kSaveQuestion, u"error: 자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + refusal,
                                            u"error: "_s + refusal}));
-    EXPECT_EQ(rows(u"SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z0010' AND DETAIL = '1'"_s), QStringList{u"주중"_s});
+    EXPECT_EQ(queryRows(u"SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z0010' AND DETAIL = '1'"_s), QStringList{u"주중"_s});
     EXPECT_FALSE(db().inTransaction());
     EXPECT_EQ(shown(), (QStringList{u"Z0010| |휴일구분|"_s, u"Z0010|1|평일|1"_s, u"가|2|주말/공휴일|1"_s}));
 }
@@ -245,14 +232,14 @@ TEST_P(CommonCodes, DeleteRemovesTheLoadedRowOrDropsAnAddedOne) {
     screen->bbtDelete->click();
     EXPECT_EQ(messages.log(), QStringList{kDeleteQuestion});
     EXPECT_EQ(shown(), (QStringList{u"Z0014| |스키시즌|"_s, u"Z0014|1|정규시즌|1"_s, u"Z0014|2|프리시즌|"_s}));
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM ZX010MS WHERE HEAD = 'Z0014'"_s), QStringList{u"3"_s});
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM ZX010MS WHERE HEAD = 'Z0014'"_s), QStringList{u"3"_s});
 
     type(2, u"DETAIL"_s, u"1"_s);  // the pre-season's row, its key typed over
     messages.clear();
     messages.answer({true});
     screen->bbtDelete->click();
     EXPECT_EQ(messages.log(), (QStringList{kDeleteQuestion, u"info: 자료를 정상적으로 삭제했습니다."_s}));
-    EXPECT_EQ(rows(u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'Z0014' ORDER BY DETAIL"_s), (QStringList{u" "_s, u"1"_s}));
+    EXPECT_EQ(queryRows(u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'Z0014' ORDER BY DETAIL"_s), (QStringList{u" "_s, u"1"_s}));
     EXPECT_EQ(shown(), (QStringList{u"Z0014| |스키시즌|"_s, u"Z0014|1|정상시즌|"_s}));
 
     exec(u"DELETE FROM ZX010MS WHERE HEAD = 'Z0014' AND DETAIL = '1'"_s);  // by another workstation

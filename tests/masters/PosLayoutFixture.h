@@ -9,6 +9,7 @@
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/GridModel.h"
 #include "tests/framework/LookupFixture.h"
+#include "tests/support/ProcedureSpy.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <QDialog>
@@ -104,27 +105,6 @@ inline int gridRowOf(const DataGrid* grid, const QString& field, const QString& 
         if (grid->cellText(r, field) == value) return r;
     return -1;
 }
-
-// Records the named parameters of every call of a procedure ("|" between them), then runs it.
-// Made before the screen that calls it, since a screen takes the body when it names the procedure.
-class ProcedureSpy {
-public:
-    ProcedureSpy(const QString& procedure, const QStringList& params) : m_original(*ProcedureRegistry::find(procedure)) {
-        ProcedureDef spy = m_original;
-        spy.body = [this, params](ProcContext& ctx) {
-            QStringList call;
-            for (const QString& p : params) call.append(ctx.text(p));
-            calls.append(call.join(u'|'));
-            m_original.body(ctx);
-        };
-        ProcedureRegistry::add(spy);
-    }
-    ~ProcedureSpy() { ProcedureRegistry::add(m_original); }
-    QStringList calls;
-
-private:
-    ProcedureDef m_original;
-};
 
 // Chooses the row of a look-up window's grid and confirms it.
 inline std::function<void(QDialog*)> chooseRow(int row) {

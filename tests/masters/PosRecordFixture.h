@@ -6,6 +6,7 @@
 #include "framework/grid/DataGrid.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/TestSession.h"
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,10 +46,7 @@ protected:
                             "('Z0016', '110', '현금', 'Y'), ('Z0016', '120', '신용카드', 'Y'), ('Z0016', '000', '업장간대체', NULL)"));
         exec(QStringLiteral("INSERT INTO JA030MS (UPJANG_CODE, PAY_CODE, DISPLAY_SEQ) VALUES ('3001', '110', 5), "
                             "('5001', '110', 1), ('1001', '110', 1)"));
-        userId = QStringLiteral("E001");
-        userName = QStringLiteral("김관리");
-        localIP = QStringLiteral("10.1.2.3");
-        Clock::setFixed(QDateTime(QDate(2026, 11, 2), QTime(9, 0)));
+        signInForTest(QStringLiteral("E001"), QStringLiteral("김관리"), QStringLiteral("10.1.2.3"), QDateTime(QDate(2026, 11, 2), QTime(9, 0)));
         screen.reset(createForm<Screen>());
         screen->rgrGrid->setRowChangeDelay(0);
     }

@@ -6,6 +6,7 @@
 #include "framework/data/SqlQuery.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/TestSession.h"
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -58,10 +59,7 @@ protected:
              "('5001', 1, '주간권', 1), ('5001', 2, '빈 그룹', 2)"_s);
         exec(u"INSERT INTO JB030DT (UPJANG_CODE, MENU_GROUP_NO, MENU_NO, MENU_CODE, DISPLAY_SEQ) VALUES "
              "('5001', 1, 1, '50000001', 1)"_s);
-        userId = u"E001"_s;
-        userName = u"김관리"_s;
-        localIP = u"10.1.2.3"_s;
-        Clock::setFixed(QDateTime(QDate(2026, 12, 20), QTime(9, 30)));
+        signInForTest(u"E001"_s, u"김관리"_s, u"10.1.2.3"_s, QDateTime(QDate(2026, 12, 20), QTime(9, 30)));
         ClearDialogParams();
     }
     void TearDown() override {

@@ -7,6 +7,7 @@
 #include "masters/TwoModeEntry.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/TestSession.h"
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -135,10 +136,7 @@ protected:
         exec(u"CREATE TABLE T_ENTRY (CODE VARCHAR(4) PRIMARY KEY, NAME VARCHAR(20), USE_YN VARCHAR(1), "
              "U_DATE VARCHAR(10), U_EMP_NO VARCHAR(10))"_s);
         registerEntryProcedure();
-        userId = u"A0001"_s;
-        userName = u"김관리"_s;
-        localIP = u"10.1.2.3"_s;
-        Clock::setFixed(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+        signInForTest(u"A0001"_s, u"김관리"_s, u"10.1.2.3"_s, QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
         screen.reset(createForm<EntryScreen>());
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 #include "framework/grid/MaskEdit.h"
 #include "framework/grid/NumberEdit.h"
 #include "sales/JCI010.h"
+#include "tests/support/QueryRows.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <QLabel>
@@ -16,19 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList rows(const QString& sql) {
-    SqlQuery q;
-    q.setSql(sql);
-    q.open();
-    QStringList out;
-    for (int r = 0; r < q.recordCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < q.fieldCount(); ++c) cells.append(q.cellText(r, c));
-        out.append(cells.join(u'|'));
-    }
-    return out;
-}
 
 const QString kSaveQuestion = u"ask: 자료를 저장 하시겠습니까?"_s;
 const QString kSaved = u"info: 자료를 정상적으로 저장했습니다."_s;
@@ -138,12 +126,12 @@ TEST_P(ManualSales, SaveBooksANewBillWithItsLineAndCashPayment) {
     enterSale(u"5069"_s, u"50690001"_s, 7000, 1, 7000);
     screen->bbtSave->click();
     EXPECT_EQ(messages.log(), (QStringList{kSaveQuestion, kSaved, kSaveQuestion, kSaved}));
-    EXPECT_EQ(rows(u"SELECT BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, MENU_ITEM1 || MENU_ITEM5, TAX_YN, TAX_CALCU_CODE,"
+    EXPECT_EQ(queryRows(u"SELECT BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, MENU_ITEM1 || MENU_ITEM5, TAX_YN, TAX_CALCU_CODE,"
                    " TICKET_KIND, UNIT_AMT, SALE_QTY, SALE_AMT, KOREAN_QTY, FOREIGN_QTY, REMARKS, U_EMP_NO, U_IP"
                    " FROM IA010MS WHERE SALE_DATE = '20261205' ORDER BY BILL_NO"_s),
               (QStringList{u"0001|1|Y|50690001|11|Y|1|00|5000|3|15000|3|0|기타판매/20261205/5069/01/0001|A0001|10.0.0.9"_s,
                            u"0002|1|Y|50690001|11|Y|1|00|7000|1|7000|1|0|기타판매/20261205/5069/01/0002|A0001|10.0.0.9"_s}));
-    EXPECT_EQ(rows(u"SELECT BILL_NO, POS_NO, PAY_CODE, PAY_SEQ, SALE_AMT, REMARKS FROM IA020MS"
+    EXPECT_EQ(queryRows(u"SELECT BILL_NO, POS_NO, PAY_CODE, PAY_SEQ, SALE_AMT, REMARKS FROM IA020MS"
                    " WHERE SALE_DATE = '20261205' ORDER BY BILL_NO"_s),
               (QStringList{u"0001|01|110|1|15000|기타입금/20261205/5069/01/0001"_s,
                            u"0002|01|110|1|7000|기타입금/20261205/5069/01/0002"_s}));
@@ -177,7 +165,7 @@ TEST_P(ManualSales, SaveRefusesASaleItCannotBook) {
     enterSale(u"5069"_s, u"50690001"_s, 5000, 1, 5000, u"2026-02-30"_s);
     screen->bbtSave->click();
     EXPECT_EQ(messages.log(), QStringList{u"info: [2026-02-30] 은유효하지 않은 날짜타입입니다."_s});
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM IA010MS WHERE SALE_DATE <> '20261201'"_s), QStringList{u"0"_s});
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM IA010MS WHERE SALE_DATE <> '20261201'"_s), QStringList{u"0"_s});
 }
 
 // A refused write leaves neither the payment nor the line behind.
@@ -190,7 +178,7 @@ TEST_P(ManualSales, FailedSaveIsRolledBackWithTheErrorText) {
     EXPECT_EQ(messages.questions(), QStringList{u"자료를 저장 하시겠습니까?"_s});
     EXPECT_EQ(messages.errors().value(0),
               u"자료를 저장하지 못했습니다.\r\r에러내용:\r당일, 마감정산이 완료된 업장입니다.\r수정 작업이 불가능합니다."_s);
-    EXPECT_EQ(rows(u"SELECT (SELECT COUNT(*) FROM IA010MS WHERE SALE_DATE = '20261205') +"
+    EXPECT_EQ(queryRows(u"SELECT (SELECT COUNT(*) FROM IA010MS WHERE SALE_DATE = '20261205') +"
                    " (SELECT COUNT(*) FROM IA020MS WHERE SALE_DATE = '20261205')"_s),
               QStringList{u"0"_s});
 }
@@ -204,8 +192,8 @@ TEST_P(ManualSales, DeleteRemovesTheListedSaleWithItsPayment) {
     messages.answer({true});
     screen->bbtDelete->click();
     EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s, u"info: 자료를 정상적으로 삭제했습니다."_s}));
-    EXPECT_EQ(rows(u"SELECT UPJANG_CODE, POS_NO FROM IA010MS WHERE UPJANG_CODE = '5069'"_s), QStringList{u"5069|02"_s});
-    EXPECT_EQ(rows(u"SELECT UPJANG_CODE, POS_NO FROM IA020MS"_s), QStringList{u"5069|02"_s});
+    EXPECT_EQ(queryRows(u"SELECT UPJANG_CODE, POS_NO FROM IA010MS WHERE UPJANG_CODE = '5069'"_s), QStringList{u"5069|02"_s});
+    EXPECT_EQ(queryRows(u"SELECT UPJANG_CODE, POS_NO FROM IA020MS"_s), QStringList{u"5069|02"_s});
     EXPECT_EQ(screen->rgrGrid->rowCount(), 1);
 }
 

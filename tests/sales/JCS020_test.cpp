@@ -12,6 +12,7 @@
 #include "sales/JCS020.h"
 #include "sales/JCS110.h"
 #include "tests/framework/print/PrintTestUtil.h"
+#include "tests/support/QueryRows.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <QDialog>
@@ -25,19 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList rows(const QString& sql) {
-    SqlQuery q;
-    q.setSql(sql);
-    q.open();
-    QStringList out;
-    for (int r = 0; r < q.recordCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < q.fieldCount(); ++c) cells.append(q.cellText(r, c));
-        out.append(cells.join(u'|'));
-    }
-    return out;
-}
 
 QStringList column(const DataGrid* grid, const QString& field) {
     QStringList out;
@@ -167,11 +155,11 @@ TEST_P(PosSales, ReturnOfAPlainPosBooksTheNegativeLineAndItsRefundUnderOneNewBil
                            "반품수량 : -1\r반품금액 : -12000\r----------------------------------------\r"
                            "반품 정보가 맞습니까?                   "_s,
                            kSaveQuestion, kSaved}));
-    EXPECT_EQ(rows(u"SELECT BILL_SEQ, SALE_YN, MENU_ITEM5, TAX_YN, TAX_CALCU_CODE, UNIT_AMT, SALE_QTY, DC_RATE, DC_AMT,"
+    EXPECT_EQ(queryRows(u"SELECT BILL_SEQ, SALE_YN, MENU_ITEM5, TAX_YN, TAX_CALCU_CODE, UNIT_AMT, SALE_QTY, DC_RATE, DC_AMT,"
                    " SALE_AMT, NET_AMT, VAT_AMT, TIP_AMT, KOREAN_QTY, FOREIGN_QTY, U_EMP_NO, U_IP FROM IA010MS"
                    " WHERE BILL_NO = '0003' AND UPJANG_CODE = '5069'"_s),
               QStringList{u"1|Y|2|N|2|13000|-1|8|1000|-12000|-10000|-1000|-1000|-1|0|A0001|10.0.0.9"_s});
-    EXPECT_EQ(rows(u"SELECT UPJANG_CODE, POS_NO, SALE_YN, PAY_CODE, PAY_SEQ, SALE_AMT, REMARKS FROM IA020MS"
+    EXPECT_EQ(queryRows(u"SELECT UPJANG_CODE, POS_NO, SALE_YN, PAY_CODE, PAY_SEQ, SALE_AMT, REMARKS FROM IA020MS"
                    " WHERE BILL_NO = '0003' AND UPJANG_CODE = '5069'"_s),
               QStringList{u"5069|01|Y|110|1|-12000|OrgData : 5069/01/0001/반품"_s});
     EXPECT_FALSE(screen->panReturn->isVisibleTo(screen.get()));
@@ -187,13 +175,13 @@ TEST_P(PosSales, ReturnOfAMultiOutletPosWritesThreePaymentsThatSumToTheReturn) {
     messages.answer({true, true});
     returnLine(u"0003"_s, 1);
     EXPECT_EQ(messages.log().value(2), kSaved);
-    EXPECT_EQ(rows(u"SELECT UPJANG_CODE, POS_NO, SALE_QTY, SALE_AMT, NET_AMT + VAT_AMT FROM IA010MS WHERE BILL_NO = '0004'"_s),
+    EXPECT_EQ(queryRows(u"SELECT UPJANG_CODE, POS_NO, SALE_QTY, SALE_AMT, NET_AMT + VAT_AMT FROM IA010MS WHERE BILL_NO = '0004'"_s),
               QStringList{u"3102|01|-1|-5000|-5000"_s});
-    EXPECT_EQ(rows(u"SELECT UPJANG_CODE, POS_NO, PAY_CODE, SALE_AMT, REMARKS FROM IA020MS WHERE BILL_NO = '0004'"
+    EXPECT_EQ(queryRows(u"SELECT UPJANG_CODE, POS_NO, PAY_CODE, SALE_AMT, REMARKS FROM IA020MS WHERE BILL_NO = '0004'"
                    " ORDER BY UPJANG_CODE, PAY_CODE DESC"_s),
               (QStringList{u"3101|01|110|-5000|OrgData : 3101/01/0003/반품"_s, u"3101|01|000|5000|OrgData : 3101/01/0003/반품"_s,
                            u"3102|01|000|-5000|OrgData : 3102/01/0003/반품"_s}));
-    EXPECT_EQ(rows(u"SELECT SUM(SALE_AMT) FROM IA020MS WHERE BILL_NO = '0004'"_s), QStringList{u"-5000"_s});
+    EXPECT_EQ(queryRows(u"SELECT SUM(SALE_AMT) FROM IA020MS WHERE BILL_NO = '0004'"_s), QStringList{u"-5000"_s});
 }
 
 // A write that fails half-way (the physical outlet's day is closed, the line's is not) books
@@ -206,8 +194,8 @@ TEST_P(PosSales, FailureInTheMiddleOfAReturnLeavesNothingBooked) {
     returnLine(u"0003"_s, 1);
     EXPECT_EQ(messages.errors().value(0),
               u"자료를 저장하지 못했습니다.\r\r에러내용:\r당일, 마감정산이 완료된 업장입니다.\r수정 작업이 불가능합니다."_s);
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM IA010MS WHERE SALE_QTY < 0 AND UPJANG_CODE = '3102'"_s), QStringList{u"0"_s});
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM IA020MS WHERE BILL_NO <> '0003' AND UPJANG_CODE IN ('3101', '3102')"_s),
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM IA010MS WHERE SALE_QTY < 0 AND UPJANG_CODE = '3102'"_s), QStringList{u"0"_s});
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM IA020MS WHERE BILL_NO <> '0003' AND UPJANG_CODE IN ('3101', '3102')"_s),
               QStringList{u"0"_s});
     EXPECT_TRUE(screen->panReturn->isVisibleTo(screen.get()));
     EXPECT_FALSE(screen->rgrMenu->isEnabled());
@@ -247,7 +235,7 @@ TEST_P(PosSales, ReturnsThatCannotBeBookedAreRefused) {
     screen->bbtReturnCancel->click();
     EXPECT_FALSE(screen->panReturn->isVisibleTo(screen.get()));
     EXPECT_TRUE(screen->bbtSearch->isEnabled());
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM IA010MS"_s), QStringList{u"4"_s});
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM IA010MS"_s), QStringList{u"4"_s});
 
     // the review screen never opens the return
     open<TfrmJCS110>();

@@ -4,6 +4,7 @@
 #include "framework/data/DbError.h"
 #include "framework/data/SqlQuery.h"
 #include "framework/data/StoredProc.h"
+#include "tests/support/QueryRows.h"
 #include "tests/support/TestDb.h"
 #include <QElapsedTimer>
 #include <thread>
@@ -11,19 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList rows(const QString& sql) {
-    SqlQuery q;
-    q.setSql(sql);
-    q.open();
-    QStringList out;
-    for (int r = 0; r < q.recordCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < q.fieldCount(); ++c) cells.append(q.cellText(r, c));
-        out.append(cells.join(u'|'));
-    }
-    return out;
-}
 
 // The first line of a new bill of a manual sale; returns the bill number it was booked under.
 QString bookManualLine(const QString& date, const QString& outlet, const QString& pos, const QString& proposal = {},
@@ -110,7 +98,7 @@ TEST_P(SalesLedger, ClosedDayRefusesEveryWriteAndBooksNothing) {
     } catch (const DbError& e) {
         EXPECT_EQ(e.message(), u"당일, 마감정산이 완료된 업장입니다.\r수정 작업이 불가능합니다."_s);
     }
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM IA010MS"_s), QStringList{u"0"_s});
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM IA010MS"_s), QStringList{u"0"_s});
     EXPECT_EQ(bookManualLine(u"20261206"_s, u"5069"_s, u"01"_s), u"0001"_s);  // an open day of the outlet
 }
 
@@ -144,7 +132,7 @@ TEST_P(SalesLedger, TwoWorkstationsNeverGetTheSameBillNumber) {
 
     EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
     EXPECT_EQ(second, u"0002"_s);
-    EXPECT_EQ(rows(u"SELECT BILL_NO FROM IA010MS ORDER BY BILL_NO"_s), (QStringList{u"0001"_s, u"0002"_s}));
+    EXPECT_EQ(queryRows(u"SELECT BILL_NO FROM IA010MS ORDER BY BILL_NO"_s), (QStringList{u"0001"_s, u"0002"_s}));
 }
 
 KAVO_DB_TEST_SUITE(SalesLedger);

@@ -1,6 +1,8 @@
 #include "framework/ScreenRegistry.h"
 #include "shell/Startup.h"
 #include "tests/support/QtPrinters.h"
+#include <QApplication>
+#include <QPointer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -20,22 +22,23 @@ void registerStartupScreen(const QString& className, QWidget** instance) {
 }
 }  // namespace
 
-// A screen registered the way real screens do it.
-class TfrmJCS121 : public QWidget {
-public:
-    TfrmJCS121() { g_created.append(QStringLiteral("TfrmJCS121")); }
-};
-TfrmJCS121* frmJCS121 = nullptr;
-KAVO_REGISTER_SCREEN_INSTANCE(TfrmJCS121, frmJCS121)
+// A window made at start-up, found by its name: the real screens register themselves with their
+// instance (frmJCS121, the hidden ticket-type lists, is one).
+static QWidget* topLevelWindow(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name) return w;
+    return nullptr;
+}
 
 TEST(StartupWindows, RegisteredOnesAreCreatedHiddenInListOrderAndFreedWithTheirInstances) {
-    // Registered out of order; TfrmJCS121 comes last of the three in the start-up list.
+    // Registered out of order; TfrmJAI012 comes first in the start-up list.
     registerStartupScreen(QStringLiteral("TfrmZZH080"), &frmZZH080);
     registerStartupScreen(QStringLiteral("TfrmJAI012"), &frmJAI012);
 
     ShellStartup::createStartupWindows();
-    EXPECT_EQ(g_created, QStringList({QStringLiteral("TfrmJAI012"), QStringLiteral("TfrmZZH080"), QStringLiteral("TfrmJCS121")}));
-    for (QWidget* w : {frmJAI012, frmZZH080, static_cast<QWidget*>(frmJCS121)}) {
+    EXPECT_EQ(g_created, QStringList({QStringLiteral("TfrmJAI012"), QStringLiteral("TfrmZZH080")}));
+    const QPointer<QWidget> jcs121 = topLevelWindow(QStringLiteral("frmJCS121"));
+    for (QWidget* w : {frmJAI012, frmZZH080, jcs121.data()}) {
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(w->isVisible());
         EXPECT_EQ(w->parent(), nullptr);
@@ -46,6 +49,6 @@ TEST(StartupWindows, RegisteredOnesAreCreatedHiddenInListOrderAndFreedWithTheirI
 
     ShellStartup::destroyStartupWindows();
     EXPECT_EQ(frmJAI012, nullptr);
-    EXPECT_EQ(frmJCS121, nullptr);
+    EXPECT_TRUE(jcs121.isNull());
     for (const char* name : {"TfrmZZH080", "TfrmJAI012"}) ScreenRegistry::remove(QString::fromLatin1(name));
 }

@@ -30,6 +30,7 @@ TestDatabase::TestDatabase(DbDriver driver, bool withSchema) : m_db(std::make_un
         m_db->execRaw(QStringLiteral("CREATE SCHEMA ") + m_schema);
         m_db->close();
         settings.schema = m_schema;
+        settings.foreignSchemaPrefix = m_schema + u'_';
     }
     m_db->setSettings(settings);
     m_db->open();
@@ -44,7 +45,9 @@ TestDatabase::~TestDatabase() {
             m_db->rollback();
             // The drop would list every dropped object as a notice on the test's output.
             m_db->execRaw(QStringLiteral("SET client_min_messages TO WARNING"));
-            m_db->execRaw(QStringLiteral("DROP SCHEMA ") + m_schema + QStringLiteral(" CASCADE"));
+            QStringList schemas{m_schema};
+            for (const QString& foreign : Database::foreignSchemas()) schemas.append(m_db->foreignSchemaName(foreign));
+            m_db->execRaw(QStringLiteral("DROP SCHEMA IF EXISTS ") + schemas.join(u", ") + QStringLiteral(" CASCADE"));
         } catch (const DbError&) {
         }
     }

@@ -14,7 +14,7 @@ bool engineAvailable(DbDriver driver);
 std::string engineName(const testing::TestParamInfo<DbDriver>& info);
 
 // A fresh, empty database for one test: SQLite in memory, or a schema of its own on the
-// PostgreSQL test server (dropped at the end). It becomes the shared connection. With
+// PostgreSQL test server (dropped at the end, with the test's own foreign schemas). It becomes the shared connection. With
 // withSchema the program's tables are created.
 class TestDatabase {
 public:

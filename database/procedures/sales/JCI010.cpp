@@ -226,7 +226,8 @@ const QList<ProcParamDef> kPayCodeParams = {
 };
 
 // The payment keeps its amount and sequence; the remark records the change. A card approval
-// stays with the payment it was given for (it is linked by the sequence, not the method).
+// stays with the payment it was given for (it is linked by the sequence, not the method). The
+// payment's time and cashier stay as booked: they place it in the cashier's shift.
 void changePayCode(ProcContext& p) {
     const BillKey key = billKey(p);
     const QString newCode = p.text(u"PPAY_CODE_NEW"_s).trimmed();
@@ -239,10 +240,9 @@ void changePayCode(ProcContext& p) {
                         {u"PAY_CODE_ORG"_s, p.text(u"PPAY_CODE_ORG"_s).trimmed()},
                         {u"PAY_CODE_NEW"_s, newCode},
                         {u"PAY_SEQ"_s, wholeWon(p.number(u"PPAY_SEQ"_s))},
-                        {u"REMARKS"_s, remarkText(p.text(u"PREMARKS"_s))},
-                        {u"U_DATE"_s, Clock::now()}};
+                        {u"REMARKS"_s, remarkText(p.text(u"PREMARKS"_s))}};
     const int changed = p.exec(
-        u"UPDATE IA020MS SET PAY_CODE = :PAY_CODE_NEW, REMARKS = :REMARKS, U_DATE = :U_DATE"
+        u"UPDATE IA020MS SET PAY_CODE = :PAY_CODE_NEW, REMARKS = :REMARKS"
         " WHERE SALE_DATE = :SALE_DATE AND UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO"
         " AND SALE_YN = :SALE_YN AND PAY_CODE = :PAY_CODE_ORG AND PAY_SEQ = :PAY_SEQ"_s,
         v);

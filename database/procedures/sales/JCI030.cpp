@@ -1,8 +1,10 @@
 // The void of a bill after the fact: its ticked lines (PR_JCI030_01), its payment lines and
 // card approvals (PR_JCI030_02), and the correction of a card approval number (PR_JCI030_03).
-// A voided row stays in the ledger with SALE_YN "N", the reason in its remark.
+//
+// A voided row stays in the ledger with SALE_YN "N", the reason (when one is given) in its
+// remark. The time, seller or cashier and workstation of a row stay as the POS booked them:
+// they place the sale in its hour and the payment in its cashier's shift.
 #include "database/procedures/sales/LedgerRules.h"
-#include "framework/Clock.h"
 #include "framework/data/StoredProc.h"
 
 using namespace Qt::StringLiterals;
@@ -14,57 +16,70 @@ QList<ProcParamDef> params(const char* seqName, const char* valueName) {
             {u"ASALE_YN"_s},   {QLatin1String(valueName)}, {u"AREMARKS"_s}, {u"AU_EMP_NO"_s}, {u"AU_IP"_s}};
 }
 
+// The bill key of the call, checked, on an open day.
 NamedValues billValues(ProcContext& p) {
     const QString date = p.text(u"ASALE_DATE"_s).trimmed();
     const QString outlet = p.text(u"AUPJANG_CODE"_s).trimmed();
     const QString pos = posText(p.text(u"APOS_NO"_s));
     requireBillKey(p, date, outlet, pos);
-    refuseClosedDay(p, date, outlet);
     const QString billNo = p.text(u"ABILL_NO"_s).trimmed();
     if (billNo.isEmpty()) p.raise(u"[Bill No] 는 필수 입력 항목입니다."_s);
-    return {{u"SALE_DATE"_s, date},       {u"UPJANG_CODE"_s, outlet},
-            {u"POS_NO"_s, pos},           {u"BILL_NO"_s, billNo},
-            {u"REMARKS"_s, remarkText(p.text(u"AREMARKS"_s))},
-            {u"U_DATE"_s, Clock::now()},  {u"U_EMP_NO"_s, p.value(u"AU_EMP_NO"_s)},
-            {u"U_IP"_s, p.value(u"AU_IP"_s)}};
+    refuseClosedDay(p, date, outlet);
+    return {{u"SALE_DATE"_s, date},
+            {u"UPJANG_CODE"_s, outlet},
+            {u"POS_NO"_s, pos},
+            {u"BILL_NO"_s, billNo},
+            {u"REMARKS"_s, remarkText(p.text(u"AREMARKS"_s))}};
 }
 
-// A ticked line of the bill is voided; an unticked one stays as it is.
+// The rows of a bill rung up on a physical POS, in a table: those under the POS itself, those
+// under an outlet and POS the multi-outlet map lets it sell for, and the payments of such a
+// sale, which stand under the physical outlet with the selling POS number.
+QString billRowsOf(const QString& table) {
+    return u" WHERE SALE_DATE = :SALE_DATE AND BILL_NO = :BILL_NO AND ((UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO)"
+           " OR EXISTS (SELECT 1 FROM JA020MS M WHERE M.UPJANG_CODE = :UPJANG_CODE AND M.POS_NO = :POS_NO"
+           " AND ((M.MULTI_UPJANG_CODE = %1.UPJANG_CODE AND M.MULTI_POS_NO = %1.POS_NO)"
+           " OR (%1.UPJANG_CODE = M.UPJANG_CODE AND %1.POS_NO = M.MULTI_POS_NO))))"_s.arg(table);
+}
+
+// A ticked line of the bill that still stands is voided; any other line stays as it is.
 void voidLine(ProcContext& p) {
     NamedValues v = billValues(p);
     if (p.text(u"ACHK_YN"_s).trimmed() != u"Y" || p.text(u"ASALE_YN"_s).trimmed() != u"Y") return;
     v.insert(u"BILL_SEQ"_s, p.text(u"ABILL_SEQ"_s).trimmed().toLongLong());
     const int voided = p.exec(
-        u"UPDATE IA010MS SET SALE_YN = 'N', MODIFY_YN = 'Y', REMARKS = COALESCE(:REMARKS, REMARKS), U_DATE = :U_DATE,"
-        " U_EMP_NO = :U_EMP_NO, U_IP = :U_IP WHERE SALE_DATE = :SALE_DATE AND UPJANG_CODE = :UPJANG_CODE"
-        " AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO AND BILL_SEQ = :BILL_SEQ AND SALE_YN = 'Y'"_s,
+        u"UPDATE IA010MS SET SALE_YN = 'N', MODIFY_YN = 'Y', REMARKS = COALESCE(:REMARKS, REMARKS)"
+        " WHERE SALE_DATE = :SALE_DATE AND UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO"
+        " AND BILL_SEQ = :BILL_SEQ AND SALE_YN = 'Y'"_s,
         v);
     if (voided == 0) p.raise(u"취소할 매출 자료가 없습니다."_s);
 }
 
-// Every payment line and card approval of the bill, also those a multi-outlet POS booked under
-// its physical outlet with this POS number.
+// Every standing payment line and card approval of the bill, once none of its lines stands any
+// longer: while a line stands, its payment stays with it.
 void voidPayments(ProcContext& p) {
     const NamedValues v = billValues(p);
-    const QString bill = u" WHERE SALE_DATE = :SALE_DATE AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO AND SALE_YN = 'Y'"
-                         " AND (UPJANG_CODE = :UPJANG_CODE OR UPJANG_CODE IN (SELECT UPJANG_CODE FROM JA020MS"
-                         " WHERE MULTI_UPJANG_CODE = :UPJANG_CODE AND MULTI_POS_NO = :POS_NO))"_s;
-    p.exec(u"UPDATE IA020MS SET SALE_YN = 'N', REMARKS = COALESCE(:REMARKS, REMARKS), U_DATE = :U_DATE,"
-           " U_EMP_NO = :U_EMP_NO, U_IP = :U_IP"_s + bill,
+    const qint64 standing =
+        p.scalar(u"SELECT COUNT(*) FROM IA010MS"_s + billRowsOf(u"IA010MS"_s) + u" AND SALE_YN = 'Y'"_s, v).toLongLong();
+    if (standing > 0)
+        p.raise(u"Void 되지 않은 매출 자료가 있어 입금/카드 자료를 Void 할 수 없습니다."_s);
+    p.exec(u"UPDATE IA020MS SET SALE_YN = 'N', REMARKS = COALESCE(:REMARKS, REMARKS)"_s + billRowsOf(u"IA020MS"_s) +
+               u" AND SALE_YN = 'Y'"_s,
            v);
-    p.exec(u"UPDATE IA030MS SET SALE_YN = 'N', U_DATE = :U_DATE, U_EMP_NO = :U_EMP_NO, U_IP = :U_IP"_s + bill, v);
+    p.exec(u"UPDATE IA030MS SET SALE_YN = 'N'"_s + billRowsOf(u"IA030MS"_s) + u" AND SALE_YN = 'Y'"_s, v);
 }
 
 void correctAgreeNo(ProcContext& p) {
     NamedValues v = billValues(p);
     const QString agreeNo = p.text(u"AAGREE_NO"_s).trimmed();
     if (agreeNo.isEmpty()) p.raise(u"[승인번호] 는 필수 입력 항목입니다."_s);
+    if (agreeNo.size() > 20) p.raise(u"[승인번호] 는 20자를 넘을 수 없습니다."_s);
     v.insert(u"AGREE_NO"_s, agreeNo);
     v.insert(u"PAY_SEQ"_s, p.text(u"APAY_SEQ"_s).trimmed().toLongLong());
     v.insert(u"SALE_YN"_s, p.text(u"ASALE_YN"_s).trimmed());
-    const int changed = p.exec(u"UPDATE IA030MS SET AGREE_NO = :AGREE_NO, U_DATE = :U_DATE, U_EMP_NO = :U_EMP_NO,"
-                               " U_IP = :U_IP WHERE SALE_DATE = :SALE_DATE AND UPJANG_CODE = :UPJANG_CODE"
-                               " AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO AND SALE_YN = :SALE_YN AND PAY_SEQ = :PAY_SEQ"_s,
+    const int changed = p.exec(u"UPDATE IA030MS SET AGREE_NO = :AGREE_NO WHERE SALE_DATE = :SALE_DATE"
+                               " AND UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO"
+                               " AND SALE_YN = :SALE_YN AND PAY_SEQ = :PAY_SEQ"_s,
                                v);
     if (changed == 0) p.raise(u"변경할 카드 승인 자료가 없습니다."_s);
 }

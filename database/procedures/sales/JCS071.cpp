@@ -1,8 +1,8 @@
 // PR_JCS071_01: corrects the member and preferential columns of one sales line. The screens
 // declare two lists; the shorter one leaves out ACCEPT_MEMBER_NO, MEMBER_NO, GUEST_TYPE and
-// REMARKS, which then keep their stored values (so does any of them sent empty).
+// REMARKS, which then keep their stored values (so does any of them sent empty). The line is
+// marked as corrected; its time and seller stay as the POS booked them.
 #include "database/procedures/sales/LedgerRules.h"
-#include "framework/Clock.h"
 #include "framework/data/StoredProc.h"
 
 using namespace Qt::StringLiterals;
@@ -23,6 +23,7 @@ void correctMember(ProcContext& p) {
     const QString outlet = p.text(u"AUPJANG_CODE"_s).trimmed();
     const QString pos = posText(p.text(u"APOS_NO"_s));
     requireBillKey(p, date, outlet, pos);
+    if (p.text(u"AMEMBER_ADD_NO"_s).size() > 18) p.raise(u"[회원부가번호] 는 18자를 넘을 수 없습니다."_s);
     const NamedValues v{{u"SALE_DATE"_s, date},
                         {u"UPJANG_CODE"_s, outlet},
                         {u"POS_NO"_s, pos},
@@ -33,14 +34,11 @@ void correctMember(ProcContext& p) {
                         {u"ACCEPT_MEMBER_NO"_s, p.value(u"AACCEPT_MEMBER_NO"_s)},
                         {u"MEMBER_NO"_s, p.value(u"AMEMBER_NO"_s)},
                         {u"GUEST_TYPE"_s, p.value(u"AGUEST_TYPE"_s)},
-                        {u"REMARKS"_s, remarkText(p.text(u"AREMARKS"_s))},
-                        {u"U_DATE"_s, Clock::now()},
-                        {u"U_EMP_NO"_s, p.value(u"AU_EMP_NO"_s)},
-                        {u"U_IP"_s, p.value(u"AU_IP"_s)}};
+                        {u"REMARKS"_s, remarkText(p.text(u"AREMARKS"_s))}};
     const int changed = p.exec(
         u"UPDATE IA010MS SET MEMBER_ADD_NO = :MEMBER_ADD_NO, ACCEPT_MEMBER_NO = COALESCE(:ACCEPT_MEMBER_NO, ACCEPT_MEMBER_NO),"
         " MEMBER_NO = COALESCE(:MEMBER_NO, MEMBER_NO), GUEST_TYPE = COALESCE(:GUEST_TYPE, GUEST_TYPE),"
-        " REMARKS = COALESCE(:REMARKS, REMARKS), MODIFY_YN = 'Y', U_DATE = :U_DATE, U_EMP_NO = :U_EMP_NO, U_IP = :U_IP"
+        " REMARKS = COALESCE(:REMARKS, REMARKS), MODIFY_YN = 'Y'"
         " WHERE SALE_DATE = :SALE_DATE AND UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO"
         " AND BILL_SEQ = :BILL_SEQ AND SALE_YN = :SALE_YN"_s,
         v);

@@ -1,8 +1,9 @@
 // PR_JCS400_01: turns the payments and card approvals of a bill whose lines and payments do not
 // agree into cancelled rows (SALE_YN "N"); the card itself is cancelled at the card company
-// separately. Only "1" (cancel) is a change this procedure makes.
+// separately. Only "1" (cancel) is a change this procedure makes, and only while the bill's
+// standing lines and payments still differ. The rows keep their time and cashier, which place
+// them in the cashier's shift.
 #include "database/procedures/sales/LedgerRules.h"
-#include "framework/Clock.h"
 #include "framework/data/StoredProc.h"
 
 using namespace Qt::StringLiterals;
@@ -22,15 +23,18 @@ void cancelPayments(ProcContext& p) {
     const QString pos = posText(p.text(u"APOS_NO"_s));
     requireBillKey(p, date, outlet, pos);
     refuseClosedDay(p, date, outlet);
-    const NamedValues v{{u"SALE_DATE"_s, date},          {u"UPJANG_CODE"_s, outlet},
-                        {u"POS_NO"_s, pos},              {u"BILL_NO"_s, p.text(u"ABILL_NO"_s).trimmed()},
-                        {u"U_DATE"_s, Clock::now()},     {u"U_EMP_NO"_s, p.value(u"AU_EMP_NO"_s)},
-                        {u"U_IP"_s, p.value(u"AU_IP"_s)}};
+    const QString billNo = p.text(u"ABILL_NO"_s).trimmed();
+    if (billNo.isEmpty()) p.raise(u"[Bill No] 는 필수 입력 항목입니다."_s);
+    const NamedValues v{{u"SALE_DATE"_s, date}, {u"UPJANG_CODE"_s, outlet}, {u"POS_NO"_s, pos}, {u"BILL_NO"_s, billNo}};
     const QString bill = u" WHERE SALE_DATE = :SALE_DATE AND UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO"
                          " AND BILL_NO = :BILL_NO AND SALE_YN = 'Y'"_s;
-    const int payments = p.exec(u"UPDATE IA020MS SET SALE_YN = 'N', U_DATE = :U_DATE, U_EMP_NO = :U_EMP_NO, U_IP = :U_IP"_s + bill, v);
-    p.exec(u"UPDATE IA030MS SET SALE_YN = 'N', U_DATE = :U_DATE, U_EMP_NO = :U_EMP_NO, U_IP = :U_IP"_s + bill, v);
-    if (payments == 0) p.raise(u"취소할 입금 자료가 없습니다."_s);
+    const QVariant lines = p.scalar(u"SELECT SUM(COALESCE(SALE_AMT, 0)) FROM IA010MS"_s + bill, v);
+    const QVariant payments = p.scalar(u"SELECT SUM(COALESCE(SALE_AMT, 0)) FROM IA020MS"_s + bill, v);
+    if (payments.isNull()) p.raise(u"취소할 입금 자료가 없습니다."_s);
+    if (!lines.isNull() && lines.toLongLong() == payments.toLongLong())
+        p.raise(u"매출과 입금 금액이 일치하는 BILL 입니다. 취소할 수 없습니다."_s);
+    p.exec(u"UPDATE IA020MS SET SALE_YN = 'N'"_s + bill, v);
+    p.exec(u"UPDATE IA030MS SET SALE_YN = 'N'"_s + bill, v);
 }
 
 const ProcedureRegistrar kCancel({u"PR_JCS400_01"_s, kParams, cancelPayments});

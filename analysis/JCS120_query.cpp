@@ -1,0 +1,223 @@
+#include "analysis/JCS120_query.h"
+#include "sales/LineListing.h"
+
+namespace TicketSales {
+
+namespace {
+
+constexpr Qt::Alignment kLeft = Qt::AlignLeft;
+constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight;
+
+const QString kOutletText = QStringLiteral("COALESCE(B.UPJANG_NAME, '') || '(' || A.UPJANG_CODE || ')' AS UPJANG_INFO");
+const QString kOutletFilter = QStringLiteral(" AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)");
+const QString kPosFilter = QStringLiteral(" AND (:POS_NO IS NULL OR A.POS_NO = :POS_NO)");
+const QString kTicketNames = QStringLiteral(" JOIN ZX010MS K ON K.HEAD = 'I0005' AND K.DETAIL = A.TICKET_KIND");
+
+const QString kLines = QStringLiteral(" FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE");
+
+// The ticket-typed lines of the period at the outlets the user may see; POS 83 only when asked.
+QString periodCondition(bool withoutAdjustmentPos) {
+    return QStringLiteral(" WHERE A.TICKET_KIND IS NOT NULL AND A.SALE_DATE >= :SALE_DATE_FROM"
+                          " AND A.SALE_DATE <= :SALE_DATE_TO AND ") +
+           visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) +
+           (withoutAdjustmentPos ? QStringLiteral(" AND A.POS_NO <> '83'") : QString());
+}
+
+// The grouping of a mode: "1" none, "2" per outlet, "3" per outlet and POS.
+struct Grouping {
+    bool outlet = false;
+    bool pos = false;
+};
+
+bool groupingOf(const QString& mode, Grouping& grouping) {
+    if (mode == QLatin1String("1")) grouping = {};
+    else if (mode == QLatin1String("2")) grouping = {true, false};
+    else if (mode == QLatin1String("3")) grouping = {true, true};
+    else return false;
+    return true;
+}
+
+QString joined(const QStringList& parts) { return parts.join(QStringLiteral(", ")); }
+
+}  // namespace
+
+Pane totalPane(const QString& mode, bool withoutAdjustmentPos) {
+    Grouping g;
+    if (!groupingOf(mode, g)) return {};
+    Pane pane;
+    QStringList select, group, order;
+    if (g.outlet) {
+        pane.columns.append({"UPJANG_INFO", "영 업 장", kLeft, 100, Cell::LongText});
+        select.append(kOutletText);
+        group << QStringLiteral("A.UPJANG_CODE") << QStringLiteral("B.UPJANG_NAME");
+        order << QStringLiteral("A.UPJANG_CODE");
+    }
+    if (g.pos) {
+        pane.columns.append({"POS_NO", "POS", kCentre, 30, Cell::Text});
+        select.append(QStringLiteral("A.POS_NO AS POS_NO"));
+        group << QStringLiteral("A.POS_NO");
+        order << QStringLiteral("A.POS_NO");
+    }
+    pane.columns.append(g.outlet ? PaneColumn{"SALE_AMT", "판매금액", kRight, 100, Cell::Amount}
+                                 : PaneColumn{"SALE_AMT", "[권 종 매 출]", kRight, 100, Cell::Amount});
+    select.append(QStringLiteral("SUM(A.SALE_AMT) AS SALE_AMT"));
+    pane.sql = QStringLiteral("SELECT ") + joined(select) + kLines +
+               periodCondition(withoutAdjustmentPos) + (g.outlet ? kOutletFilter : QString()) +
+               (g.pos ? kPosFilter : QString());
+    if (!group.isEmpty())
+        pane.sql += QStringLiteral(" GROUP BY ") + joined(group) + QStringLiteral(" ORDER BY ") + joined(order);
+    return pane;
+}
+
+Pane ticketPane(const QString& mode, bool withoutAdjustmentPos) {
+    Grouping g;
+    if (!groupingOf(mode, g)) return {};
+    Pane pane;
+    QStringList select, group, order;
+    if (g.outlet) {
+        pane.columns.append({"UPJANG_INFO", "영 업 장", kLeft, 100, Cell::LongText});
+        select.append(kOutletText);
+        group << QStringLiteral("A.UPJANG_CODE") << QStringLiteral("B.UPJANG_NAME");
+        order << QStringLiteral("A.UPJANG_CODE");
+    }
+    if (g.pos) {
+        pane.columns.append({"POS_NO", "POS", kCentre, 30, Cell::Text});
+        select.append(QStringLiteral("A.POS_NO AS POS_NO"));
+        group << QStringLiteral("A.POS_NO");
+        order << QStringLiteral("A.POS_NO");
+    }
+    const int ticketWidth = g.pos ? 40 : 60;
+    pane.columns.append({"TICKET_NAME", "권  종", g.outlet ? kCentre : kLeft, ticketWidth, Cell::Text});
+    pane.columns.append({"SALE_QTY", "수  량", kRight, 40, Cell::Quantity});
+    pane.columns.append({"SALE_AMT", "판매금액", kRight, 80, Cell::Amount});
+    pane.columns.append({"NET_AMT", "NET금액", kRight, 80, Cell::Amount});
+    pane.columns.append({"VAT_AMT", "VAT금액", kRight, g.outlet ? 60 : 70, Cell::Amount});
+    pane.columns.append({"TICKET_KIND", "코드", kLeft, 30, Cell::Code});
+    select << QStringLiteral("K.DETAIL_NAME AS TICKET_NAME") << QStringLiteral("SUM(A.SALE_QTY) AS SALE_QTY")
+           << QStringLiteral("SUM(A.SALE_AMT) AS SALE_AMT") << QStringLiteral("SUM(A.NET_AMT) AS NET_AMT")
+           << QStringLiteral("SUM(A.VAT_AMT) AS VAT_AMT") << QStringLiteral("A.TICKET_KIND AS TICKET_KIND");
+    group << QStringLiteral("A.TICKET_KIND") << QStringLiteral("K.DETAIL_NAME");
+    order << QStringLiteral("A.TICKET_KIND");
+    pane.sql = QStringLiteral("SELECT ") + joined(select) + kLines + kTicketNames +
+               periodCondition(withoutAdjustmentPos) + (g.outlet ? kOutletFilter : QString()) +
+               (g.pos ? kPosFilter : QString()) + QStringLiteral(" GROUP BY ") + joined(group) +
+               QStringLiteral(" ORDER BY ") + joined(order);
+    return pane;
+}
+
+namespace {
+
+// What a detail variant adds to the menus of the ticket kind: the POS, the guest type and the
+// accepting member as columns, conditions and groups, and the NET and VAT sums it shows.
+struct DetailShape {
+    bool pos;
+    bool guestType;
+    bool member;
+    bool net;
+    bool vat;
+};
+
+bool shapeOf(const QString& variant, DetailShape& shape) {
+    static const DetailShape shapes[] = {
+        {true, false, false, true, false},  {true, true, false, true, false},  {true, false, true, false, false},
+        {true, true, true, false, false},   {false, false, false, true, true}, {false, true, false, false, false},
+        {false, false, true, false, false}, {false, true, true, false, false},
+    };
+    bool ok = false;
+    const int n = variant.toInt(&ok);
+    if (!ok || variant.size() != 1 || n < 1 || n > 8) return false;
+    shape = shapes[n - 1];
+    return true;
+}
+
+}  // namespace
+
+// A line counts when its menu row exists with the line's first four price dimensions. The menu
+// rows are taken once per those dimensions (the greatest name when the fifth differs), so that a
+// line is never counted twice.
+Pane detailPane(const QString& variant, bool withoutAdjustmentPos) {
+    DetailShape s;
+    if (!shapeOf(variant, s)) return {};
+    const bool plainTicket = variant == QLatin1String("1") || variant == QLatin1String("5");
+    Pane pane;
+    QStringList select{kOutletText}, group{QStringLiteral("A.UPJANG_CODE"), QStringLiteral("B.UPJANG_NAME")},
+        order{QStringLiteral("A.UPJANG_CODE")};
+    pane.columns.append({"UPJANG_INFO", "영 업 장", kLeft, 100, Cell::LongText});
+    if (s.pos) {
+        pane.columns.append({"POS_NO", "POS", kCentre, 30, Cell::Text});
+        select.append(QStringLiteral("A.POS_NO AS POS_NO"));
+        group.append(QStringLiteral("A.POS_NO"));
+        order.append(QStringLiteral("A.POS_NO"));
+    }
+    pane.columns.append({"MENU_INFO", "메    뉴", kLeft, 130, Cell::LongText});
+    pane.columns.append({"TICKET_NAME", "권  종", plainTicket ? kCentre : kLeft, 60, Cell::Text});
+    select << QStringLiteral("COALESCE(M.MENU_NAME, '') || '(' || A.MENU_CODE || ')' AS MENU_INFO")
+           << QStringLiteral("K.DETAIL_NAME AS TICKET_NAME");
+    group << QStringLiteral("A.MENU_CODE") << QStringLiteral("M.MENU_NAME") << QStringLiteral("A.TICKET_KIND")
+          << QStringLiteral("K.DETAIL_NAME");
+    order.append(QStringLiteral("K.DETAIL_NAME"));
+    QString joins = QStringLiteral(
+                        " JOIN (SELECT UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4,"
+                        " MAX(MENU_NAME) AS MENU_NAME FROM JB010MS"
+                        " GROUP BY UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4) M"
+                        " ON M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE AND M.MENU_ITEM1 = A.MENU_ITEM1"
+                        " AND M.MENU_ITEM2 = A.MENU_ITEM2 AND M.MENU_ITEM3 = A.MENU_ITEM3 AND M.MENU_ITEM4 = A.MENU_ITEM4") +
+                    kTicketNames;
+    QString conditions = kOutletFilter + QStringLiteral(" AND (:TICKET_KIND IS NULL OR A.TICKET_KIND = :TICKET_KIND)");
+    if (s.pos) conditions += QStringLiteral(" AND A.POS_NO = :POS_NO");
+    if (s.guestType) {
+        pane.columns.append({"GUEST_NAME", "우대구분", kLeft, 100, Cell::Text});
+        select.append(QStringLiteral("G.DETAIL_NAME AS GUEST_NAME"));
+        group << QStringLiteral("A.GUEST_TYPE") << QStringLiteral("G.DETAIL_NAME");
+        order.append(QStringLiteral("G.DETAIL_NAME"));
+        joins += QStringLiteral(" JOIN ZX010MS G ON G.HEAD = 'Z0006' AND G.DETAIL = A.GUEST_TYPE");
+        conditions += QStringLiteral(" AND A.GUEST_TYPE = :GUEST_TYPE");
+    }
+    if (s.member) {
+        pane.columns.append({"ACCEPT_MEMBER_NO", "회원번호", kCentre, 80, Cell::Text});
+        pane.columns.append({"MEMBER_NAME", "회원명", kCentre, 100, Cell::Text});
+        select << QStringLiteral("A.ACCEPT_MEMBER_NO AS ACCEPT_MEMBER_NO") << QStringLiteral("C.MEMBER_NAME AS MEMBER_NAME");
+        group << QStringLiteral("A.ACCEPT_MEMBER_NO") << QStringLiteral("C.MEMBER_NAME");
+        joins += QStringLiteral(" JOIN BB010MS C ON C.MEMBER_NO = A.ACCEPT_MEMBER_NO");
+        conditions += QStringLiteral(" AND A.ACCEPT_MEMBER_NO = :ACCEPT_MEMBER_NO");
+    }
+    order.append(QStringLiteral("A.MENU_CODE"));
+    pane.columns.append({"SALE_QTY", "수  량", kRight, 50, Cell::Quantity});
+    pane.columns.append({"SALE_AMT", "판매금액", kRight, 100, Cell::Amount});
+    select << QStringLiteral("SUM(A.SALE_QTY) AS SALE_QTY") << QStringLiteral("SUM(A.SALE_AMT) AS SALE_AMT");
+    if (s.net) {
+        pane.columns.append({"NET_AMT", "NET금액", kRight, 100, Cell::Amount});
+        select.append(QStringLiteral("SUM(A.NET_AMT) AS NET_AMT"));
+    }
+    if (s.vat) {
+        pane.columns.append({"VAT_AMT", "VAT금액", kRight, 100, Cell::Amount});
+        select.append(QStringLiteral("SUM(A.VAT_AMT) AS VAT_AMT"));
+    }
+    pane.sql = QStringLiteral("SELECT ") + joined(select) + kLines + joins +
+               periodCondition(withoutAdjustmentPos) + conditions + QStringLiteral(" GROUP BY ") + joined(group) +
+               QStringLiteral(" ORDER BY ") + joined(order);
+    return pane;
+}
+
+// The lift office (5001) and the single-ride office (5014) on one day, without the ticket kinds
+// 44 and 45; POS 83 counts.
+QString quantityLineSql() {
+    return QStringLiteral(
+               "SELECT SUM(CASE WHEN A.UPJANG_CODE = '5001' THEN A.SALE_QTY END) AS LIFT_QTY,"
+               " SUM(CASE WHEN A.UPJANG_CODE = '5014' THEN A.SALE_QTY END) AS ONCE_QTY, SUM(A.SALE_QTY) AS TOTAL_QTY"
+               " FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
+               " WHERE A.SALE_DATE = :SALE_DATE AND A.UPJANG_CODE IN ('5001', '5014')"
+               " AND A.TICKET_KIND NOT IN ('44', '45') AND ") +
+           visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE"));
+}
+
+// A card number kept on the line is a member additional number of exactly 16 characters. Every
+// ticket kind, status and POS counts; an empty date leaves that end of the period open.
+QString cardCountSql() {
+    return QStringLiteral("SELECT COUNT(*) AS CNT FROM IA010MS A WHERE ") + openPeriod(QStringLiteral("A.SALE_DATE")) +
+           kOutletFilter + kPosFilter +
+           QStringLiteral(" AND A.ACCEPT_MEMBER_NO = :ACCEPT_MEMBER_NO AND LENGTH(A.MEMBER_ADD_NO) = 16");
+}
+
+}  // namespace TicketSales

@@ -1,0 +1,230 @@
+#include "analysis/JCS150.h"
+#include "app/Session.h"
+#include "framework/Guard.h"
+#include "framework/Lookup.h"
+#include "framework/LookupState.h"
+#include "framework/Messages.h"
+#include "framework/Modal.h"
+#include "framework/ScreenKit.h"
+#include "framework/ScreenRegistry.h"
+#include "framework/WaitCursor.h"
+#include "framework/grid/DataGrid.h"
+#include "framework/grid/MaskEdit.h"
+#include "framework/workbook/WorkbookExport.h"
+#include "sales/JZH010.h"
+#include "sales/LineListing.h"
+#include "sales/SalesDetailArgs.h"
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+KAVO_REGISTER_SCREEN(TfrmJCS150)
+
+namespace {
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// Sale and cancelled payment lines alike, per bill and payment code, of the outlets the user may
+// see; a payment code without its name in the code table is not listed. The outlet, POS and bill
+// compare as typed.
+QString salesSql() {
+    return QStringLiteral(
+               "SELECT A.SALE_DATE AS SALE_DATE, A.UPJANG_CODE || ' - ' || COALESCE(B.UPJANG_NAME, '') AS UPJANG_INFO,"
+               " A.POS_NO AS POS_NO, A.BILL_NO AS BILL_NO, Z.DETAIL_NAME AS PAY_NAME, SUM(A.SALE_AMT) AS SALE_AMT"
+               " FROM IA020MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
+               " JOIN ZX010MS Z ON Z.HEAD = 'Z0016' AND Z.DETAIL = A.PAY_CODE WHERE ") +
+           openPeriod(QStringLiteral("A.SALE_DATE")) +
+           QStringLiteral(" AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
+                          " AND (:POS_NO IS NULL OR A.POS_NO = :POS_NO) AND (:BILL_NO IS NULL OR A.BILL_NO = :BILL_NO)"
+                          " AND (:PAY_CODE IS NULL OR A.PAY_CODE = :PAY_CODE) AND ") +
+           visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) +
+           QStringLiteral(" GROUP BY A.SALE_DATE, A.UPJANG_CODE, B.UPJANG_NAME, A.POS_NO, A.BILL_NO, A.PAY_CODE, Z.DETAIL_NAME"
+                          " ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.PAY_CODE");
+}
+
+}  // namespace
+
+TfrmJCS150::TfrmJCS150(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS150")) {
+    setWindowTitle(QStringLiteral("입금 수단별 매출 현황 조회"));
+
+    const DateRange dates = addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
+                                         QStringLiteral("med_to_sale_date"));
+    med_from_sale_date = dates.from;
+    med_to_sale_date = dates.to;
+    const LookupField outlet = addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"),
+                                               4, QStringLiteral("bbt_search_upjang_code"),
+                                               QStringLiteral("lbl_search_upjang_name"));
+    edt_search_upjang_code = outlet.edit;
+    bbt_search_upjang_code = outlet.help;
+    lbl_search_upjang_name = outlet.name;
+    lbl_search_upjang_name->setFixedWidth(120);
+
+    edt_search_pos_no = makeEdit(panSearch, QStringLiteral("edt_search_pos_no"), 2);
+    edt_search_pos_no->setFixedWidth(30);
+    edt_search_bill_no = makeEdit(panSearch, QStringLiteral("edt_search_bill_no"), 4);
+    edt_search_bill_no->setFixedWidth(50);
+    cmb_paygubun = makeCombo(panSearch, QStringLiteral("cmb_paygubun"), {});
+    cmb_paygubun->setFixedWidth(140);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(4);
+    line->addSpacing(8);
+    line->addWidget(makeCaption(panSearch, QStringLiteral("POS")));
+    line->addWidget(edt_search_pos_no);
+    line->addWidget(makeCaption(panSearch, QStringLiteral("호")));
+    line->addSpacing(8);
+    line->addWidget(makeCaption(panSearch, QStringLiteral("Bill No.")));
+    line->addWidget(edt_search_bill_no);
+    line->addSpacing(8);
+    line->addWidget(makeCaption(panSearch, QStringLiteral("결제구분")));
+    line->addWidget(cmb_paygubun);
+    line->addSpacing(8);
+    addSearchCondition(panSearch, line);
+
+    auto* body = new QVBoxLayout(panMain);
+    body->setContentsMargins(0, 0, 0, 0);
+    rgr_Grid = makeReportGrid(panMain, QStringLiteral("rgr_Grid"));
+    const auto text = [this](const char* field, const char* title, int width, Qt::Alignment align) {
+        rgr_Grid->addColumn(GridColumn(QLatin1String(field), QString::fromUtf8(title), width).align(align).bytes(0));
+    };
+    text("SALE_DATE", "판매일자", 80, Qt::AlignHCenter);
+    text("UPJANG_INFO", "영 업 장", 180, Qt::AlignLeft);
+    text("POS_NO", "POS", 40, Qt::AlignHCenter);
+    text("BILL_NO", "BILL", 60, Qt::AlignHCenter);
+    text("PAY_NAME", "결제구분", 100, Qt::AlignHCenter);
+    const int amount = rgr_Grid->addColumn(GridColumn(QStringLiteral("SALE_AMT"), QStringLiteral("판매금액"), 110)
+                                               .align(Qt::AlignRight)
+                                               .type(GridDataType::Long)
+                                               .format(QStringLiteral("#,##0")));
+    rgr_Grid->setFooter(0, 0, FooterKind::Count, QStringLiteral("#,##0"));
+    rgr_Grid->setFooter(0, amount, FooterKind::Sum, QStringLiteral("#,##0"));
+    body->addWidget(rgr_Grid);
+
+    bbtExcel = makeButton(QStringLiteral("bbtExcel"), QStringLiteral("Excel"), panButtons);
+    addBarButton(bbtExcel);
+    for (QPushButton* hidden : {bbtPrint, bbtPreview}) {
+        hidden->hide();
+        hidden->setEnabled(false);
+    }
+
+    onClick(bbtExcel, [this] { bbtExcelClick(bbtExcel); });
+    onClick(bbt_search_upjang_code, [this] { bbt_search_upjang_codeClick(bbt_search_upjang_code); });
+    connect(rgr_Grid, &DataGrid::cellDoubleClicked, this, [this](int row, int) { guard([this, row] { rgr_GridDblClick(row); }); });
+    cmb_paygubun->installEventFilter(this);
+}
+
+void TfrmJCS150::FormCreate() {
+    TfrmZZS010::FormCreate();
+    setToday({med_from_sale_date, med_to_sale_date});
+    loadPayCodes();
+    bbtExcel->setEnabled(false);
+}
+
+// "[전체]", then the payment codes offered here as "code - name".
+void TfrmJCS150::loadPayCodes() {
+    SqlQuery query;
+    query.setSql(QStringLiteral("SELECT DETAIL || ' - ' || COALESCE(DETAIL_NAME, '') AS ITEM FROM ZX010MS"
+                                " WHERE HEAD = 'Z0016' AND ITEM8 = 'Y' AND DETAIL <> ' ' ORDER BY DETAIL"));
+    query.open();
+    QStringList items{QStringLiteral("[전체]")};
+    for (int r = 0; r < query.recordCount(); ++r) items.append(query.cellText(r, 0));
+    cmb_paygubun->clear();
+    cmb_paygubun->addItems(items);
+    cmb_paygubun->setCurrentIndex(0);
+}
+
+void TfrmJCS150::bbtSearchClick(QObject* sender) {
+    TfrmZZS010::bbtSearchClick(sender);
+    LoadPayMethodSales();
+}
+
+void TfrmJCS150::LoadPayMethodSales() {
+    rgr_Grid->clearRows();
+    bbtExcel->setEnabled(false);
+    qryQuery.close();
+    qryQuery.setSql(salesSql());
+    qryQuery.setParam(QStringLiteral("SALE_DATE_FROM"), dateParam(med_from_sale_date));
+    qryQuery.setParam(QStringLiteral("SALE_DATE_TO"), dateParam(med_to_sale_date));
+    qryQuery.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text());
+    qryQuery.setParam(QStringLiteral("POS_NO"), edt_search_pos_no->text());
+    qryQuery.setParam(QStringLiteral("BILL_NO"), edt_search_bill_no->text());
+    qryQuery.setParam(QStringLiteral("PAY_CODE"),
+                      cmb_paygubun->currentIndex() > 0 ? cmb_paygubun->currentText().left(3) : QString());
+    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
+    {
+        WaitCursor hourglass;
+        qryQuery.open();
+        rgr_Grid->appendRecords(qryQuery);
+        qryQuery.close();
+    }
+    if (rgr_Grid->isEmpty()) {
+        ShowInfo(QStringLiteral("검색 자료가 없습니다. 검색 조건을 확인하십시오."));
+        return;
+    }
+    bbtExcel->setEnabled(true);
+}
+
+// Every sales line of the bill of the row; a double-click beside the rows does nothing.
+void TfrmJCS150::rgr_GridDblClick(int row) {
+    if (row < 0 || row >= rgr_Grid->rowCount()) return;
+    salesDetailMode = QStringLiteral("60");
+    salesDetailPayArgs.fill(QString());
+    salesDetailPayArgs[0] = rgr_Grid->cellText(row, QStringLiteral("SALE_DATE"));
+    salesDetailPayArgs[1] = rgr_Grid->cellText(row, QStringLiteral("UPJANG_INFO")).left(4);
+    salesDetailPayArgs[2] = rgr_Grid->cellText(row, QStringLiteral("POS_NO"));
+    salesDetailPayArgs[3] = rgr_Grid->cellText(row, QStringLiteral("BILL_NO"));
+    Modal::execAndFree(new TfrmJZH010);
+}
+
+void TfrmJCS150::bbtExcelClick(QObject*) {
+    ShowMessageText({});
+    requireUsable(bbtExcel);
+    WaitCursor hourglass;
+    WorkbookExport::exportTitledRows(programId(), gridTitles(*rgr_Grid), gridRows(*rgr_Grid));
+}
+
+// ------------------------------------------------------------------ keys and look-ups
+
+bool TfrmJCS150::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
+    int key = event->key();
+    if (field == edt_search_upjang_code) {
+        if (!isHelpKeyPress(event)) return false;
+        edt_search_upjang_codeKeyDown(key);
+        return key == Qt::Key_F1 || isEnter(event->key());
+    }
+    if (!isEnter(key)) return false;
+    if (field == med_from_sale_date || field == med_to_sale_date) {
+        if (acceptDateField(static_cast<MaskEdit*>(field))) focusNextChild();
+        return true;
+    }
+    if (field == edt_search_pos_no || field == edt_search_bill_no) {
+        focusNextChild();
+        return true;
+    }
+    return false;
+}
+
+bool TfrmJCS150::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmb_paygubun && event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event)->key())) {
+        focusNextChild();
+        return true;
+    }
+    return TfrmZZS010::eventFilter(watched, event);
+}
+
+void TfrmJCS150::edt_search_upjang_codeKeyDown(int& key) {
+    QString result;
+    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("0"), result, edt_search_upjang_code->text(),
+                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
+                   lbl_search_upjang_name->text());
+    lbl_search_upjang_name->setText(result);
+    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    FocusEditIfFound(edt_search_pos_no);
+}
+
+void TfrmJCS150::bbt_search_upjang_codeClick(QObject*) {
+    helpKey = kHelpKeyF1;
+    edt_search_upjang_codeKeyDown(helpKey);
+}

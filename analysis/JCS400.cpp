@@ -1,0 +1,254 @@
+#include "analysis/JCS400.h"
+#include "app/Session.h"
+#include "framework/CardNumber.h"
+#include "framework/DateText.h"
+#include "framework/Guard.h"
+#include "framework/Helpers.h"
+#include "framework/Helpers.h"
+#include "framework/InputSave.h"
+#include "framework/Messages.h"
+#include "framework/ScreenKit.h"
+#include "framework/ScreenRegistry.h"
+#include "framework/WaitCursor.h"
+#include "framework/grid/DataGrid.h"
+#include "framework/grid/MaskEdit.h"
+#include "sales/LineListing.h"
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+TfrmJCS400* frmJCS400 = nullptr;
+KAVO_REGISTER_SCREEN_INSTANCE(TfrmJCS400, frmJCS400)
+
+namespace {
+
+// The outlets whose sales are not compared here.
+const char* const kExcludedOutlets = "('1001','1002','1003','3001','3002','3003','6001')";
+
+QString visibleOutlet(const QString& column) {
+    return column + QStringLiteral(" IN (SELECT UPJANG_CODE FROM JA010MS WHERE ") +
+           visibleOutletTypes(QStringLiteral("UPJANG_TYPE")) + QStringLiteral(")");
+}
+
+// The bills of the date whose standing lines and standing payments differ, both ways: lines
+// without any payment, a line total that no payment total matches, and payments without lines
+// that do not add up to nothing (the physical side of a multi-outlet sale, a payment and its
+// "000" transfer, does add up to nothing). The amount is the line total, empty without lines.
+QString mismatchSql() {
+    const QString where = QStringLiteral(" WHERE SALE_DATE = :SALE_DATE AND SALE_YN = 'Y' AND UPJANG_CODE NOT IN ") +
+                          QLatin1String(kExcludedOutlets) + QStringLiteral(" AND ") + visibleOutlet(QStringLiteral("UPJANG_CODE"));
+    return QStringLiteral("SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO,"
+                          " CASE WHEN SUM(HAS_LINE) > 0 THEN SUM(LINE_AMT) END AS AMT FROM ("
+                          "SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, COALESCE(SALE_AMT, 0) AS LINE_AMT, 0 AS PAY_AMT,"
+                          " 1 AS HAS_LINE, 0 AS HAS_PAY FROM IA010MS") +
+           where +
+           QStringLiteral(" UNION ALL SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, 0, COALESCE(SALE_AMT, 0), 0, 1"
+                          " FROM IA020MS") +
+           where +
+           QStringLiteral(") X GROUP BY SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO"
+                          " HAVING SUM(HAS_PAY) = 0 OR SUM(LINE_AMT) <> SUM(PAY_AMT)"
+                          " ORDER BY UPJANG_CODE, POS_NO, BILL_NO");
+}
+
+const QString kBill = QStringLiteral(
+    " WHERE SALE_DATE = :SALE_DATE AND UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO");
+
+QString cancelListSql() {
+    return QStringLiteral("SELECT J.UPJANG_NAME, C.SALE_YN, C.CARD_NO, C.AGREE_NO, C.SALE_AMT FROM IA030CS C"
+                          " LEFT JOIN JA010MS J ON J.UPJANG_CODE = C.UPJANG_CODE WHERE C.SALE_DATE = :SALE_DATE AND ") +
+           visibleOutlet(QStringLiteral("C.UPJANG_CODE")) + QStringLiteral(" ORDER BY C.UPJANG_CODE, C.AGREE_NO");
+}
+
+GridColumn column(const char* field, const char* title, int width) {
+    return GridColumn(QLatin1String(field), QString::fromUtf8(title), width).align(Qt::AlignHCenter).bytes(0).lock();
+}
+
+GridColumn amount(const char* field, int width = 80) {
+    return GridColumn(QLatin1String(field), QStringLiteral("금액"), width).align(Qt::AlignRight).type(GridDataType::Long).lock();
+}
+
+void addKeyColumns(DataGrid* grid) {
+    grid->addColumn(column("SALE_DATE", "판매일자", 70));
+    grid->addColumn(column("UPJANG_CODE", "영업장코드", 70));
+    grid->addColumn(column("POS_NO", "POS", 40));
+    grid->addColumn(column("BILL_NO", "Bill", 60));
+}
+
+DataGrid* titledGrid(QWidget* parent, QBoxLayout* into, const QString& title, const QString& name) {
+    auto* box = new QWidget(parent);
+    auto* rows = new QVBoxLayout(box);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    rows->addWidget(makeTitle(box, title));
+    DataGrid* grid = makeListGrid(box, name);
+    rows->addWidget(grid, 1);
+    into->addWidget(box, 1);
+    return grid;
+}
+
+void fill(DataGrid* grid, SqlQuery& query) {
+    grid->clearRows();
+    query.open();
+    grid->appendRecords(query);
+    query.close();
+}
+
+}  // namespace
+
+TfrmJCS400::TfrmJCS400(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frmJCS400")) {
+    // The mismatch list is read-only: the only change is the cancel button's.
+    for (QWidget* w : {static_cast<QWidget*>(bbtSave), static_cast<QWidget*>(bbtAdd), static_cast<QWidget*>(bbtDelete)})
+        w->hide();
+    buildLayout();
+    qryQuery.setSql(mismatchSql());
+    qryIA010MS.setSql(QStringLiteral("SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, SALE_AMT FROM IA010MS") +
+                      kBill + QStringLiteral(" ORDER BY BILL_SEQ, SALE_YN"));
+    qryIA020MS.setSql(QStringLiteral("SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_CODE, SALE_YN, PAY_SEQ, SALE_AMT"
+                                     " FROM IA020MS") +
+                      kBill + QStringLiteral(" ORDER BY PAY_SEQ, SALE_YN, PAY_CODE"));
+    qryIA030MS.setSql(QStringLiteral("SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_SEQ, SALE_AMT, AGREE_NO"
+                                     " FROM IA030MS") +
+                      kBill + QStringLiteral(" ORDER BY PAY_SEQ, SALE_YN"));
+    qryIA030CS.setSql(cancelListSql());
+    for (SqlQuery* q : {&qryIA010MS, &qryIA020MS, &qryIA030MS, &qryIA030CS}) ownQuery(q);
+    prcProc.setProcName(QStringLiteral("PR_JCS400_01"));
+
+    onClick(bbtCreditCancel, [this] { bbtCreditCancelClick(bbtCreditCancel); });
+    connect(rgrGrid, &DataGrid::rowChanged, this, [this] { guard([this] { rgrGridRowChange(); }); });
+}
+
+void TfrmJCS400::buildLayout() {
+    med_sale_date = new MaskEdit(QStringLiteral("yyyy-mm-dd"), panSearch);
+    med_sale_date->setObjectName(QStringLiteral("med_sale_date"));
+    med_sale_date->setFixedWidth(90);
+    addSearchControls(panSearch, {makeCaption(panSearch, QStringLiteral("판 매 일 자")), med_sale_date});
+
+    bbtCreditCancel = makeButton(QStringLiteral("bbtCreditCancel"), QStringLiteral("신용카드 입금조정 [취소]"), panButtons);
+    bbtCreditCancel->setFixedWidth(180);
+    addBarButton(bbtCreditCancel);
+
+    auto* body = new QWidget(panMain);
+    auto* columns = new QHBoxLayout(body);
+    columns->setContentsMargins(0, 0, 0, 0);
+    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
+    mainLayout->removeWidget(Panel1);
+    mainLayout->addWidget(body, 1);
+    Panel1->setParent(body);
+    Panel1->setFixedWidth(330);
+    static_cast<QBoxLayout*>(Panel1->layout())->insertWidget(0, makeTitle(Panel1, QStringLiteral("매출 입금 비교")));
+    columns->addWidget(Panel1);
+    addKeyColumns(rgrGrid);
+    rgrGrid->addColumn(amount("AMT"));
+    rgrGrid->setReadOnly(true);
+    rgrGrid->setRowSelect(true);
+
+    auto* right = new QWidget(body);
+    auto* rows = new QVBoxLayout(right);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rgrIA010MS = titledGrid(right, rows, QStringLiteral("판매 Data"), QStringLiteral("rgrIA010MS"));
+    addKeyColumns(rgrIA010MS);
+    rgrIA010MS->addColumn(column("BILL_SEQ", "Seq", 40));
+    rgrIA010MS->addColumn(column("SALE_YN", "판매여부", 55));
+    rgrIA010MS->addColumn(amount("SALE_AMT"));
+
+    rgrIA020MS = titledGrid(right, rows, QStringLiteral("입금 Data"), QStringLiteral("rgrIA020MS"));
+    addKeyColumns(rgrIA020MS);
+    rgrIA020MS->addColumn(column("PAY_CODE", "결제구분", 60));
+    rgrIA020MS->addColumn(column("SALE_YN", "판매여부", 55));
+    rgrIA020MS->addColumn(column("PAY_SEQ", "Seq", 40));
+    rgrIA020MS->addColumn(amount("SALE_AMT"));
+
+    rgrIA030MS = titledGrid(right, rows, QStringLiteral("신용카드 Data"), QStringLiteral("rgrIA030MS"));
+    addKeyColumns(rgrIA030MS);
+    rgrIA030MS->addColumn(column("SALE_YN", "판매여부", 55));
+    rgrIA030MS->addColumn(column("PAY_SEQ", "Seq", 40));
+    rgrIA030MS->addColumn(amount("SALE_AMT"));
+    rgrIA030MS->addColumn(column("AGREE_NO", "승인번호", 90));
+
+    rgrIA030CS = titledGrid(right, rows, QStringLiteral("신용카드 취소 처리"), QStringLiteral("rgrIA030CS"));
+    rgrIA030CS->addColumn(GridColumn(QStringLiteral("UPJANG_NAME"), QStringLiteral("영업장"), 140).bytes(0).lock());
+    rgrIA030CS->addColumn(column("SALE_YN", "판매여부", 55));
+    rgrIA030CS->addColumn(column("CARD_NO", "카드번호", 150));
+    rgrIA030CS->addColumn(column("AGREE_NO", "승인번호", 90));
+    rgrIA030CS->addColumn(amount("SALE_AMT"));
+    columns->addWidget(right, 1);
+}
+
+void TfrmJCS400::showEvent(QShowEvent* event) {
+    TfrmZZI090::showEvent(event);
+    if (!event->spontaneous()) med_sale_date->setText(TodayYmd());
+}
+
+// ============================================================== search
+
+void TfrmJCS400::bbtSearchClick(QObject* sender) {
+    qryQuery.setParam(QStringLiteral("SALE_DATE"), UnmaskDate(med_sale_date->maskedText()));
+    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
+    TfrmZZI090::bbtSearchClick(sender);
+    if (rgrGrid->rowCount() > 0) {
+        if (rgrGrid->currentRow() < 0) rgrGrid->setCurrentRow(0);
+        loadBill(rgrGrid->currentRow());
+    }
+    loadCancelList();
+}
+
+void TfrmJCS400::rgrGridRowChange() {
+    const int row = rgrGrid->currentRow();
+    if (row >= 0) loadBill(row);
+}
+
+void TfrmJCS400::loadBill(int row) {
+    WaitCursor hourglass;
+    const std::pair<SqlQuery*, DataGrid*> lists[] = {
+        {&qryIA010MS, rgrIA010MS}, {&qryIA020MS, rgrIA020MS}, {&qryIA030MS, rgrIA030MS}};
+    for (const auto& [query, grid] : lists) {
+        query->close();
+        for (const char* key : {"SALE_DATE", "UPJANG_CODE", "POS_NO", "BILL_NO"})
+            query->setParam(QLatin1String(key), rgrGrid->cellText(row, QLatin1String(key)));
+        fill(grid, *query);
+    }
+}
+
+// The card cancels of the date in the field, card numbers masked.
+void TfrmJCS400::loadCancelList() {
+    WaitCursor hourglass;
+    qryIA030CS.close();
+    qryIA030CS.setParam(QStringLiteral("SALE_DATE"), UnmaskDate(med_sale_date->maskedText()));
+    qryIA030CS.setParam(QStringLiteral("EMP_NO"), userId);
+    fill(rgrIA030CS, qryIA030CS);
+    const int card = rgrIA030CS->columnIndex(QStringLiteral("CARD_NO"));
+    for (int r = 0; r < rgrIA030CS->rowCount(); ++r)
+        rgrIA030CS->setCell(r, card, MaskCardNumber(rgrIA030CS->cellText(r, card)));
+}
+
+void TfrmJCS400::bbtCancelClick(QObject* sender) {
+    TfrmZZI090::bbtCancelClick(sender);
+    for (DataGrid* grid : {rgrIA010MS, rgrIA020MS, rgrIA030MS, rgrIA030CS}) grid->clearRows();
+}
+
+// ============================================================== cancel of a bill's payments
+
+void TfrmJCS400::bbtCreditCancelClick(QObject*) {
+    ShowMessageText({});
+    requireUsable(bbtCreditCancel);
+    const int row = rgrGrid->currentRow();
+    if (row < 0) {
+        ShowInfo(QStringLiteral("취소할 BILL 을 선택하십시오."));
+        silentAbort();
+    }
+    if (!AskYesNo(QStringLiteral("카드 및 입금 취소처리로 변경하시겠습니까?\r추후 VAN사 신용카드 취소가 필요합니다. 꼭 확인하세요.")))
+        return;
+    runSave(true, [&] {
+        WaitCursor hourglass;
+        for (const char* key : {"SALE_DATE", "UPJANG_CODE", "POS_NO", "BILL_NO"})
+            prcProc.setParam(QStringLiteral("A") + QLatin1String(key), rgrGrid->cellText(row, QLatin1String(key)));
+        prcProc.setParam(QStringLiteral("AU_EMP_NO"), userId);
+        prcProc.setParam(QStringLiteral("AU_IP"), localIP);
+        prcProc.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("1"));
+        prcProc.execProc();
+    }, [](const QString& text) { ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text); });
+    bbtCancelClick(bbtCancel);
+    bbtSearchClick(bbtSearch);
+    ShowMessageText(QStringLiteral("자료를 저장했습니다."));
+}

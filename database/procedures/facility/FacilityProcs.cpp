@@ -1,0 +1,32 @@
+#include "database/procedures/facility/FacilityProcs.h"
+#include "framework/Clock.h"
+#include "framework/DateText.h"
+#include "framework/data/StoredProc.h"
+
+using namespace Qt::StringLiterals;
+
+namespace FacilityProcs {
+
+NamedValues audit(const ProcContext& ctx) {
+    return {{u"U_EMP_NO"_s, ctx.value(u"AU_EMP_NO"_s)}, {u"U_IP"_s, ctx.value(u"AU_IP"_s)}, {u"U_DATE"_s, Clock::now()}};
+}
+
+void requireDate(const ProcContext& ctx, const QString& ymd, const QString& label) {
+    if (ymd.size() != 8 || !IsAllDigits(ymd) || !IsValidDate8(ymd))
+        ctx.raise(label + u" ["_s + ymd + u"] 은(는) 올바른 날짜가 아닙니다."_s);
+}
+
+qint64 requireCount(const ProcContext& ctx, const QString& text, const QString& label, qint64 minimum) {
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    const qint64 value = trimmed.toLongLong(&ok);
+    if (!ok || value < minimum)
+        ctx.raise(label + u" ["_s + trimmed + u"] 은(는) "_s + QString::number(minimum) + u" 이상의 숫자여야 합니다."_s);
+    return value;
+}
+
+void requireYesNo(const ProcContext& ctx, const QString& text, const QString& label) {
+    if (text != u"Y" && text != u"N") ctx.raise(label + u" ["_s + text + u"] 은(는) Y 또는 N 이어야 합니다."_s);
+}
+
+}  // namespace FacilityProcs

@@ -1,0 +1,178 @@
+#include "analysis/JCI030.h"
+#include "framework/StatusPanels.h"
+#include "framework/grid/DataGrid.h"
+#include "framework/grid/MaskEdit.h"
+#include "tests/analysis/LedgerFixture.h"
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kVoidAll = u"ask: BILL 의 매출, 입금, 카드 자료를 모두 Void 하시겠습니까?"_s;
+const QString kVoidPart = u"ask: 선택한 매출 자료만 Void 합니다.\r입금, 카드 자료는 Void 되지 않습니다.\r계속하시겠습니까?"_s;
+}  // namespace
+
+// Bill 0007 of today, rung up on the lift office's POS 01 for the gondola: its lines stand under
+// the gondola, its card payment under the lift office with the "000" transfer pair, and a cash
+// receipt. Bill 0007 of POS 02 and bill 0008 of POS 01 are other bills.
+class JCI030 : public LedgerTest {
+protected:
+    void SetUpWorld() override {
+        line("20261205", "5004", "01", "0007", 1, 10000);
+        line("20261205", "5004", "01", "0007", 2, 5000);
+        payment("20261205", "5001", "01", "0007", "120", 1, 15000);
+        payment("20261205", "5001", "01", "0007", "000", 2, -15000);
+        payment("20261205", "5004", "01", "0007", "000", 1, 15000);
+        card("20261205", "5001", "01", "0007", 1, 15000, "30000001");
+        insert(u"IA035MS"_s, {{u"SALE_DATE"_s, u"20261205"_s}, {u"UPJANG_CODE"_s, u"5001"_s}, {u"POS_NO"_s, u"01"_s},
+                              {u"BILL_NO"_s, u"0007"_s}, {u"PAY_SEQ"_s, 1}, {u"SALE_YN"_s, u"Y"_s}, {u"AGREE_AMT"_s, 15000}});
+        line("20261205", "5001", "02", "0007", 1, 7000);
+        payment("20261205", "5001", "02", "0007", "110", 1, 7000);
+        line("20261205", "5001", "01", "0008", 1, 3000);
+        payment("20261205", "5001", "01", "0008", "110", 1, 3000);
+        screen = open<TfrmJCI030>(u"TfrmJCI030"_s);
+    }
+    void TearDown() override {
+        screen.reset();
+        LedgerTest::TearDown();
+    }
+    void search(const QString& pos, const QString& bill) {
+        screen->edt_search_upjang_code->setText(u"5001"_s);
+        screen->edt_search_pos_no->setText(pos);
+        screen->edt_search_bill_no->setText(bill);
+        screen->bbtSearch->click();
+    }
+    QStringList totals() const {
+        QStringList out;
+        for (int r = 0; r < screen->rgrGrid->rowCount(); ++r)
+            out.append(screen->rgrGrid->cellText(r, 0) + u' ' + screen->rgrGrid->shownText(r, 1));
+        return out;
+    }
+    void tick(int row) { screen->rgrSaleData->setCell(row, u"CHK_YN"_s, u"Y"_s); }
+    // The ledger rows of every bill as "table outlet pos bill seq sale_yn".
+    QStringList ledger() {
+        return rows(u"SELECT 'L', UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN FROM IA010MS"
+                    " UNION ALL SELECT 'P' || PAY_CODE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, SALE_YN FROM IA020MS"
+                    " UNION ALL SELECT 'C', UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, SALE_YN FROM IA030MS ORDER BY 1, 2, 3, 4, 5"_s);
+    }
+
+    std::unique_ptr<TfrmJCI030> screen;
+};
+KAVO_DB_TEST_SUITE(JCI030);
+
+// The whole multi-outlet bill: the totals, lines, payments and card approval found through the
+// physical POS; one void marks every row of the bill in every table and nothing else; the rows
+// keep their cashier and time.
+TEST_P(JCI030, VoidingAWholeMultiOutletBillVoidsEveryTableAndNothingElse) {
+    EXPECT_EQ(screen->med_from_sale_date->text(), u"2026-12-05"_s);
+    EXPECT_EQ(screen->lbl_search_upjang_name->text(), u"리프트"_s);
+    search(u"1"_s, u"7"_s);
+    EXPECT_EQ(screen->edt_search_bill_no->text(), u"0007"_s);
+    EXPECT_EQ(totals(), (QStringList{u"매출 15,000"_s, u"입금 15,000"_s, u"카드 15,000"_s, u"현금 15,000"_s}));
+    EXPECT_EQ(screen->rgrSaleData->rowCount(), 2);
+    ASSERT_EQ(screen->rgrIpgumData->rowCount(), 1);  // the transfers are no payment of the guest
+    EXPECT_EQ(screen->rgrIpgumData->cellText(0, u"PAY_CODE"_s), u"120"_s);
+    EXPECT_EQ(screen->rgrCardData->cellText(0, u"AGREE_NO"_s), u"30000001"_s);
+
+    const QStringList before = ledger();
+    screen->ckbAllYn->click();
+    screen->edt_Remarks->setText(u"고객 변심"_s);
+    messages.answer({true});
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.log(), QStringList{kVoidAll});
+
+    QStringList expected = before;
+    for (QString& row : expected)
+        if (row.contains(u"|01|0007|"_s) && !row.contains(u"5001|02"_s)) row.replace(u"|Y"_s, u"|N"_s);
+    EXPECT_EQ(ledger(), expected);
+    EXPECT_EQ(rows(u"SELECT DISTINCT REMARKS, MODIFY_YN, U_EMP_NO FROM IA010MS WHERE BILL_NO = '0007' AND UPJANG_CODE = '5004'"_s),
+              QStringList{u"고객 변심|Y|S1"_s});
+    EXPECT_EQ(rows(u"SELECT DISTINCT U_EMP_NO, U_DATE FROM IA020MS WHERE BILL_NO = '0007'"_s),
+              QStringList{u"S1|2026-12-05 09:30:00"_s});
+    // The screen shows the bill as it now stands; the cash receipt is the terminal's to cancel.
+    EXPECT_EQ(totals(), (QStringList{u"매출 "_s, u"입금 "_s, u"카드 "_s, u"현금 15,000"_s}));
+    EXPECT_EQ(screen->rgrSaleData->cellText(0, u"SALE_YN"_s), u"N"_s);
+    EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
+}
+
+// Nothing ticked is refused; a No writes nothing; lines voided on their own keep the bill's
+// payments; before any search the void does nothing.
+TEST_P(JCI030, PartialVoidAndRefusals) {
+    screen->bbtSave->click();  // search mode
+    EXPECT_TRUE(messages.log().isEmpty());
+    search(u"01"_s, u"0007"_s);
+    const QStringList before = ledger();
+
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.log(), QStringList{u"info: Void 할 매출 자료를 선택하십시오."_s});
+    messages.clear();
+
+    tick(0);
+    messages.answer({false, true});
+    screen->bbtSave->click();
+    EXPECT_EQ(ledger(), before);
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.questions(), (QStringList{kVoidPart.mid(5), kVoidPart.mid(5)}));
+    EXPECT_EQ(rows(u"SELECT BILL_SEQ, SALE_YN FROM IA010MS WHERE BILL_NO = '0007' AND UPJANG_CODE = '5004' ORDER BY 1"_s),
+              (QStringList{u"1|N"_s, u"2|Y"_s}));
+    EXPECT_EQ(rows(u"SELECT DISTINCT SALE_YN FROM IA020MS UNION ALL SELECT DISTINCT SALE_YN FROM IA030MS"_s),
+              (QStringList{u"Y"_s, u"Y"_s}));
+    EXPECT_EQ(totals().first(), u"매출 5,000"_s);
+}
+
+// Lines and payments go in one transaction: when the payment void fails (the lift office has
+// closed the day), the lines voided before it are rolled back and the error is shown.
+TEST_P(JCI030, FailingPaymentVoidRollsBackTheLines) {
+    exec(u"INSERT INTO KE020MS (SALE_DATE, UPJANG_CODE, CLOSE_YN) VALUES ('20261205', '5001', 'Y')"_s);
+    search(u"01"_s, u"0007"_s);
+    const QStringList before = ledger();
+    screen->ckbAllYn->click();
+    messages.answer({true});
+    screen->bbtSave->click();
+    const QString reason = u"당일, 마감정산이 완료된 업장입니다.\r수정 작업이 불가능합니다."_s;
+    EXPECT_EQ(messages.errors(), (QStringList{u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + reason, reason}));
+    EXPECT_EQ(ledger(), before);
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(screen->rgrSaleData->cellText(0, u"CHK_YN"_s), u"Y"_s);  // the ticks stay for a retry
+}
+
+TEST_P(JCI030, BillNumberIsZeroFilled) {
+    const struct {
+        const char* typed;
+        const char* searched;
+    } cases[] = {{"7", "0007"}, {"12", "0012"}, {"123", "0123"}, {"00123", "00123"}, {"", ""}};
+    for (const auto& c : cases) {
+        screen->bbtCancel->click();
+        search(u"01"_s, QLatin1String(c.typed));
+        EXPECT_EQ(screen->edt_search_bill_no->text(), QLatin1String(c.searched)) << c.typed;
+    }
+}
+
+// The approval number of the card row double-clicked is corrected, whichever row is current when
+// the change is applied; an empty number is refused.
+TEST_P(JCI030, ApprovalNumberOfTheRowDoubleClicked) {
+    card("20261205", "5001", "01", "0007", 2, 2000, "30000002");
+    search(u"01"_s, u"0007"_s);
+    ASSERT_EQ(screen->rgrCardData->rowCount(), 2);
+    screen->rgrCardDataDblClick(1);
+    EXPECT_FALSE(screen->panTotUpdate->isHidden());
+    EXPECT_EQ(screen->lbl_BillSeq->text(), u"2"_s);
+    screen->rgrCardData->setCurrentRow(0);
+
+    screen->bbt_YearNumUpdate->click();
+    EXPECT_EQ(messages.infos(), QStringList{u"[승인번호] 는 필수 입력 항목입니다."_s});
+    screen->edt_AgreeNo->setText(u"39999999"_s);
+    screen->bbt_YearNumUpdate->click();
+    EXPECT_EQ(rows(u"SELECT PAY_SEQ, AGREE_NO FROM IA030MS ORDER BY PAY_SEQ"_s),
+              (QStringList{u"1|30000001"_s, u"2|39999999"_s}));
+    EXPECT_TRUE(screen->panTotUpdate->isHidden());
+    EXPECT_TRUE(screen->lbl_BillSeq->text().isEmpty());
+    EXPECT_EQ(screen->rgrCardData->cellText(1, u"AGREE_NO"_s), u"39999999"_s);
+
+    screen->rgrCardDataDblClick(0);
+    screen->bbt_PanEnd->click();
+    EXPECT_TRUE(screen->panTotUpdate->isHidden());
+}
