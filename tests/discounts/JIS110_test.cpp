@@ -1,9 +1,13 @@
 #include "discounts/CouponFields.h"
 #include "discounts/JIS110.h"
+#include "discounts/JIS112.h"
 #include "discounts/JIS130.h"
 #include "discounts/JIS140.h"
 #include "framework/grid/DataGrid.h"
+#include "facility/SpaReportWindows.h"
+#include "framework/ReportViewer.h"
 #include "framework/grid/MaskEdit.h"
+#include <QApplication>
 #include "tests/discounts/CouponFixture.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,6 +59,41 @@ TEST_P(JIS110, PackagesAreCountedAtTheirOutletAndSummedEverywhere) {
 }
 
 KAVO_DB_TEST_SUITE(JIS110);
+
+// Promotion lines per day, menu and room reservation; the daily summary opens a report window
+// per click.
+class JIS112 : public CouponTest {};
+
+TEST_P(JIS112, PromotionLinesCarryTheirReservationAndOpenTheSummary) {
+    exec(u"INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, "
+         "MENU_NAME) VALUES ('3015', 'M01', '1', '1', '1', '1', '1', '막걸리 세트')"_s);
+    exec(u"INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, SALE_QTY, "
+         "ACCEPT_MEMBER_NO, MEMBER_ADD_NO) VALUES "
+         "('20260301', '3015', '01', '0001', 1, 'Y', 'M01', 2, '9190000109', 'R1'), "
+         "('20260301', '3015', '01', '0002', 1, 'Y', 'M01', 1, '9190000109', 'R1'), "
+         "('20260301', '3015', '01', '0003', 1, 'Y', 'M01', 1, '9190000109', 'R2'), "
+         "('20260301', '3015', '01', '0004', 1, 'Y', 'M01', 5, '9099999800', 'R2'), "
+         "('20260301', '3001', '01', '0001', 1, 'Y', 'M01', 5, '9190000109', 'R2')"_s);
+    exec(u"INSERT INTO DA010MS (RSV_NO, MEMBER_NO, ROOM_TYPE, CHECKIN_DATE, CHECKOUT_DATE) VALUES "
+         "('R1', '0012345678', 'S', '20260301', '20260302'), ('R1', NULL, 'S', '20260301', '20260302'), "
+         "('R2', '2300000001', 'D', '20260228', '20260301')"_s);
+    const std::unique_ptr<TfrmJIS112> screen(createForm<TfrmJIS112>());
+    period(screen->med_date_from, screen->med_date_to, u"20260301"_s, u"20260302"_s);
+    screen->bbtSearch->click();
+    EXPECT_EQ(gridRows(screen->rgrGrid, {u"MENU_NAME"_s, u"MEMBER_ADD_NO"_s, u"GUEST_CLASS"_s, u"ROOM_CNT"_s,
+                                         u"SALE_QTY"_s}),
+              (QStringList{u"막걸리 세트|R1|회원|2|3"_s, u"막걸리 세트|R2|여행사|1|1"_s}));
+
+    screen->bbtDailyReport->click();
+    ReportViewerWindow* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"frmJJR112"_s) window = static_cast<ReportViewerWindow*>(w);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->ReportParams, u"/rp [20260301] [20260302]"_s);
+    delete window;
+}
+
+KAVO_DB_TEST_SUITE(JIS112);
 
 // Golf packages per package reservation, and the use flag of their F&B coupons.
 class JIS130 : public CouponTest {
