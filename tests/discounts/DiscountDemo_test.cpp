@@ -28,6 +28,13 @@ TEST_P(DiscountDemo, DemoRulesAreReadyToUse) {
     matrix->bbtSearch->click();
     EXPECT_EQ(matrix->rgrGrid->rowCount(), 6);
 
+    // The "70" series goes on from the highest master of the demo, whichever demo file added it.
+    SqlQuery highest;
+    highest.setSql(u"SELECT MAX(MEMBER_NO) FROM BA040MS WHERE MEMBER_NO LIKE '70%' AND LENGTH(MEMBER_NO) = 10"_s);
+    highest.open();
+    const QString next = QString::number(highest.cellText(0, 0).toLongLong() + 1);
+    highest.close();
+
     StoredProc master;
     master.setProcName(u"PR_JII050_01"_s);
     const NamedValues values{{u"AMEMBER_NAME"_s, u"석식 무료권"_s}, {u"AMEMORIAL_DAY"_s, u"71"_s},
@@ -36,7 +43,7 @@ TEST_P(DiscountDemo, DemoRulesAreReadyToUse) {
                              {u"AMEMORIAL_DAY_CODE"_s, u"01"_s}, {u"AEDITSTATUS"_s, u"2"_s}};
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) master.setParam(it.key(), it.value());
     master.execProc();
-    EXPECT_EQ(master.param(u"AMEMBER_NO"_s).toString(), u"7000000003"_s);
+    EXPECT_EQ(master.param(u"AMEMBER_NO"_s).toString(), next);
 
     StoredProc number;
     number.setProcName(u"PR_JEH020_01"_s);
