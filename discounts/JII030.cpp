@@ -73,6 +73,13 @@ QComboBox* settingCombo(QWidget* parent, const QString& name, const QStringList&
     return combo;
 }
 
+// A remark line of the ticket: 40 bytes, as wide as they print.
+QLineEdit* remarkEdit(QWidget* parent, const QString& name) {
+    QLineEdit* edit = makeEdit(parent, name, 40);
+    edit->setFixedWidth(320);
+    return edit;
+}
+
 }  // namespace
 
 TfrmJII030::TfrmJII030(QWidget* parent) : TfrmZZI020(parent, u"frmJII030"_s) {
@@ -100,9 +107,12 @@ TfrmJII030::TfrmJII030(QWidget* parent) : TfrmZZI020(parent, u"frmJII030"_s) {
     auto* settings = new QFrame(panMain);
     settings->setObjectName(u"panPrint"_s);
     FormRows rows(settings, 70);
-    Edit1 = rows.edit(u"출력 비고"_s, u"Edit1"_s, 40);
-    Edit2 = rows.edit(QString(), u"Edit2"_s, 40);
-    Edit3 = rows.edit(QString(), u"Edit3"_s, 40);
+    Edit1 = remarkEdit(settings, u"Edit1"_s);
+    Edit2 = remarkEdit(settings, u"Edit2"_s);
+    Edit3 = remarkEdit(settings, u"Edit3"_s);
+    rows.line(u"출력 비고"_s, {Edit1});
+    rows.line(QString(), {Edit2});
+    rows.line(QString(), {Edit3});
     cbbComPort = settingCombo(settings, u"cbbComPort"_s,
                               {u"COM1"_s, u"COM2"_s, u"COM3"_s, u"COM4"_s, u"COM5"_s, u"COM6"_s, u"COM7"_s, u"COM8"_s},
                               u"COM1"_s);
@@ -142,7 +152,7 @@ TfrmJII030::TfrmJII030(QWidget* parent) : TfrmZZI020(parent, u"frmJII030"_s) {
         int width;
     };
     static const Col ranges[] = {
-        {"PAKAGE_NO", nullptr, 0},          {"PAKAGE_NAME", nullptr, 0},       {"COUPON_NO_FROM", "쿠폰번호(F)", 95},
+        {"PAKAGE_NO", nullptr, 0},          {"PAKAGE_NAME", "패키지", 150},       {"COUPON_NO_FROM", "쿠폰번호(F)", 95},
         {"COUPON_NO_TO", "쿠폰번호(T)", 95}, {"CNT", "매수", 60},               {"USE_DATE_FROM", "사용기간(F)", 85},
         {"USE_DATE_TO", "사용기간(T)", 85}, {"C_PRINT1", nullptr, 0},          {"C_PRINT2", nullptr, 0},
         {"C_PRINT3", nullptr, 0},           {"C_PRINT4", nullptr, 0},          {"C_PRINT5", nullptr, 0},

@@ -103,8 +103,8 @@ TEST_P(JII030, SearchListsRangesCouponsAndContents) {
 
     messages.clear();
     search(u"200001"_s);
-    EXPECT_EQ(rowsOf(screen->rgrGrid), (QStringList{u"5300000011|5300000031|3|2026-12-01|2027-02-28"_s,
-                                                    u"5300000041|5300000051|2|2027-01-01|2027-01-31"_s}));
+    EXPECT_EQ(rowsOf(screen->rgrGrid), (QStringList{u"스테이 2박|5300000011|5300000031|3|2026-12-01|2027-02-28"_s,
+                                                    u"스테이 2박|5300000041|5300000051|2|2027-01-01|2027-01-31"_s}));
     EXPECT_EQ(rowsOf(screen->rgr_Grid1),
               (QStringList{u"N|5300000011|Y"_s, u"N|5300000021|N"_s, u"N|5300000031|N"_s}));
     EXPECT_EQ(rowsOf(screen->rgr_Grid2),
