@@ -406,8 +406,14 @@ void TfrmJII030::bbtPrintClick(QObject*) {
     requireUsable(bbtPrint);
     refuseWhilePrinting();
     rgr_Grid1->post();
+    // The printer's settings hold for the whole run.
+    const QList<QWidget*> settings{cbbComPort, cbbComRate, RdGPrint};
+    for (QWidget* setting : settings) setting->setEnabled(false);
     m_printing = true;
-    const auto done = qScopeGuard([this] { m_printing = false; });
+    const auto done = qScopeGuard([this, settings] {
+        m_printing = false;
+        for (QWidget* setting : settings) setting->setEnabled(true);
+    });
     if (rbBoca->isChecked())
         PrintTicketsBoca();
     else

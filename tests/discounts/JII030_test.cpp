@@ -192,6 +192,26 @@ TEST_P(JII030, SaveSendsEveryCouponInOneTransaction) {
     EXPECT_EQ(screen->rgr_Grid1->rowCount(), 3) << "the list is not reloaded";
 }
 
+TEST_P(JII030, SaleFlagProcedureRefusesWhatItCannotStore) {
+    const struct {
+        QString status, package, coupon, sale, refusal;
+    } cases[] = {
+        {u"1"_s, u"200001"_s, u"5300000021"_s, u"Y"_s, {}},
+        {u"2"_s, u"200001"_s, u"5300000031"_s, u"Y"_s, u"처리구분이 올바르지 않습니다: 2"_s},
+        {u"1"_s, u"200001"_s, u"5300000031"_s, {}, u"[판매Y/N] 는 필수 선택 항목입니다."_s},
+        {u"1"_s, u"200002"_s, u"5300000031"_s, u"Y"_s, u"쿠폰 [5300000031] 이(가) 패키지 [200002] 에 없습니다."_s},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(call(u"PR_JII030_01"_s, {{u"APAKAGE_NO"_s, c.package}, {u"ACOUPON_NO"_s, c.coupon},
+                                          {u"ASALE_YN"_s, c.sale}, {u"AU_EMP_NO"_s, u"E001"_s},
+                                          {u"AU_IP"_s, u"10.1.2.3"_s}, {u"AEDITSTATUS"_s, c.status}}),
+                  c.refusal);
+    }
+    EXPECT_EQ(rows(u"SELECT COUPON_NO FROM JI020MS WHERE SALE_YN = 'Y' ORDER BY COUPON_NO"_s),
+              (QStringList{u"5300000011"_s, u"5300000021"_s}));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JI020MS"_s), QStringList{u"5"_s}) << "no coupon is created";
+}
+
 TEST_P(JII030, BocaPrintsATicketPerUnitOfEveryItem) {
     PtyPrinter peer(bocaReady());
     screen->comComPort->setPortName(peer.device());
@@ -295,7 +315,7 @@ TEST_P(JII030, NothingElseRunsWhileThePrinterIsAwaited) {
     markForPrint({0});
     bool printingSeen = false;
     QTimer::singleShot(100, screen.get(), [&] {
-        printingSeen = screen->isPrinting();
+        printingSeen = screen->isPrinting() && !screen->rbTsp700->isEnabled() && !screen->cbbComPort->isEnabled();
         screen->bbtPrint->click();
         screen->bbtCancel->click();
         screen->bbtSave->click();
@@ -307,6 +327,7 @@ TEST_P(JII030, NothingElseRunsWhileThePrinterIsAwaited) {
     EXPECT_TRUE(messages.questions().isEmpty()) << "the save did not run";
     EXPECT_EQ(silent.received().count("<S1>"), 12) << "one run: three items, four checks each";
     EXPECT_FALSE(screen->isPrinting());
+    EXPECT_TRUE(screen->cbbComPort->isEnabled());
 }
 
 KAVO_DB_TEST_SUITE(JII030);
