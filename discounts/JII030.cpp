@@ -21,7 +21,6 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSerialPort>
-#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -192,11 +191,6 @@ TfrmJII030::TfrmJII030(QWidget* parent) : TfrmZZI020(parent, u"frmJII030"_s) {
     connect(cbbComRate, &QComboBox::currentTextChanged, this, [this] { guard([this] { applyPortSettings(); }); });
     connect(rbBoca, &QRadioButton::toggled, this, [this] { guard([this] { applyPortSettings(); }); });
     applyPortSettings();
-}
-
-void TfrmJII030::FormCreate() {
-    TfrmZZI020::FormCreate();
-    for (QToolButton* button : {sbtFirst, sbtPrior, sbtNext, sbtLast}) button->hide();
 }
 
 void TfrmJII030::applyPortSettings() {

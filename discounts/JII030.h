@@ -41,7 +41,6 @@ public:
     TicketPrinter* comComPort;
     StoredProc prcProc;  // PR_JII030_01
 
-    void FormCreate() override;
     void FormCloseQuery(bool& canClose) override;
     void bbtSearchClick(QObject* sender) override;
     void bbtSaveClick(QObject* sender) override;
