@@ -153,12 +153,9 @@ void TfrmJCS120::buildSearchPanel() {
                                          QStringLiteral("med_to_sale_date"));
     med_from_sale_date = dates.from;
     med_to_sale_date = dates.to;
-    const LookupField outlet = addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"),
-                                               4, QStringLiteral("bbt_search_upjang_code"),
-                                               QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);
     lbl_search_upjang_name->setFixedWidth(120);
 
     edt_search_pos_no = makeEdit(panSearch, QStringLiteral("edt_search_pos_no"), 2, true);
@@ -484,12 +481,7 @@ bool TfrmJCS120::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmJCS120::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("0"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("0"), edt_search_upjang_code, lbl_search_upjang_name);
     FocusEditIfFound(edt_search_pos_no);
 }
 
@@ -499,11 +491,8 @@ void TfrmJCS120::bbt_search_upjang_codeClick(QObject*) {
 }
 
 void TfrmJCS120::edt_search_emp_noKeyDown(int& key) {
-    QString result;
-    OpenCodeHelp(key, QStringLiteral("28"), QStringLiteral("99"), result, edt_search_emp_no->text(), QStringLiteral("99"),
-                 QStringLiteral("BB010MS"), QStringLiteral("MEMBER_NAME"), lbl_search_emp_name->text());
-    lbl_search_emp_name->setText(result);
-    ApplyHelpResult(edt_search_emp_no, lbl_search_emp_name);
+    LookUpCode(key, QStringLiteral("28"), QStringLiteral("99"), QStringLiteral("BB010MS"),
+               QStringLiteral("MEMBER_NAME"), edt_search_emp_no, lbl_search_emp_name);
 }
 
 void TfrmJCS120::bbt_search_emp_noClick(QObject*) {

@@ -54,12 +54,9 @@ TfrmJCS150::TfrmJCS150(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
                                          QStringLiteral("med_to_sale_date"));
     med_from_sale_date = dates.from;
     med_to_sale_date = dates.to;
-    const LookupField outlet = addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"),
-                                               4, QStringLiteral("bbt_search_upjang_code"),
-                                               QStringLiteral("lbl_search_upjang_name"));
-    edt_search_upjang_code = outlet.edit;
-    bbt_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"))
+        .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);
     lbl_search_upjang_name->setFixedWidth(120);
 
     edt_search_pos_no = makeEdit(panSearch, QStringLiteral("edt_search_pos_no"), 2);
@@ -215,12 +212,7 @@ bool TfrmJCS150::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmJCS150::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("0"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("0"), edt_search_upjang_code, lbl_search_upjang_name);
     FocusEditIfFound(edt_search_pos_no);
 }
 

@@ -52,15 +52,9 @@ TfrmJJS070::TfrmJJS070(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     addBarButton(bbtDailyReport);
     addBarButton(bbtDayReport);
 
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
     auto* body = new QFrame(panMain);
-    auto* bodyRow = new QHBoxLayout(body);
-    bodyRow->setContentsMargins(0, 0, 0, 0);
-    mainLayout->removeWidget(Panel1);
-    mainLayout->addWidget(body, 1);
-    Panel1->setParent(body);
     Panel1->setFixedWidth(360);
-    bodyRow->addWidget(Panel1);
+    QHBoxLayout* bodyRow = putGridPanelInRow(body);
     rgrGrid->addColumn(GridColumn(QStringLiteral("JS_SALE_DATE"), QStringLiteral("판매일자"), 75).align(Qt::AlignHCenter).bytes(8));
     addAmountColumn(rgrGrid, QStringLiteral("SALE_AMT"), QStringLiteral("매출금액"));
     addAmountColumn(rgrGrid, QStringLiteral("CASH_AMT"), QStringLiteral("현금"));

@@ -51,15 +51,9 @@ TfrmJMI030::TfrmJMI030(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     med_sale_date = period.from;
     med_sale_date_to = period.to;
 
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
     auto* body = new QFrame(panMain);
-    auto* bodyRow = new QHBoxLayout(body);
-    bodyRow->setContentsMargins(0, 0, 0, 0);
-    mainLayout->removeWidget(Panel1);
-    mainLayout->addWidget(body, 1);
-    Panel1->setParent(body);
     Panel1->setFixedWidth(560);
-    bodyRow->addWidget(Panel1);
+    QHBoxLayout* bodyRow = putGridPanelInRow(body);
 
     rgrGrid->addColumn(GridColumn(QStringLiteral("SALE_DATE"), QStringLiteral("영업일자"), 70).align(Qt::AlignHCenter).bytes(8));
     rgrGrid->addColumn(GridColumn(QStringLiteral("YOIL"), QStringLiteral("요일"), 30).align(Qt::AlignHCenter).bytes(2));

@@ -178,12 +178,7 @@ bool TfrmJCS040::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
 
 // A choice from the outlet window brings one of its POS numbers along ("1" when it has none).
 void TfrmJCS040::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("8"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResultWithCounter(edt_search_upjang_code, lbl_search_upjang_name, edt_pos_no);
+    LookUpOutletWithCounter(key, QStringLiteral("8"), edt_search_upjang_code, lbl_search_upjang_name, edt_pos_no);
     FocusWEditIfFound(edt_pos_no);
 }
 

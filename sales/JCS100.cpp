@@ -353,12 +353,8 @@ bool TfrmJCS100::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
 
 // The outlets with POS settings; the POS number the look-up returns goes into the POS field.
 void TfrmJCS100::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("8"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResultWithCounter(edt_search_upjang_code, lbl_search_upjang_name, edt_search_pos_no);
+    LookUpOutletWithCounter(key, QStringLiteral("8"), edt_search_upjang_code, lbl_search_upjang_name,
+                            edt_search_pos_no);
     FocusEditIfFound(edt_search_emp_no);
 }
 
