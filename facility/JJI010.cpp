@@ -41,10 +41,8 @@ TfrmJJI010::TfrmJJI010(QWidget* parent) : TfrmZZI010(parent, QStringLiteral("frm
     bbtSave->setText(QStringLiteral("락카식별번호 삭제(F2)"));
     bbtSave->setFixedWidth(150);
 
-    const LockerKeys::RangeConditions range = LockerKeys::makeRangeConditions(panSearch);
-    cboSex = range.sex;
-    wneLockerNoFrom = range.fromNo;
-    wneLockerNoTo = range.toNo;
+    const LockerKeys::RangeConditions range =
+        LockerKeys::makeRangeConditions(panSearch).assignTo(cboSex, wneLockerNoFrom, wneLockerNoTo);
     bbtLockerCreate = makeActionButton(panSearch, QStringLiteral("bbtLockerCreate"), QStringLiteral("락카번호 자동 생성"), 130);
     range.addTo(panSearch, bbtLockerCreate);
 

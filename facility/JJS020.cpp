@@ -8,11 +8,7 @@ KAVO_REGISTER_SCREEN(TfrmJJS020)
 
 TfrmJJS020::TfrmJJS020(QWidget* parent) : TfrmZZS020(parent, QStringLiteral("frmJJS020")) {
     setWindowTitle(QStringLiteral("락카현황"));
-    const LockerKeys::RangeConditions range = LockerKeys::makeRangeConditions(panSearch);
-    cboSex = range.sex;
-    wneLockerNoFrom = range.fromNo;
-    wneLockerNoTo = range.toNo;
-    range.addTo(panSearch);
+    LockerKeys::makeRangeConditions(panSearch).assignTo(cboSex, wneLockerNoFrom, wneLockerNoTo).addTo(panSearch);
     const struct {
         const char* field;
         const char* title;

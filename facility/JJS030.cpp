@@ -8,11 +8,7 @@ KAVO_REGISTER_SCREEN(TfrmJJS030)
 
 TfrmJJS030::TfrmJJS030(QWidget* parent) : TfrmZZS020(parent, QStringLiteral("frmJJS030")) {
     setWindowTitle(QStringLiteral("락카후불현황"));
-    const LockerKeys::RangeConditions range = LockerKeys::makeRangeConditions(panSearch);
-    cboSex = range.sex;
-    wneLockerNoFrom = range.fromNo;
-    wneLockerNoTo = range.toNo;
-    range.addTo(panSearch);
+    LockerKeys::makeRangeConditions(panSearch).assignTo(cboSex, wneLockerNoFrom, wneLockerNoTo).addTo(panSearch);
     const struct {
         const char* field;
         const char* title;

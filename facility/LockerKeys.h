@@ -38,6 +38,13 @@ struct RangeConditions {
     NumberEdit* fromNo;
     NumberEdit* toNo;
 
+    // Hands the three to the screen's members.
+    const RangeConditions& assignTo(QComboBox*& sexField, NumberEdit*& fromField, NumberEdit*& toField) const {
+        sexField = sex;
+        fromField = fromNo;
+        toField = toNo;
+        return *this;
+    }
     // Puts them with their captions into the panel's row, followed by an action of the screen
     // when one is given.
     void addTo(QWidget* searchPanel, QWidget* action = nullptr) const;
