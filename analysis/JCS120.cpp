@@ -149,10 +149,9 @@ TfrmJCS120::TfrmJCS120(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
 }
 
 void TfrmJCS120::buildSearchPanel() {
-    const DateRange dates = addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
-                                         QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = dates.from;
-    med_to_sale_date = dates.to;
+    addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
     addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
                     QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
         .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);
@@ -271,15 +270,9 @@ void TfrmJCS120::FormCreate() {
 
 // "[전체]", then the guest types as "code - name".
 void TfrmJCS120::loadGuestTypes() {
-    SqlQuery query;
-    query.setSql(QStringLiteral("SELECT DETAIL || ' - ' || COALESCE(DETAIL_NAME, '') AS ITEM FROM ZX010MS"
-                                " WHERE HEAD = 'Z0006' AND DETAIL <> ' ' ORDER BY DETAIL"));
-    query.open();
-    QStringList items{QStringLiteral("[전체]")};
-    for (int r = 0; r < query.recordCount(); ++r) items.append(query.cellText(r, 0));
-    cmb_guest_type->clear();
-    cmb_guest_type->addItems(items);
-    cmb_guest_type->setCurrentIndex(0);
+    fillChoiceWithAll(cmb_guest_type,
+                      QStringLiteral("SELECT DETAIL || ' - ' || COALESCE(DETAIL_NAME, '') AS ITEM FROM ZX010MS"
+                                     " WHERE HEAD = 'Z0006' AND DETAIL <> ' ' ORDER BY DETAIL"));
 }
 
 // ------------------------------------------------------------------ panes

@@ -94,10 +94,9 @@ QWidget* titled(QWidget* parent, const QString& title, QWidget* list) {
 
 TfrmJCS121::TfrmJCS121(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frmJCS121")) {
     setWindowTitle(QStringLiteral("frmJCS121"));
-    const DateRange dates = addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
-                                         QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = dates.from;
-    med_to_sale_date = dates.to;
+    addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
     addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
                     QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"))
         .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);

@@ -50,10 +50,9 @@ QString salesSql() {
 TfrmJCS150::TfrmJCS150(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS150")) {
     setWindowTitle(QStringLiteral("입금 수단별 매출 현황 조회"));
 
-    const DateRange dates = addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
-                                         QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = dates.from;
-    med_to_sale_date = dates.to;
+    addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
     addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
                     QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"))
         .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);
@@ -121,15 +120,9 @@ void TfrmJCS150::FormCreate() {
 
 // "[전체]", then the payment codes offered here as "code - name".
 void TfrmJCS150::loadPayCodes() {
-    SqlQuery query;
-    query.setSql(QStringLiteral("SELECT DETAIL || ' - ' || COALESCE(DETAIL_NAME, '') AS ITEM FROM ZX010MS"
-                                " WHERE HEAD = 'Z0016' AND ITEM8 = 'Y' AND DETAIL <> ' ' ORDER BY DETAIL"));
-    query.open();
-    QStringList items{QStringLiteral("[전체]")};
-    for (int r = 0; r < query.recordCount(); ++r) items.append(query.cellText(r, 0));
-    cmb_paygubun->clear();
-    cmb_paygubun->addItems(items);
-    cmb_paygubun->setCurrentIndex(0);
+    fillChoiceWithAll(cmb_paygubun,
+                      QStringLiteral("SELECT DETAIL || ' - ' || COALESCE(DETAIL_NAME, '') AS ITEM FROM ZX010MS"
+                                     " WHERE HEAD = 'Z0016' AND ITEM8 = 'Y' AND DETAIL <> ' ' ORDER BY DETAIL"));
 }
 
 void TfrmJCS150::bbtSearchClick(QObject* sender) {

@@ -94,10 +94,9 @@ TfrmJCS300::TfrmJCS300(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frm
 }
 
 void TfrmJCS300::buildSearchPanel() {
-    const DateRange dates = addDateRange(panSearch, QStringLiteral("매 출 일 자"), QStringLiteral("med_from_sale_date"),
-                                         QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = dates.from;
-    med_to_sale_date = dates.to;
+    addDateRange(panSearch, QStringLiteral("매 출 일 자"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
     addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
                     QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
         .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);

@@ -145,10 +145,9 @@ TfrmJDS010::TfrmJDS010(QWidget* parent) : TfrmZZS020(parent, QStringLiteral("frm
 TfrmJDS010::~TfrmJDS010() = default;
 
 void TfrmJDS010::buildSearchPanel() {
-    const DateRange dates = addDateRange(panSearch, QStringLiteral("판매일자"), QStringLiteral("med_from_sale_date"),
-                                         QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = dates.from;
-    med_to_sale_date = dates.to;
+    addDateRange(panSearch, QStringLiteral("판매일자"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
     addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
                     QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
         .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);

@@ -76,10 +76,9 @@ LauncherConditions::LauncherConditions(const LauncherDefinition& definition, QWi
 }
 
 void LauncherConditions::addDates(QWidget* panel) {
-    const DateRange range = addDateRange(panel, text(definition.dateCaption), QStringLiteral("med_from_sale_date"),
-                                         QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = range.from;
-    med_to_sale_date = range.to;
+    addDateRange(panel, text(definition.dateCaption), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
 }
 
 void LauncherConditions::addOutlet(QWidget* panel) {

@@ -13,10 +13,9 @@
 MemberNoScreen::MemberNoScreen(QWidget* parent, const QString& formName) : TfrmZZI080(parent, formName) {
     bbtAdd->hide();
     bbtDelete->hide();
-    const DateRange dates = addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
-                                         QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = dates.from;
-    med_to_sale_date = dates.to;
+    addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
     addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
                     QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
         .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);

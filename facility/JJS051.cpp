@@ -55,10 +55,8 @@ TfrmJJS051::TfrmJJS051(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     bbtAdd->hide();
     bbtDelete->hide();
 
-    const DateRange period = addDateRange(panSearch, QStringLiteral("매출일자"), QStringLiteral("med_sale_date"),
-                                          QStringLiteral("med_sale_date_to"));
-    med_sale_date = period.from;
-    med_sale_date_to = period.to;
+    addDateRange(panSearch, QStringLiteral("매출일자"), QStringLiteral("med_sale_date"), QStringLiteral("med_sale_date_to"))
+        .assignTo(med_sale_date, med_sale_date_to);
     addSearchLookup(panSearch, QStringLiteral("영업장"), QStringLiteral("edt_search_upjang_code"), 4,
                     QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
         .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);

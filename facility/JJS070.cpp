@@ -43,10 +43,8 @@ TfrmJJS070::TfrmJJS070(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     bbtSave->hide();
     bbtAdd->hide();
     bbtDelete->hide();
-    const DateRange period = addDateRange(panSearch, QStringLiteral("정산일자"), QStringLiteral("med_sale_date"),
-                                          QStringLiteral("med_sale_date_to"));
-    med_sale_date = period.from;
-    med_sale_date_to = period.to;
+    addDateRange(panSearch, QStringLiteral("정산일자"), QStringLiteral("med_sale_date"), QStringLiteral("med_sale_date_to"))
+        .assignTo(med_sale_date, med_sale_date_to);
     bbtDailyReport = makeButton(QStringLiteral("bbtDailyReport"), QStringLiteral("일별매출집계"), panButtons);
     bbtDayReport = makeButton(QStringLiteral("bbtDayReport"), QStringLiteral("일 매출 현황"), panButtons);
     addBarButton(bbtDailyReport);

@@ -46,10 +46,8 @@ QString employeeName(const QString& empNo) {
 TfrmJMI030::TfrmJMI030(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frmJMI030")) {
     setWindowTitle(QStringLiteral("BBQ예약입력"));
     bbtDelete->hide();
-    const DateRange period = addDateRange(panSearch, QStringLiteral("영업일자"), QStringLiteral("med_sale_date"),
-                                          QStringLiteral("med_sale_date_to"));
-    med_sale_date = period.from;
-    med_sale_date_to = period.to;
+    addDateRange(panSearch, QStringLiteral("영업일자"), QStringLiteral("med_sale_date"), QStringLiteral("med_sale_date_to"))
+        .assignTo(med_sale_date, med_sale_date_to);
 
     auto* body = new QFrame(panMain);
     Panel1->setFixedWidth(560);

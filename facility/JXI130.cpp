@@ -166,10 +166,8 @@ TfrmJXI130::TfrmJXI130(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frm
 }
 
 void TfrmJXI130::buildSearchPanel() {
-    const DateRange period = addDateRange(panSearch, QStringLiteral("이용일자"), QStringLiteral("edt_FromUseDate"),
-                                          QStringLiteral("edt_ToUseDate"));
-    edt_FromUseDate = period.from;
-    edt_ToUseDate = period.to;
+    addDateRange(panSearch, QStringLiteral("이용일자"), QStringLiteral("edt_FromUseDate"), QStringLiteral("edt_ToUseDate"))
+        .assignTo(edt_FromUseDate, edt_ToUseDate);
     auto radio = [this](const QString& name, const QString& caption, QButtonGroup* group) {
         auto* button = new QRadioButton(caption, panSearch);
         button->setObjectName(name);

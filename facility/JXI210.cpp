@@ -71,10 +71,9 @@ TfrmJXI210::TfrmJXI210(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
 }
 
 void TfrmJXI210::buildLayout() {
-    const DateRange days = addDateRange(panSearch, QStringLiteral("영 업 일 자"), QStringLiteral("med_from_sale_date"),
-                                        QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = days.from;
-    med_to_sale_date = days.to;
+    addDateRange(panSearch, QStringLiteral("영 업 일 자"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
     wcbTimeCode = makeCombo(panSearch, QStringLiteral("wcbTimeCode"), {});
     wcbTimeCode->setMinimumWidth(140);
     edt_TimeTerm = makeEdit(panSearch, QStringLiteral("edt_TimeTerm"), 2, true);

@@ -62,10 +62,9 @@ TfrmJXS402::TfrmJXS402(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     cmbSisul = makeCombo(panSearch, QStringLiteral("cmbSisul"),
                          {QString(), QStringLiteral("곤도라"), QStringLiteral("미오네"), QStringLiteral("누알")});
     addSearchControls(panSearch, {makeCaption(panSearch, QStringLiteral("이용시설")), cmbSisul});
-    const DateRange period = addDateRange(panSearch, QStringLiteral("이용일자"), QStringLiteral("med_from_sale_date"),
-                                          QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = period.from;
-    med_to_sale_date = period.to;
+    addDateRange(panSearch, QStringLiteral("이용일자"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
     bbtExcel = makeButton(QStringLiteral("bbtExcel"), QStringLiteral("Excel"), panButtons);
     addBarButton(bbtExcel);
 

@@ -50,10 +50,8 @@ SpaOutletSales::SpaOutletSales(QWidget* parent, const QString& formName, bool by
     bbtSave->hide();
     bbtAdd->hide();
     bbtDelete->hide();
-    const DateRange period = addDateRange(panSearch, QStringLiteral("매출일자"), QStringLiteral("med_sale_date"),
-                                          QStringLiteral("med_sale_date_to"));
-    med_sale_date = period.from;
-    med_sale_date_to = period.to;
+    addDateRange(panSearch, QStringLiteral("매출일자"), QStringLiteral("med_sale_date"), QStringLiteral("med_sale_date_to"))
+        .assignTo(med_sale_date, med_sale_date_to);
 
     bbtPreview = makeButton(QStringLiteral("bbtPreview"), QStringLiteral("미리보기"), panButtons);
     bbtCustomerReport = makeButton(QStringLiteral("bbtCustomerReport"), QStringLiteral("루안체고객할인별집계"), panButtons);

@@ -90,10 +90,9 @@ QString TfrmJCS100::listSql(List list) {
 TfrmJCS100::TfrmJCS100(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS100")) {
     setWindowTitle(QStringLiteral("VOID/반품 현황 조회"));
 
-    const DateRange dates = addDateRange(panSearch, QStringLiteral("조회일자"), QStringLiteral("med_from_sale_date"),
-                                         QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = dates.from;
-    med_to_sale_date = dates.to;
+    addDateRange(panSearch, QStringLiteral("조회일자"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
     addSearchLookup(panSearch, QStringLiteral("영 업 장"), QStringLiteral("edt_search_upjang_code"), 4,
                     QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
         .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);

@@ -12,6 +12,7 @@ class MaskEdit;
 class PrintBand;
 class PrintLabel;
 class QBoxLayout;
+class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QWidget;
@@ -46,9 +47,20 @@ QString samePosNo(const QString& column);
 struct DateRange {
     MaskEdit* from;
     MaskEdit* to;
+
+    // Hands the two fields to the screen's members.
+    const DateRange& assignTo(MaskEdit*& fromField, MaskEdit*& toField) const {
+        fromField = from;
+        toField = to;
+        return *this;
+    }
 };
 DateRange addDateRange(QWidget* searchPanel, const QString& caption, const QString& fromName, const QString& toName);
 void setToday(const DateRange& range);
+
+// A choice of a search panel: "[전체]", then the texts of the query's one column in its order;
+// the first chosen.
+void fillChoiceWithAll(QComboBox* combo, const QString& sql);
 
 // Enter in a date field: true (move on) for an empty field or a valid date; otherwise the date
 // message is shown and the focus stays.
