@@ -161,12 +161,7 @@ void TfrmJCS120::buildSearchPanel() {
     edt_search_pos_no->setFixedWidth(30);
     chkDivOld = new QCheckBox(QStringLiteral("분개조정 전"), panSearch);
     chkDivOld->setObjectName(QStringLiteral("chkDivOld"));
-    auto* line = new QHBoxLayout;
-    line->setSpacing(4);
-    line->addSpacing(8);
-    line->addWidget(makeCaption(panSearch, QStringLiteral("POS")));
-    line->addWidget(edt_search_pos_no);
-    line->addWidget(makeCaption(panSearch, QStringLiteral("호")));
+    QHBoxLayout* line = posConditionLine(panSearch, edt_search_pos_no);
     line->addSpacing(12);
     line->addWidget(chkDivOld);
     line->addSpacing(8);

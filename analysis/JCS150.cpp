@@ -64,12 +64,7 @@ TfrmJCS150::TfrmJCS150(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
     edt_search_bill_no->setFixedWidth(50);
     cmb_paygubun = makeCombo(panSearch, QStringLiteral("cmb_paygubun"), {});
     cmb_paygubun->setFixedWidth(140);
-    auto* line = new QHBoxLayout;
-    line->setSpacing(4);
-    line->addSpacing(8);
-    line->addWidget(makeCaption(panSearch, QStringLiteral("POS")));
-    line->addWidget(edt_search_pos_no);
-    line->addWidget(makeCaption(panSearch, QStringLiteral("호")));
+    QHBoxLayout* line = posConditionLine(panSearch, edt_search_pos_no);
     line->addSpacing(8);
     line->addWidget(makeCaption(panSearch, QStringLiteral("Bill No.")));
     line->addWidget(edt_search_bill_no);

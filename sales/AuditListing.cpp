@@ -39,12 +39,7 @@ AuditListing::AuditListing(QWidget* parent, const QString& formName, const QStri
     edt_search_pos_no->setFixedWidth(30);
     edt_search_bill_no = makeEdit(panSearch, QStringLiteral("edt_search_bill_no"), 10);
     edt_search_bill_no->setFixedWidth(80);
-    auto* line = new QHBoxLayout;
-    line->setSpacing(4);
-    line->addSpacing(8);
-    line->addWidget(makeCaption(panSearch, QStringLiteral("POS")));
-    line->addWidget(edt_search_pos_no);
-    line->addWidget(makeCaption(panSearch, QStringLiteral("호")));
+    QHBoxLayout* line = posConditionLine(panSearch, edt_search_pos_no);
     line->addSpacing(8);
     line->addWidget(makeCaption(panSearch, QStringLiteral("Bill No.")));
     line->addWidget(edt_search_bill_no);

@@ -100,12 +100,7 @@ TfrmJCS100::TfrmJCS100(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
 
     edt_search_pos_no = makeEdit(panSearch, QStringLiteral("edt_search_pos_no"), 2, true);
     edt_search_pos_no->setFixedWidth(30);
-    auto* line = new QHBoxLayout;
-    line->setSpacing(4);
-    line->addSpacing(8);
-    line->addWidget(makeCaption(panSearch, QStringLiteral("POS")));
-    line->addWidget(edt_search_pos_no);
-    line->addWidget(makeCaption(panSearch, QStringLiteral("호")));
+    QHBoxLayout* line = posConditionLine(panSearch, edt_search_pos_no);
     line->addSpacing(8);
     addSearchCondition(panSearch, line);
 

@@ -56,6 +56,16 @@ void addSearchCondition(QWidget* searchPanel, QBoxLayout* line) {
     row->insertLayout(stretch, line);
 }
 
+QHBoxLayout* posConditionLine(QWidget* searchPanel, QWidget* posEdit) {
+    auto* line = new QHBoxLayout;
+    line->setSpacing(4);
+    line->addSpacing(8);
+    line->addWidget(makeCaption(searchPanel, QStringLiteral("POS")));
+    line->addWidget(posEdit);
+    line->addWidget(makeCaption(searchPanel, QStringLiteral("호")));
+    return line;
+}
+
 void setToday(const DateRange& range) {
     range.from->setText(DashDate(TodayYmd()));
     range.to->setText(DashDate(TodayYmd()));
