@@ -110,12 +110,7 @@ void TfrmJCS040::buildSearchPanel() {
 
     edt_pos_no = makeEdit(panSearch, QStringLiteral("edt_pos_no"), 2);
     edt_pos_no->setFixedWidth(34);
-    auto* posLine = new QHBoxLayout;
-    posLine->setSpacing(4);
-    posLine->addSpacing(8);
-    posLine->addWidget(makeCaption(panSearch, QStringLiteral("POS번호")));
-    posLine->addWidget(edt_pos_no);
-    posLine->addWidget(makeCaption(panSearch, QStringLiteral("호")));
+    QHBoxLayout* posLine = posConditionLine(panSearch, edt_pos_no, QStringLiteral("POS번호"));
     posLine->addSpacing(8);
     addSearchCondition(panSearch, posLine);
 

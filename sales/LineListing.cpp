@@ -56,11 +56,11 @@ void addSearchCondition(QWidget* searchPanel, QBoxLayout* line) {
     row->insertLayout(stretch, line);
 }
 
-QHBoxLayout* posConditionLine(QWidget* searchPanel, QWidget* posEdit) {
+QHBoxLayout* posConditionLine(QWidget* searchPanel, QWidget* posEdit, const QString& caption) {
     auto* line = new QHBoxLayout;
     line->setSpacing(4);
     line->addSpacing(8);
-    line->addWidget(makeCaption(searchPanel, QStringLiteral("POS")));
+    line->addWidget(makeCaption(searchPanel, caption));
     line->addWidget(posEdit);
     line->addWidget(makeCaption(searchPanel, QStringLiteral("호")));
     return line;

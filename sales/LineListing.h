@@ -40,9 +40,10 @@ QString openPeriod(const QString& column, const QString& fromParam = QStringLite
 void addSearchCondition(QWidget* searchPanel, QBoxLayout* line);
 
 // A new line of conditions (controls 4 apart, 8 from what stands before) that starts with the
-// POS number field between its captions "POS" and "호"; the screen adds the rest and puts it
-// into the panel with addSearchCondition.
-QHBoxLayout* posConditionLine(QWidget* searchPanel, QWidget* posEdit);
+// POS number field between its caption ("POS" unless given) and "호"; the screen adds the rest
+// and puts it into the panel with addSearchCondition.
+QHBoxLayout* posConditionLine(QWidget* searchPanel, QWidget* posEdit,
+                              const QString& caption = QStringLiteral("POS"));
 
 // "(:POS_NO IS NULL OR ...)": the POS number of the column equals the parameter, both taken as
 // two digits, so that "1" (as typed, or as the outlet look-up writes it) finds POS "01".
