@@ -76,26 +76,6 @@ GridColumn textColumn(const char* field, const char* title, int width) {
     return GridColumn(QLatin1String(field), QString::fromUtf8(title), width).align(Qt::AlignHCenter).bytes(0).lock();
 }
 
-GridColumn amountColumn(const char* field, const char* title, int width) {
-    return GridColumn(QLatin1String(field), QString::fromUtf8(title), width)
-        .align(Qt::AlignRight)
-        .type(GridDataType::Long)
-        .format(QStringLiteral("#,##0"))
-        .lock();
-}
-
-DataGrid* titledGrid(QWidget* parent, QBoxLayout* into, const QString& title, const QString& name) {
-    auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(makeTitle(box, title));
-    DataGrid* grid = makeListGrid(box, name);
-    column->addWidget(grid, 1);
-    into->addWidget(box, 1);
-    return grid;
-}
-
 // A bill number as the ledger writes it: one to three digits get zeros in front up to four.
 QString zeroFilledBill(const QString& text) {
     return text.size() >= 1 && text.size() <= 3 ? QString(4 - text.size(), u'0') + text : text;
@@ -145,12 +125,9 @@ void TfrmJCI030::buildLayout() {
     med_from_sale_date->setFixedWidth(90);
     med_from_sale_date->setReadOnly(true);  // only today's bills are voided here
     addSearchControls(panSearch, {makeCaption(panSearch, QStringLiteral("판 매 일 자")), med_from_sale_date});
-    const LookupField outlet =
-        addSearchLookup(panSearch, QStringLiteral("영업장"), QStringLiteral("edt_search_upjang_code"), 4,
-                        QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    addSearchLookup(panSearch, QStringLiteral("영업장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);
     edt_search_pos_no = makeEdit(panSearch, QStringLiteral("edt_search_pos_no"), 2, true);
     edt_search_pos_no->setFixedWidth(30);
     edt_search_bill_no = makeEdit(panSearch, QStringLiteral("edt_search_bill_no"), 10, true);
@@ -161,22 +138,16 @@ void TfrmJCI030::buildLayout() {
 
     // The totals on the left; the bill's lines, payments and card approvals on the right.
     auto* body = new QWidget(panMain);
-    auto* columns = new QHBoxLayout(body);
-    columns->setContentsMargins(0, 0, 0, 0);
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    mainLayout->addWidget(body, 1);
-    Panel1->setParent(body);
     Panel1->setFixedWidth(200);
-    columns->addWidget(Panel1);
+    QHBoxLayout* columns = putGridPanelInRow(body);
     rgrGrid->addColumn(textColumn("GUBUN", "구분", 70));
-    rgrGrid->addColumn(amountColumn("AMT", "금액", 100));
+    rgrGrid->addColumn(thousandsColumn("AMT", "금액", 100).lock());
     rgrGrid->setReadOnly(true);
 
     auto* right = new QWidget(body);
     auto* rows = new QVBoxLayout(right);
     rows->setContentsMargins(0, 0, 0, 0);
-    rgrSaleData = titledGrid(right, rows, QStringLiteral("매출 자료"), QStringLiteral("rgrSaleData"));
+    rgrSaleData = addTitledListGrid(right, rows, QStringLiteral("매출 자료"), QStringLiteral("rgrSaleData"));
     rgrSaleData->addColumn(textColumn("SALE_DATE", "판매일자", 70));
     rgrSaleData->addColumn(textColumn("UPJANG_CODE", "업장코드", 60));
     rgrSaleData->addColumn(textColumn("POS_NO", "POS번호", 55));
@@ -184,8 +155,8 @@ void TfrmJCI030::buildLayout() {
     rgrSaleData->addColumn(textColumn("BILL_SEQ", "순번", 40));
     rgrSaleData->addColumn(textColumn("SALE_YN", "판매여부", 55));
     rgrSaleData->addColumn(GridColumn(QStringLiteral("MENU_NAME"), QStringLiteral("메뉴명"), 180).bytes(0).lock());
-    rgrSaleData->addColumn(amountColumn("SALE_QTY", "수량", 45));
-    rgrSaleData->addColumn(amountColumn("SALE_AMT", "금액", 80));
+    rgrSaleData->addColumn(thousandsColumn("SALE_QTY", "수량", 45).lock());
+    rgrSaleData->addColumn(thousandsColumn("SALE_AMT", "금액", 80).lock());
     rgrSaleData->addColumn(GridColumn(QStringLiteral("CHK_YN"), QStringLiteral("Chk"), 40)
                                .align(Qt::AlignHCenter)
                                .checkBox(QStringLiteral("Y"), QStringLiteral("N")));
@@ -195,16 +166,16 @@ void TfrmJCI030::buildLayout() {
 
     auto* lower = new QHBoxLayout;
     rows->addLayout(lower, 1);
-    rgrIpgumData = titledGrid(right, lower, QStringLiteral("입금 자료"), QStringLiteral("rgrIpgumData"));
+    rgrIpgumData = addTitledListGrid(right, lower, QStringLiteral("입금 자료"), QStringLiteral("rgrIpgumData"));
     rgrIpgumData->addColumn(textColumn("PAY_CODE", "결제구분", 60));
     rgrIpgumData->addColumn(textColumn("PAY_SEQ", "순번", 40));
     rgrIpgumData->addColumn(textColumn("SALE_YN", "결제여부", 55));
-    rgrIpgumData->addColumn(amountColumn("SALE_AMT", "결제금액", 90));
+    rgrIpgumData->addColumn(thousandsColumn("SALE_AMT", "결제금액", 90).lock());
 
     auto* cards = new QWidget(right);
     auto* cardColumn = new QVBoxLayout(cards);
     cardColumn->setContentsMargins(0, 0, 0, 0);
-    rgrCardData = titledGrid(cards, cardColumn, QStringLiteral("카드 자료"), QStringLiteral("rgrCardData"));
+    rgrCardData = addTitledListGrid(cards, cardColumn, QStringLiteral("카드 자료"), QStringLiteral("rgrCardData"));
     rgrCardData->addColumn(textColumn("SALE_DATE", "판매일자", 70));
     rgrCardData->addColumn(textColumn("UPJANG_CODE", "업장코드", 60));
     rgrCardData->addColumn(textColumn("POS_NO", "POS번호", 55));
@@ -212,7 +183,7 @@ void TfrmJCI030::buildLayout() {
     rgrCardData->addColumn(textColumn("PAY_SEQ", "순번", 40));
     rgrCardData->addColumn(textColumn("SALE_YN", "판매여부", 55));
     rgrCardData->addColumn(textColumn("AGREE_NO", "승인번호", 90));
-    rgrCardData->addColumn(amountColumn("SALE_AMT", "금액", 80));
+    rgrCardData->addColumn(thousandsColumn("SALE_AMT", "금액", 80).lock());
     cardColumn->addWidget(buildApprovalPanel(cards));
     lower->addWidget(cards, 2);
     columns->addWidget(right, 1);
@@ -440,12 +411,7 @@ void TfrmJCI030::edtKeyDown(QWidget* sender, int& key, Qt::KeyboardModifiers shi
 }
 
 void TfrmJCI030::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("0"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("0"), edt_search_upjang_code, lbl_search_upjang_name);
     FocusEditIfFound(edt_search_pos_no);
 }
 

@@ -18,37 +18,12 @@ TfrmJCI140::TfrmJCI140(QWidget* parent) : TfrmZZI010(parent, QStringLiteral("frm
 
     auto* layout = new QVBoxLayout(panMain);
     layout->setContentsMargins(0, 0, 0, 0);
-    rgrGrid = makeListGrid(panMain, QStringLiteral("rgrGrid"));
-    struct Def {
-        const char* field;
-        const char* title;
-        int width;
-        bool shown;
-    };
-    static const Def defs[] = {
-        {"SALE_DATE", "판매일자", 90, true},   {"UPJANG_CODE", "코드(영업장)", 60, false},
-        {"UPJANG_NAME", "영 업 장", 150, true}, {"POS_NO", "POS", 50, true},
-        {"BILL_NO", "BILL", 70, true},          {"SALE_AMT", "판매금액", 90, true},
-        {"SALE_YN", "판매여부", 40, false},     {"PAY_CODE", "코드(결재)", 40, false},
-        {"PAY_NAME", "결제구분", 120, true},    {"PAY_SEQ", "결재순번", 40, false},
-    };
-    for (const Def& d : defs) {
-        GridColumn c(QLatin1String(d.field), QString::fromUtf8(d.title), d.width);
-        c.bytes(0).lock().align(Qt::AlignHCenter);
-        if (!d.shown) c.hide();
-        if (QLatin1String(d.field) == u"SALE_AMT")
-            c.align(Qt::AlignRight).type(GridDataType::Long).format(QStringLiteral("#,##0"));
-        rgrGrid->addColumn(c);
-    }
-    rgrGrid->addColumn(
-        GridColumn(QStringLiteral("MODIFY_YN"), QStringLiteral("수정"), 40).checkBox(QStringLiteral("1"), QString()).lock());
+    rgrGrid = makePaymentGrid(panMain, false);
     layout->addWidget(rgrGrid);
 
-    lblCount = makeNameLabel(panButtons, QStringLiteral("lblCount"));
-    lblCount->setText(QStringLiteral("0"));
-    lblCount->setFixedWidth(70);
-    lblCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    addBarButtonLeft(makeCaption(panButtons, QStringLiteral("건 수")));
+    const PaymentCount count = makePaymentCount(panButtons);
+    lblCount = count.count;
+    addBarButtonLeft(count.caption);
     addBarButtonLeft(lblCount);
 
     onClick(conditions.sbtCondition, [this] { sbtConditionClick(conditions.sbtCondition); });
@@ -86,13 +61,7 @@ void TfrmJCI140::LoadPaymentRows(const PaymentFilter& filter) {
     rgrGrid->clearRows();
     lblCount->setText(QStringLiteral("0"));
     SqlQuery query;
-    query.setSql(paymentRowsSql(false));
-    bindPaymentFilter(query, filter);
-    query.open();
-    if (query.isEmpty()) {
-        ShowInfo(QStringLiteral("검색 자료가 없습니다. 검색 조건을 확인하십시오."));
-        return;
-    }
+    if (!openPaymentRows(query, filter, false)) return;
     rgrGrid->appendRecords(query);
     lblCount->setText(QString::number(query.recordCount()));
 }

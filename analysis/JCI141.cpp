@@ -47,33 +47,7 @@ void TfrmJCI141::buildLayout() {
 
     auto* layout = new QVBoxLayout(panMain);
     layout->setContentsMargins(0, 0, 0, 0);
-    rgrGrid = makeListGrid(panMain, QStringLiteral("rgrGrid"));
-    struct Def {
-        const char* field;
-        const char* title;
-        int width;
-        bool shown;
-    };
-    static const Def defs[] = {
-        {"SALE_DATE", "판매일자", 90, true},   {"UPJANG_CODE", "코드(영업장)", 60, false},
-        {"UPJANG_NAME", "영 업 장", 150, true}, {"POS_NO", "POS", 50, true},
-        {"BILL_NO", "BILL", 70, true},          {"SALE_AMT", "판매금액", 90, true},
-        {"SALE_YN", "판매여부", 40, false},     {"PAY_CODE", "코드(Org)", 40, false},
-        {"PAY_CODE_NEW", "코드(New)", 40, false}, {"PAY_NAME", "결제구분", 120, true},
-        {"PAY_SEQ", "결재순번", 40, false},
-    };
-    for (const Def& d : defs) {
-        GridColumn c(QLatin1String(d.field), QString::fromUtf8(d.title), d.width);
-        c.bytes(0).lock().align(Qt::AlignHCenter);
-        if (!d.shown) c.hide();
-        if (QLatin1String(d.field) == u"SALE_AMT")
-            c.align(Qt::AlignRight).type(GridDataType::Long).format(QStringLiteral("#,##0"));
-        rgrGrid->addColumn(c);
-    }
-    rgrGrid->addColumn(GridColumn(QStringLiteral("MODIFY_YN"), QStringLiteral("수정"), 40)
-                           .checkBox(kChanged, QString())
-                           .align(Qt::AlignHCenter)
-                           .lock());
+    rgrGrid = makePaymentGrid(panMain, true);
     layout->addWidget(rgrGrid);
 
     cbxTemp = new QComboBox(rgrGrid->view()->viewport());
@@ -84,11 +58,9 @@ void TfrmJCI141::buildLayout() {
     cbxCode->hide();
 
     bbtClose->setText(QStringLiteral("종 료"));
-    lblCount = makeNameLabel(panButtons, QStringLiteral("lblCount"));
-    lblCount->setText(QStringLiteral("0"));
-    lblCount->setFixedWidth(70);
-    lblCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    addBarButtonLeft(makeCaption(panButtons, QStringLiteral("건 수")));
+    const PaymentCount count = makePaymentCount(panButtons);
+    lblCount = count.count;
+    addBarButtonLeft(count.caption);
     addBarButtonLeft(lblCount);
     bbtSave = makeButton(QStringLiteral("bbtSave"), QStringLiteral("저 장"), panButtons);
     bbtSave->setEnabled(false);
@@ -117,12 +89,8 @@ void TfrmJCI141::LoadPaymentRows(const PaymentFilter& filter) {
     rgrGrid->clearRows();
     lblCount->setText(QStringLiteral("0"));
     SqlQuery query;
-    query.setSql(paymentRowsSql(true));
-    bindPaymentFilter(query, filter);
-    query.open();
-    if (query.isEmpty()) {
+    if (!openPaymentRows(query, filter, true)) {
         m_rowsLoaded = false;
-        ShowInfo(QStringLiteral("검색 자료가 없습니다. 검색 조건을 확인하십시오."));
         return;
     }
     for (int r = 0; r < query.recordCount(); ++r) {

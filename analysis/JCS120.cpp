@@ -149,28 +149,19 @@ TfrmJCS120::TfrmJCS120(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
 }
 
 void TfrmJCS120::buildSearchPanel() {
-    const DateRange dates = addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
-                                         QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = dates.from;
-    med_to_sale_date = dates.to;
-    const LookupField outlet = addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"),
-                                               4, QStringLiteral("bbt_search_upjang_code"),
-                                               QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
+    addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);
     lbl_search_upjang_name->setFixedWidth(120);
 
     edt_search_pos_no = makeEdit(panSearch, QStringLiteral("edt_search_pos_no"), 2, true);
     edt_search_pos_no->setFixedWidth(30);
     chkDivOld = new QCheckBox(QStringLiteral("분개조정 전"), panSearch);
     chkDivOld->setObjectName(QStringLiteral("chkDivOld"));
-    auto* line = new QHBoxLayout;
-    line->setSpacing(4);
-    line->addSpacing(8);
-    line->addWidget(makeCaption(panSearch, QStringLiteral("POS")));
-    line->addWidget(edt_search_pos_no);
-    line->addWidget(makeCaption(panSearch, QStringLiteral("호")));
+    QHBoxLayout* line = posConditionLine(panSearch, edt_search_pos_no);
     line->addSpacing(12);
     line->addWidget(chkDivOld);
     line->addSpacing(8);
@@ -274,15 +265,9 @@ void TfrmJCS120::FormCreate() {
 
 // "[전체]", then the guest types as "code - name".
 void TfrmJCS120::loadGuestTypes() {
-    SqlQuery query;
-    query.setSql(QStringLiteral("SELECT DETAIL || ' - ' || COALESCE(DETAIL_NAME, '') AS ITEM FROM ZX010MS"
-                                " WHERE HEAD = 'Z0006' AND DETAIL <> ' ' ORDER BY DETAIL"));
-    query.open();
-    QStringList items{QStringLiteral("[전체]")};
-    for (int r = 0; r < query.recordCount(); ++r) items.append(query.cellText(r, 0));
-    cmb_guest_type->clear();
-    cmb_guest_type->addItems(items);
-    cmb_guest_type->setCurrentIndex(0);
+    fillChoiceWithAll(cmb_guest_type,
+                      QStringLiteral("SELECT DETAIL || ' - ' || COALESCE(DETAIL_NAME, '') AS ITEM FROM ZX010MS"
+                                     " WHERE HEAD = 'Z0006' AND DETAIL <> ' ' ORDER BY DETAIL"));
 }
 
 // ------------------------------------------------------------------ panes
@@ -484,12 +469,7 @@ bool TfrmJCS120::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmJCS120::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("0"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("0"), edt_search_upjang_code, lbl_search_upjang_name);
     FocusEditIfFound(edt_search_pos_no);
 }
 
@@ -499,11 +479,8 @@ void TfrmJCS120::bbt_search_upjang_codeClick(QObject*) {
 }
 
 void TfrmJCS120::edt_search_emp_noKeyDown(int& key) {
-    QString result;
-    OpenCodeHelp(key, QStringLiteral("28"), QStringLiteral("99"), result, edt_search_emp_no->text(), QStringLiteral("99"),
-                 QStringLiteral("BB010MS"), QStringLiteral("MEMBER_NAME"), lbl_search_emp_name->text());
-    lbl_search_emp_name->setText(result);
-    ApplyHelpResult(edt_search_emp_no, lbl_search_emp_name);
+    LookUpCode(key, QStringLiteral("28"), QStringLiteral("99"), QStringLiteral("BB010MS"),
+               QStringLiteral("MEMBER_NAME"), edt_search_emp_no, lbl_search_emp_name);
 }
 
 void TfrmJCS120::bbt_search_emp_noClick(QObject*) {

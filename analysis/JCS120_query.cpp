@@ -38,15 +38,8 @@ bool groupingOf(const QString& mode, Grouping& grouping) {
     return true;
 }
 
-QString joined(const QStringList& parts) { return parts.join(QStringLiteral(", ")); }
-
-}  // namespace
-
-Pane totalPane(const QString& mode, bool withoutAdjustmentPos) {
-    Grouping g;
-    if (!groupingOf(mode, g)) return {};
-    Pane pane;
-    QStringList select, group, order;
+// The outlet and POS columns a grouping puts first, with their select, group and order terms.
+void addGroupingColumns(const Grouping& g, Pane& pane, QStringList& select, QStringList& group, QStringList& order) {
     if (g.outlet) {
         pane.columns.append({"UPJANG_INFO", "영 업 장", kLeft, 100, Cell::LongText});
         select.append(kOutletText);
@@ -59,6 +52,18 @@ Pane totalPane(const QString& mode, bool withoutAdjustmentPos) {
         group << QStringLiteral("A.POS_NO");
         order << QStringLiteral("A.POS_NO");
     }
+}
+
+QString joined(const QStringList& parts) { return parts.join(QStringLiteral(", ")); }
+
+}  // namespace
+
+Pane totalPane(const QString& mode, bool withoutAdjustmentPos) {
+    Grouping g;
+    if (!groupingOf(mode, g)) return {};
+    Pane pane;
+    QStringList select, group, order;
+    addGroupingColumns(g, pane, select, group, order);
     pane.columns.append(g.outlet ? PaneColumn{"SALE_AMT", "판매금액", kRight, 100, Cell::Amount}
                                  : PaneColumn{"SALE_AMT", "[권 종 매 출]", kRight, 100, Cell::Amount});
     select.append(QStringLiteral("SUM(A.SALE_AMT) AS SALE_AMT"));
@@ -75,18 +80,7 @@ Pane ticketPane(const QString& mode, bool withoutAdjustmentPos) {
     if (!groupingOf(mode, g)) return {};
     Pane pane;
     QStringList select, group, order;
-    if (g.outlet) {
-        pane.columns.append({"UPJANG_INFO", "영 업 장", kLeft, 100, Cell::LongText});
-        select.append(kOutletText);
-        group << QStringLiteral("A.UPJANG_CODE") << QStringLiteral("B.UPJANG_NAME");
-        order << QStringLiteral("A.UPJANG_CODE");
-    }
-    if (g.pos) {
-        pane.columns.append({"POS_NO", "POS", kCentre, 30, Cell::Text});
-        select.append(QStringLiteral("A.POS_NO AS POS_NO"));
-        group << QStringLiteral("A.POS_NO");
-        order << QStringLiteral("A.POS_NO");
-    }
+    addGroupingColumns(g, pane, select, group, order);
     const int ticketWidth = g.pos ? 40 : 60;
     pane.columns.append({"TICKET_NAME", "권  종", g.outlet ? kCentre : kLeft, ticketWidth, Cell::Text});
     pane.columns.append({"SALE_QTY", "수  량", kRight, 40, Cell::Quantity});

@@ -50,16 +50,12 @@ QString salesSql() {
 TfrmJCS150::TfrmJCS150(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS150")) {
     setWindowTitle(QStringLiteral("입금 수단별 매출 현황 조회"));
 
-    const DateRange dates = addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
-                                         QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = dates.from;
-    med_to_sale_date = dates.to;
-    const LookupField outlet = addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"),
-                                               4, QStringLiteral("bbt_search_upjang_code"),
-                                               QStringLiteral("lbl_search_upjang_name"));
-    edt_search_upjang_code = outlet.edit;
-    bbt_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
+    addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"))
+        .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);
     lbl_search_upjang_name->setFixedWidth(120);
 
     edt_search_pos_no = makeEdit(panSearch, QStringLiteral("edt_search_pos_no"), 2);
@@ -68,12 +64,7 @@ TfrmJCS150::TfrmJCS150(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
     edt_search_bill_no->setFixedWidth(50);
     cmb_paygubun = makeCombo(panSearch, QStringLiteral("cmb_paygubun"), {});
     cmb_paygubun->setFixedWidth(140);
-    auto* line = new QHBoxLayout;
-    line->setSpacing(4);
-    line->addSpacing(8);
-    line->addWidget(makeCaption(panSearch, QStringLiteral("POS")));
-    line->addWidget(edt_search_pos_no);
-    line->addWidget(makeCaption(panSearch, QStringLiteral("호")));
+    QHBoxLayout* line = posConditionLine(panSearch, edt_search_pos_no);
     line->addSpacing(8);
     line->addWidget(makeCaption(panSearch, QStringLiteral("Bill No.")));
     line->addWidget(edt_search_bill_no);
@@ -124,15 +115,9 @@ void TfrmJCS150::FormCreate() {
 
 // "[전체]", then the payment codes offered here as "code - name".
 void TfrmJCS150::loadPayCodes() {
-    SqlQuery query;
-    query.setSql(QStringLiteral("SELECT DETAIL || ' - ' || COALESCE(DETAIL_NAME, '') AS ITEM FROM ZX010MS"
-                                " WHERE HEAD = 'Z0016' AND ITEM8 = 'Y' AND DETAIL <> ' ' ORDER BY DETAIL"));
-    query.open();
-    QStringList items{QStringLiteral("[전체]")};
-    for (int r = 0; r < query.recordCount(); ++r) items.append(query.cellText(r, 0));
-    cmb_paygubun->clear();
-    cmb_paygubun->addItems(items);
-    cmb_paygubun->setCurrentIndex(0);
+    fillChoiceWithAll(cmb_paygubun,
+                      QStringLiteral("SELECT DETAIL || ' - ' || COALESCE(DETAIL_NAME, '') AS ITEM FROM ZX010MS"
+                                     " WHERE HEAD = 'Z0016' AND ITEM8 = 'Y' AND DETAIL <> ' ' ORDER BY DETAIL"));
 }
 
 void TfrmJCS150::bbtSearchClick(QObject* sender) {
@@ -215,12 +200,7 @@ bool TfrmJCS150::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmJCS150::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("0"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, QStringLiteral("0"), edt_search_upjang_code, lbl_search_upjang_name);
     FocusEditIfFound(edt_search_pos_no);
 }
 

@@ -94,16 +94,12 @@ TfrmJCS300::TfrmJCS300(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frm
 }
 
 void TfrmJCS300::buildSearchPanel() {
-    const DateRange dates = addDateRange(panSearch, QStringLiteral("매 출 일 자"), QStringLiteral("med_from_sale_date"),
-                                         QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = dates.from;
-    med_to_sale_date = dates.to;
-    const LookupField outlet = addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"),
-                                               4, QStringLiteral("bbt_search_upjang_code"),
-                                               QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    addDateRange(panSearch, QStringLiteral("매 출 일 자"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
+    addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);
 
     auto* line = new QHBoxLayout;
     line->setSpacing(4);
@@ -177,12 +173,7 @@ void TfrmJCS300::FormCreate() {
 
 void TfrmJCS300::bbt_search_upjang_codeClick(QObject*) {
     helpKey = kHelpKeyF1;
-    QString result;
-    OpenOutletHelp(helpKey, QStringLiteral("99"), QStringLiteral("9"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(helpKey, QStringLiteral("9"), edt_search_upjang_code, lbl_search_upjang_name);
 }
 
 void TfrmJCS300::bbtSearchClick(QObject* sender) {

@@ -75,18 +75,6 @@ void addKeyColumns(DataGrid* grid) {
     grid->addColumn(column("BILL_NO", "Bill", 60));
 }
 
-DataGrid* titledGrid(QWidget* parent, QBoxLayout* into, const QString& title, const QString& name) {
-    auto* box = new QWidget(parent);
-    auto* rows = new QVBoxLayout(box);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
-    rows->addWidget(makeTitle(box, title));
-    DataGrid* grid = makeListGrid(box, name);
-    rows->addWidget(grid, 1);
-    into->addWidget(box, 1);
-    return grid;
-}
-
 void fill(DataGrid* grid, SqlQuery& query) {
     grid->clearRows();
     query.open();
@@ -129,15 +117,9 @@ void TfrmJCS400::buildLayout() {
     addBarButton(bbtCreditCancel);
 
     auto* body = new QWidget(panMain);
-    auto* columns = new QHBoxLayout(body);
-    columns->setContentsMargins(0, 0, 0, 0);
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    mainLayout->addWidget(body, 1);
-    Panel1->setParent(body);
     Panel1->setFixedWidth(330);
     static_cast<QBoxLayout*>(Panel1->layout())->insertWidget(0, makeTitle(Panel1, QStringLiteral("매출 입금 비교")));
-    columns->addWidget(Panel1);
+    QHBoxLayout* columns = putGridPanelInRow(body);
     addKeyColumns(rgrGrid);
     rgrGrid->addColumn(amount("AMT"));
     rgrGrid->setReadOnly(true);
@@ -146,27 +128,27 @@ void TfrmJCS400::buildLayout() {
     auto* right = new QWidget(body);
     auto* rows = new QVBoxLayout(right);
     rows->setContentsMargins(0, 0, 0, 0);
-    rgrIA010MS = titledGrid(right, rows, QStringLiteral("판매 Data"), QStringLiteral("rgrIA010MS"));
+    rgrIA010MS = addTitledListGrid(right, rows, QStringLiteral("판매 Data"), QStringLiteral("rgrIA010MS"));
     addKeyColumns(rgrIA010MS);
     rgrIA010MS->addColumn(column("BILL_SEQ", "Seq", 40));
     rgrIA010MS->addColumn(column("SALE_YN", "판매여부", 55));
     rgrIA010MS->addColumn(amount("SALE_AMT"));
 
-    rgrIA020MS = titledGrid(right, rows, QStringLiteral("입금 Data"), QStringLiteral("rgrIA020MS"));
+    rgrIA020MS = addTitledListGrid(right, rows, QStringLiteral("입금 Data"), QStringLiteral("rgrIA020MS"));
     addKeyColumns(rgrIA020MS);
     rgrIA020MS->addColumn(column("PAY_CODE", "결제구분", 60));
     rgrIA020MS->addColumn(column("SALE_YN", "판매여부", 55));
     rgrIA020MS->addColumn(column("PAY_SEQ", "Seq", 40));
     rgrIA020MS->addColumn(amount("SALE_AMT"));
 
-    rgrIA030MS = titledGrid(right, rows, QStringLiteral("신용카드 Data"), QStringLiteral("rgrIA030MS"));
+    rgrIA030MS = addTitledListGrid(right, rows, QStringLiteral("신용카드 Data"), QStringLiteral("rgrIA030MS"));
     addKeyColumns(rgrIA030MS);
     rgrIA030MS->addColumn(column("SALE_YN", "판매여부", 55));
     rgrIA030MS->addColumn(column("PAY_SEQ", "Seq", 40));
     rgrIA030MS->addColumn(amount("SALE_AMT"));
     rgrIA030MS->addColumn(column("AGREE_NO", "승인번호", 90));
 
-    rgrIA030CS = titledGrid(right, rows, QStringLiteral("신용카드 취소 처리"), QStringLiteral("rgrIA030CS"));
+    rgrIA030CS = addTitledListGrid(right, rows, QStringLiteral("신용카드 취소 처리"), QStringLiteral("rgrIA030CS"));
     rgrIA030CS->addColumn(GridColumn(QStringLiteral("UPJANG_NAME"), QStringLiteral("영업장"), 140).bytes(0).lock());
     rgrIA030CS->addColumn(column("SALE_YN", "판매여부", 55));
     rgrIA030CS->addColumn(column("CARD_NO", "카드번호", 150));

@@ -50,10 +50,9 @@ QString dayClassOf(const QString& choice) {
 
 TfrmJCS600::TfrmJCS600(QWidget* parent)
     : OutletTally(parent, QStringLiteral("frmJCS600"), QStringLiteral("영업장 일자별 매출조회")) {
-    const DateRange dates = addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
-                                         QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = dates.from;
-    med_to_sale_date = dates.to;
+    addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
     cmb_hyuil = makeCombo(panSearch, QStringLiteral("cmb_hyuil"), {QString(), QStringLiteral("주말"), QStringLiteral("주중")},
                           ComboStart::NoChoice);
     cmb_hyuil->setFixedWidth(80);

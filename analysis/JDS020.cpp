@@ -57,10 +57,9 @@ TfrmJDS020::TfrmJDS020(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frm
 }
 
 void TfrmJDS020::buildLayout() {
-    const DateRange dates = addDateRange(panSearch, QStringLiteral("판매일자"), QStringLiteral("med_from_sale_date"),
-                                         QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = dates.from;
-    med_to_sale_date = dates.to;
+    addDateRange(panSearch, QStringLiteral("판매일자"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
     edt_Event_No = makeEdit(panSearch, QStringLiteral("edt_Event_No"), 10);
     edt_Event_No->setFixedWidth(90);
     lbl_Event_No = makeNameLabel(panSearch, QStringLiteral("lbl_Event_No"));

@@ -98,18 +98,13 @@ void TfrmJDS030::buildSearchPanel() {
     med_sale_date->setFixedWidth(84);
     addSearchControls(panSearch, {makeCaption(panSearch, QStringLiteral("판매일자")), med_sale_date});
 
-    const LookupField member = addSearchLookup(panSearch, QStringLiteral("우대번호"), QStringLiteral("edt_member_no"), 10,
-                                               QStringLiteral("bbt_help_member_no"), QStringLiteral("lbl_member_name"));
-    edt_member_no = member.edit;
-    bbt_help_member_no = member.help;
-    lbl_member_name = member.name;
+    addSearchLookup(panSearch, QStringLiteral("우대번호"), QStringLiteral("edt_member_no"), 10,
+                    QStringLiteral("bbt_help_member_no"), QStringLiteral("lbl_member_name"))
+        .assignTo(edt_member_no, bbt_help_member_no, lbl_member_name);
 
-    const LookupField outlet = addSearchLookup(panSearch, QStringLiteral("PKG영업장"), QStringLiteral("edt_search_upjang_code"),
-                                               4, QStringLiteral("bbt_help_search_upjang_code"),
-                                               QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_help_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    addSearchLookup(panSearch, QStringLiteral("PKG영업장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
 
     edt_search_pos_no = makeEdit(panSearch, QStringLiteral("edt_search_pos_no"), 2, true);
     edt_search_pos_no->setFixedWidth(34);
@@ -120,13 +115,7 @@ void TfrmJDS030::buildSearchPanel() {
 void TfrmJDS030::buildGrids() {
     auto* body = new QFrame(panMain);
     body->setObjectName(QStringLiteral("panBody"));
-    auto* columns = new QHBoxLayout(body);
-    columns->setContentsMargins(0, 0, 0, 0);
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    mainLayout->addWidget(body, 1);
-    Panel1->setParent(body);
-    columns->addWidget(Panel1, 1);
+    QHBoxLayout* columns = putGridPanelInRow(body, 1);
 
     addColumns(rgrGrid, {{"PKG_UPJANG_CODE", "영업장코드", 60, false, false},
                          {"PKG_MENU_CODE", "메뉴코드", 80, false, false},
@@ -182,11 +171,8 @@ bool TfrmJDS030::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
 }
 
 void TfrmJDS030::edt_member_noKeyDown(int& key) {
-    QString result;
-    OpenCodeHelp(key, QStringLiteral("49"), QStringLiteral("99"), result, edt_member_no->text(), QString(),
-                 QStringLiteral("BB010MS"), QStringLiteral("MEMBER_NAME"), lbl_member_name->text());
-    lbl_member_name->setText(result);
-    ApplyHelpResult(edt_member_no, lbl_member_name);
+    LookUpCode(key, QStringLiteral("49"), QString(), QStringLiteral("BB010MS"), QStringLiteral("MEMBER_NAME"),
+               edt_member_no, lbl_member_name);
 }
 
 void TfrmJDS030::bbt_help_member_noClick(QObject*) {
@@ -195,11 +181,7 @@ void TfrmJDS030::bbt_help_member_noClick(QObject*) {
 }
 
 void TfrmJDS030::outletLookup(int& key, const QString& variant) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), variant, result, edt_search_upjang_code->text(), QStringLiteral("UPJANG_CODE"),
-                   QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"), lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResult(edt_search_upjang_code, lbl_search_upjang_name);
+    LookUpOutlet(key, variant, edt_search_upjang_code, lbl_search_upjang_name);
 }
 
 // Typed codes are checked among the outlets with POS menu groups; the window of the button

@@ -98,10 +98,9 @@ TfrmJDS050::TfrmJDS050(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     bbtExcel = makeButton(QStringLiteral("bbtExcel"), QStringLiteral("Excel"), panButtons);
     addBarButton(bbtExcel);
 
-    const DateRange dates = addDateRange(panSearch, QStringLiteral("조회기간"), QStringLiteral("med_from_sale_date"),
-                                         QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = dates.from;
-    med_to_sale_date = dates.to;
+    addDateRange(panSearch, QStringLiteral("조회기간"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
 
     rgrGrid->addColumn(GridColumn(QStringLiteral("EVENT_NO"), QStringLiteral("연회번호"), 85).align(Qt::AlignHCenter).bytes(0).lock());
     rgrGrid->addColumn(GridColumn(QStringLiteral("EVENT_NAME"), QStringLiteral("연회명"), 170).bytes(0).lock());

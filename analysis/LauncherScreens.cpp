@@ -76,10 +76,9 @@ LauncherConditions::LauncherConditions(const LauncherDefinition& definition, QWi
 }
 
 void LauncherConditions::addDates(QWidget* panel) {
-    const DateRange range = addDateRange(panel, text(definition.dateCaption), QStringLiteral("med_from_sale_date"),
-                                         QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = range.from;
-    med_to_sale_date = range.to;
+    addDateRange(panel, text(definition.dateCaption), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
 }
 
 void LauncherConditions::addOutlet(QWidget* panel) {
@@ -141,11 +140,9 @@ void LauncherConditions::addChoice(QWidget* panel) {
 
 void LauncherConditions::addNumber(QWidget* panel) {
     if (!definition.numberCaption) return;
-    const LookupField field = addSearchLookup(panel, text(definition.numberCaption), QStringLiteral("edt_member_no"), 10,
-                                              QStringLiteral("bbt_member_no"), QStringLiteral("lbl_member_name"));
-    edt_member_no = field.edit;
-    bbt_member_no = field.help;
-    lbl_member_name = field.name;
+    addSearchLookup(panel, text(definition.numberCaption), QStringLiteral("edt_member_no"), 10,
+                    QStringLiteral("bbt_member_no"), QStringLiteral("lbl_member_name"))
+        .assignTo(edt_member_no, bbt_member_no, lbl_member_name);
     connect(bbt_member_no, &QPushButton::clicked, this, [this] {
         guard([this] {
             helpKey = kHelpKeyF1;
@@ -213,20 +210,12 @@ bool LauncherConditions::keyPress(QWidget* field, QKeyEvent* event) {
 }
 
 void LauncherConditions::lookUpOutlet(int& key, const char* variant) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QLatin1String(variant), result, edt_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   controlText(upjangName));
-    setControlText(upjangName, result);
-    ApplyHelpResult(edt_upjang_code, upjangName);
+    LookUpOutlet(key, QString::fromLatin1(variant), edt_upjang_code, upjangName);
 }
 
 void LauncherConditions::lookUpNumber(int& key) {
-    QString result;
-    OpenCodeHelp(key, QStringLiteral("49"), QStringLiteral("99"), result, edt_member_no->text(), QString(),
-                 QStringLiteral("BB010MS"), QStringLiteral("MEMBER_NAME"), lbl_member_name->text());
-    lbl_member_name->setText(result);
-    ApplyHelpResult(edt_member_no, lbl_member_name);
+    LookUpCode(key, QStringLiteral("49"), QString(), QStringLiteral("BB010MS"), QStringLiteral("MEMBER_NAME"),
+               edt_member_no, lbl_member_name);
 }
 
 void LauncherConditions::pickOutlet() {

@@ -3,9 +3,11 @@
 #include "framework/DateText.h"
 #include "framework/Helpers.h"
 #include "framework/LookupState.h"
+#include "framework/Messages.h"
 #include "framework/Modal.h"
 #include "framework/ScreenKit.h"
 #include "framework/data/SqlQuery.h"
+#include "framework/grid/DataGrid.h"
 #include "sales/JZH019.h"
 #include "sales/LineListing.h"
 #include <QBoxLayout>
@@ -93,4 +95,60 @@ void bindPaymentFilter(SqlQuery& query, const PaymentFilter& filter) {
     query.setParam(QStringLiteral("BILL_NO"), filter.bill);
     query.setParam(QStringLiteral("PAY_NAME"), filter.method);
     query.setParam(QStringLiteral("EMP_NO"), userId);
+}
+
+bool openPaymentRows(SqlQuery& query, const PaymentFilter& filter, bool forChange) {
+    query.setSql(paymentRowsSql(forChange));
+    bindPaymentFilter(query, filter);
+    query.open();
+    if (!query.isEmpty()) return true;
+    ShowInfo(QStringLiteral("검색 자료가 없습니다. 검색 조건을 확인하십시오."));
+    return false;
+}
+
+DataGrid* makePaymentGrid(QWidget* parent, bool forChange) {
+    DataGrid* grid = makeListGrid(parent, QStringLiteral("rgrGrid"));
+    struct Def {
+        const char* field;
+        const char* title;
+        int width;
+        bool shown;
+    };
+    static const Def loaded[] = {
+        {"SALE_DATE", "판매일자", 90, true},   {"UPJANG_CODE", "코드(영업장)", 60, false},
+        {"UPJANG_NAME", "영 업 장", 150, true}, {"POS_NO", "POS", 50, true},
+        {"BILL_NO", "BILL", 70, true},          {"SALE_AMT", "판매금액", 90, true},
+        {"SALE_YN", "판매여부", 40, false},
+    };
+    static const Def listedCode[] = {{"PAY_CODE", "코드(결재)", 40, false}};
+    static const Def changedCodes[] = {{"PAY_CODE", "코드(Org)", 40, false}, {"PAY_CODE_NEW", "코드(New)", 40, false}};
+    static const Def method[] = {{"PAY_NAME", "결제구분", 120, true}, {"PAY_SEQ", "결재순번", 40, false}};
+    auto add = [grid](const Def& d) {
+        GridColumn c(QLatin1String(d.field), QString::fromUtf8(d.title), d.width);
+        c.bytes(0).lock().align(Qt::AlignHCenter);
+        if (!d.shown) c.hide();
+        if (QLatin1String(d.field) == u"SALE_AMT")
+            c.align(Qt::AlignRight).type(GridDataType::Long).format(QStringLiteral("#,##0"));
+        grid->addColumn(c);
+    };
+    for (const Def& d : loaded) add(d);
+    if (forChange)
+        for (const Def& d : changedCodes) add(d);
+    else
+        for (const Def& d : listedCode) add(d);
+    for (const Def& d : method) add(d);
+
+    GridColumn changed(QStringLiteral("MODIFY_YN"), QStringLiteral("수정"), 40);
+    changed.checkBox(QStringLiteral("1"), QString()).lock();
+    if (forChange) changed.align(Qt::AlignHCenter);
+    grid->addColumn(changed);
+    return grid;
+}
+
+PaymentCount makePaymentCount(QWidget* buttonBar) {
+    QLabel* count = makeNameLabel(buttonBar, QStringLiteral("lblCount"));
+    count->setText(QStringLiteral("0"));
+    count->setFixedWidth(70);
+    count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return {makeCaption(buttonBar, QStringLiteral("건 수")), count};
 }

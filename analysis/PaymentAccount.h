@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class DataGrid;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -44,3 +45,19 @@ public:
 // marked for account changes.
 QString paymentRowsSql(bool forChange);
 void bindPaymentFilter(SqlQuery& query, const PaymentFilter& filter);
+
+// Opens the payment lines of a filter; when there are none it says so and returns false.
+bool openPaymentRows(SqlQuery& query, const PaymentFilter& filter, bool forChange);
+
+// The grid of the payment lines: the columns of paymentRowsSql and the check box "수정". Where
+// lines are moved to another method (forChange) the loaded method's code is followed by the
+// new one.
+DataGrid* makePaymentGrid(QWidget* parent, bool forChange);
+
+// The count of lines listed beside its caption "건 수", both made on the button bar; the label
+// shows "0".
+struct PaymentCount {
+    QLabel* caption;
+    QLabel* count;
+};
+PaymentCount makePaymentCount(QWidget* buttonBar);

@@ -1,6 +1,7 @@
 #include "facility/GateRules.h"
 #include "framework/Cp949.h"
 #include "framework/HelpTypes.h"
+#include "framework/data/SqlQuery.h"
 
 namespace GateRules {
 
@@ -52,6 +53,16 @@ QString buyerFilter(const QString& text) {
 QDateTime dayStart(const QString& ymd) {
     const QDate day = QDate::fromString(ymd, QStringLiteral("yyyyMMdd"));
     return day.isValid() ? day.startOfDay() : QDateTime();
+}
+
+QString visitorCardRfNumber(const QString& cardNo, bool usableOnly) {
+    SqlQuery query;
+    query.setSql(QStringLiteral("SELECT MAX(RF_NUMBER) FROM BB020MS WHERE SUBSTR(MEMBER_NO, 1, 2) = '13' "
+                                "AND SUBSTR(MEMBER_NO, 5, 4) = :CARD_NO") +
+                 (usableOnly ? QStringLiteral(" AND USE_YN = 'Y'") : QString()));
+    query.setParam(QStringLiteral("CARD_NO"), cardNo);
+    query.open();
+    return query.isEmpty() ? QString() : query.cellText(0, 0).trimmed();
 }
 
 }  // namespace GateRules

@@ -43,4 +43,8 @@ QString buyerFilter(const QString& text);
 // The start of a day "yyyymmdd" (an invalid moment for text that is no date).
 QDateTime dayStart(const QString& ymd);
 
+// The RF number of the visitor card whose member number carries the four-character card number
+// (members "13.."), the usable cards only when asked; empty when there is none.
+QString visitorCardRfNumber(const QString& cardNo, bool usableOnly);
+
 }  // namespace GateRules

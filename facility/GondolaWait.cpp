@@ -17,24 +17,17 @@ namespace {
 
 constexpr int kListWidth = 430;
 
-GridColumn countColumn(const char* field, const char* title) {
-    return GridColumn(QLatin1String(field), QString::fromUtf8(title), 70)
-        .align(Qt::AlignRight)
-        .type(GridDataType::Long)
-        .format(QStringLiteral("#,##0"));
-}
-
 }  // namespace
 
 void addRunningCountColumns(DataGrid* grid) {
     const int issued = grid->addColumnGroup(QStringLiteral("발권"));
-    grid->addColumn(countColumn("SALE_QTY", "수량").inGroup(issued));
-    grid->addColumn(countColumn("TOT_SALE_QTY", "누계").inGroup(issued));
+    grid->addColumn(thousandsColumn("SALE_QTY", "수량", 70).inGroup(issued));
+    grid->addColumn(thousandsColumn("TOT_SALE_QTY", "누계", 70).inGroup(issued));
     const int checked = grid->addColumnGroup(QStringLiteral("검표"));
-    grid->addColumn(countColumn("IN_CNT", "수량").inGroup(checked));
-    grid->addColumn(countColumn("TOT_IN_CNT", "누계").inGroup(checked));
+    grid->addColumn(thousandsColumn("IN_CNT", "수량", 70).inGroup(checked));
+    grid->addColumn(thousandsColumn("TOT_IN_CNT", "누계", 70).inGroup(checked));
     const int unchecked = grid->addColumnGroup(QStringLiteral("미검표"));
-    GridColumn running = countColumn("NO_INCNT", "미검표누계").inGroup(unchecked);
+    GridColumn running = thousandsColumn("NO_INCNT", "미검표누계", 70).inGroup(unchecked);
     running.width = 90;
     grid->addColumn(running);
 }
@@ -56,14 +49,8 @@ GondolaWaitScreen::GondolaWaitScreen(QWidget* parent, const QString& formName, c
     // The list on the left, the detail on the right.
     auto* body = new QFrame(panMain);
     body->setObjectName(QStringLiteral("panBody"));
-    auto* bodyRow = new QHBoxLayout(body);
-    bodyRow->setContentsMargins(0, 0, 0, 0);
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    mainLayout->addWidget(body, 1);
-    Panel1->setParent(body);
     Panel1->setFixedWidth(kListWidth);
-    bodyRow->addWidget(Panel1);
+    QHBoxLayout* bodyRow = putGridPanelInRow(body);
     rgrDetail = makeListGrid(body, QStringLiteral("rgrDetail"));
     bodyRow->addWidget(rgrDetail, 1);
 

@@ -41,13 +41,10 @@ TfrmJJI010::TfrmJJI010(QWidget* parent) : TfrmZZI010(parent, QStringLiteral("frm
     bbtSave->setText(QStringLiteral("락카식별번호 삭제(F2)"));
     bbtSave->setFixedWidth(150);
 
-    cboSex = LockerKeys::makeSexCombo(panSearch, QStringLiteral("cboSex"));
-    wneLockerNoFrom = LockerKeys::makeLockerNoEdit(panSearch, QStringLiteral("wneLockerNoFrom"));
-    wneLockerNoTo = LockerKeys::makeLockerNoEdit(panSearch, QStringLiteral("wneLockerNoTo"));
+    const LockerKeys::RangeConditions range =
+        LockerKeys::makeRangeConditions(panSearch).assignTo(cboSex, wneLockerNoFrom, wneLockerNoTo);
     bbtLockerCreate = makeActionButton(panSearch, QStringLiteral("bbtLockerCreate"), QStringLiteral("락카번호 자동 생성"), 130);
-    addSearchControls(panSearch, {makeCaption(panSearch, QStringLiteral("성별")), cboSex,
-                                  makeCaption(panSearch, QStringLiteral("락카번호")), wneLockerNoFrom,
-                                  makeCaption(panSearch, QStringLiteral("~")), wneLockerNoTo, bbtLockerCreate});
+    range.addTo(panSearch, bbtLockerCreate);
 
     auto* layout = new QVBoxLayout(panMain);
     layout->setContentsMargins(0, 0, 0, 0);

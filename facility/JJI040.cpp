@@ -126,15 +126,9 @@ void TfrmJJI040::buildLayout() {
                                   makeCaption(panSearch, QStringLiteral("[락카입장구분]")), cmbInout});
 
     // The locker list on the left; the selected locker and the counts on the right.
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
     auto* body = new QFrame(panMain);
-    auto* bodyRow = new QHBoxLayout(body);
-    bodyRow->setContentsMargins(0, 0, 0, 0);
-    mainLayout->removeWidget(Panel1);
-    mainLayout->addWidget(body, 1);
-    Panel1->setParent(body);
     Panel1->setFixedWidth(400);
-    bodyRow->addWidget(Panel1);
+    QHBoxLayout* bodyRow = putGridPanelInRow(body);
     rgrGrid->addColumn(GridColumn(QStringLiteral("SEX_CODE"), QString(), 10).hide());
     rgrGrid->addColumn(GridColumn(QStringLiteral("SEX_NAME"), QStringLiteral("성별구분"), 70).align(Qt::AlignHCenter).bytes(0));
     rgrGrid->addColumn(GridColumn(QStringLiteral("LOCKER_NO"), QStringLiteral("락카번호"), 70).align(Qt::AlignRight).bytes(5));

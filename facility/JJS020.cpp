@@ -1,6 +1,5 @@
 #include "facility/JJS020.h"
 #include "facility/LockerKeys.h"
-#include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/NumberEdit.h"
@@ -9,12 +8,7 @@ KAVO_REGISTER_SCREEN(TfrmJJS020)
 
 TfrmJJS020::TfrmJJS020(QWidget* parent) : TfrmZZS020(parent, QStringLiteral("frmJJS020")) {
     setWindowTitle(QStringLiteral("락카현황"));
-    cboSex = LockerKeys::makeSexCombo(panSearch, QStringLiteral("cboSex"));
-    wneLockerNoFrom = LockerKeys::makeLockerNoEdit(panSearch, QStringLiteral("wneLockerNoFrom"));
-    wneLockerNoTo = LockerKeys::makeLockerNoEdit(panSearch, QStringLiteral("wneLockerNoTo"));
-    addSearchControls(panSearch, {makeCaption(panSearch, QStringLiteral("성별")), cboSex,
-                                  makeCaption(panSearch, QStringLiteral("락카번호")), wneLockerNoFrom,
-                                  makeCaption(panSearch, QStringLiteral("~")), wneLockerNoTo});
+    LockerKeys::makeRangeConditions(panSearch).assignTo(cboSex, wneLockerNoFrom, wneLockerNoTo).addTo(panSearch);
     const struct {
         const char* field;
         const char* title;

@@ -28,10 +28,8 @@ TfrmJJS060::TfrmJJS060(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     bbtSave->hide();
     bbtAdd->hide();
     bbtDelete->hide();
-    const DateRange period = addDateRange(panSearch, QStringLiteral("처리일자"), QStringLiteral("med_sale_date"),
-                                          QStringLiteral("med_sale_date_to"));
-    med_sale_date = period.from;
-    med_sale_date_to = period.to;
+    addDateRange(panSearch, QStringLiteral("처리일자"), QStringLiteral("med_sale_date"), QStringLiteral("med_sale_date_to"))
+        .assignTo(med_sale_date, med_sale_date_to);
     cmbGubun = makeCombo(panSearch, QStringLiteral("cmbGubun"),
                          {QStringLiteral("전체"), QStringLiteral("IN"), QStringLiteral("OUT"), QStringLiteral("DEL")});
     addSearchControls(panSearch, {makeCaption(panSearch, QStringLiteral("구분")), cmbGubun});

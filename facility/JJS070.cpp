@@ -43,24 +43,16 @@ TfrmJJS070::TfrmJJS070(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     bbtSave->hide();
     bbtAdd->hide();
     bbtDelete->hide();
-    const DateRange period = addDateRange(panSearch, QStringLiteral("정산일자"), QStringLiteral("med_sale_date"),
-                                          QStringLiteral("med_sale_date_to"));
-    med_sale_date = period.from;
-    med_sale_date_to = period.to;
+    addDateRange(panSearch, QStringLiteral("정산일자"), QStringLiteral("med_sale_date"), QStringLiteral("med_sale_date_to"))
+        .assignTo(med_sale_date, med_sale_date_to);
     bbtDailyReport = makeButton(QStringLiteral("bbtDailyReport"), QStringLiteral("일별매출집계"), panButtons);
     bbtDayReport = makeButton(QStringLiteral("bbtDayReport"), QStringLiteral("일 매출 현황"), panButtons);
     addBarButton(bbtDailyReport);
     addBarButton(bbtDayReport);
 
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
     auto* body = new QFrame(panMain);
-    auto* bodyRow = new QHBoxLayout(body);
-    bodyRow->setContentsMargins(0, 0, 0, 0);
-    mainLayout->removeWidget(Panel1);
-    mainLayout->addWidget(body, 1);
-    Panel1->setParent(body);
     Panel1->setFixedWidth(360);
-    bodyRow->addWidget(Panel1);
+    QHBoxLayout* bodyRow = putGridPanelInRow(body);
     rgrGrid->addColumn(GridColumn(QStringLiteral("JS_SALE_DATE"), QStringLiteral("판매일자"), 75).align(Qt::AlignHCenter).bytes(8));
     addAmountColumn(rgrGrid, QStringLiteral("SALE_AMT"), QStringLiteral("매출금액"));
     addAmountColumn(rgrGrid, QStringLiteral("CASH_AMT"), QStringLiteral("현금"));

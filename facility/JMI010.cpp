@@ -37,10 +37,8 @@ TfrmJMI010::TfrmJMI010(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     setWindowTitle(QStringLiteral("BBQ 포케스팅 등록"));
     bbtAdd->hide();
     bbtDelete->hide();
-    const DateRange period = addDateRange(panSearch, QStringLiteral("영업일자"), QStringLiteral("med_sale_date"),
-                                          QStringLiteral("med_sale_date_to"));
-    med_sale_date = period.from;
-    med_sale_date_to = period.to;
+    addDateRange(panSearch, QStringLiteral("영업일자"), QStringLiteral("med_sale_date"), QStringLiteral("med_sale_date_to"))
+        .assignTo(med_sale_date, med_sale_date_to);
 
     // The creation panel belongs to search mode, like the search conditions.
     auto* create = new QFrame(this);

@@ -46,20 +46,12 @@ QString employeeName(const QString& empNo) {
 TfrmJMI030::TfrmJMI030(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frmJMI030")) {
     setWindowTitle(QStringLiteral("BBQ예약입력"));
     bbtDelete->hide();
-    const DateRange period = addDateRange(panSearch, QStringLiteral("영업일자"), QStringLiteral("med_sale_date"),
-                                          QStringLiteral("med_sale_date_to"));
-    med_sale_date = period.from;
-    med_sale_date_to = period.to;
+    addDateRange(panSearch, QStringLiteral("영업일자"), QStringLiteral("med_sale_date"), QStringLiteral("med_sale_date_to"))
+        .assignTo(med_sale_date, med_sale_date_to);
 
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
     auto* body = new QFrame(panMain);
-    auto* bodyRow = new QHBoxLayout(body);
-    bodyRow->setContentsMargins(0, 0, 0, 0);
-    mainLayout->removeWidget(Panel1);
-    mainLayout->addWidget(body, 1);
-    Panel1->setParent(body);
     Panel1->setFixedWidth(560);
-    bodyRow->addWidget(Panel1);
+    QHBoxLayout* bodyRow = putGridPanelInRow(body);
 
     rgrGrid->addColumn(GridColumn(QStringLiteral("SALE_DATE"), QStringLiteral("영업일자"), 70).align(Qt::AlignHCenter).bytes(8));
     rgrGrid->addColumn(GridColumn(QStringLiteral("YOIL"), QStringLiteral("요일"), 30).align(Qt::AlignHCenter).bytes(2));

@@ -36,10 +36,8 @@ TfrmJMS020::TfrmJMS020(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     bbtSave->hide();
     bbtAdd->hide();
     bbtDelete->hide();
-    const DateRange period = addDateRange(panSearch, QStringLiteral("예약일자"), QStringLiteral("med_sale_date"),
-                                          QStringLiteral("med_sale_date_to"));
-    med_sale_date = period.from;
-    med_sale_date_to = period.to;
+    addDateRange(panSearch, QStringLiteral("예약일자"), QStringLiteral("med_sale_date"), QStringLiteral("med_sale_date_to"))
+        .assignTo(med_sale_date, med_sale_date_to);
     edt_guest_name = makeEdit(panSearch, QStringLiteral("edt_guest_name"), 50);
     edt_guest_name->setFixedWidth(90);
     edt_guest_tel = makeEdit(panSearch, QStringLiteral("edt_guest_tel"), 30);

@@ -107,13 +107,6 @@ QLineEdit* readOnlyEdit(QWidget* parent, const QString& name) {
     return edit;
 }
 
-GridColumn countColumn(const char* field, const char* title, int width = 55) {
-    return GridColumn(QLatin1String(field), QString::fromUtf8(title), width)
-        .align(Qt::AlignRight)
-        .type(GridDataType::Long)
-        .format(QStringLiteral("#,##0"));
-}
-
 }  // namespace
 
 TfrmJXI130::TfrmJXI130(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frmJXI130")) {
@@ -125,11 +118,11 @@ TfrmJXI130::TfrmJXI130(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frm
 
     rgrGrid->setReadOnly(true);
     rgrGrid->setRowSelect(true);
-    rgrGrid->addColumn(countColumn("RANK_NO", "이용순위"));
+    rgrGrid->addColumn(thousandsColumn("RANK_NO", "이용순위", 55));
     rgrGrid->addColumn(GridColumn(QStringLiteral("RF_NUMBER"), QStringLiteral("RF NUMBER"), 95).bytes(20));
     rgrGrid->addColumn(GridColumn(QStringLiteral("TICKET_KIND"), QStringLiteral("권종구분"), 80).bytes(30));
-    rgrGrid->addColumn(countColumn("DAY_CNT", "일자 수"));
-    rgrGrid->addColumn(countColumn("USE_CNT", "이용 수"));
+    rgrGrid->addColumn(thousandsColumn("DAY_CNT", "일자 수", 55));
+    rgrGrid->addColumn(thousandsColumn("USE_CNT", "이용 수", 55));
     rgrGrid->addColumn(GridColumn(QStringLiteral("GUBUN"), QStringLiteral("구분"), 60).bytes(20).hide());
     rgrGrid->addColumn(GridColumn(QStringLiteral("MEMBER_NO"), QStringLiteral("회원번호"), 90).bytes(20));
     const struct {
@@ -149,13 +142,7 @@ TfrmJXI130::TfrmJXI130(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frm
     // The ranking on the left; the holder, the day-by-day use and the blacklist bar on the right.
     auto* body = new QFrame(panMain);
     body->setObjectName(QStringLiteral("panBody"));
-    auto* bodyRow = new QHBoxLayout(body);
-    bodyRow->setContentsMargins(0, 0, 0, 0);
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    mainLayout->addWidget(body, 1);
-    Panel1->setParent(body);
-    bodyRow->addWidget(Panel1, 1);
+    QHBoxLayout* bodyRow = putGridPanelInRow(body, 1);
     auto* side = new QFrame(body);
     side->setObjectName(QStringLiteral("panHolder"));
     auto* sideColumn = new QVBoxLayout(side);
@@ -167,7 +154,7 @@ TfrmJXI130::TfrmJXI130(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frm
     rgrGridDetail->addColumn(GridColumn(QStringLiteral("RF_NUMBER"), QStringLiteral("RF NUMBER"), 95).bytes(20));
     rgrGridDetail->addColumn(GridColumn(QStringLiteral("GUBUN"), QStringLiteral("구분"), 60).bytes(20));
     rgrGridDetail->addColumn(GridColumn(QStringLiteral("TICKET_KIND"), QStringLiteral("권종구분"), 80).bytes(30));
-    rgrGridDetail->addColumn(countColumn("USE_TOTAL", "이용횟수", 60));
+    rgrGridDetail->addColumn(thousandsColumn("USE_TOTAL", "이용횟수", 60));
     sideColumn->addWidget(rgrGridDetail, 1);
     sideColumn->addWidget(buildBlacklistBar(side));
     bodyRow->addWidget(side, 1);
@@ -179,10 +166,8 @@ TfrmJXI130::TfrmJXI130(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frm
 }
 
 void TfrmJXI130::buildSearchPanel() {
-    const DateRange period = addDateRange(panSearch, QStringLiteral("이용일자"), QStringLiteral("edt_FromUseDate"),
-                                          QStringLiteral("edt_ToUseDate"));
-    edt_FromUseDate = period.from;
-    edt_ToUseDate = period.to;
+    addDateRange(panSearch, QStringLiteral("이용일자"), QStringLiteral("edt_FromUseDate"), QStringLiteral("edt_ToUseDate"))
+        .assignTo(edt_FromUseDate, edt_ToUseDate);
     auto radio = [this](const QString& name, const QString& caption, QButtonGroup* group) {
         auto* button = new QRadioButton(caption, panSearch);
         button->setObjectName(name);

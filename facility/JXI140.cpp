@@ -87,13 +87,7 @@ void TfrmJXI140::buildLayout() {
     // The sale lines on the left, the rejections on the right.
     auto* body = new QFrame(panMain);
     body->setObjectName(QStringLiteral("panBody"));
-    auto* bodyRow = new QHBoxLayout(body);
-    bodyRow->setContentsMargins(0, 0, 0, 0);
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    mainLayout->addWidget(body, 1);
-    Panel1->setParent(body);
-    bodyRow->addWidget(Panel1, 3);
+    QHBoxLayout* bodyRow = putGridPanelInRow(body, 3);
 
     rgrGrid->setReadOnly(true);
     rgrGrid->setRowSelect(true);

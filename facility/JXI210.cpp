@@ -51,13 +51,6 @@ QVariant countParam(const QLineEdit* edit) {
     return ok ? QVariant(value) : QVariant(QMetaType::fromType<int>());
 }
 
-GridColumn countColumn(const char* field, const char* title, int width = 60) {
-    return GridColumn(QLatin1String(field), QString::fromUtf8(title), width)
-        .align(Qt::AlignRight)
-        .type(GridDataType::Long)
-        .format(QStringLiteral("#,##0"));
-}
-
 }  // namespace
 
 TfrmJXI210::TfrmJXI210(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frmJXI210")) {
@@ -78,10 +71,9 @@ TfrmJXI210::TfrmJXI210(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
 }
 
 void TfrmJXI210::buildLayout() {
-    const DateRange days = addDateRange(panSearch, QStringLiteral("영 업 일 자"), QStringLiteral("med_from_sale_date"),
-                                        QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = days.from;
-    med_to_sale_date = days.to;
+    addDateRange(panSearch, QStringLiteral("영 업 일 자"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
     wcbTimeCode = makeCombo(panSearch, QStringLiteral("wcbTimeCode"), {});
     wcbTimeCode->setMinimumWidth(140);
     edt_TimeTerm = makeEdit(panSearch, QStringLiteral("edt_TimeTerm"), 2, true);
@@ -108,28 +100,22 @@ void TfrmJXI210::buildLayout() {
     rgrGrid->addColumn(GridColumn(QStringLiteral("HOLIDAY_NAME"), QStringLiteral("휴일명"), 100).bytes(40).lock());
     rgrGrid->addColumn(GridColumn(QStringLiteral("TIME_CODE"), QStringLiteral("시간코드"), 60).bytes(5));
     rgrGrid->addColumn(GridColumn(QStringLiteral("TIME_NAME"), QStringLiteral("이용시간"), 110).bytes(60).lock());
-    rgrGrid->addColumn(countColumn("TIME_TERM", "시간간격").hide().lock());
-    rgrGrid->addColumn(countColumn("TERM_INWON", "인원수").lock());
+    rgrGrid->addColumn(thousandsColumn("TIME_TERM", "시간간격", 60).hide().lock());
+    rgrGrid->addColumn(thousandsColumn("TERM_INWON", "인원수", 60).lock());
     rgrGrid->addColumn(GridColumn(QStringLiteral("DAY_GUBUN"), QStringLiteral("주말구분"), 50).hide().lock());
     rgrGrid->addColumn(GridColumn(QStringLiteral("REMARKS"), QStringLiteral("비고"), 100).bytes(100).hide().lock());
     rgrGrid->addColumn(GridColumn(QStringLiteral("CHK"), QStringLiteral("체크"), 45).checkBox(QStringLiteral("Y"), QStringLiteral("N")));
 
     auto* body = new QFrame(panMain);
     body->setObjectName(QStringLiteral("panBody"));
-    auto* bodyRow = new QHBoxLayout(body);
-    bodyRow->setContentsMargins(0, 0, 0, 0);
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    mainLayout->addWidget(body, 1);
-    Panel1->setParent(body);
-    bodyRow->addWidget(Panel1, 1);
+    QHBoxLayout* bodyRow = putGridPanelInRow(body, 1);
     rgrFocast = makeListGrid(body, QStringLiteral("rgrFocast"));
     rgrFocast->addColumn(GridColumn(QStringLiteral("SALE_DATE"), QStringLiteral("영업일자"), 80));
     rgrFocast->addColumn(GridColumn(QStringLiteral("FROM_TIME"), QStringLiteral("From 시간"), 65).align(Qt::AlignHCenter));
     rgrFocast->addColumn(GridColumn(QStringLiteral("TO_TIME"), QStringLiteral("To 시간"), 65).align(Qt::AlignHCenter));
-    rgrFocast->addColumn(countColumn("RSV_SETINWON", "가능"));
-    rgrFocast->addColumn(countColumn("RSV_INWON", "예약"));
-    rgrFocast->addColumn(countColumn("REMAIN", "잔여"));
+    rgrFocast->addColumn(thousandsColumn("RSV_SETINWON", "가능", 60));
+    rgrFocast->addColumn(thousandsColumn("RSV_INWON", "예약", 60));
+    rgrFocast->addColumn(thousandsColumn("REMAIN", "잔여", 60));
     rgrFocast->addColumn(GridColumn(QStringLiteral("USE_YN"), QStringLiteral("사용유무"), 60).align(Qt::AlignHCenter));
     bodyRow->addWidget(rgrFocast, 1);
 }

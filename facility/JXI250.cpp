@@ -33,13 +33,6 @@ QString slotsSql() {
                           "WHERE D.SALE_DATE = :SALE_DATE AND (:USE_YN IS NULL OR D.USE_YN = :USE_YN) ORDER BY D.FROM_TIME");
 }
 
-GridColumn countColumn(const char* field, const char* title) {
-    return GridColumn(QLatin1String(field), QString::fromUtf8(title), 70)
-        .align(Qt::AlignRight)
-        .type(GridDataType::Long)
-        .format(QStringLiteral("#,##0"));
-}
-
 }  // namespace
 
 TfrmJXI250::TfrmJXI250(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frmJXI250")) {
@@ -58,9 +51,9 @@ TfrmJXI250::TfrmJXI250(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     rgrGrid->addColumn(GridColumn(QStringLiteral("SALE_DATE"), QStringLiteral("영업일자"), 80).hide().lock());
     rgrGrid->addColumn(GridColumn(QStringLiteral("FROM_TIME"), QStringLiteral("시간(From)"), 70).align(Qt::AlignHCenter).lock());
     rgrGrid->addColumn(GridColumn(QStringLiteral("TO_TIME"), QStringLiteral("시간(To)"), 70).align(Qt::AlignHCenter).lock());
-    rgrGrid->addColumn(countColumn("RSV_SETINWON", "셋팅인원").number());
-    rgrGrid->addColumn(countColumn("RSV_INWON", "예약인원").lock());
-    rgrGrid->addColumn(countColumn("SALE_QTY", "발권수량").lock());
+    rgrGrid->addColumn(thousandsColumn("RSV_SETINWON", "셋팅인원", 70).number());
+    rgrGrid->addColumn(thousandsColumn("RSV_INWON", "예약인원", 70).lock());
+    rgrGrid->addColumn(thousandsColumn("SALE_QTY", "발권수량", 70).lock());
     rgrGrid->addColumn(GridColumn(QStringLiteral("REMARKS"), QStringLiteral("Remarks"), 200).bytes(100));
     rgrGrid->addColumn(GridColumn(QStringLiteral("USE_YN"), QStringLiteral("사용유무"), 60).align(Qt::AlignHCenter).bytes(1));
 

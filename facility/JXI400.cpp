@@ -91,13 +91,7 @@ TfrmJXI400::TfrmJXI400(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     // The registrations on the left, the edit and card panels with the cards on the right.
     auto* body = new QFrame(panMain);
     body->setObjectName(QStringLiteral("panBody"));
-    auto* bodyRow = new QHBoxLayout(body);
-    bodyRow->setContentsMargins(0, 0, 0, 0);
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    mainLayout->addWidget(body, 1);
-    Panel1->setParent(body);
-    bodyRow->addWidget(Panel1, 1);
+    QHBoxLayout* bodyRow = putGridPanelInRow(body, 1);
     auto* side = new QFrame(body);
     side->setObjectName(QStringLiteral("panSide"));
     auto* sideColumn = new QVBoxLayout(side);
@@ -460,13 +454,7 @@ void TfrmJXI400::edt_BacodeNumChange() {
     if (text.size() == 10) {
         sbtTypeEnterClick(sbtTypeEnter);
     } else if (text.size() == 4) {
-        qryTemp.close();
-        qryTemp.setSql(QStringLiteral("SELECT MAX(RF_NUMBER) FROM BB020MS WHERE SUBSTR(MEMBER_NO, 1, 2) = '13' "
-                                      "AND SUBSTR(MEMBER_NO, 5, 4) = :CARD_NO AND USE_YN = 'Y'"));
-        qryTemp.setParam(QStringLiteral("CARD_NO"), text);
-        qryTemp.open();
-        const QString rfNumber = qryTemp.isEmpty() ? QString() : qryTemp.cellText(0, 0).trimmed();
-        qryTemp.close();
+        const QString rfNumber = GateRules::visitorCardRfNumber(text, true);
         edt_BacodeNum->setText(rfNumber.size() == 10 ? rfNumber : QString());
     }
 }

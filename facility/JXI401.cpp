@@ -1,5 +1,6 @@
 #include "facility/JXI401.h"
 #include "app/Session.h"
+#include "facility/GateRules.h"
 #include "facility/JXH400.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"
@@ -59,11 +60,9 @@ TfrmJXI401::TfrmJXI401(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
 }
 
 void TfrmJXI401::buildLayout() {
-    const LookupField dept = addSearchLookup(panSearch, QStringLiteral("부서코드"), QStringLiteral("edt_DeptCode2"), 4,
-                                             QStringLiteral("bbt_DeptHelp2"), QStringLiteral("lbl_DeptName2"), true);
-    edt_DeptCode2 = dept.edit;
-    bbt_DeptHelp2 = dept.help;
-    lbl_DeptName2 = dept.name;
+    addSearchLookup(panSearch, QStringLiteral("부서코드"), QStringLiteral("edt_DeptCode2"), 4,
+                    QStringLiteral("bbt_DeptHelp2"), QStringLiteral("lbl_DeptName2"), true)
+        .assignTo(edt_DeptCode2, bbt_DeptHelp2, lbl_DeptName2);
     cmbSisul = makeCombo(panSearch, QStringLiteral("cmbSisul"),
                          {QString(), QStringLiteral("곤도라"), QStringLiteral("미오네"), QStringLiteral("누알")});
     cmb_CardUseYN = makeCombo(panSearch, QStringLiteral("cmb_CardUseYN"), {QStringLiteral("Y"), QStringLiteral("N"), QString()});
@@ -173,13 +172,7 @@ void TfrmJXI401::edt_BacodeNumChange() {
     if (text.size() == 10) {
         sbtTypeEnterClick(sbtTypeEnter);
     } else if (text.size() == 4) {
-        qryTemp.close();
-        qryTemp.setSql(QStringLiteral("SELECT MAX(RF_NUMBER) FROM BB020MS WHERE SUBSTR(MEMBER_NO, 1, 2) = '13' "
-                                      "AND SUBSTR(MEMBER_NO, 5, 4) = :CARD_NO"));
-        qryTemp.setParam(QStringLiteral("CARD_NO"), text);
-        qryTemp.open();
-        const QString rfNumber = qryTemp.isEmpty() ? QString() : qryTemp.cellText(0, 0).trimmed();
-        qryTemp.close();
+        const QString rfNumber = GateRules::visitorCardRfNumber(text, false);
         if (rfNumber.size() == 10) edt_BacodeNum->setText(rfNumber);
     }
 }

@@ -77,12 +77,9 @@ void TfrmJXS110::buildLayout() {
     med_sale_date->setObjectName(QStringLiteral("med_sale_date"));
     med_sale_date->setFixedWidth(84);
     addSearchControls(panSearch, {makeCaption(panSearch, QStringLiteral("판매일자")), med_sale_date});
-    const LookupField outlet = addSearchLookup(panSearch, QStringLiteral("영 업 장"), QStringLiteral("edt_search_upjang_code"), 4,
-                                               QStringLiteral("bbt_help_search_upjang_code"),
-                                               QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_help_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    addSearchLookup(panSearch, QStringLiteral("영 업 장"), QStringLiteral("edt_search_upjang_code"), 4,
+                    QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
+        .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
     edt_search_pos_no = makeEdit(panSearch, QStringLiteral("edt_search_pos_no"), 2, true);
     edt_search_pos_no->setFixedWidth(30);
     edt_BillNo = makeEdit(panSearch, QStringLiteral("edt_BillNo"), 4, true);
@@ -193,12 +190,8 @@ void TfrmJXS110::edtKeyDown(QWidget* sender, int& key, Qt::KeyboardModifiers shi
 
 // Outlets with POS terminals; a choice brings one of the outlet's POS numbers along.
 void TfrmJXS110::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("8"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResultWithCounter(edt_search_upjang_code, lbl_search_upjang_name, edt_search_pos_no);
+    LookUpOutletWithCounter(key, QStringLiteral("8"), edt_search_upjang_code, lbl_search_upjang_name,
+                            edt_search_pos_no);
 }
 
 void TfrmJXS110::bbt_help_search_upjang_codeClick(QObject*) {

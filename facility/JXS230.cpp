@@ -110,10 +110,9 @@ TfrmJXS230::TfrmJXS230(QWidget* parent) : TfrmZZS020(parent, QStringLiteral("frm
 }
 
 void TfrmJXS230::buildSearchPanel() {
-    const DateRange period = addDateRange(panSearch, QStringLiteral("예약일자"), QStringLiteral("med_from_sale_date"),
-                                          QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = period.from;
-    med_to_sale_date = period.to;
+    addDateRange(panSearch, QStringLiteral("예약일자"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
     edt_RsvNo = makeEdit(panSearch, QStringLiteral("edt_RsvNo"), 10);
     edt_RsvNo->setFixedWidth(90);
     edt_RsvGuestName = makeEdit(panSearch, QStringLiteral("edt_RsvGuestName"), 50);

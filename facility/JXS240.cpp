@@ -44,13 +44,6 @@ QString daysSql() {
                           "LEFT JOIN R ON R.DAY = D.DAY LEFT JOIN C ON C.DAY = D.DAY ORDER BY D.DAY");
 }
 
-GridColumn countColumn(const char* field, const char* title) {
-    return GridColumn(QLatin1String(field), QString::fromUtf8(title), 70)
-        .align(Qt::AlignRight)
-        .type(GridDataType::Long)
-        .format(QStringLiteral("#,##0"));
-}
-
 qint64 countOf(const DataGrid* grid, int row, const char* field) {
     return StrToInt64Safe(grid->cellText(row, QLatin1String(field)));
 }
@@ -81,24 +74,18 @@ TfrmJXS240::TfrmJXS240(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     rgrGrid->setRowSelect(true);
     rgrGrid->addColumn(GridColumn(QStringLiteral("USE_DATE"), QStringLiteral("예약일자"), 75));
     rgrGrid->addColumn(GridColumn(QStringLiteral("YOIL"), QStringLiteral("요일"), 35).align(Qt::AlignHCenter));
-    rgrGrid->addColumn(countColumn("RSV_QTY", "예약인원"));
+    rgrGrid->addColumn(thousandsColumn("RSV_QTY", "예약인원", 70));
     rgrGrid->addColumn(GridColumn(QStringLiteral("RSV_RATE"), QStringLiteral("예약율"), 60).align(Qt::AlignRight));
-    rgrGrid->addColumn(countColumn("SALE_QTY", "판매수량"));
-    rgrGrid->addColumn(countColumn("IN_CNT", "검표수량"));
+    rgrGrid->addColumn(thousandsColumn("SALE_QTY", "판매수량", 70));
+    rgrGrid->addColumn(thousandsColumn("IN_CNT", "검표수량", 70));
     rgrGrid->addColumn(GridColumn(QStringLiteral("IN_RATE"), QStringLiteral("검표율"), 60).align(Qt::AlignRight));
-    rgrGrid->addColumn(countColumn("SET_QTY", "가능인원").hide());
+    rgrGrid->addColumn(thousandsColumn("SET_QTY", "가능인원", 70).hide());
 
     // The list on the left, the report of the selected day on the right.
     auto* body = new QFrame(panMain);
     body->setObjectName(QStringLiteral("panBody"));
-    auto* bodyRow = new QHBoxLayout(body);
-    bodyRow->setContentsMargins(0, 0, 0, 0);
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    mainLayout->addWidget(body, 1);
-    Panel1->setParent(body);
     Panel1->setFixedWidth(500);
-    bodyRow->addWidget(Panel1);
+    QHBoxLayout* bodyRow = putGridPanelInRow(body);
     Rdviewer401 = new ReportViewer(body);
     Rdviewer401->setObjectName(QStringLiteral("Rdviewer401"));
     bodyRow->addWidget(Rdviewer401, 1);

@@ -42,10 +42,9 @@ TfrmJXS270::TfrmJXS270(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     setWindowTitle(QStringLiteral("곤도라온라인판매조회"));
     bbtAdd->hide();
     bbtDelete->hide();
-    const DateRange period = addDateRange(panSearch, QStringLiteral("조회일"), QStringLiteral("med_from_sale_date"),
-                                          QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = period.from;
-    med_to_sale_date = period.to;
+    addDateRange(panSearch, QStringLiteral("조회일"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
     edt_PkgName = makeEdit(panSearch, QStringLiteral("edt_PkgName"), 50);
     edt_PkgName->setFixedWidth(100);
     edt_PHONE = makeEdit(panSearch, QStringLiteral("edt_PHONE"), 30);

@@ -56,18 +56,15 @@ TfrmJXS402::TfrmJXS402(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     bbtSave->hide();
     bbtAdd->hide();
     bbtDelete->hide();
-    const LookupField dept = addSearchLookup(panSearch, QStringLiteral("부서코드"), QStringLiteral("edt_DeptCode2"), 4,
-                                             QStringLiteral("bbt_DeptHelp2"), QStringLiteral("lbl_DeptName2"), true);
-    edt_DeptCode2 = dept.edit;
-    bbt_DeptHelp2 = dept.help;
-    lbl_DeptName2 = dept.name;
+    addSearchLookup(panSearch, QStringLiteral("부서코드"), QStringLiteral("edt_DeptCode2"), 4,
+                    QStringLiteral("bbt_DeptHelp2"), QStringLiteral("lbl_DeptName2"), true)
+        .assignTo(edt_DeptCode2, bbt_DeptHelp2, lbl_DeptName2);
     cmbSisul = makeCombo(panSearch, QStringLiteral("cmbSisul"),
                          {QString(), QStringLiteral("곤도라"), QStringLiteral("미오네"), QStringLiteral("누알")});
     addSearchControls(panSearch, {makeCaption(panSearch, QStringLiteral("이용시설")), cmbSisul});
-    const DateRange period = addDateRange(panSearch, QStringLiteral("이용일자"), QStringLiteral("med_from_sale_date"),
-                                          QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = period.from;
-    med_to_sale_date = period.to;
+    addDateRange(panSearch, QStringLiteral("이용일자"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
     bbtExcel = makeButton(QStringLiteral("bbtExcel"), QStringLiteral("Excel"), panButtons);
     addBarButton(bbtExcel);
 

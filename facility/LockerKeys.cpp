@@ -3,6 +3,7 @@
 #include "framework/Clock.h"
 #include "framework/Guard.h"
 #include "framework/Messages.h"
+#include "framework/ScreenKit.h"
 #include "framework/data/SqlQuery.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/NumberEdit.h"
@@ -117,6 +118,22 @@ NumberEdit* LockerKeys::makeLockerNoEdit(QWidget* parent, const QString& name) {
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edit->setFixedWidth(60);
     return edit;
+}
+
+LockerKeys::RangeConditions LockerKeys::makeRangeConditions(QWidget* searchPanel) {
+    return {makeSexCombo(searchPanel, QStringLiteral("cboSex")),
+            makeLockerNoEdit(searchPanel, QStringLiteral("wneLockerNoFrom")),
+            makeLockerNoEdit(searchPanel, QStringLiteral("wneLockerNoTo"))};
+}
+
+void LockerKeys::RangeConditions::addTo(QWidget* searchPanel, QWidget* action) const {
+    QWidget* const sexCaption = makeCaption(searchPanel, QStringLiteral("성별"));
+    QWidget* const noCaption = makeCaption(searchPanel, QStringLiteral("락카번호"));
+    QWidget* const between = makeCaption(searchPanel, QStringLiteral("~"));
+    if (action)
+        addSearchControls(searchPanel, {sexCaption, sex, noCaption, fromNo, between, toNo, action});
+    else
+        addSearchControls(searchPanel, {sexCaption, sex, noCaption, fromNo, between, toNo});
 }
 
 QString LockerWristbandData::block0() { return QStringLiteral("4E") + QString(30, QLatin1Char('0')); }

@@ -32,6 +32,25 @@ QString SexCode(const QComboBox* sex);
 QComboBox* makeSexCombo(QWidget* parent, const QString& name);
 NumberEdit* makeLockerNoEdit(QWidget* parent, const QString& name);
 
+// The conditions 성별 (cboSex) and 락카번호 (wneLockerNoFrom ~ wneLockerNoTo) of a search panel.
+struct RangeConditions {
+    QComboBox* sex;
+    NumberEdit* fromNo;
+    NumberEdit* toNo;
+
+    // Hands the three to the screen's members.
+    const RangeConditions& assignTo(QComboBox*& sexField, NumberEdit*& fromField, NumberEdit*& toField) const {
+        sexField = sex;
+        fromField = fromNo;
+        toField = toNo;
+        return *this;
+    }
+    // Puts them with their captions into the panel's row, followed by an action of the screen
+    // when one is given.
+    void addTo(QWidget* searchPanel, QWidget* action = nullptr) const;
+};
+RangeConditions makeRangeConditions(QWidget* searchPanel);
+
 }  // namespace LockerKeys
 
 // What a locker's wristband holds: block "0" marks the band as a locker key, block "2" names

@@ -17,10 +17,8 @@ SpaDailySummary::SpaDailySummary(QWidget* parent, const QString& formName, const
     setWindowTitle(caption);
     bbtPrint->hide();
     bbtPreview->hide();
-    const DateRange period = addDateRange(panSearch, QStringLiteral("판매일자"), QStringLiteral("med_sale_date"),
-                                          QStringLiteral("med_sale_date_to"));
-    med_sale_date = period.from;
-    med_sale_date_to = period.to;
+    addDateRange(panSearch, QStringLiteral("판매일자"), QStringLiteral("med_sale_date"), QStringLiteral("med_sale_date_to"))
+        .assignTo(med_sale_date, med_sale_date_to);
 
     rgrGrid->addColumn(GridColumn(QStringLiteral("SALE_DATE"), QStringLiteral("판매일자"), 75).align(Qt::AlignHCenter).bytes(0));
     rgrGrid->addColumn(GridColumn(QStringLiteral("YOIL"), QStringLiteral("요일"), 35).align(Qt::AlignHCenter).bytes(0));

@@ -124,6 +124,17 @@ GridEditScreen::GridEditScreen(QWidget* parent, const QString& formName, Qt::Win
     onClick(sbtLast, [this] { sbtLastClick(sbtLast); });
 }
 
+QHBoxLayout* GridEditScreen::putGridPanelInRow(QWidget* row, int stretch) {
+    auto* columns = new QHBoxLayout(row);
+    columns->setContentsMargins(0, 0, 0, 0);
+    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
+    mainLayout->removeWidget(Panel1);
+    mainLayout->addWidget(row, 1);
+    Panel1->setParent(row);
+    columns->addWidget(Panel1, stretch);
+    return columns;
+}
+
 void GridEditScreen::attachGridHandlers(DataGrid* grid) {
     if (m_grids.contains(grid)) return;
     m_grids.append(grid);

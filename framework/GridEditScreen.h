@@ -4,6 +4,7 @@
 #include "framework/data/StoredProc.h"
 
 class DataGrid;
+class QHBoxLayout;
 class QToolButton;
 struct GridCellStyle;
 
@@ -74,6 +75,11 @@ public:
     // Makes the row current (unless it is -1), focuses the grid and ends the handler silently:
     // what a screen does after reporting an invalid row.
     [[noreturn]] void ErrFocus(DataGrid* grid, int row);
+
+    // Lays the grid panel Panel1 out in a row of its own: the row (a new child of panMain) takes
+    // panMain's room and Panel1, with the stretch given, its left end. The row's layout, without
+    // margins, takes what goes beside the grid.
+    QHBoxLayout* putGridPanelInRow(QWidget* row, int stretch = 0);
 
     // A further grid of the screen: its posted rows go into the same change log, keys, title
     // clicks and painting behave as in rgrGrid; deletions are logged for rgrGrid only.

@@ -260,12 +260,24 @@ void FocusComboIfFound(QComboBox* combo) {
     if (combo && combo->isEnabled()) focusIfFound(combo);
 }
 
-void LookUpOutlet(int& key, const QString& variantText, QWidget* codeEdit, QWidget* nameLabel) {
+namespace {
+void openOutletHelpInto(int& key, const QString& variantText, QWidget* codeEdit, QWidget* nameLabel) {
     QString result;
     OpenOutletHelp(key, QStringLiteral("99"), variantText, result, controlText(codeEdit), QStringLiteral("UPJANG_CODE"),
                    QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"), controlText(nameLabel));
     setControlText(nameLabel, result);
+}
+}  // namespace
+
+void LookUpOutlet(int& key, const QString& variantText, QWidget* codeEdit, QWidget* nameLabel) {
+    openOutletHelpInto(key, variantText, codeEdit, nameLabel);
     ApplyHelpResult(codeEdit, nameLabel);
+}
+
+void LookUpOutletWithCounter(int& key, const QString& variantText, QWidget* codeEdit, QWidget* nameLabel,
+                             QWidget* posEdit) {
+    openOutletHelpInto(key, variantText, codeEdit, nameLabel);
+    ApplyHelpResultWithCounter(codeEdit, nameLabel, posEdit);
 }
 
 void LookUpCode(int& key, const QString& helpTypeText, const QString& codeGroup, const QString& table,

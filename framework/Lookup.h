@@ -82,6 +82,10 @@ void ApplyHelpResultParts(const QString& joined, QWidget* largeCode, QWidget* mi
 // variant); LookUpCode a help type (variant "99") with its code group, table and name column.
 // The screen then moves the focus as it needs.
 void LookUpOutlet(int& key, const QString& variantText, QWidget* codeEdit, QWidget* nameLabel);
+// The outlet look-up of a window that also lists the POS numbers: the result goes to the pair
+// and the POS edit as ApplyHelpResultWithCounter says.
+void LookUpOutletWithCounter(int& key, const QString& variantText, QWidget* codeEdit, QWidget* nameLabel,
+                             QWidget* posEdit);
 void LookUpCode(int& key, const QString& helpTypeText, const QString& codeGroup, const QString& table,
                 const QString& nameField, QWidget* codeEdit, QWidget* nameLabel);
 

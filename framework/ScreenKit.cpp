@@ -126,6 +126,18 @@ DataGrid* makeListGrid(QWidget* parent, const QString& name) {
     return grid;
 }
 
+DataGrid* addTitledListGrid(QWidget* parent, QBoxLayout* into, const QString& title, const QString& name) {
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(makeTitle(box, title));
+    DataGrid* grid = makeListGrid(box, name);
+    column->addWidget(grid, 1);
+    into->addWidget(box, 1);
+    return grid;
+}
+
 LookupField addSearchLookup(QWidget* searchPanel, const QString& caption, const QString& editName, int bytes,
                             const QString& helpName, const QString& nameLabelName, bool digitsOnly) {
     LookupField field{makeCaption(searchPanel, caption), makeCodeEdit(searchPanel, editName, bytes, digitsOnly),

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 class DataGrid;
+class QBoxLayout;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -84,6 +85,10 @@ QPushButton* makeActionButton(QWidget* parent, const QString& name, const QStrin
 
 // A read-only grid choosing whole rows: a list to pick from.
 DataGrid* makeListGrid(QWidget* parent, const QString& name);
+
+// A list grid under its title (makeTitle), the two put into the layout as one part that takes
+// an equal share of the room.
+DataGrid* addTitledListGrid(QWidget* parent, QBoxLayout* into, const QString& title, const QString& name);
 
 // A look-up pair as a condition of a search panel: put into the panel's row before its
 // stretch (the search button stays on the right), with the name label at its usual width.

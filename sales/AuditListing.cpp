@@ -27,10 +27,9 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 AuditListing::AuditListing(QWidget* parent, const QString& formName, const QString& outletCaption)
     : TfrmZZS020(parent, formName) {
-    const DateRange dates = addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
-                                         QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = dates.from;
-    med_to_sale_date = dates.to;
+    addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
 
     addSearchLookup(panSearch, outletCaption, QStringLiteral("edt_search_upjang_code"), 4,
                     QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
@@ -40,12 +39,7 @@ AuditListing::AuditListing(QWidget* parent, const QString& formName, const QStri
     edt_search_pos_no->setFixedWidth(30);
     edt_search_bill_no = makeEdit(panSearch, QStringLiteral("edt_search_bill_no"), 10);
     edt_search_bill_no->setFixedWidth(80);
-    auto* line = new QHBoxLayout;
-    line->setSpacing(4);
-    line->addSpacing(8);
-    line->addWidget(makeCaption(panSearch, QStringLiteral("POS")));
-    line->addWidget(edt_search_pos_no);
-    line->addWidget(makeCaption(panSearch, QStringLiteral("호")));
+    QHBoxLayout* line = posConditionLine(panSearch, edt_search_pos_no);
     line->addSpacing(8);
     line->addWidget(makeCaption(panSearch, QStringLiteral("Bill No.")));
     line->addWidget(edt_search_bill_no);

@@ -242,11 +242,7 @@ void TfrmJCI010::edt_upjang_codeKeyDown(QLineEdit* sender, int& key) {
 
 void TfrmJCI010::edt_menu_codeKeyDown(int& key) {
     helpOutletCode = edt_upjang_code->text();
-    QString result;
-    OpenCodeHelp(key, u"8"_s, u"99"_s, result, edt_menu_code->text(), edt_menu_code->text(), u"JB010MS"_s,
-                 u"MENU_NAME"_s, lbl_menu_name->text());
-    lbl_menu_name->setText(result);
-    ApplyHelpResult(edt_menu_code, lbl_menu_name);
+    LookUpCode(key, u"8"_s, edt_menu_code->text(), u"JB010MS"_s, u"MENU_NAME"_s, edt_menu_code, lbl_menu_name);
     FocusNumEditIfFound(ned_unit_amt);
 }
 

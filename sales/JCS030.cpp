@@ -205,12 +205,8 @@ void TfrmJCS030::edt_search_menu_codeKeyDown(int& key) {
         ShowInfo(QStringLiteral("영업장 정보가 있어야 조회가 가능합니다."));
         return;
     }
-    QString result;
-    OpenCodeHelp(key, QStringLiteral("8"), QStringLiteral("99"), result, edt_search_menu_code->text(),
-                 edt_search_menu_code->text(), QStringLiteral("JB010MS"), QStringLiteral("MENU_NAME"),
-                 lbl_search_menu_name->text());
-    lbl_search_menu_name->setText(result);
-    ApplyHelpResult(edt_search_menu_code, lbl_search_menu_name);
+    LookUpCode(key, QStringLiteral("8"), edt_search_menu_code->text(), QStringLiteral("JB010MS"),
+               QStringLiteral("MENU_NAME"), edt_search_menu_code, lbl_search_menu_name);
     FocusEditIfFound(bbtSearch);
 }
 

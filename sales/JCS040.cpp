@@ -110,12 +110,7 @@ void TfrmJCS040::buildSearchPanel() {
 
     edt_pos_no = makeEdit(panSearch, QStringLiteral("edt_pos_no"), 2);
     edt_pos_no->setFixedWidth(34);
-    auto* posLine = new QHBoxLayout;
-    posLine->setSpacing(4);
-    posLine->addSpacing(8);
-    posLine->addWidget(makeCaption(panSearch, QStringLiteral("POS번호")));
-    posLine->addWidget(edt_pos_no);
-    posLine->addWidget(makeCaption(panSearch, QStringLiteral("호")));
+    QHBoxLayout* posLine = posConditionLine(panSearch, edt_pos_no, QStringLiteral("POS번호"));
     posLine->addSpacing(8);
     addSearchCondition(panSearch, posLine);
 
@@ -178,12 +173,7 @@ bool TfrmJCS040::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
 
 // A choice from the outlet window brings one of its POS numbers along ("1" when it has none).
 void TfrmJCS040::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("8"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResultWithCounter(edt_search_upjang_code, lbl_search_upjang_name, edt_pos_no);
+    LookUpOutletWithCounter(key, QStringLiteral("8"), edt_search_upjang_code, lbl_search_upjang_name, edt_pos_no);
     FocusWEditIfFound(edt_pos_no);
 }
 

@@ -100,10 +100,9 @@ bool isAmountColumn(const Column& c) { return c.line >= 0 && c.excel >= 0; }
 
 TfrmJCS050::TfrmJCS050(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS050")) {
     setWindowTitle(QStringLiteral("기간별 매출 조회/출력"));
-    const DateRange period = addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
-                                          QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = period.from;
-    med_to_sale_date = period.to;
+    addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
     addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
                     QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
         .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);

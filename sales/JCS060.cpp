@@ -252,12 +252,7 @@ void TfrmJCS060::buildSearchPanel() {
 
     edt_search_pos_no = makeEdit(panSearch, QStringLiteral("edt_search_pos_no"), 2, true);
     edt_search_pos_no->setFixedWidth(30);
-    auto* posLine = new QHBoxLayout;
-    posLine->setSpacing(4);
-    posLine->addSpacing(8);
-    posLine->addWidget(makeCaption(panSearch, QStringLiteral("POS 번호")));
-    posLine->addWidget(edt_search_pos_no);
-    posLine->addWidget(makeCaption(panSearch, QStringLiteral("호")));
+    QHBoxLayout* posLine = posConditionLine(panSearch, edt_search_pos_no, QStringLiteral("POS 번호"));
     addSearchCondition(panSearch, posLine);
 }
 

@@ -58,10 +58,9 @@ QString TfrmJCS090::variantSql(int variant) {
 TfrmJCS090::TfrmJCS090(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS090")) {
     setWindowTitle(QStringLiteral("기간별 COMP 현황 조회/출력"));
 
-    const DateRange dates = addDateRange(panSearch, QStringLiteral("조회일자"), QStringLiteral("med_from_sale_date"),
-                                         QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = dates.from;
-    med_to_sale_date = dates.to;
+    addDateRange(panSearch, QStringLiteral("조회일자"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
     addSearchLookup(panSearch, QStringLiteral("영 업 장"), QStringLiteral("edt_search_upjang_code"), 4,
                     QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
         .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);

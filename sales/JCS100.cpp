@@ -90,10 +90,9 @@ QString TfrmJCS100::listSql(List list) {
 TfrmJCS100::TfrmJCS100(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS100")) {
     setWindowTitle(QStringLiteral("VOID/반품 현황 조회"));
 
-    const DateRange dates = addDateRange(panSearch, QStringLiteral("조회일자"), QStringLiteral("med_from_sale_date"),
-                                         QStringLiteral("med_to_sale_date"));
-    med_from_sale_date = dates.from;
-    med_to_sale_date = dates.to;
+    addDateRange(panSearch, QStringLiteral("조회일자"), QStringLiteral("med_from_sale_date"),
+                 QStringLiteral("med_to_sale_date"))
+        .assignTo(med_from_sale_date, med_to_sale_date);
     addSearchLookup(panSearch, QStringLiteral("영 업 장"), QStringLiteral("edt_search_upjang_code"), 4,
                     QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
         .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);
@@ -101,12 +100,7 @@ TfrmJCS100::TfrmJCS100(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
 
     edt_search_pos_no = makeEdit(panSearch, QStringLiteral("edt_search_pos_no"), 2, true);
     edt_search_pos_no->setFixedWidth(30);
-    auto* line = new QHBoxLayout;
-    line->setSpacing(4);
-    line->addSpacing(8);
-    line->addWidget(makeCaption(panSearch, QStringLiteral("POS")));
-    line->addWidget(edt_search_pos_no);
-    line->addWidget(makeCaption(panSearch, QStringLiteral("호")));
+    QHBoxLayout* line = posConditionLine(panSearch, edt_search_pos_no);
     line->addSpacing(8);
     addSearchCondition(panSearch, line);
 
@@ -353,12 +347,8 @@ bool TfrmJCS100::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
 
 // The outlets with POS settings; the POS number the look-up returns goes into the POS field.
 void TfrmJCS100::edt_search_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, QStringLiteral("99"), QStringLiteral("8"), result, edt_search_upjang_code->text(),
-                   QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"),
-                   lbl_search_upjang_name->text());
-    lbl_search_upjang_name->setText(result);
-    ApplyHelpResultWithCounter(edt_search_upjang_code, lbl_search_upjang_name, edt_search_pos_no);
+    LookUpOutletWithCounter(key, QStringLiteral("8"), edt_search_upjang_code, lbl_search_upjang_name,
+                            edt_search_pos_no);
     FocusEditIfFound(edt_search_emp_no);
 }
 

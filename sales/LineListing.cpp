@@ -5,10 +5,12 @@
 #include "framework/Lookup.h"
 #include "framework/NumberFormat.h"
 #include "framework/ScreenKit.h"
+#include "framework/data/SqlQuery.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "framework/print/ZZP010.h"
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -54,9 +56,30 @@ void addSearchCondition(QWidget* searchPanel, QBoxLayout* line) {
     row->insertLayout(stretch, line);
 }
 
+QHBoxLayout* posConditionLine(QWidget* searchPanel, QWidget* posEdit, const QString& caption) {
+    auto* line = new QHBoxLayout;
+    line->setSpacing(4);
+    line->addSpacing(8);
+    line->addWidget(makeCaption(searchPanel, caption));
+    line->addWidget(posEdit);
+    line->addWidget(makeCaption(searchPanel, QStringLiteral("호")));
+    return line;
+}
+
 void setToday(const DateRange& range) {
     range.from->setText(DashDate(TodayYmd()));
     range.to->setText(DashDate(TodayYmd()));
+}
+
+void fillChoiceWithAll(QComboBox* combo, const QString& sql) {
+    SqlQuery query;
+    query.setSql(sql);
+    query.open();
+    QStringList items{QStringLiteral("[전체]")};
+    for (int r = 0; r < query.recordCount(); ++r) items.append(query.cellText(r, 0));
+    combo->clear();
+    combo->addItems(items);
+    combo->setCurrentIndex(0);
 }
 
 bool acceptDateField(const MaskEdit* field) { return field->isBlank() || IsDateText(field->maskedText()); }

@@ -12,6 +12,8 @@ class MaskEdit;
 class PrintBand;
 class PrintLabel;
 class QBoxLayout;
+class QComboBox;
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QWidget;
@@ -37,6 +39,12 @@ QString openPeriod(const QString& column, const QString& fromParam = QStringLite
 // search button.
 void addSearchCondition(QWidget* searchPanel, QBoxLayout* line);
 
+// A new line of conditions (controls 4 apart, 8 from what stands before) that starts with the
+// POS number field between its caption ("POS" unless given) and "호"; the screen adds the rest
+// and puts it into the panel with addSearchCondition.
+QHBoxLayout* posConditionLine(QWidget* searchPanel, QWidget* posEdit,
+                              const QString& caption = QStringLiteral("POS"));
+
 // "(:POS_NO IS NULL OR ...)": the POS number of the column equals the parameter, both taken as
 // two digits, so that "1" (as typed, or as the outlet look-up writes it) finds POS "01".
 QString samePosNo(const QString& column);
@@ -46,9 +54,20 @@ QString samePosNo(const QString& column);
 struct DateRange {
     MaskEdit* from;
     MaskEdit* to;
+
+    // Hands the two fields to the screen's members.
+    const DateRange& assignTo(MaskEdit*& fromField, MaskEdit*& toField) const {
+        fromField = from;
+        toField = to;
+        return *this;
+    }
 };
 DateRange addDateRange(QWidget* searchPanel, const QString& caption, const QString& fromName, const QString& toName);
 void setToday(const DateRange& range);
+
+// A choice of a search panel: "[전체]", then the texts of the query's one column in its order;
+// the first chosen.
+void fillChoiceWithAll(QComboBox* combo, const QString& sql);
 
 // Enter in a date field: true (move on) for an empty field or a valid date; otherwise the date
 // message is shown and the focus stays.

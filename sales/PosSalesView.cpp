@@ -115,13 +115,6 @@ GridColumn textColumn(const char* field, const char* title, int width) {
     return GridColumn(QLatin1String(field), QString::fromUtf8(title), width).bytes(0);
 }
 
-GridColumn amountColumn(const char* field, const char* title, int width) {
-    return GridColumn(QLatin1String(field), QString::fromUtf8(title), width)
-        .align(Qt::AlignRight)
-        .type(GridDataType::Long)
-        .format(u"#,##0"_s);
-}
-
 QLabel* sunkenLabel(QWidget* parent, const QString& name, int width) {
     QLabel* label = makeNameLabel(parent, name);
     label->setFixedWidth(width);
@@ -248,14 +241,14 @@ QFrame* PosSalesView::buildReturnPanel(QWidget* parent) {
 void PosSalesView::buildGridColumns() {
     rgrUpjang->addColumn(textColumn("SALE_DATE", "판매일자", 70));
     rgrUpjang->addColumn(textColumn("UPJANG_INFO", "영  업  장", 170));
-    rgrUpjang->addColumn(amountColumn("SALE_AMT", "판매금액", 100));
+    rgrUpjang->addColumn(thousandsColumn("SALE_AMT", "판매금액", 100));
     rgrUpjang->addColumn(textColumn("UPJANG_CODE", "영업장코드", 0).hide());
     rgrUpjang->addColumn(textColumn("UPJANG", "업  장", 0).hide());
 
     rgrPos->addColumn(textColumn("SALE_DATE", "판매일자", 70));
     rgrPos->addColumn(textColumn("UPJANG_INFO", "영  업  장", 140));
     rgrPos->addColumn(textColumn("POS_NO", "POS", 40).align(Qt::AlignHCenter));
-    rgrPos->addColumn(amountColumn("SALE_AMT", "판매금액", 100));
+    rgrPos->addColumn(thousandsColumn("SALE_AMT", "판매금액", 100));
     rgrPos->addColumn(textColumn("UPJANG_CODE", "영업장코드", 0).hide());
     rgrPos->addColumn(textColumn("UPJANG_NAME", "영업장명", 0).hide());
 
@@ -265,8 +258,8 @@ void PosSalesView::buildGridColumns() {
     rgrMenu->addColumn(textColumn("MENU_INFO", "메      뉴", 200));
     rgrMenu->addColumn(textColumn("DAESO_NAME", "대/소", 60));
     rgrMenu->addColumn(textColumn("TICKET_NAME", "권    종", 70));
-    rgrMenu->addColumn(amountColumn("SALE_QTY", "수   량", 50));
-    rgrMenu->addColumn(amountColumn("SALE_AMT", "판매금액", 90));
+    rgrMenu->addColumn(thousandsColumn("SALE_QTY", "수   량", 50));
+    rgrMenu->addColumn(thousandsColumn("SALE_AMT", "판매금액", 90));
     rgrMenu->addColumn(textColumn("GUBUN", "구 분", 50).align(Qt::AlignHCenter));
     struct Hidden {
         const char* field;
@@ -299,7 +292,7 @@ void PosSalesView::buildGridColumns() {
         {"REMARKS", "비고", false},              {"DC_REMARKS", "우대할인비고", false},
     };
     for (const Hidden& h : hidden) {
-        GridColumn column = h.amount ? amountColumn(h.field, h.title, 80) : textColumn(h.field, h.title, 80);
+        GridColumn column = h.amount ? thousandsColumn(h.field, h.title, 80) : textColumn(h.field, h.title, 80);
         // SALE_YN stands among the hidden values but is shown ("판 매")
         if (qstrcmp(h.field, "SALE_YN") != 0) column.hide();
         else column.width = 40;
@@ -422,11 +415,7 @@ bool PosSalesView::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
 }
 
 void PosSalesView::edt_upjang_codeKeyDown(int& key) {
-    QString result;
-    OpenOutletHelp(key, u"99"_s, m_options.outletVariant, result, edt_upjang_code->text(), u"UPJANG_CODE"_s,
-                   u"JA010MS"_s, u"UPJANG_NAME"_s, lbl_upjang_name->text());
-    lbl_upjang_name->setText(result);
-    ApplyHelpResult(edt_upjang_code, lbl_upjang_name);
+    LookUpOutlet(key, m_options.outletVariant, edt_upjang_code, lbl_upjang_name);
     FocusEditIfFound(bbtSearch);
 }
 

@@ -57,6 +57,13 @@ GridDataType typeOfField(QMetaType type) {
 
 }  // namespace
 
+GridColumn thousandsColumn(const char* field, const char* title, int width) {
+    return GridColumn(QLatin1String(field), QString::fromUtf8(title), width)
+        .align(Qt::AlignRight)
+        .type(GridDataType::Long)
+        .format(QStringLiteral("#,##0"));
+}
+
 bool isNumericType(GridDataType type) {
     return isWholeNumberType(type) || type == GridDataType::Float;
 }

@@ -87,6 +87,10 @@ struct GridColumn {
     GridColumn& at(int recordLine, int span = 1) { line = recordLine; lineSpan = span; return *this; }
 };
 
+// A column of whole numbers, right-aligned with thousands separators ("#,##0"); the field is
+// Latin-1, the title UTF-8.
+GridColumn thousandsColumn(const char* field, const char* title, int width);
+
 // One cell of a footer row.
 struct GridFooterCell {
     FooterKind kind = FooterKind::None;

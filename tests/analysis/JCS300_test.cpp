@@ -5,8 +5,7 @@
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "tests/analysis/LauncherFixture.h"
-#include <QBuffer>
-#include <QImage>
+#include "tests/support/ImageBytes.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,15 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray bitmap() {
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::darkBlue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
+QByteArray bitmap() { return imageBytes(40, 20, Qt::darkBlue, "BMP"); }
 
 }  // namespace
 

@@ -9,14 +9,16 @@
 #include "framework/ScreenRegistry.h"
 #include "framework/data/SqlQuery.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/ScreenOpening.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/TableRows.h"
 #include "tests/support/TestDb.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <memory>
 
-class LauncherTest : public DbTest {
+class LauncherTest : public DbTest, public TableRows, public ScreenOpening {
 protected:
     void SetUpDb() override {
         exec(QStringLiteral("INSERT INTO ZA120MS (EMP_NO, PROJECT_ID, TEAM_CODE) VALUES ('E001', 'KAVO_J', '30'), "
@@ -47,31 +49,6 @@ protected:
         DbTest::TearDown();
     }
 
-    // A screen by its class name, made and shown as the main window shows a program.
-    template <class T = Form>
-    std::unique_ptr<T> open(const QString& className) {
-        auto* form = static_cast<Form*>(ScreenRegistry::create(className));
-        form->ensureCreated();
-        form->show();
-        return std::unique_ptr<T>(static_cast<T*>(form));
-    }
-
-    // One row of a table: the given columns, bound as parameters.
-    void insert(const QString& table, const NamedValues& values) {
-        QStringList columns, params;
-        for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-            columns.append(it.key());
-            params.append(u':' + it.key());
-        }
-        SqlQuery query;
-        query.setSql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), params.join(u',')));
-        for (auto it = values.constBegin(); it != values.constEnd(); ++it) query.setParam(it.key(), it.value());
-        query.execSql();
-    }
-    static NamedValues with(NamedValues defaults, const NamedValues& given) {
-        for (auto it = given.constBegin(); it != given.constEnd(); ++it) defaults.insert(it.key(), it.value());
-        return defaults;
-    }
 
     // What the report server was last asked for: the decoded path and parameter string.
     struct Request {

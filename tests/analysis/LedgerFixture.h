@@ -10,11 +10,14 @@
 #include "framework/Modal.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/data/SqlQuery.h"
+#include "tests/support/QueryRows.h"
+#include "tests/support/ScreenOpening.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/TableRows.h"
 #include "tests/support/TestDb.h"
 #include <memory>
 
-class LedgerTest : public DbTest {
+class LedgerTest : public DbTest, public TableRows, public ScreenOpening {
 protected:
     void SetUpDb() override {
         exec(QStringLiteral("INSERT INTO ZA120MS (EMP_NO, PROJECT_ID, TEAM_CODE) VALUES ('E001', 'KAVO_J', '30'), "
@@ -38,30 +41,6 @@ protected:
         Modal::setExecHook({});
         Clock::setFixed({});
         DbTest::TearDown();
-    }
-
-    template <class T>
-    std::unique_ptr<T> open(const QString& className) {
-        auto* form = static_cast<Form*>(ScreenRegistry::create(className));
-        form->ensureCreated();
-        form->show();
-        return std::unique_ptr<T>(static_cast<T*>(form));
-    }
-
-    void insert(const QString& table, const NamedValues& values) {
-        QStringList columns, params;
-        for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-            columns.append(it.key());
-            params.append(u':' + it.key());
-        }
-        SqlQuery query;
-        query.setSql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), params.join(u',')));
-        for (auto it = values.constBegin(); it != values.constEnd(); ++it) query.setParam(it.key(), it.value());
-        query.execSql();
-    }
-    static NamedValues with(NamedValues values, const NamedValues& more) {
-        for (auto it = more.constBegin(); it != more.constEnd(); ++it) values.insert(it.key(), it.value());
-        return values;
     }
 
     // Rows of the ledger, booked by the cashier S1 at 09:30 of the sale date.
@@ -94,18 +73,7 @@ protected:
     }
 
     // The rows a statement gives, each as its cells joined by "|".
-    static QStringList rows(const QString& sql) {
-        SqlQuery q;
-        q.setSql(sql);
-        q.open();
-        QStringList out;
-        for (int r = 0; r < q.recordCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < q.fieldCount(); ++c) cells.append(q.cellText(r, c));
-            out.append(cells.join(u'|'));
-        }
-        return out;
-    }
+    static QStringList rows(const QString& sql) { return queryRows(sql); }
 
     ScriptedMessages messages;
 

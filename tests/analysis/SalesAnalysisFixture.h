@@ -13,12 +13,13 @@
 #include "framework/grid/DataGrid.h"
 #include "framework/workbook/WorkbookExport.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/TableRows.h"
 #include "tests/support/TestDb.h"
 #include <QDialog>
 #include <QStringList>
 #include <QTemporaryDir>
 
-class SalesAnalysisTest : public DbTest {
+class SalesAnalysisTest : public DbTest, public TableRows {
 protected:
     void SetUpDb() override {
         exec(QStringLiteral("INSERT INTO ZA120MS (EMP_NO, PROJECT_ID, TEAM_CODE) VALUES ('E001', 'KAVO_J', '30'), "
@@ -64,22 +65,6 @@ protected:
     }
     virtual void TearDownAnalysis() {}
 
-    // One row of a table: the given columns, bound as parameters.
-    static void insert(const QString& table, const NamedValues& values) {
-        QStringList columns, params;
-        for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-            columns.append(it.key());
-            params.append(u':' + it.key());
-        }
-        SqlQuery query;
-        query.setSql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), params.join(u',')));
-        for (auto it = values.constBegin(); it != values.constEnd(); ++it) query.setParam(it.key(), it.value());
-        query.execSql();
-    }
-    static NamedValues with(NamedValues defaults, const NamedValues& given) {
-        for (auto it = given.constBegin(); it != given.constEnd(); ++it) defaults.insert(it.key(), it.value());
-        return defaults;
-    }
     // A sales line of outlet 5001 POS 01 on 2026-03-02, bill 0001, menu M1 with price dimensions
     // "1", unless given; the bill line number counts on by itself.
     void saleLine(const NamedValues& given) {

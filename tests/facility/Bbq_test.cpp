@@ -11,6 +11,8 @@
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "framework/workbook/WorkbookExport.h"
+#include "tests/support/GridRows.h"
+#include "tests/support/QueryRows.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <QCheckBox>
@@ -28,31 +30,8 @@ namespace {
 const QString kSaveFailed = u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s;
 const QString kNoTables = u"잔여 테이블수를 확인하세요."_s;
 
-QStringList rowsOf(const QString& sql) {
-    SqlQuery q;
-    q.setSql(sql);
-    q.open();
-    QStringList rows;
-    for (int r = 0; r < q.recordCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < q.fieldCount(); ++c) cells.append(q.cellText(r, c));
-        rows.append(cells.join(u'|'));
-    }
-    return rows;
-}
-
-QStringList shown(const DataGrid* grid, const QList<int>& columns) {
-    QStringList rows;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        QStringList cells;
-        for (int c : columns) cells.append(grid->shownText(r, c));
-        rows.append(cells.join(u'|'));
-    }
-    return rows;
-}
-
 QString freeTables(const char* place) {
-    return rowsOf(u"SELECT RE_TABLE_CNT FROM JM010MS WHERE SALE_DATE = '20261205' AND USE_TIME = '1부' AND PLACE_GUBUN = '"_s +
+    return queryRows(u"SELECT RE_TABLE_CNT FROM JM010MS WHERE SALE_DATE = '20261205' AND USE_TIME = '1부' AND PLACE_GUBUN = '"_s +
                   QLatin1String(place) + u"'"_s)
         .value(0);
 }
@@ -113,7 +92,7 @@ protected:
 // changed row is stored; a row without a time part is refused and nothing is stored.
 TEST_P(Bbq, ForecastListsTheDaysAndStoresChangedRows) {
     auto screen = searched<TfrmJMI010>("TfrmJMI010", u"2026-12-05"_s, u"2026-12-07"_s);
-    EXPECT_EQ(shown(screen->rgrGrid, {0, 1, 2, 3, 5, 6, 7, 8}),
+    EXPECT_EQ(shownRows(screen->rgrGrid, {0, 1, 2, 3, 5, 6, 7, 8}),
               (QStringList{u"20261205|토||I|1부|10|2|Y"_s, u"20261205|토||O|1부|5|1|Y"_s, u"20261206|일||||||"_s,
                            u"20261207|월|대체공휴일|||||"_s}));
 
@@ -126,7 +105,7 @@ TEST_P(Bbq, ForecastListsTheDaysAndStoresChangedRows) {
     screen->setModified(true);
     messages.answer({true});
     guard([&] { screen->bbtSaveClick(screen->bbtSave); });
-    EXPECT_EQ(rowsOf(u"SELECT TOT_TABLE_CNT, RE_TABLE_CNT, U_EMP_NO FROM JM010MS WHERE PLACE_GUBUN = 'I'"_s),
+    EXPECT_EQ(queryRows(u"SELECT TOT_TABLE_CNT, RE_TABLE_CNT, U_EMP_NO FROM JM010MS WHERE PLACE_GUBUN = 'I'"_s),
               QStringList{u"12|4|E001"_s});
 
     messages.clear();
@@ -136,7 +115,7 @@ TEST_P(Bbq, ForecastListsTheDaysAndStoresChangedRows) {
     messages.answer({true});
     guard([&] { screen->bbtSaveClick(screen->bbtSave); });
     EXPECT_EQ(messages.errors().value(0), kSaveFailed + u"20261206 의 이용시간이 없습니다."_s);
-    EXPECT_EQ(rowsOf(u"SELECT COUNT(*) FROM JM010MS"_s), QStringList{u"2"_s});
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM JM010MS"_s), QStringList{u"2"_s});
     EXPECT_FALSE(db().inTransaction());
 }
 
@@ -158,7 +137,7 @@ TEST_P(Bbq, ForecastCreation) {
     guard([&] { screen->bbtCreateClick(screen->bbtCreate); });
     EXPECT_TRUE(messages.log().isEmpty());
     EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
-    EXPECT_EQ(rowsOf(u"SELECT SALE_DATE, YOIL, TOT_TABLE_CNT, RE_TABLE_CNT, USE_YN FROM JM010MS WHERE PLACE_GUBUN = 'I' "
+    EXPECT_EQ(queryRows(u"SELECT SALE_DATE, YOIL, TOT_TABLE_CNT, RE_TABLE_CNT, USE_YN FROM JM010MS WHERE PLACE_GUBUN = 'I' "
                      "ORDER BY SALE_DATE"_s),
               (QStringList{u"20261205|토|10|2|Y"_s, u"20261206|일|20|20|Y"_s, u"20261207|월|20|20|Y"_s}));
 }
@@ -167,10 +146,10 @@ TEST_P(Bbq, ForecastCreation) {
 // gets its number, and the list shows the free tables now stored.
 TEST_P(Bbq, NewBookingTakesFreeTables) {
     auto screen = bookingScreen(0);
-    EXPECT_EQ(shown(screen->rgrBooking, {0, 1, 2}), (QStringList{u"2612050001|예약|R"_s, u"2612050003|취소|C"_s}));
+    EXPECT_EQ(shownRows(screen->rgrBooking, {0, 1, 2}), (QStringList{u"2612050001|예약|R"_s, u"2612050003|취소|C"_s}));
     guard([&] { screen->bbtAddClick(screen->bbtAdd); });
     ASSERT_EQ(screen->rgrBooking->rowCount(), 3);
-    EXPECT_EQ(shown(screen->rgrBooking, {1, 2, 3, 4, 5, 6, 7, 8}).last(), u"예약|R|20261205|실내|I|1부|E001|김관리"_s);
+    EXPECT_EQ(shownRows(screen->rgrBooking, {1, 2, 3, 4, 5, 6, 7, 8}).last(), u"예약|R|20261205|실내|I|1부|E001|김관리"_s);
 
     screen->rgrBooking->setCell(2, u"SALE_QTY"_s, 3);
     save(*screen);
@@ -180,7 +159,7 @@ TEST_P(Bbq, NewBookingTakesFreeTables) {
     save(*screen);
     EXPECT_EQ(messages.log().size(), 1);
     EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
-    EXPECT_EQ(rowsOf(u"SELECT RSV_NO, STATUS_CODE, GUEST_NAME, GUEST_TEL, SALE_QTY, UPJANG_CODE, MENU_CODE, SALE_AMT FROM JM020MS "
+    EXPECT_EQ(queryRows(u"SELECT RSV_NO, STATUS_CODE, GUEST_NAME, GUEST_TEL, SALE_QTY, UPJANG_CODE, MENU_CODE, SALE_AMT FROM JM020MS "
                      "WHERE RSV_NO = '2612050004'"_s),
               QStringList{u"2612050004|R|김관리|010-2222-3333|2|3016|30160001|0"_s});
     EXPECT_EQ(freeTables("I"), u"0"_s);
@@ -199,7 +178,7 @@ TEST_P(Bbq, ChangesAndCancellations) {
     EXPECT_EQ(messages.log(), QStringList{u"info: "_s + kNoTables});
     screen->rgrBooking->setCell(0, u"SALE_QTY"_s, 3);
     save(*screen);
-    EXPECT_EQ(rowsOf(u"SELECT STATUS_CODE, SALE_QTY FROM JM020MS WHERE RSV_NO = '2612050002'"_s), QStringList{u"U|3"_s});
+    EXPECT_EQ(queryRows(u"SELECT STATUS_CODE, SALE_QTY FROM JM020MS WHERE RSV_NO = '2612050002'"_s), QStringList{u"U|3"_s});
     EXPECT_EQ(freeTables("O"), u"0"_s);
 
     messages.clear();
@@ -210,7 +189,7 @@ TEST_P(Bbq, ChangesAndCancellations) {
     EXPECT_EQ(messages.log(), QStringList{u"info: "_s + kNoTables});
     screen->rgrBooking->setCell(0, u"STATUS_CODE"_s, u"C"_s);
     save(*screen);
-    EXPECT_EQ(rowsOf(u"SELECT STATUS_CODE, SALE_QTY FROM JM020MS WHERE RSV_NO = '2612050001'"_s), QStringList{u"C|2"_s});
+    EXPECT_EQ(queryRows(u"SELECT STATUS_CODE, SALE_QTY FROM JM020MS WHERE RSV_NO = '2612050001'"_s), QStringList{u"C|2"_s});
     EXPECT_EQ(freeTables("I"), u"4"_s);
     EXPECT_EQ(messages.log().size(), 1);
 }
@@ -224,7 +203,7 @@ TEST_P(Bbq, TheStoredFreeTablesDecide) {
     screen->rgrBooking->setCell(2, u"SALE_QTY"_s, 1);
     save(*screen);
     EXPECT_EQ(messages.errors(), (QStringList{kSaveFailed + kNoTables, kNoTables}));
-    EXPECT_EQ(rowsOf(u"SELECT COUNT(*) FROM JM020MS"_s), QStringList{u"3"_s});
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM JM020MS"_s), QStringList{u"3"_s});
     EXPECT_FALSE(db().inTransaction());
 
     messages.clear();
@@ -265,7 +244,7 @@ TEST_P(Bbq, BookingListFiltersAndExports) {
     std::unique_ptr<TfrmJMS020> screen(static_cast<TfrmJMS020*>(ScreenRegistry::create(u"TfrmJMS020"_s)));
     screen->ensureCreated();
     guard([&] { screen->bbtSearchClick(screen->bbtSearch); });
-    EXPECT_EQ(shown(screen->rgrGrid, {1, 3, 5}), (QStringList{u"예약|실내|홍길동"_s, u"변경|실외|이순신"_s}));
+    EXPECT_EQ(shownRows(screen->rgrGrid, {1, 3, 5}), (QStringList{u"예약|실내|홍길동"_s, u"변경|실외|이순신"_s}));
     QTemporaryDir dir;
     const QString file = dir.filePath(u"bbq.xls"_s);
     Modal::setFileHook([&](const QString&, const QString&) { return file; });

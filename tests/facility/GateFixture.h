@@ -6,6 +6,7 @@
 #include "framework/data/SqlQuery.h"
 #include "framework/grid/DataGrid.h"
 #include "tests/framework/LookupFixture.h"
+#include "tests/support/QueryRows.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <memory>
@@ -56,16 +57,3 @@ inline QStringList gridRows(const DataGrid* grid, const QStringList& fields) {
     return rows;
 }
 
-// Every row of a statement, its cells joined by "|".
-inline QStringList storedRows(const QString& sql) {
-    SqlQuery q;
-    q.setSql(sql);
-    q.open();
-    QStringList rows;
-    for (int r = 0; r < q.recordCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < q.fieldCount(); ++c) cells.append(q.cellText(r, c));
-        rows.append(cells.join(u'|'));
-    }
-    return rows;
-}

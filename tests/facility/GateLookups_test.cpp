@@ -4,10 +4,9 @@
 #include "framework/StatusPanels.h"
 #include "framework/grid/MaskEdit.h"
 #include "tests/facility/GateFixture.h"
-#include <QBuffer>
+#include "tests/support/ImageBytes.h"
 #include <QCheckBox>
 #include <QComboBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -16,15 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray jpegPicture() {
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
+QByteArray jpegPicture() { return imageBytes(8, 8, Qt::red, "JPG"); }
 
 }  // namespace
 
@@ -196,7 +187,7 @@ TEST_P(GateLookups, LiftRankingShowsTheHolderAndRegistersTheBlacklist) {
     guard([&] { screen->bbtBlackRegClick(screen->bbtBlackReg); });
     EXPECT_EQ(messages.log(), (QStringList{u"info: 블랙리스트 여부가 Y가 아닙니다.\r블랙리스트로 관리가 이루어지지 않습니다."_s,
                                            u"ask: 블랙리스트로 등록하시겠습니까?"_s}));
-    EXPECT_EQ(storedRows(u"SELECT COALESCE(RF_NUMBER, '-'), MEMBER_NO, BLACK_YN, SEARCH_YN, GATE_USE_YN, REMARKS, U_EMP_NO "
+    EXPECT_EQ(queryRows(u"SELECT COALESCE(RF_NUMBER, '-'), MEMBER_NO, BLACK_YN, SEARCH_YN, GATE_USE_YN, REMARKS, U_EMP_NO "
                          "FROM RFGATE.BLACKLIST"_s),
               QStringList{u"-|0012345601|N|Y|Y|관찰|A0001"_s});
     EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
@@ -205,7 +196,7 @@ TEST_P(GateLookups, LiftRankingShowsTheHolderAndRegistersTheBlacklist) {
     screen->cmbBlack->setCurrentText(u"Y"_s);
     messages.answer({true});
     guard([&] { screen->bbtBlackRegClick(screen->bbtBlackReg); });
-    EXPECT_EQ(storedRows(u"SELECT BLACK_YN FROM RFGATE.BLACKLIST"_s), QStringList{u"Y"_s});
+    EXPECT_EQ(queryRows(u"SELECT BLACK_YN FROM RFGATE.BLACKLIST"_s), QStringList{u"Y"_s});
 
     guard([&] { screen->bbtCancelClick(screen->bbtCancel); });
     EXPECT_TRUE(screen->edt_MemberName->text().isEmpty());
@@ -244,7 +235,7 @@ TEST_P(GateLookups, UnregisteredCardIsWrittenOntoItsSaleLine) {
     messages.answer({true});
     guard([&] { screen->rgrGridGateDblClick(); });
     EXPECT_EQ(messages.questions(), QStringList{u"미등록 RF카드를 판매 테이블에 등록하시겠습니까?"_s});
-    EXPECT_EQ(storedRows(u"SELECT RF_NUMBER FROM IA010MS WHERE BILL_NO = '0001'"_s), QStringList{u"E000000009"_s});
+    EXPECT_EQ(queryRows(u"SELECT RF_NUMBER FROM IA010MS WHERE BILL_NO = '0001'"_s), QStringList{u"E000000009"_s});
     EXPECT_EQ(gridRows(screen->rgrGrid, {u"BILL_NO"_s}), QStringList{u"0006"_s});
     EXPECT_EQ(gridRows(screen->rgrGridGate, {u"SERIALNO"_s}), QStringList{u"E000000001"_s});
     EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
@@ -257,7 +248,7 @@ TEST_P(GateLookups, UnregisteredCardIsWrittenOntoItsSaleLine) {
     guard([&] { screen->rgrGridGateDblClick(); });
     EXPECT_EQ(messages.errors().size(), 2);
     EXPECT_TRUE(messages.errors().first().endsWith(u"RF NUMBER [E000000009] 는 이미 같은 날 다른 판매 라인에 등록되어 있습니다."_s));
-    EXPECT_EQ(storedRows(u"SELECT COUNT(*) FROM IA010MS WHERE RF_NUMBER = 'E000000009'"_s), QStringList{u"1"_s});
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM IA010MS WHERE RF_NUMBER = 'E000000009'"_s), QStringList{u"1"_s});
 }
 
 // Without a listed sale line a rejection has nowhere to go; the lists are searched again.

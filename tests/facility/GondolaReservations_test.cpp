@@ -109,17 +109,17 @@ TEST_P(GondolaReservations, ChangeRecountsTheSlotsItTouches) {
     guard([&] { screen->bbtSaveClick(screen->bbtSave); });
     EXPECT_EQ(messages.log(), QStringList{u"info: 저장 되었습니다."_s});
     EXPECT_TRUE(screen->panInfo->isHidden());
-    EXPECT_EQ(storedRows(u"SELECT STATUS_CODE, FROM_TIME, TO_TIME, SALE_QTY, REMARKS, U_EMP_NO, U_IP FROM JK010MS "
+    EXPECT_EQ(queryRows(u"SELECT STATUS_CODE, FROM_TIME, TO_TIME, SALE_QTY, REMARKS, U_EMP_NO, U_IP FROM JK010MS "
                          "WHERE RSV_NO = '2701090012'"_s),
               QStringList{u"U|1000|1030|4|창가|A0001|10.1.2.3"_s});
-    EXPECT_EQ(storedRows(u"SELECT FROM_TIME, RSV_INWON FROM JK030DT ORDER BY FROM_TIME"_s),
+    EXPECT_EQ(queryRows(u"SELECT FROM_TIME, RSV_INWON FROM JK030DT ORDER BY FROM_TIME"_s),
               (QStringList{u"0900|3"_s, u"1000|4"_s}));
 
     doubleClick(*screen, u"2701090120"_s);
     screen->wcbRsvStatus2->setCurrentText(u"노쇼"_s);
     guard([&] { screen->bbtSaveClick(screen->bbtSave); });
-    EXPECT_EQ(storedRows(u"SELECT STATUS_CODE FROM JK010MS WHERE RSV_NO = '2701090120'"_s), QStringList{u"N"_s});
-    EXPECT_EQ(storedRows(u"SELECT RSV_INWON FROM JK030DT WHERE FROM_TIME = '0900'"_s), QStringList{u"0"_s});
+    EXPECT_EQ(queryRows(u"SELECT STATUS_CODE FROM JK010MS WHERE RSV_NO = '2701090120'"_s), QStringList{u"N"_s});
+    EXPECT_EQ(queryRows(u"SELECT RSV_INWON FROM JK030DT WHERE FROM_TIME = '0900'"_s), QStringList{u"0"_s});
     EXPECT_FALSE(db().inTransaction());
 
     // A time that is no clock time is refused before anything is written.
@@ -128,7 +128,7 @@ TEST_P(GondolaReservations, ChangeRecountsTheSlotsItTouches) {
     screen->edt_FromTime->setText(u"0975"_s);
     guard([&] { screen->bbtSaveClick(screen->bbtSave); });
     EXPECT_EQ(messages.errors(), QStringList{u"예약시간을 확인하십시오. (예: 0900 ~ 1000)"_s});
-    EXPECT_EQ(storedRows(u"SELECT FROM_TIME FROM JK010MS WHERE RSV_NO = '2701090120'"_s), QStringList{u"0900"_s});
+    EXPECT_EQ(queryRows(u"SELECT FROM_TIME FROM JK010MS WHERE RSV_NO = '2701090120'"_s), QStringList{u"0900"_s});
 }
 
 // Per day: reserved persons (no-shows included) against the day's capacity, tickets with a
@@ -214,7 +214,7 @@ TEST_P(GondolaReservations, OnlineCouponsOfTheLastHundredDays) {
     screen->setModified(true);
     messages.answer({true});
     guard([&] { screen->bbtSaveClick(screen->bbtSave); });
-    EXPECT_EQ(storedRows(u"SELECT S.DATE_TO, D.DATE_TO FROM TIXMAR.ONLINESALE S JOIN TIXMAR.ONLINE_DETAIL D "
+    EXPECT_EQ(queryRows(u"SELECT S.DATE_TO, D.DATE_TO FROM TIXMAR.ONLINESALE S JOIN TIXMAR.ONLINE_DETAIL D "
                          "ON D.COUPON_NO = S.COUPON_NO WHERE S.COUPON_NO = 'C1'"_s),
               QStringList{u"20270228|20270228"_s});
 
@@ -227,7 +227,7 @@ TEST_P(GondolaReservations, OnlineCouponsOfTheLastHundredDays) {
     guard([&] { screen->bbtSaveClick(screen->bbtSave); });
     ASSERT_FALSE(messages.errors().isEmpty());
     EXPECT_TRUE(messages.errors().first().endsWith(u"사용기간(TO) 20261130 이(가) 사용기간(FROM) 20261201 보다 앞섭니다."_s));
-    EXPECT_EQ(storedRows(u"SELECT DATE_TO FROM TIXMAR.ONLINESALE WHERE COUPON_NO = 'C1'"_s), QStringList{u"20270228"_s});
+    EXPECT_EQ(queryRows(u"SELECT DATE_TO FROM TIXMAR.ONLINESALE WHERE COUPON_NO = 'C1'"_s), QStringList{u"20270228"_s});
 }
 
 // The online sales of the period with dates as dates, the guest type's name and the issue state

@@ -113,7 +113,7 @@ TEST_P(GondolaWaits, NewDayIsCreatedOnYesAndLeftAloneOnNo) {
     auto refused = searched<TfrmJXI200>("TfrmJXI200", u"2027-01-10"_s);
     EXPECT_EQ(messages.questions(), QStringList{u"저장 하시겠습니까?"_s});
     EXPECT_EQ(refused->rgrGrid->rowCount(), 0);
-    EXPECT_EQ(storedRows(u"SELECT COUNT(*) FROM JK040MS"_s), QStringList{u"0"_s});
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM JK040MS"_s), QStringList{u"0"_s});
 
     messages.clear();
     messages.answer({true});
@@ -122,12 +122,12 @@ TEST_P(GondolaWaits, NewDayIsCreatedOnYesAndLeftAloneOnNo) {
     ASSERT_EQ(created->rgrGrid->rowCount(), 30);
     EXPECT_EQ(gridRows(created->rgrGrid, {u"SALE_DATE"_s, u"SEQ_NO"_s, u"WAIT_NUMBER"_s}).mid(0, 2),
               (QStringList{u"20270110|1|1 - 99"_s, u"20270110|2|100 - 199"_s}));
-    EXPECT_EQ(storedRows(u"SELECT CHK_DIGIT, U_EMP_NO FROM JK040MS WHERE SEQ_NO = 11"_s), QStringList{u"10|A0001"_s});
+    EXPECT_EQ(queryRows(u"SELECT CHK_DIGIT, U_EMP_NO FROM JK040MS WHERE SEQ_NO = 11"_s), QStringList{u"10|A0001"_s});
 
     messages.clear();
     messages.answer({true});
     auto bySlot = searched<TfrmJXI220>("TfrmJXI220", u"2027-01-10"_s);
-    EXPECT_EQ(storedRows(u"SELECT COUNT(*), MIN(FROM_TIME), MAX(TO_TIME) FROM JK040TA"_s), QStringList{u"16|0900|1700"_s});
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*), MIN(FROM_TIME), MAX(TO_TIME) FROM JK040TA"_s), QStringList{u"16|0900|1700"_s});
 }
 
 // A ticked block is called now and comes back with its boarding time; an unticked one loses it.
@@ -161,7 +161,7 @@ TEST_P(GondolaWaits, TickingABlockStoresItsBoardingTime) {
     guard([&] { screen->bbtSaveClick(screen->bbtSave); });
     const QString reason = u"영업일자 20270109 의 2 번 블록이 없습니다."_s;
     EXPECT_EQ(messages.errors(), (QStringList{u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + reason, reason}));
-    EXPECT_EQ(storedRows(u"SELECT IN_TIME FROM JK040MS"_s), QStringList{QString()});
+    EXPECT_EQ(queryRows(u"SELECT IN_TIME FROM JK040MS"_s), QStringList{QString()});
     EXPECT_FALSE(db().inTransaction());
 }
 
@@ -198,14 +198,14 @@ TEST_P(GondolaWaits, CapacityDaysBecomeSlots) {
     messages.answer({true});
     guard([&] { screen->bbtTimeSaveClick(screen->bbtTimeSave); });
     EXPECT_EQ(gridRows(screen->rgrGrid, {u"CHK"_s}), (QStringList{u"N"_s, u"N"_s}));
-    EXPECT_EQ(storedRows(u"SELECT SALE_DATE, YOIL, TIME_CODE, TIME_TERM, TERM_INWON FROM JK030MS ORDER BY SALE_DATE"_s),
+    EXPECT_EQ(queryRows(u"SELECT SALE_DATE, YOIL, TIME_CODE, TIME_TERM, TERM_INWON FROM JK030MS ORDER BY SALE_DATE"_s),
               (QStringList{u"20270109|토|01|30|500"_s, u"20270110|일|02|60|100"_s}));
 
     guard([&] { screen->bbtFocastSaveClick(screen->bbtFocastSave); });
-    EXPECT_EQ(storedRows(u"SELECT COUNT(*), MIN(FROM_TIME), MAX(TO_TIME), MAX(RSV_SETINWON), MAX(USE_YN) FROM JK030DT "
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*), MIN(FROM_TIME), MAX(TO_TIME), MAX(RSV_SETINWON), MAX(USE_YN) FROM JK030DT "
                          "WHERE SALE_DATE = '20270109'"_s),
               QStringList{u"16|0900|1700|500|N"_s});
-    EXPECT_EQ(storedRows(u"SELECT FROM_TIME, TO_TIME, RSV_SETINWON, RSV_INWON FROM JK030DT WHERE SALE_DATE = '20270110' "
+    EXPECT_EQ(queryRows(u"SELECT FROM_TIME, TO_TIME, RSV_SETINWON, RSV_INWON FROM JK030DT WHERE SALE_DATE = '20270110' "
                          "ORDER BY FROM_TIME"_s),
               (QStringList{u"1000|1100|100|4"_s, u"1100|1200|100|0"_s}));
     EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
@@ -214,7 +214,7 @@ TEST_P(GondolaWaits, CapacityDaysBecomeSlots) {
     guard([&] { screen->bbtFocastApplyClick(screen->bbtFocastApply); });
     exec(u"UPDATE JK030DT SET RSV_SETINWON = 50 WHERE SALE_DATE = '20270110' AND FROM_TIME = '1000'"_s);
     guard([&] { screen->bbtFocastSaveClick(screen->bbtFocastSave); });
-    EXPECT_EQ(storedRows(u"SELECT FROM_TIME, RSV_SETINWON, USE_YN FROM JK030DT WHERE SALE_DATE = '20270110' ORDER BY FROM_TIME"_s),
+    EXPECT_EQ(queryRows(u"SELECT FROM_TIME, RSV_SETINWON, USE_YN FROM JK030DT WHERE SALE_DATE = '20270110' ORDER BY FROM_TIME"_s),
               (QStringList{u"1000|50|Y"_s, u"1100|100|Y"_s}));
     EXPECT_TRUE(messages.errors().isEmpty());
 }
@@ -246,7 +246,7 @@ TEST_P(GondolaWaits, SlotsShowReservedAndIssuedAndSaveTheirCapacity) {
     screen->setModified(true);
     messages.answer({true});
     guard([&] { screen->bbtSaveClick(screen->bbtSave); });
-    EXPECT_EQ(storedRows(u"SELECT RSV_SETINWON, RSV_INWON, REMARKS, USE_YN FROM JK030DT WHERE FROM_TIME = '0900'"_s),
+    EXPECT_EQ(queryRows(u"SELECT RSV_SETINWON, RSV_INWON, REMARKS, USE_YN FROM JK030DT WHERE FROM_TIME = '0900'"_s),
               QStringList{u"80|6|단체 우선|Y"_s});
 
     guard([&] { screen->bbtCancelClick(screen->bbtCancel); });

@@ -9,6 +9,8 @@
 #include "framework/data/SqlQuery.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
+#include "tests/support/GridRows.h"
+#include "tests/support/QueryRows.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <QComboBox>
@@ -22,29 +24,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kSaveFailed = u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s;
-
-QStringList rowsOf(const QString& sql) {
-    SqlQuery q;
-    q.setSql(sql);
-    q.open();
-    QStringList rows;
-    for (int r = 0; r < q.recordCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < q.fieldCount(); ++c) cells.append(q.cellText(r, c));
-        rows.append(cells.join(u'|'));
-    }
-    return rows;
-}
-
-QStringList shown(const DataGrid* grid, const QList<int>& columns) {
-    QStringList rows;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        QStringList cells;
-        for (int c : columns) cells.append(grid->shownText(r, c));
-        rows.append(cells.join(u'|'));
-    }
-    return rows;
-}
 
 // Men's lockers 1 (waiting), 2 (broken, entered with a sauna ticket for an adult, two postpaid
 // lines) and 3 (two entry rows left by the POS); women's lockers 1 (entered at night with a
@@ -109,22 +88,22 @@ protected:
 // bill, and an entry without one is "기타".
 TEST_P(LockerStatus, ListsEveryLockerWithItsStateCountsAndEntries) {
     auto screen = searched();
-    EXPECT_EQ(shown(screen->rgrGrid, {1, 2, 3, 5}),
+    EXPECT_EQ(shownRows(screen->rgrGrid, {1, 2, 3, 5}),
               (QStringList{u"남자|1|대기|정상"_s, u"여자|1|입장|정상"_s, u"남자|2|입장|고장"_s, u"여자|2|대기|고장"_s,
                            u"남자|3|대기|정상"_s}));
-    EXPECT_EQ(shown(screen->rgrCount, {0, 1, 2, 3, 4}), (QStringList{u"남자|3|1|1|2"_s, u"여자|2|1|1|0"_s}));
-    EXPECT_EQ(shown(screen->rgrClass, {0, 1, 2, 3, 4, 5}),
+    EXPECT_EQ(shownRows(screen->rgrCount, {0, 1, 2, 3, 4}), (QStringList{u"남자|3|1|1|2"_s, u"여자|2|1|1|0"_s}));
+    EXPECT_EQ(shownRows(screen->rgrClass, {0, 1, 2, 3, 4, 5}),
               (QStringList{u"사우나|1|1|0|0|0"_s, u"심야|1|0|0|0|1"_s, u"일반|0|0|0|0|0"_s, u"기타|2|0|0|0|0"_s}));
     EXPECT_EQ(screen->wlb_ChangeLockerNo->text(), u"락카번호 : 남자 1"_s);
     EXPECT_TRUE(screen->rgrPostpaid->isEmpty());
 
     select(*screen, 2);
-    EXPECT_EQ(shown(screen->rgrPostpaid, {0, 3, 6, 7}), (QStringList{u"1|루안체 매표소|식혜|2"_s, u"2|루안체 매표소|식혜|1"_s}));
-    EXPECT_EQ(shown(screen->rgrEntry, {0, 1, 2, 3}), (QStringList{u"20261205|5030|01|0001"_s}));
+    EXPECT_EQ(shownRows(screen->rgrPostpaid, {0, 3, 6, 7}), (QStringList{u"1|루안체 매표소|식혜|2"_s, u"2|루안체 매표소|식혜|1"_s}));
+    EXPECT_EQ(shownRows(screen->rgrEntry, {0, 1, 2, 3}), (QStringList{u"20261205|5030|01|0001"_s}));
     EXPECT_EQ(screen->wlb_ChangeLockerNo->text(), u"락카번호 : 남자 2"_s);
 
-    EXPECT_EQ(shown(searched(0)->rgrGrid, {1, 2}), (QStringList{u"여자|1"_s, u"남자|2"_s}));
-    EXPECT_EQ(shown(searched(1)->rgrGrid, {1, 2}), (QStringList{u"남자|1"_s, u"여자|2"_s, u"남자|3"_s}));
+    EXPECT_EQ(shownRows(searched(0)->rgrGrid, {1, 2}), (QStringList{u"여자|1"_s, u"남자|2"_s}));
+    EXPECT_EQ(shownRows(searched(1)->rgrGrid, {1, 2}), (QStringList{u"남자|1"_s, u"여자|2"_s, u"남자|3"_s}));
 }
 
 // Each correction asks, calls once, logs it, and searches again; a locker already in the
@@ -149,7 +128,7 @@ TEST_P(LockerStatus, CorrectionsChangeTheEntryStateAndAreLogged) {
     correct(*screen, screen->bbtInStatus);
     EXPECT_EQ(messages.questions(), QStringList{u"락카키를 입장상태로 변경하시겠습니까?"_s});
     EXPECT_EQ(screen->stbMessage->text(1), QString()) << "nothing was saved";
-    EXPECT_TRUE(rowsOf(u"SELECT * FROM IC020MS"_s).isEmpty());
+    EXPECT_TRUE(queryRows(u"SELECT * FROM IC020MS"_s).isEmpty());
 
     messages.answer({true});
     correct(*screen, screen->bbtInStatus);
@@ -160,15 +139,15 @@ TEST_P(LockerStatus, CorrectionsChangeTheEntryStateAndAreLogged) {
     select(*screen, 4);  // the men's 3 has two entry rows: waiting
     messages.answer({true});
     correct(*screen, screen->bbtInStatus);
-    EXPECT_EQ(rowsOf(u"SELECT COUNT(*) FROM IC010MS WHERE SEX_CODE = '1' AND LOCKER_NO = '3'"_s), QStringList{u"1"_s});
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM IC010MS WHERE SEX_CODE = '1' AND LOCKER_NO = '3'"_s), QStringList{u"1"_s});
 
     select(*screen, 2);
     messages.answer({true});
     correct(*screen, screen->bbtOutStatus);
-    EXPECT_EQ(rowsOf(u"SELECT COUNT(*) FROM IC010MS WHERE SEX_CODE = '1' AND LOCKER_NO = '2'"_s), QStringList{u"0"_s});
-    EXPECT_EQ(rowsOf(u"SELECT COUNT(*) FROM IC010DT WHERE LOCKER_NO = '2'"_s), QStringList{u"2"_s}) << "lines stay to be settled";
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM IC010MS WHERE SEX_CODE = '1' AND LOCKER_NO = '2'"_s), QStringList{u"0"_s});
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM IC010DT WHERE LOCKER_NO = '2'"_s), QStringList{u"2"_s}) << "lines stay to be settled";
 
-    EXPECT_EQ(rowsOf(u"SELECT SALE_DATE, INOUT_STATUS, SEX_CODE, LOCKER_NO, WORK_MAN, REMARKS, U_EMP_NO, U_IP FROM IC020MS "
+    EXPECT_EQ(queryRows(u"SELECT SALE_DATE, INOUT_STATUS, SEX_CODE, LOCKER_NO, WORK_MAN, REMARKS, U_EMP_NO, U_IP FROM IC020MS "
                      "ORDER BY LOCKER_NO"_s),
               (QStringList{u"20261205|IN|1|1|김담당|고객 요청|E001|10.1.2.3"_s, u"20261205|OUT|1|2|김담당|고객 요청|E001|10.1.2.3"_s,
                            u"20261205|IN|1|3|김담당|고객 요청|E001|10.1.2.3"_s}));
@@ -189,8 +168,8 @@ TEST_P(LockerStatus, DeleteRemovesTheSelectedPostpaidLine) {
     messages.answer({true});
     correct(*screen, screen->bbtDelete);
     EXPECT_EQ(messages.questions(), QStringList{u"락카후불매출을 삭제하시겠습니까?"_s});
-    EXPECT_EQ(rowsOf(u"SELECT SEQ_NO FROM IC010DT"_s), QStringList{u"1"_s});
-    EXPECT_EQ(rowsOf(u"SELECT INOUT_STATUS, LOCKER_NO FROM IC020MS"_s), QStringList{u"DEL|2"_s});
+    EXPECT_EQ(queryRows(u"SELECT SEQ_NO FROM IC010DT"_s), QStringList{u"1"_s});
+    EXPECT_EQ(queryRows(u"SELECT INOUT_STATUS, LOCKER_NO FROM IC020MS"_s), QStringList{u"DEL|2"_s});
 
     messages.clear();
     select(*screen, 2);
@@ -200,7 +179,7 @@ TEST_P(LockerStatus, DeleteRemovesTheSelectedPostpaidLine) {
     correct(*screen, screen->bbtDelete);
     const QString reason = u"삭제할 락카후불매출이 없습니다. (락카 2, 순번 1)"_s;
     EXPECT_EQ(messages.errors(), (QStringList{kSaveFailed + reason, reason}));
-    EXPECT_EQ(rowsOf(u"SELECT COUNT(*) FROM IC020MS"_s), QStringList{u"1"_s});
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM IC020MS"_s), QStringList{u"1"_s});
     EXPECT_FALSE(db().inTransaction());
 }
 
@@ -216,12 +195,12 @@ TEST_P(LockerStatus, HistoryListsTheLoggedCorrections) {
     EXPECT_EQ(screen->cmbGubun->currentText(), u"IN"_s);
     screen->med_sale_date->setText(u"2026-12-04"_s);
     guard([&] { screen->bbtSearchClick(screen->bbtSearch); });
-    EXPECT_EQ(shown(screen->rgrGrid, {0, 1, 2, 3, 4, 5, 6}), (QStringList{u"20261204|IN|남자|3|입실|박|분실"_s}));
+    EXPECT_EQ(shownRows(screen->rgrGrid, {0, 1, 2, 3, 4, 5, 6}), (QStringList{u"20261204|IN|남자|3|입실|박|분실"_s}));
 
     guard([&] { screen->bbtCancelClick(screen->bbtCancel); });
     screen->cmbGubun->setCurrentIndex(0);
     guard([&] { screen->bbtSearchClick(screen->bbtSearch); });
-    EXPECT_EQ(shown(screen->rgrGrid, {1, 2, 3, 4}), (QStringList{u"IN|남자|3|입실"_s, u"OUT|여자|2|퇴실"_s, u"DEL|남자|2|입실"_s}));
+    EXPECT_EQ(shownRows(screen->rgrGrid, {1, 2, 3, 4}), (QStringList{u"IN|남자|3|입실"_s, u"OUT|여자|2|퇴실"_s, u"DEL|남자|2|입실"_s}));
     EXPECT_TRUE(messages.log().isEmpty());
 }
 
@@ -238,16 +217,16 @@ TEST_P(LockerStatus, SettledSalesByDayAndLine) {
     screen->med_sale_date->setText(u"2026-12-05"_s);
     screen->med_sale_date_to->setText(u"2026-12-06"_s);
     guard([&] { screen->bbtSearchClick(screen->bbtSearch); });
-    EXPECT_EQ(shown(screen->rgrGrid, {0, 1, 2, 3}), (QStringList{u"20261205|30,000|20,000|10,000"_s, u"20261206|7,000|0|7,000"_s}));
+    EXPECT_EQ(shownRows(screen->rgrGrid, {0, 1, 2, 3}), (QStringList{u"20261205|30,000|20,000|10,000"_s, u"20261206|7,000|0|7,000"_s}));
     EXPECT_EQ(screen->rgrGrid->footerText(0, 1), u"37,000"_s);
-    EXPECT_EQ(shown(screen->rgrDetail, {1, 2, 3, 5, 6, 7, 8, 9, 10}),
+    EXPECT_EQ(shownRows(screen->rgrDetail, {1, 2, 3, 5, 6, 7, 8, 9, 10}),
               (QStringList{u"0007|2|1|식혜|10,000|1|10,000|10,000|0"_s, u"0007|2|2|식혜|10,000|2|20,000|10,000|10,000"_s,
                            u"0008|3|1|식혜||0|0|0|0"_s}));
     EXPECT_EQ(screen->rgrDetail->footerText(0, screen->rgrDetail->columnIndex(u"CARD_AMT"_s)), u"10,000"_s);
 
     screen->rgrGrid->setCurrentRow(1);
     guard([&] { screen->LoadSettlementDetail(); });
-    EXPECT_EQ(shown(screen->rgrDetail, {1, 8}), (QStringList{u"0001|7,000"_s}));
+    EXPECT_EQ(shownRows(screen->rgrDetail, {1, 8}), (QStringList{u"0001|7,000"_s}));
 }
 
 KAVO_DB_TEST_SUITE(LockerStatus);

@@ -3,6 +3,7 @@
 #include "framework/Clock.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/grid/DataGrid.h"
+#include "tests/support/GridRows.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <QDateTime>
@@ -72,17 +73,6 @@ protected:
         std::unique_ptr<Screen> screen(static_cast<Screen*>(ScreenRegistry::create(QLatin1String(className))));
         screen->ensureCreated();
         return screen;
-    }
-
-    // A grid's rows as their shown texts joined by "|", the given columns only.
-    static QStringList shown(const DataGrid* grid, const QList<int>& columns) {
-        QStringList rows;
-        for (int r = 0; r < grid->rowCount(); ++r) {
-            QStringList cells;
-            for (int c : columns) cells.append(grid->shownText(r, c));
-            rows.append(cells.join(u'|'));
-        }
-        return rows;
     }
 
     ScriptedMessages messages;

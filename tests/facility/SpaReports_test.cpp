@@ -35,17 +35,17 @@ protected:
 // a menu without a row under an empty name.
 TEST_P(SpaReports, OutletAndMenuSalesOfTheComplex) {
     auto screen = searched<TfrmJJS050>("TfrmJJS050");
-    EXPECT_EQ(shown(screen->rgrGrid, {0, 1, 2}),
+    EXPECT_EQ(shownRows(screen->rgrGrid, {0, 1, 2}),
               (QStringList{u"5073|루안체|56,000"_s, u"5074|루안체 용품점|8,000"_s, u"5076|루안체 안마방|9,000,050,000"_s}));
     EXPECT_EQ(screen->rgrGrid->footerText(0, 2), u"9,000,114,000"_s);
-    EXPECT_EQ(shown(screen->rgrMenu, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}),
+    EXPECT_EQ(shownRows(screen->rgrMenu, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}),
               (QStringList{u"사우나 대인|대인|1|10,000|1|10,000|||2|20,000"_s, u"사우나 소인|소인|||||1|5,000|1|5,000"_s,
                            u"수건||||||1|3,000|1|3,000"_s, u"찜질방 대인|대인|||||3|27,000|3|27,000"_s,
                            u"||||||1|1,000|1|1,000"_s}));
 
     screen->rgrGrid->setCurrentRow(2);
     guard([&] { screen->rgrGridRowChange(); });
-    EXPECT_EQ(shown(screen->rgrMenu, {0, 1, 2, 4, 8, 9}), (QStringList{u"안마 60분|대인|1|1|2|9,000,050,000"_s}));
+    EXPECT_EQ(shownRows(screen->rgrMenu, {0, 1, 2, 4, 8, 9}), (QStringList{u"안마 60분|대인|1|1|2|9,000,050,000"_s}));
 
     guard([&] { screen->bbtCancelClick(screen->bbtCancel); });
     EXPECT_TRUE(screen->rgrMenu->isEmpty());
@@ -60,7 +60,7 @@ TEST_P(SpaReports, OutletAndMenuSalesOfTheComplex) {
 
 TEST_P(SpaReports, DailyMenuSalesOfAnOutlet) {
     auto screen = searched<TfrmJJS052>("TfrmJJS052");
-    EXPECT_EQ(shown(screen->rgrMenu, {0, 1, 2, 3, 9, 10}),
+    EXPECT_EQ(shownRows(screen->rgrMenu, {0, 1, 2, 3, 9, 10}),
               (QStringList{u"20261205|사우나 대인|대인|2|3|30,000"_s, u"20261205|사우나 소인|소인||1|5,000"_s,
                            u"20261205|수건|||1|3,000"_s, u"20261205|찜질방 대인|대인||3|27,000"_s,
                            u"20261206|사우나 대인|대인|-1|-1|-10,000"_s, u"20261206||||1|1,000"_s}));
@@ -72,7 +72,7 @@ TEST_P(SpaReports, DailyMenuSalesOfAnOutlet) {
 TEST_P(SpaReports, HourlySalesOfAnOutlet) {
     auto screen = searched<TfrmJJS051>("TfrmJJS051");
     EXPECT_EQ(screen->edt_search_upjang_code->text(), u"5073"_s);
-    EXPECT_EQ(shown(screen->rgrGrid, {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16}),
+    EXPECT_EQ(shownRows(screen->rgrGrid, {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16}),
               (QStringList{u"09|2|20,000|||||||1|5,000|3|25,000||"_s, u"10|-1|-10,000|||||||||-1|-10,000||"_s,
                            u"14|||||1|10,000|3|27,000|||4|37,000|1|3,000"_s}));
 }

@@ -120,7 +120,7 @@ TEST_P(VisitorCards, RegistrationSaveChecksThePanel) {
                                                          : QStringList{u"error: "_s + step.refusal})
             << step.value.toStdString();
     }
-    EXPECT_EQ(storedRows(u"SELECT SEQ_NO, REG_DATE, REG_EMPNO, DEPT_CODE, USE_INWON, USE_SISUL, USE_FROMDATE, VISIT_COMPANY, "
+    EXPECT_EQ(queryRows(u"SELECT SEQ_NO, REG_DATE, REG_EMPNO, DEPT_CODE, USE_INWON, USE_SISUL, USE_FROMDATE, VISIT_COMPANY, "
                          "U_EMP_NO FROM JK050MS WHERE SEQ_NO = 4"_s),
               QStringList{u"4|20270109|A0001|0050|3|곤도라|20270109|갑|A0001"_s});
     EXPECT_EQ(gridRows(screen->rgrGrid, {u"SEQ_NO"_s}), (QStringList{u"4"_s, u"1"_s}));
@@ -140,7 +140,7 @@ TEST_P(VisitorCards, RegistrationSaveChecksThePanel) {
     guard([&] { screen->bbtSaveUseClick(screen->bbtSaveUse); });
     ASSERT_EQ(messages.errors().size(), 2);
     EXPECT_TRUE(messages.errors().first().endsWith(u"이용기간의 종료일이 시작일보다 앞섭니다."_s));
-    EXPECT_EQ(storedRows(u"SELECT USE_TODATE FROM JK050MS WHERE SEQ_NO = 4"_s), QStringList{u"20270109"_s});
+    EXPECT_EQ(queryRows(u"SELECT USE_TODATE FROM JK050MS WHERE SEQ_NO = 4"_s), QStringList{u"20270109"_s});
 }
 
 // A registration lends as many cards as it has persons; a card is lent once per registration
@@ -151,7 +151,7 @@ TEST_P(VisitorCards, CardLoansKeepToThePersonsAndOneOpenLoanPerCard) {
     typeCard(*screen, u"0001"_s);
     EXPECT_EQ(cardsOf(*screen), QStringList{u"1|V000000001|0001"_s});
     EXPECT_TRUE(screen->edt_BacodeNum->text().isEmpty());
-    EXPECT_EQ(storedRows(u"SELECT REG_DATE, DEPT_CODE, USE_NAME, RETURN_DATE FROM JK050DT WHERE SEQ_NO = 1"_s),
+    EXPECT_EQ(queryRows(u"SELECT REG_DATE, DEPT_CODE, USE_NAME, RETURN_DATE FROM JK050DT WHERE SEQ_NO = 1"_s),
               QStringList{u"20270109|0050|최방문|"_s});
 
     typeCard(*screen, u"0003"_s);
@@ -190,7 +190,7 @@ TEST_P(VisitorCards, CardChangeAndDeletion) {
     screen->edtUseName->setText(u"김대리인"_s);
     screen->edt_BarcodeRemarks->setText(u"헬멧 지급"_s);
     guard([&] { screen->btn_RemarkRegClick(screen->btn_RemarkReg); });
-    EXPECT_EQ(storedRows(u"SELECT USE_NAME, REMARKS, RF_NUMBER FROM JK050DT WHERE SEQ_NO = 1"_s),
+    EXPECT_EQ(queryRows(u"SELECT USE_NAME, REMARKS, RF_NUMBER FROM JK050DT WHERE SEQ_NO = 1"_s),
               QStringList{u"김대리인|헬멧 지급|V000000001"_s});
 
     guard([&] { screen->bbtDeleteClick(screen->bbtDelete); });
@@ -205,7 +205,7 @@ TEST_P(VisitorCards, CardChangeAndDeletion) {
     messages.answer({true});
     guard([&] { manager->rgrBarCodeDblClick(); });
     EXPECT_EQ(messages.questions(), QStringList{u"이 데이타를 삭제하시겠습니까?"_s});
-    EXPECT_EQ(storedRows(u"SELECT COUNT(*) FROM JK050DT WHERE SEQ_NO = 1"_s), QStringList{u"0"_s});
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM JK050DT WHERE SEQ_NO = 1"_s), QStringList{u"0"_s});
 }
 
 // The card pool with each card's open loan; "미반납티켓" keeps the cards out after their period.
@@ -230,7 +230,7 @@ TEST_P(VisitorCards, ReturnScreenListsThePoolAndClosesLoans) {
 
     typeCard(*screen, u"0002"_s);
     EXPECT_EQ(messages.log(), QStringList{u"info: 반환 등록하였습니다"_s});
-    EXPECT_EQ(storedRows(u"SELECT RETURN_DATE, U_EMP_NO FROM JK050DT WHERE RF_NUMBER = 'V000000002'"_s),
+    EXPECT_EQ(queryRows(u"SELECT RETURN_DATE, U_EMP_NO FROM JK050DT WHERE RF_NUMBER = 'V000000002'"_s),
               QStringList{u"20270109|A0001"_s});
     EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
 
@@ -245,7 +245,7 @@ TEST_P(VisitorCards, ReturnScreenListsThePoolAndClosesLoans) {
     messages.clear();
     typeCard(*screen, u"V000000001"_s);
     EXPECT_EQ(messages.infos(), QStringList{u"폐기 등록하였습니다"_s});
-    EXPECT_EQ(storedRows(u"SELECT RETURN_DATE, REMARKS FROM JK050DT WHERE RF_NUMBER = 'V000000001'"_s),
+    EXPECT_EQ(queryRows(u"SELECT RETURN_DATE, REMARKS FROM JK050DT WHERE RF_NUMBER = 'V000000001'"_s),
               QStringList{u"20270109|폐기"_s});
 }
 

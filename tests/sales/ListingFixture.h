@@ -9,6 +9,7 @@
 #include "framework/workbook/WorkbookExport.h"
 #include "tests/framework/print/PrintTestUtil.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/TableRows.h"
 #include "tests/support/TestDb.h"
 #include <QDialog>
 #include <QPrintDialog>
@@ -17,7 +18,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-class ListingTest : public DbTest {
+class ListingTest : public DbTest, public TableRows {
 protected:
     void SetUpDb() override {
         exec(QStringLiteral("INSERT INTO ZA010MS (EMP_NO, EMP_NAME, USE_YN) VALUES ('E001', '김감사', 'Y'), "
@@ -54,22 +55,6 @@ protected:
     }
     virtual void TearDownListing() {}
 
-    // One row of a table: the given columns, bound as parameters.
-    void insert(const QString& table, const NamedValues& values) {
-        QStringList columns, params;
-        for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-            columns.append(it.key());
-            params.append(u':' + it.key());
-        }
-        SqlQuery query;
-        query.setSql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), params.join(u',')));
-        for (auto it = values.constBegin(); it != values.constEnd(); ++it) query.setParam(it.key(), it.value());
-        query.execSql();
-    }
-    static NamedValues with(NamedValues defaults, const NamedValues& given) {
-        for (auto it = given.constBegin(); it != given.constEnd(); ++it) defaults.insert(it.key(), it.value());
-        return defaults;
-    }
     // A sales line, sold, of outlet 3001 POS 01 on 2026-03-02 unless given.
     void saleLine(const NamedValues& given) {
         insert(QStringLiteral("IA010MS"),

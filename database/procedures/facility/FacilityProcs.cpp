@@ -29,4 +29,15 @@ void requireYesNo(const ProcContext& ctx, const QString& text, const QString& la
     if (text != u"Y" && text != u"N") ctx.raise(label + u" ["_s + text + u"] 은(는) Y 또는 N 이어야 합니다."_s);
 }
 
+int markBoarding(ProcContext& ctx, const QString& table, const QString& keyCondition, const QString& called,
+                 NamedValues v) {
+    v.insert(u"IN_TIME"_s, Clock::now().toString(u"hhmm"_s));
+    const QString set = called == u"Y"
+                            ? u"IN_TIME = CASE WHEN LENGTH(IN_TIME) = 4 THEN IN_TIME ELSE :IN_TIME END"_s
+                            : u"IN_TIME = NULL"_s;
+    return ctx.exec(u"UPDATE "_s + table + u" SET "_s + set +
+                        u", U_DATE = :U_DATE, U_EMP_NO = :U_EMP_NO, U_IP = :U_IP WHERE "_s + keyCondition,
+                    v);
+}
+
 }  // namespace FacilityProcs

@@ -20,4 +20,11 @@ qint64 requireCount(const ProcContext& ctx, const QString& text, const QString& 
 // Refuses text other than "Y" and "N".
 void requireYesNo(const ProcContext& ctx, const QString& text, const QString& label);
 
+// Marks the gondola wait row of the table that keyCondition picks (over the named values)
+// called or not by the ATIME_CHK mark: "Y" sets its boarding time IN_TIME to now unless it was
+// called before, "N" clears it; the audit values of v are written with it. The number of rows
+// changed.
+int markBoarding(ProcContext& ctx, const QString& table, const QString& keyCondition, const QString& called,
+                 NamedValues v);
+
 }  // namespace FacilityProcs

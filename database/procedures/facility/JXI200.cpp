@@ -2,7 +2,6 @@
 // only the sale day creates the day's blocks; a block row marks the block called ("Y": its
 // boarding time is now, unless it was called before) or not called ("N": no boarding time).
 #include "database/procedures/facility/FacilityProcs.h"
-#include "framework/Clock.h"
 #include "framework/data/StoredProc.h"
 
 using namespace Qt::StringLiterals;
@@ -42,13 +41,7 @@ void saveBlock(ProcContext& p) {
     NamedValues v = FacilityProcs::audit(p);
     v.insert(u"SALE_DATE"_s, day);
     v.insert(u"SEQ_NO"_s, int(FacilityProcs::requireCount(p, seq, u"순번"_s, 1)));
-    v.insert(u"IN_TIME"_s, Clock::now().toString(u"hhmm"_s));
-    const QString set = called == u"Y"
-                            ? u"IN_TIME = CASE WHEN LENGTH(IN_TIME) = 4 THEN IN_TIME ELSE :IN_TIME END"_s
-                            : u"IN_TIME = NULL"_s;
-    if (p.exec(u"UPDATE JK040MS SET "_s + set +
-                   u", U_DATE = :U_DATE, U_EMP_NO = :U_EMP_NO, U_IP = :U_IP WHERE SALE_DATE = :SALE_DATE AND SEQ_NO = :SEQ_NO"_s,
-               v) == 0)
+    if (FacilityProcs::markBoarding(p, u"JK040MS"_s, u"SALE_DATE = :SALE_DATE AND SEQ_NO = :SEQ_NO"_s, called, v) == 0)
         p.raise(u"영업일자 "_s + day + u" 의 "_s + seq + u" 번 블록이 없습니다."_s);
 }
 

@@ -2,7 +2,6 @@
 // carries only the sale day creates the day's slots; a slot row marks it called ("Y": its
 // boarding time is now, unless it was called before) or not called ("N").
 #include "database/procedures/facility/FacilityProcs.h"
-#include "framework/Clock.h"
 #include "framework/data/StoredProc.h"
 #include <QTime>
 
@@ -49,14 +48,10 @@ void saveSlot(ProcContext& p) {
     v.insert(u"FROM_TIME"_s, from);
     v.insert(u"TO_TIME"_s, p.text(u"ATO_TIME"_s).trimmed());
     v.insert(u"FROM_NUMBER"_s, int(FacilityProcs::requireCount(p, p.text(u"AFROM_NUMBER"_s), u"대기번호From"_s)));
-    v.insert(u"IN_TIME"_s, Clock::now().toString(u"hhmm"_s));
-    const QString set = called == u"Y"
-                            ? u"IN_TIME = CASE WHEN LENGTH(IN_TIME) = 4 THEN IN_TIME ELSE :IN_TIME END"_s
-                            : u"IN_TIME = NULL"_s;
-    if (p.exec(u"UPDATE JK040TA SET "_s + set +
-                   u", U_DATE = :U_DATE, U_EMP_NO = :U_EMP_NO, U_IP = :U_IP WHERE SALE_DATE = :SALE_DATE "
-                   "AND FROM_TIME = :FROM_TIME AND TO_TIME = :TO_TIME AND FROM_NUMBER = :FROM_NUMBER"_s,
-               v) == 0)
+    if (FacilityProcs::markBoarding(p, u"JK040TA"_s,
+                                    u"SALE_DATE = :SALE_DATE AND FROM_TIME = :FROM_TIME AND TO_TIME = :TO_TIME "
+                                    "AND FROM_NUMBER = :FROM_NUMBER"_s,
+                                    called, v) == 0)
         p.raise(u"영업일자 "_s + day + u" 의 "_s + from + u" 시간대가 없습니다."_s);
 }
 

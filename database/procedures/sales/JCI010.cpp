@@ -24,13 +24,8 @@ QString mode(const ProcContext& p) { return p.text(u"PGUBUN"_s).trimmed(); }
 }
 
 // The bill key of the call: date, outlet and POS checked, the day open.
-struct BillKey {
-    QString date, outlet, pos;
-};
-
 BillKey billKey(ProcContext& p) {
-    const BillKey key{p.text(u"PSALE_DATE"_s).trimmed(), p.text(u"PUPJANG_CODE"_s).trimmed(), posText(p.text(u"PPOS_NO"_s))};
-    requireBillKey(p, key.date, key.outlet, key.pos);
+    const BillKey key = checkedBillKey(p, u'P');
     refuseClosedDay(p, key.date, key.outlet);
     return key;
 }

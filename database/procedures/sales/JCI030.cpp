@@ -18,10 +18,7 @@ QList<ProcParamDef> params(const char* seqName, const char* valueName) {
 
 // The bill key of the call, checked, on an open day.
 NamedValues billValues(ProcContext& p) {
-    const QString date = p.text(u"ASALE_DATE"_s).trimmed();
-    const QString outlet = p.text(u"AUPJANG_CODE"_s).trimmed();
-    const QString pos = posText(p.text(u"APOS_NO"_s));
-    requireBillKey(p, date, outlet, pos);
+    const auto [date, outlet, pos] = checkedBillKey(p, u'A');
     const QString billNo = p.text(u"ABILL_NO"_s).trimmed();
     if (billNo.isEmpty()) p.raise(u"[Bill No] 는 필수 입력 항목입니다."_s);
     refuseClosedDay(p, date, outlet);

@@ -17,12 +17,8 @@ const QList<ProcParamDef> kParams = {
 };
 
 void correctMember(ProcContext& p) {
-    if (p.text(u"AEDITSTATUS"_s).trimmed() != u"1")
-        p.raise(u"처리구분 ["_s + p.text(u"AEDITSTATUS"_s) + u"] 의 변경은 할 수 없습니다."_s);
-    const QString date = p.text(u"ASALE_DATE"_s).trimmed();
-    const QString outlet = p.text(u"AUPJANG_CODE"_s).trimmed();
-    const QString pos = posText(p.text(u"APOS_NO"_s));
-    requireBillKey(p, date, outlet, pos);
+    requireChangedRow(p);
+    const auto [date, outlet, pos] = checkedBillKey(p, u'A');
     if (p.text(u"AMEMBER_ADD_NO"_s).size() > 18) p.raise(u"[회원부가번호] 는 18자를 넘을 수 없습니다."_s);
     const NamedValues v{{u"SALE_DATE"_s, date},
                         {u"UPJANG_CODE"_s, outlet},

@@ -16,12 +16,8 @@ const QList<ProcParamDef> kParams = {
 };
 
 void cancelPayments(ProcContext& p) {
-    if (p.text(u"AEDITSTATUS"_s).trimmed() != u"1")
-        p.raise(u"처리구분 ["_s + p.text(u"AEDITSTATUS"_s) + u"] 의 변경은 할 수 없습니다."_s);
-    const QString date = p.text(u"ASALE_DATE"_s).trimmed();
-    const QString outlet = p.text(u"AUPJANG_CODE"_s).trimmed();
-    const QString pos = posText(p.text(u"APOS_NO"_s));
-    requireBillKey(p, date, outlet, pos);
+    requireChangedRow(p);
+    const auto [date, outlet, pos] = checkedBillKey(p, u'A');
     refuseClosedDay(p, date, outlet);
     const QString billNo = p.text(u"ABILL_NO"_s).trimmed();
     if (billNo.isEmpty()) p.raise(u"[Bill No] 는 필수 입력 항목입니다."_s);

@@ -14,16 +14,12 @@ const QList<ProcParamDef> kParams = {
 };
 
 void reassignLine(ProcContext& p) {
-    if (p.text(u"AEDITSTATUS"_s).trimmed() != u"1")
-        p.raise(u"처리구분 ["_s + p.text(u"AEDITSTATUS"_s) + u"] 의 변경은 할 수 없습니다."_s);
+    requireChangedRow(p);
     const QString number = p.text(u"AMEMBER_NO"_s).trimmed();
     if (number.isEmpty()) p.raise(u"[변경번호] 는 필수 입력 항목입니다."_s);
     if (p.scalar(u"SELECT COUNT(*) FROM BA040MS WHERE MEMBER_NO = :MEMBER_NO"_s, {{u"MEMBER_NO"_s, number}}).toLongLong() == 0)
         p.raise(u"변경번호 ["_s + number + u"] 은(는) 등록되지 않은 번호입니다."_s);
-    const QString date = p.text(u"ASALE_DATE"_s).trimmed();
-    const QString outlet = p.text(u"AUPJANG_CODE"_s).trimmed();
-    const QString pos = posText(p.text(u"APOS_NO"_s));
-    requireBillKey(p, date, outlet, pos);
+    const auto [date, outlet, pos] = checkedBillKey(p, u'A');
     const int changed = p.exec(
         u"UPDATE IA010MS SET ACCEPT_MEMBER_NO = :NUMBER, MODIFY_YN = 'Y' WHERE SALE_DATE = :SALE_DATE"
         " AND UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO AND BILL_SEQ = :BILL_SEQ AND SALE_YN = :SALE_YN"_s,

@@ -20,6 +20,19 @@ void requireBillKey(ProcContext& p, const QString& saleDate, const QString& outl
     if (pos.trimmed().isEmpty()) p.raise(u"[POS 번호] 는 필수 입력 항목입니다."_s);
 }
 
+BillKey checkedBillKey(ProcContext& p, QChar prefix) {
+    const QString head(prefix);
+    BillKey key{p.text(head + u"SALE_DATE"_s).trimmed(), p.text(head + u"UPJANG_CODE"_s).trimmed(),
+                posText(p.text(head + u"POS_NO"_s))};
+    requireBillKey(p, key.date, key.outlet, key.pos);
+    return key;
+}
+
+void requireChangedRow(ProcContext& p) {
+    if (p.text(u"AEDITSTATUS"_s).trimmed() != u"1")
+        p.raise(u"처리구분 ["_s + p.text(u"AEDITSTATUS"_s) + u"] 의 변경은 할 수 없습니다."_s);
+}
+
 QString claimBillNo(ProcContext& p, const QString& saleDate, const QString& outlet, const QString& pos,
                     const QString& proposal) {
     const NamedValues day{{u"SALE_DATE"_s, saleDate}, {u"U_DATE"_s, Clock::now()}};

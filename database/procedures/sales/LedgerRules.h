@@ -11,6 +11,20 @@ void refuseClosedDay(ProcContext& p, const QString& saleDate, const QString& out
 // Refuses a sale date that is not a date "yyyymmdd" of the calendar, and an empty outlet or POS.
 void requireBillKey(ProcContext& p, const QString& saleDate, const QString& outlet, const QString& pos);
 
+// A bill's sale date, outlet and POS.
+struct BillKey {
+    QString date;
+    QString outlet;
+    QString pos;
+};
+
+// The bill key a call names in <prefix>SALE_DATE, <prefix>UPJANG_CODE and <prefix>POS_NO (the
+// POS as the ledger stores it), checked by requireBillKey.
+BillKey checkedBillKey(ProcContext& p, QChar prefix);
+
+// Refuses every AEDITSTATUS but "1" (a changed row): "처리구분 [...] 의 변경은 할 수 없습니다."
+void requireChangedRow(ProcContext& p);
+
 // The number a new bill of the date, outlet and POS is booked under. The day's numbering row is
 // written first and stays locked until the caller's transaction ends, so a second workstation
 // waits and then sees this bill. The number is one above every number in use where the bill's
