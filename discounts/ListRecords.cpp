@@ -1,0 +1,26 @@
+#include "discounts/ListRecords.h"
+#include "framework/ClientDataSet.h"
+#include "framework/DateText.h"
+#include "framework/Messages.h"
+#include "framework/WaitCursor.h"
+#include "framework/data/DbError.h"
+
+using namespace Qt::StringLiterals;
+
+void openListRecords(ClientDataSet& records) {
+    try {
+        WaitCursor hourglass;
+        records.open();
+    } catch (const DbError& e) {
+        ShowError(u"조회하지 못했습니다."_s + e.message());
+        throw;
+    }
+}
+
+void dashDateFields(ClientDataSet& records, std::initializer_list<const char*> fields) {
+    for (int r = 0; r < records.recordCount(); ++r)
+        for (const char* field : fields) {
+            const int column = records.fieldIndex(QLatin1String(field));
+            records.setCell(r, column, DashDate(records.cellText(r, column)));
+        }
+}
