@@ -2,13 +2,11 @@
 #include "discounts/CouponFields.h"
 #include "discounts/ListColumns.h"
 #include "facility/SpaReportWindows.h"
-#include "framework/Clock.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "sales/LineListing.h"
-#include <QDate>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -39,13 +37,7 @@ const QString kPromotionSql =
 TfrmJIS112::TfrmJIS112(QWidget* parent) : TfrmZZI080(parent, u"frmJIS112"_s) {
     setWindowTitle(u"프로모션 메뉴 매출 조회"_s);
     for (QPushButton* button : {bbtSave, bbtAdd, bbtDelete}) button->hide();
-    med_date_from = CouponFields::makeDate(panSearch, u"med_date_from"_s);
-    med_date_to = CouponFields::makeDate(panSearch, u"med_date_to"_s);
-    addSearchControls(panSearch, {makeCaption(panSearch, u"조회기간"_s), med_date_from, makeCaption(panSearch, u"~"_s),
-                                  med_date_to});
-    const QDate today = Clock::now().date();
-    CouponFields::setDate(med_date_from, today.addDays(-50).toString(u"yyyyMMdd"_s));
-    CouponFields::setDate(med_date_to, today.toString(u"yyyyMMdd"_s));
+    CouponFields::addSearchPeriod(panSearch, u"조회기간"_s, med_date_from, med_date_to, 50);
 
     addListColumns(rgrGrid,
                    {{"SALE_DATE", "판매일자", 75, false},     {"MENU_CODE", "메뉴코드", 80, false},
