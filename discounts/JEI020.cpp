@@ -331,14 +331,7 @@ void TfrmJEI020::bbtSearchClick(QObject* sender) {
     qryGrid.setParam(u"EMP_NO"_s, userId);
     openListRecords(cdsGrid);
     dashDateFields(cdsGrid, {"USE_DATE_FROM", "USE_DATE_TO"});
-    rgrGrid->reloadRecordSet();
-    if (cdsGrid.isEmpty()) {
-        ShowInfo(u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
-        bbtAdd->setFocus(Qt::OtherFocusReason);
-    } else {
-        rgrGrid->setFocus(Qt::OtherFocusReason);
-        rgrGridRowChange(rgrGrid->currentRow());
-    }
+    if (showListRecords(rgrGrid, cdsGrid, bbtAdd)) rgrGridRowChange(rgrGrid->currentRow());
     ShowMessageText(u" [ 조회모드 - 코드 수정은 불가능하며, 일반 항목 수정은 가능합니다. ]"_s);
     bbtCreate->setEnabled(false);
     bbtCopy->setEnabled(false);

@@ -107,14 +107,7 @@ void TfrmJEI030::bbtSearchClick(QObject* sender) {
     qryGrid.setParam(u"MEMBER_NO"_s, textOf(edt_search_member_no));
     openListRecords(cdsGrid);
     dashDateFields(cdsGrid, {"DATE_FROM", "DATE_TO"});
-    rgrGrid->reloadRecordSet();
-    if (cdsGrid.isEmpty()) {
-        ShowInfo(u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
-        bbtAdd->setFocus(Qt::OtherFocusReason);
-    } else {
-        rgrGrid->setFocus(Qt::OtherFocusReason);
-        rgrGridRowChange(rgrGrid->currentRow());
-    }
+    if (showListRecords(rgrGrid, cdsGrid, bbtAdd)) rgrGridRowChange(rgrGrid->currentRow());
     ShowMessageText(u" [ 조회모드 - 코드 수정은 불가능하며, 일반 항목 수정은 가능합니다. ]"_s);
     edt_search_member_no->clear();
     lbl_search_member_name->clear();

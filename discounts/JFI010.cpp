@@ -157,14 +157,7 @@ void TfrmJFI010::bbtSearchClick(QObject* sender) {
     qryGrid.setParam(u"DCCOUPON_NO"_s, QString());  // every ticket
     openListRecords(cdsGrid);
     dashDateFields(cdsGrid, {"DATE_FROM", "DATE_TO"});
-    rgrGrid->reloadRecordSet();
-    if (cdsGrid.isEmpty()) {
-        ShowInfo(u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
-        bbtAdd->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    rgrGrid->setFocus(Qt::OtherFocusReason);
-    rgrGridRowChange(rgrGrid->currentRow());
+    if (showListRecords(rgrGrid, cdsGrid, bbtAdd)) rgrGridRowChange(rgrGrid->currentRow());
 }
 
 void TfrmJFI010::rgrGridRowChange(int row) {

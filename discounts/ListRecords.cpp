@@ -4,6 +4,8 @@
 #include "framework/Messages.h"
 #include "framework/WaitCursor.h"
 #include "framework/data/DbError.h"
+#include "framework/grid/DataGrid.h"
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -23,4 +25,15 @@ void dashDateFields(ClientDataSet& records, std::initializer_list<const char*> f
             const int column = records.fieldIndex(QLatin1String(field));
             records.setCell(r, column, DashDate(records.cellText(r, column)));
         }
+}
+
+bool showListRecords(DataGrid* grid, const ClientDataSet& records, QWidget* whenEmpty) {
+    grid->reloadRecordSet();
+    if (records.isEmpty()) {
+        ShowInfo(u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
+        whenEmpty->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    grid->setFocus(Qt::OtherFocusReason);
+    return true;
 }
