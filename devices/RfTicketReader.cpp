@@ -1,6 +1,5 @@
 #include "devices/RfTicketReader.h"
-#include "framework/ComPort.h"
-#include <QFileInfo>
+#include "devices/ReaderPort.h"
 #include <QSerialPort>
 
 namespace {
@@ -17,19 +16,7 @@ public:
 
     bool open(const QString& portName) override {
         close();
-        const QString device = ComPort::devicePath(portName);
-        if (device.isEmpty() || !QFileInfo::exists(device)) return false;
-        m_port.setPortName(device);
-        m_port.setBaudRate(QSerialPort::Baud19200);
-        m_port.setDataBits(QSerialPort::Data8);
-        m_port.setParity(QSerialPort::NoParity);
-        m_port.setStopBits(QSerialPort::OneStop);
-        m_port.setFlowControl(QSerialPort::NoFlowControl);
-        if (!m_port.open(QIODevice::ReadOnly)) return false;
-        // Not every device has the lines (a pseudo-terminal has none): a refusal is no failure.
-        m_port.setDataTerminalReady(false);
-        m_port.setRequestToSend(false);
-        return true;
+        return openReaderPort(m_port, portName, QIODevice::ReadOnly);
     }
     void close() override {
         if (m_port.isOpen()) m_port.close();

@@ -1,7 +1,6 @@
 #include "devices/RfidReader.h"
-#include "framework/ComPort.h"
+#include "devices/ReaderPort.h"
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSerialPort>
 
@@ -23,18 +22,7 @@ public:
     explicit ReaderLine(RfidReader::Callback callback = nullptr) : m_callback(callback) {}
 
     bool open(const QString& portName) {
-        const QString device = ComPort::devicePath(portName);
-        if (device.isEmpty() || !QFileInfo::exists(device)) return false;
-        m_port.setPortName(device);
-        m_port.setBaudRate(QSerialPort::Baud19200);
-        m_port.setDataBits(QSerialPort::Data8);
-        m_port.setParity(QSerialPort::NoParity);
-        m_port.setStopBits(QSerialPort::OneStop);
-        m_port.setFlowControl(QSerialPort::NoFlowControl);
-        if (!m_port.open(QIODevice::ReadWrite)) return false;
-        // Not every device has the lines (a pseudo-terminal has none): a refusal is no failure.
-        m_port.setDataTerminalReady(false);
-        m_port.setRequestToSend(false);
+        if (!openReaderPort(m_port, portName, QIODevice::ReadWrite)) return false;
         m_pending.clear();
         return true;
     }

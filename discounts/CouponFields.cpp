@@ -1,8 +1,10 @@
 #include "discounts/CouponFields.h"
+#include "framework/Clock.h"
 #include "framework/DateText.h"
 #include "framework/GridWorksheet.h"
 #include "framework/Helpers.h"
 #include "framework/Messages.h"
+#include "framework/ScreenKit.h"
 #include "framework/WaitCursor.h"
 #include "framework/data/SqlQuery.h"
 #include "framework/grid/MaskEdit.h"
@@ -22,6 +24,15 @@ MaskEdit* makeDate(QWidget* parent, const QString& name) {
 QString dateOf(const MaskEdit* field) { return UnmaskDate(field->maskedText()).trimmed(); }
 
 void setDate(MaskEdit* field, const QString& ymd) { field->setText(ymd); }
+
+void addSearchPeriod(QWidget* searchPanel, const QString& caption, MaskEdit*& from, MaskEdit*& to, int daysBack) {
+    from = makeDate(searchPanel, u"med_date_from"_s);
+    to = makeDate(searchPanel, u"med_date_to"_s);
+    addSearchControls(searchPanel, {makeCaption(searchPanel, caption), from, makeCaption(searchPanel, u"~"_s), to});
+    const QDate today = Clock::now().date();
+    setDate(from, today.addDays(-daysBack).toString(u"yyyyMMdd"_s));
+    setDate(to, today.toString(u"yyyyMMdd"_s));
+}
 
 QString departmentOf(const QString& empNo) {
     if (empNo.trimmed().isEmpty()) return {};

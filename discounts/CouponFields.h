@@ -14,6 +14,10 @@ MaskEdit* makeDate(QWidget* parent, const QString& name);
 QString dateOf(const MaskEdit* field);  // empty for an empty field
 void setDate(MaskEdit* field, const QString& ymd);
 
+// The period of a search panel: the caption, "med_date_from" ~ "med_date_to", set from daysBack
+// days before today to today.
+void addSearchPeriod(QWidget* searchPanel, const QString& caption, MaskEdit*& from, MaskEdit*& to, int daysBack);
+
 // The department name (QA160MS) of the employee's QA010MS record; empty when there is none.
 QString departmentOf(const QString& empNo);
 

@@ -33,6 +33,14 @@ void CodeFields::addOutlet(const LookupField& field, const QString& variant, QWi
         next);
 }
 
+void CodeFields::addPolicyKeys(const LookupField& guest, const LookupField& outlet, const LookupField& season,
+                               const LookupField& holiday, QWidget* next) {
+    addCode(guest, u"21"_s, u"Z0006"_s, outlet.edit);
+    addOutlet(outlet, u"7"_s, season.edit);
+    addCode(season, u"22"_s, u"Z0014"_s, holiday.edit);
+    addCode(holiday, u"23"_s, u"Z0010"_s, next);
+}
+
 void CodeFields::add(const LookupField& field, const Opener& open, QWidget* next) {
     m_pairs.append({field.edit, field.help, field.name, open, next, {}});
     if (!field.help) return;

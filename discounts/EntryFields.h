@@ -29,6 +29,10 @@ public:
     void addCode(const LookupField& field, const QString& helpType, const QString& group, QWidget* next);
     // An outlet of the outlet window's variant (OpenOutletHelp, type "99").
     void addOutlet(const LookupField& field, const QString& variant, QWidget* next);
+    // The keys of a discount policy row, each leading to the next: guest type, outlet, season
+    // and holiday class; the holiday class leads to `next`.
+    void addPolicyKeys(const LookupField& guest, const LookupField& outlet, const LookupField& season,
+                       const LookupField& holiday, QWidget* next);
     // Any other look-up.
     void add(const LookupField& field, const Opener& open, QWidget* next);
     // Runs after every look-up of the edit, found or not.

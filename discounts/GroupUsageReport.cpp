@@ -1,8 +1,7 @@
 #include "discounts/GroupUsageReport.h"
+#include "discounts/ListRecords.h"
 #include "framework/Guard.h"
 #include "framework/Messages.h"
-#include "framework/WaitCursor.h"
-#include "framework/data/DbError.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "sales/LineListing.h"
@@ -66,13 +65,7 @@ bool UsageReportScreen::openResult() {
     cdsQuery.close();
     qryQuery.setParam(u"SALE_DATE_FROM"_s, dateParam(med_from_sale_date));
     qryQuery.setParam(u"SALE_DATE_TO"_s, dateParam(med_to_sale_date));
-    try {
-        WaitCursor hourglass;
-        cdsQuery.open();
-    } catch (const DbError& e) {
-        ShowError(u"조회하지 못했습니다."_s + e.message());
-        throw;
-    }
+    openListRecords(cdsQuery);
     if (!cdsQuery.isEmpty()) return true;
     cdsQuery.close();
     ShowInfo(u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);

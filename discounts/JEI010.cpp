@@ -62,12 +62,8 @@ void TfrmJEI010::buildSearch() {
                                               u"bbt_help_search_guest_type"_s, u"lbl_search_guest_type_name"_s, true);
     const LookupField outlet = addSearchLookup(panSearch, u"영   업   장"_s, u"edt_search_upjang_code"_s, 4,
                                                u"bbt_help_search_upjang_code"_s, u"lbl_search_upjang_name"_s, true);
-    edt_search_guest_type = guest.edit;
-    bbt_help_search_guest_type = guest.help;
-    lbl_search_guest_type_name = guest.name;
-    edt_search_upjang_code = outlet.edit;
-    bbt_help_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    guest.assignTo(edt_search_guest_type, bbt_help_search_guest_type, lbl_search_guest_type_name);
+    outlet.assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
     m_codes.addCode(guest, u"21"_s, u"Z0006"_s, edt_search_upjang_code);
     m_codes.addOutlet(outlet, u"7"_s, bbtSearch);
 }
@@ -104,22 +100,11 @@ QWidget* TfrmJEI010::buildEntryPanel() {
     policyRows.stretch();
     groups->addWidget(policy, 2);
 
-    edt_guest_type = guest.edit;
-    bbt_help_guest_type = guest.help;
-    lbl_guest_type_name = guest.name;
-    edt_upjang_code = outlet.edit;
-    bbt_help_upjang_code = outlet.help;
-    lbl_upjang_name = outlet.name;
-    edt_menu_item1 = season.edit;
-    bbt_help_menu_item1 = season.help;
-    lbl_menu_item1_name = season.name;
-    edt_menu_item2 = holiday.edit;
-    bbt_help_menu_item2 = holiday.help;
-    lbl_menu_item2_name = holiday.name;
-    m_codes.addCode(guest, u"21"_s, u"Z0006"_s, edt_upjang_code);
-    m_codes.addOutlet(outlet, u"7"_s, edt_menu_item1);
-    m_codes.addCode(season, u"22"_s, u"Z0014"_s, edt_menu_item2);
-    m_codes.addCode(holiday, u"23"_s, u"Z0010"_s, edt_dc_rate);
+    guest.assignTo(edt_guest_type, bbt_help_guest_type, lbl_guest_type_name);
+    outlet.assignTo(edt_upjang_code, bbt_help_upjang_code, lbl_upjang_name);
+    season.assignTo(edt_menu_item1, bbt_help_menu_item1, lbl_menu_item1_name);
+    holiday.assignTo(edt_menu_item2, bbt_help_menu_item2, lbl_menu_item2_name);
+    m_codes.addPolicyKeys(guest, outlet, season, holiday, edt_dc_rate);
     return entry;
 }
 

@@ -52,9 +52,7 @@ TfrmJEI011::TfrmJEI011(QWidget* parent) : TfrmZZI090(parent, u"frmJEI011"_s) {
     addSearchCondition(panSearch, line);
     const LookupField outlet = addSearchLookup(panSearch, u"영  업  장"_s, u"edt_upjang_code"_s, 4,
                                                u"bbt_help_upjang_code"_s, u"lbl_upjang_name"_s, true);
-    edt_upjang_code = outlet.edit;
-    bbt_help_upjang_code = outlet.help;
-    lbl_upjang_name = outlet.name;
+    outlet.assignTo(edt_upjang_code, bbt_help_upjang_code, lbl_upjang_name);
     m_codes.addOutlet(outlet, u"0"_s, bbtSearch);
 
     rgrGrid->addColumn(GridColumn(u"UPJANG_CODE"_s, u"영업장코드"_s, 0).hide().lock());

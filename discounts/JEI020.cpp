@@ -3,7 +3,7 @@
 #include "discounts/JEH020.h"
 #include "discounts/JEH021.h"
 #include "discounts/JZH009.h"
-#include "framework/DateText.h"
+#include "discounts/ListRecords.h"
 #include "framework/Guard.h"
 #include "framework/InputSave.h"
 #include "framework/Lookup.h"
@@ -12,8 +12,6 @@
 #include "framework/Modal.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
-#include "framework/WaitCursor.h"
-#include "framework/data/DbError.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include <QBoxLayout>
@@ -104,12 +102,8 @@ TfrmJEI020::TfrmJEI020(QWidget* parent) : TfrmZZI020(parent, u"frmJEI020"_s) {
                                                u"bbt_help_search_member_no"_s, u"lbl_search_member_name"_s, true);
     const LookupField outlet = addSearchLookup(panSearch, u"영 업 장"_s, u"edt_search_upjang_code"_s, 4,
                                                u"bbt_help_search_upjang_code"_s, u"lbl_search_upjang_name"_s, true);
-    edt_search_member_no = number.edit;
-    bbt_help_search_member_no = number.help;
-    lbl_search_member_name = number.name;
-    edt_search_upjang_code = outlet.edit;
-    bbt_help_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    number.assignTo(edt_search_member_no, bbt_help_search_member_no, lbl_search_member_name);
+    outlet.assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
     m_codes.add(number,
                 [](int& key, QLineEdit* edit, QLabel* name) {
                     QString result;
@@ -155,9 +149,7 @@ QGroupBox* TfrmJEI020::buildBasicGroup(QWidget* parent) {
     FormRows rows(group, kCaptionWidth);
     const LookupField outlet = rows.code(u"* 영업장 코드"_s, u"edt_upjang_code"_s, 4, u"bbt_help_upjang_code"_s,
                                          u"lbl_upjang_name"_s, true);
-    edt_upjang_code = outlet.edit;
-    bbt_help_upjang_code = outlet.help;
-    lbl_upjang_name = outlet.name;
+    outlet.assignTo(edt_upjang_code, bbt_help_upjang_code, lbl_upjang_name);
     bbtCopy = makeActionButton(group, u"bbtCopy"_s, u"선택"_s, 60);
     bbtCreate = makeActionButton(group, u"bbtCreate"_s, u"신규/조회"_s, 80);
     rows.line({bbtCopy, bbtCreate});
@@ -249,15 +241,9 @@ QGroupBox* TfrmJEI020::buildOtherGroup(QWidget* parent) {
     rows.line(u"사  용   여  부"_s, {cmb_use_yn});
     rows.stretch();
 
-    edt_member_group_code = memberGroup.edit;
-    bbt_help_member_group_code = memberGroup.help;
-    lbl_member_group_name = memberGroup.name;
-    edt_guest_type = guest.edit;
-    bbt_help_guest_type = guest.help;
-    lbl_guest_type_name = guest.name;
-    edt_card_company_code = card.edit;
-    bbt_help_card_company_code = card.help;
-    lbl_card_company_name = card.name;
+    memberGroup.assignTo(edt_member_group_code, bbt_help_member_group_code, lbl_member_group_name);
+    guest.assignTo(edt_guest_type, bbt_help_guest_type, lbl_guest_type_name);
+    card.assignTo(edt_card_company_code, bbt_help_card_company_code, lbl_card_company_name);
     m_codes.addCode(memberGroup, u"27"_s, u"B0001"_s, edt_guest_type);
     m_codes.addCode(guest, u"25"_s, u"Z0006"_s, nullptr);
     m_codes.setAfterLookUp(edt_guest_type, [this] {
@@ -343,26 +329,9 @@ void TfrmJEI020::bbtSearchClick(QObject* sender) {
     qryGrid.setParam(u"UPJANG_CODE"_s, textOf(edt_search_upjang_code));
     qryGrid.setParam(u"MEMBER_NO"_s, textOf(edt_search_member_no));
     qryGrid.setParam(u"EMP_NO"_s, userId);
-    try {
-        WaitCursor hourglass;
-        cdsGrid.open();
-    } catch (const DbError& e) {
-        ShowError(u"조회하지 못했습니다."_s + e.message());
-        throw;
-    }
-    for (int r = 0; r < cdsGrid.recordCount(); ++r)
-        for (const char* field : {"USE_DATE_FROM", "USE_DATE_TO"}) {
-            const int column = cdsGrid.fieldIndex(QLatin1String(field));
-            cdsGrid.setCell(r, column, DashDate(cdsGrid.cellText(r, column)));
-        }
-    rgrGrid->reloadRecordSet();
-    if (cdsGrid.isEmpty()) {
-        ShowInfo(u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
-        bbtAdd->setFocus(Qt::OtherFocusReason);
-    } else {
-        rgrGrid->setFocus(Qt::OtherFocusReason);
-        rgrGridRowChange(rgrGrid->currentRow());
-    }
+    openListRecords(cdsGrid);
+    dashDateFields(cdsGrid, {"USE_DATE_FROM", "USE_DATE_TO"});
+    if (showListRecords(rgrGrid, cdsGrid, bbtAdd)) rgrGridRowChange(rgrGrid->currentRow());
     ShowMessageText(u" [ 조회모드 - 코드 수정은 불가능하며, 일반 항목 수정은 가능합니다. ]"_s);
     bbtCreate->setEnabled(false);
     bbtCopy->setEnabled(false);

@@ -1,4 +1,5 @@
 #include "discounts/JEI030.h"
+#include "discounts/ListRecords.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"
 #include "framework/Helpers.h"
@@ -7,8 +8,6 @@
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
-#include "framework/WaitCursor.h"
-#include "framework/data/DbError.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include <QBoxLayout>
@@ -49,18 +48,14 @@ TfrmJEI030::TfrmJEI030(QWidget* parent) : TfrmZZI020(parent, u"frmJEI030"_s) {
     setWindowTitle(u"회원 알림(Black List) 등록"_s);
     const LookupField search = addSearchLookup(panSearch, u"   회         원"_s, u"edt_search_member_no"_s, 8,
                                                u"bbt_help_search_member_no"_s, u"lbl_search_member_name"_s, true);
-    edt_search_member_no = search.edit;
-    bbt_help_search_member_no = search.help;
-    lbl_search_member_name = search.name;
+    search.assignTo(edt_search_member_no, bbt_help_search_member_no, lbl_search_member_name);
 
     auto* panel = new QFrame(panMain);
     panel->setObjectName(u"panEntry"_s);
     FormRows rows(panel, 90);
     const LookupField member = rows.code(u"* 회 원 번 호"_s, u"edt_member_no"_s, 8, u"bbt_help_member_no"_s,
                                          u"lbl_member_name"_s, true, kNameLabelWidth);
-    edt_member_no = member.edit;
-    bbt_help_member_no = member.help;
-    lbl_member_name = member.name;
+    member.assignTo(edt_member_no, bbt_help_member_no, lbl_member_name);
     edt_seq = makeEdit(panel, u"edt_seq"_s, 3, true);
     edt_seq->setFixedWidth(40);
     rows.line(u"* 순         번"_s, {edt_seq});
@@ -110,26 +105,9 @@ void TfrmJEI030::bbtSearchClick(QObject* sender) {
     cdsGrid.close();
     qryGrid.setSql(kListSql);
     qryGrid.setParam(u"MEMBER_NO"_s, textOf(edt_search_member_no));
-    try {
-        WaitCursor hourglass;
-        cdsGrid.open();
-    } catch (const DbError& e) {
-        ShowError(u"조회하지 못했습니다."_s + e.message());
-        throw;
-    }
-    for (int r = 0; r < cdsGrid.recordCount(); ++r)
-        for (const char* field : {"DATE_FROM", "DATE_TO"}) {
-            const int column = cdsGrid.fieldIndex(QLatin1String(field));
-            cdsGrid.setCell(r, column, DashDate(cdsGrid.cellText(r, column)));
-        }
-    rgrGrid->reloadRecordSet();
-    if (cdsGrid.isEmpty()) {
-        ShowInfo(u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
-        bbtAdd->setFocus(Qt::OtherFocusReason);
-    } else {
-        rgrGrid->setFocus(Qt::OtherFocusReason);
-        rgrGridRowChange(rgrGrid->currentRow());
-    }
+    openListRecords(cdsGrid);
+    dashDateFields(cdsGrid, {"DATE_FROM", "DATE_TO"});
+    if (showListRecords(rgrGrid, cdsGrid, bbtAdd)) rgrGridRowChange(rgrGrid->currentRow());
     ShowMessageText(u" [ 조회모드 - 코드 수정은 불가능하며, 일반 항목 수정은 가능합니다. ]"_s);
     edt_search_member_no->clear();
     lbl_search_member_name->clear();

@@ -1,6 +1,7 @@
 #include "discounts/JEI050.h"
 #include "app/Session.h"
 #include "discounts/EntryFields.h"
+#include "discounts/ListRecords.h"
 #include "framework/Clock.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"
@@ -84,9 +85,7 @@ TfrmJEI050::TfrmJEI050(QWidget* parent) : TfrmZZI020(parent, u"frmJEI050"_s) {
                              nedEndNumber});
     const LookupField guest = rows.code(u"시설이용"_s, u"edtGuestType"_s, 3, u"bbtGuestType"_s, u"wlbGuestType"_s, false,
                                         kNameLabelWidth);
-    edtGuestType = guest.edit;
-    bbtGuestType = guest.help;
-    wlbGuestType = guest.name;
+    guest.assignTo(edtGuestType, bbtGuestType, wlbGuestType);
     medUseDateFrom = new MaskEdit(u"9999-99-99;0; "_s, panel);
     medUseDateFrom->setObjectName(u"medUseDateFrom"_s);
     medUseDateTo = new MaskEdit(u"9999-99-99;0; "_s, panel);
@@ -141,13 +140,7 @@ void TfrmJEI050::bbtSearchClick(QObject* sender) {
     TfrmZZI020::bbtSearchClick(sender);
     cdsGrid.close();
     qryGrid.setSql(kListSql);
-    try {
-        WaitCursor hourglass;
-        cdsGrid.open();
-    } catch (const DbError& e) {
-        ShowError(u"조회하지 못했습니다."_s + e.message());
-        throw;
-    }
+    openListRecords(cdsGrid);
     const int begin = cdsGrid.fieldIndex(u"BEGIN_NUMBER"_s), end = cdsGrid.fieldIndex(u"END_NUMBER"_s);
     const int count = cdsGrid.fieldIndex(u"CNT"_s);
     for (int r = 0; r < cdsGrid.recordCount(); ++r) {

@@ -1,9 +1,9 @@
 #include "discounts/JES040.h"
+#include "discounts/ListRecords.h"
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/WaitCursor.h"
-#include "framework/data/DbError.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/workbook/WorkbookExport.h"
 #include "sales/LineListing.h"
@@ -50,22 +50,11 @@ TfrmJES040::TfrmJES040(QWidget* parent) : TfrmZZS020(parent, u"frmJES040"_s) {
                                                u"bbt_help_menu_item1"_s, u"lbl_menu_item1_name"_s, true);
     const LookupField holiday = addSearchLookup(panSearch, u"휴일구분"_s, u"edt_menu_item2"_s, 5,
                                                 u"bbt_help_menu_item2"_s, u"lbl_menu_item2_name"_s, true);
-    edt_guest_type = guest.edit;
-    bbt_help_guest_type = guest.help;
-    lbl_guest_type_name = guest.name;
-    edt_upjang_code = outlet.edit;
-    bbt_help_upjang_code = outlet.help;
-    lbl_upjang_name = outlet.name;
-    edt_menu_item1 = season.edit;
-    bbt_help_menu_item1 = season.help;
-    lbl_menu_item1_name = season.name;
-    edt_menu_item2 = holiday.edit;
-    bbt_help_menu_item2 = holiday.help;
-    lbl_menu_item2_name = holiday.name;
-    m_codes.addCode(guest, u"21"_s, u"Z0006"_s, edt_upjang_code);
-    m_codes.addOutlet(outlet, u"7"_s, edt_menu_item1);
-    m_codes.addCode(season, u"22"_s, u"Z0014"_s, edt_menu_item2);
-    m_codes.addCode(holiday, u"23"_s, u"Z0010"_s, bbtSearch);
+    guest.assignTo(edt_guest_type, bbt_help_guest_type, lbl_guest_type_name);
+    outlet.assignTo(edt_upjang_code, bbt_help_upjang_code, lbl_upjang_name);
+    season.assignTo(edt_menu_item1, bbt_help_menu_item1, lbl_menu_item1_name);
+    holiday.assignTo(edt_menu_item2, bbt_help_menu_item2, lbl_menu_item2_name);
+    m_codes.addPolicyKeys(guest, outlet, season, holiday, bbtSearch);
 
     struct Col {
         const char* field;
@@ -99,13 +88,7 @@ void TfrmJES040::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(u"UPJANG_CODE"_s, textOf(edt_upjang_code));
     qryQuery.setParam(u"MENU_ITEM1"_s, textOf(edt_menu_item1));
     qryQuery.setParam(u"MENU_ITEM2"_s, textOf(edt_menu_item2));
-    try {
-        WaitCursor hourglass;
-        cdsQuery.open();
-    } catch (const DbError& e) {
-        ShowError(u"조회하지 못했습니다."_s + e.message());
-        throw;
-    }
+    openListRecords(cdsQuery);
     const bool found = !cdsQuery.isEmpty();
     if (!found) {
         cdsQuery.close();

@@ -1,5 +1,7 @@
 #include "discounts/JFI010.h"
 #include "discounts/JFI020.h"
+#include "discounts/ListColumns.h"
+#include "discounts/ListRecords.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"
 #include "framework/Helpers.h"
@@ -9,8 +11,6 @@
 #include "framework/Modal.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
-#include "framework/WaitCursor.h"
-#include "framework/data/DbError.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "framework/grid/NumberEdit.h"
@@ -79,14 +79,10 @@ TfrmJFI010::TfrmJFI010(QWidget* parent) : TfrmZZI020(parent, u"frmJFI010"_s) {
     rows.line(u"* 우대권 번호"_s, {edt_dccoupon_no});
     const LookupField member = rows.code(u"  회 원  구 분"_s, u"edt_member_no"_s, 10, u"bbt_help_member_no"_s,
                                          u"lbl_guest_name"_s, true, kNameLabelWidth);
-    edt_member_no = member.edit;
-    bbt_help_member_no = member.help;
-    lbl_guest_name = member.name;
+    member.assignTo(edt_member_no, bbt_help_member_no, lbl_guest_name);
     const LookupField guest = rows.code(u"  우 대  구 분"_s, u"edt_guest_type"_s, 3, u"bbt_help_guest_type"_s,
                                         u"lbl_guest_type_name"_s, true, kNameLabelWidth);
-    edt_guest_type = guest.edit;
-    bbt_help_guest_type = guest.help;
-    lbl_guest_type_name = guest.name;
+    guest.assignTo(edt_guest_type, bbt_help_guest_type, lbl_guest_type_name);
     med_date_from = new MaskEdit(u"yyyy-mm-dd"_s, panel);
     med_date_from->setObjectName(u"med_date_from"_s);
     med_date_to = new MaskEdit(u"yyyy-mm-dd"_s, panel);
@@ -95,14 +91,10 @@ TfrmJFI010::TfrmJFI010(QWidget* parent) : TfrmZZI020(parent, u"frmJFI010"_s) {
     rows.line(u"  유 효  기 간"_s, {med_date_from, makeCaption(panel, u"~"_s), med_date_to});
     const LookupField requester = rows.code(u"신   청    자"_s, u"edt_req_emp_no"_s, 8, u"bbt_help_req_emp_no"_s,
                                             u"lbl_req_emp_name"_s, true, kNameLabelWidth);
-    edt_req_emp_no = requester.edit;
-    bbt_help_req_emp_no = requester.help;
-    lbl_req_emp_name = requester.name;
+    requester.assignTo(edt_req_emp_no, bbt_help_req_emp_no, lbl_req_emp_name);
     const LookupField issuer = rows.code(u"발   행    자"_s, u"edt_issue_emp_no"_s, 8, u"bbt_help_issue_emp_no"_s,
                                          u"lbl_issue_emp_name"_s, true, kNameLabelWidth);
-    edt_issue_emp_no = issuer.edit;
-    bbt_help_issue_emp_no = issuer.help;
-    lbl_issue_emp_name = issuer.name;
+    issuer.assignTo(edt_issue_emp_no, bbt_help_issue_emp_no, lbl_issue_emp_name);
     edt_use_qty = numberEdit(panel, u"edt_use_qty"_s, 6);
     rows.line(u"사 용  인 원"_s, {edt_use_qty, makeCaption(panel, u"명"_s)});
     edt_dc_rate_1 = numberEdit(panel, u"edt_dc_rate_1"_s, 3);
@@ -114,9 +106,7 @@ TfrmJFI010::TfrmJFI010(QWidget* parent) : TfrmZZI020(parent, u"frmJFI010"_s) {
     const LookupField reason = rows.code(u"발 행  사 유"_s, u"edt_issue_reason_code"_s, 2,
                                          u"bbt_help_issue_reason_code"_s, u"lbl_issue_reason_name"_s, true,
                                          kNameLabelWidth);
-    edt_issue_reason_code = reason.edit;
-    bbt_help_issue_reason_code = reason.help;
-    lbl_issue_reason_name = reason.name;
+    reason.assignTo(edt_issue_reason_code, bbt_help_issue_reason_code, lbl_issue_reason_name);
     edt_remarks = rows.edit(u"비          고"_s, u"edt_remarks"_s, 50);
     static_cast<QBoxLayout*>(panMain->layout())->insertWidget(0, panel);
 
@@ -126,29 +116,17 @@ TfrmJFI010::TfrmJFI010(QWidget* parent) : TfrmZZI020(parent, u"frmJFI010"_s) {
     m_codes.add(issuer, lookUpEmployee, edt_use_qty);
     m_codes.addCode(reason, u"31"_s, u"J1001"_s, edt_remarks);
 
-    struct Col {
-        const char* field;
-        const char* title;
-        int width;  // 0: hidden
-    };
-    static const Col columns[] = {
-        {"DCCOUPON_NO", "우대권", 85},         {"MEMBER_NO", "회원구분코드", 85},
-        {"GUEST_NAME", "회원구분 명", 110},    {"GUEST_TYPE", "우대구분코드", 0},
-        {"GUEST_TYPE_NAME", "우대구분", 90},   {"DATE_FROM", "유효기간(F)", 80},
-        {"DATE_TO", "유효기간(T)", 80},        {"DC_RATE_1", "F/B", 40},
-        {"DC_RATE_2", "부대", 40},             {"DC_RATE_3", "스포츠", 45},
-        {"ISSUE_REASON_CODE", "발행사유코드", 0}, {"ISSUE_REASON_NAME", "발행사유", 90},
-        {"REMARKS", "비     고", 200},         {"U_DATE", "최종 수정일", 130},
-        {"U_EMP_NO", "최종 수정자", 80},       {"REQ_EMP_NO", "신청자", 0},
-        {"REQ_EMP_NAME", "신청자명", 0},       {"ISSUE_EMP_NO", "발행자", 0},
-        {"ISSUE_EMP_NAME", "발행자명", 0},     {"USE_QTY", "사용인원", 0},
-    };
-    for (const Col& c : columns) {
-        GridColumn column(QLatin1String(c.field), QString::fromUtf8(c.title), c.width);
-        column.bytes(0);
-        if (c.width == 0) column.hide();
-        rgrGrid->addColumn(column);
-    }
+    addListColumns(rgrGrid,
+                   {{"DCCOUPON_NO", "우대권", 85},         {"MEMBER_NO", "회원구분코드", 85},
+                    {"GUEST_NAME", "회원구분 명", 110},    {"GUEST_TYPE", "우대구분코드", 0},
+                    {"GUEST_TYPE_NAME", "우대구분", 90},   {"DATE_FROM", "유효기간(F)", 80},
+                    {"DATE_TO", "유효기간(T)", 80},        {"DC_RATE_1", "F/B", 40},
+                    {"DC_RATE_2", "부대", 40},             {"DC_RATE_3", "스포츠", 45},
+                    {"ISSUE_REASON_CODE", "발행사유코드", 0}, {"ISSUE_REASON_NAME", "발행사유", 90},
+                    {"REMARKS", "비     고", 200},         {"U_DATE", "최종 수정일", 130},
+                    {"U_EMP_NO", "최종 수정자", 80},       {"REQ_EMP_NO", "신청자", 0},
+                    {"REQ_EMP_NAME", "신청자명", 0},       {"ISSUE_EMP_NO", "발행자", 0},
+                    {"ISSUE_EMP_NAME", "발행자명", 0},     {"USE_QTY", "사용인원", 0}}, false);
 
     bbtDcRate = makeButton(u"bbtDcRate"_s, u"할인율 등록(F7)"_s, panButtons);
     bbtDcRate->setFixedWidth(110);
@@ -177,26 +155,9 @@ void TfrmJFI010::bbtSearchClick(QObject* sender) {
     TfrmZZI020::bbtSearchClick(sender);
     cdsGrid.close();
     qryGrid.setParam(u"DCCOUPON_NO"_s, QString());  // every ticket
-    try {
-        WaitCursor hourglass;
-        cdsGrid.open();
-    } catch (const DbError& e) {
-        ShowError(u"조회하지 못했습니다."_s + e.message());
-        throw;
-    }
-    for (int r = 0; r < cdsGrid.recordCount(); ++r)
-        for (const char* field : {"DATE_FROM", "DATE_TO"}) {
-            const int column = cdsGrid.fieldIndex(QLatin1String(field));
-            cdsGrid.setCell(r, column, DashDate(cdsGrid.cellText(r, column)));
-        }
-    rgrGrid->reloadRecordSet();
-    if (cdsGrid.isEmpty()) {
-        ShowInfo(u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
-        bbtAdd->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    rgrGrid->setFocus(Qt::OtherFocusReason);
-    rgrGridRowChange(rgrGrid->currentRow());
+    openListRecords(cdsGrid);
+    dashDateFields(cdsGrid, {"DATE_FROM", "DATE_TO"});
+    if (showListRecords(rgrGrid, cdsGrid, bbtAdd)) rgrGridRowChange(rgrGrid->currentRow());
 }
 
 void TfrmJFI010::rgrGridRowChange(int row) {

@@ -1,5 +1,6 @@
 #include "discounts/JFI050.h"
 #include "app/Session.h"
+#include "discounts/ListColumns.h"
 #include "framework/Clock.h"
 #include "framework/Helpers.h"
 #include "framework/InputSave.h"
@@ -91,9 +92,7 @@ TfrmJFI050::TfrmJFI050(QWidget* parent) : TfrmZZI080(parent, u"frmJFI050"_s) {
         rows.line(u"출 고 일 자"_s, {med_out_date});
         const LookupField store = rows.code(u"위 치"_s, u"edt_out_store_lot"_s, 5, u"bbt_out_store_lot"_s,
                                             u"lbl_out_store_name"_s, false, kNameLabelWidth);
-        edt_out_store_lot = store.edit;
-        bbt_out_store_lot = store.help;
-        lbl_out_store_name = store.name;
+        store.assignTo(edt_out_store_lot, bbt_out_store_lot, lbl_out_store_name);
         edt_out_qty = quantityEdit(panOut, u"edt_out_qty"_s);
         rows.line(u"수 량"_s, {edt_out_qty});
         edt_out_remarks = rows.edit(u"비 고"_s, u"edt_out_remarks"_s, 100);
@@ -106,23 +105,10 @@ TfrmJFI050::TfrmJFI050(QWidget* parent) : TfrmZZI080(parent, u"frmJFI050"_s) {
     panMaster->setFixedHeight(160);
     panMaster->show();
 
-    struct Col {
-        const char* field;
-        const char* title;
-        int width;
-        bool number;
-    };
-    static const Col columns[] = {
-        {"M_DATE", "관리일자", 80, false}, {"STORE_LOT", "위치코드", 60, false}, {"STORE_NAME", "위치명", 130, false},
-        {"IN_QTY", "입고수량", 75, true},  {"OUT_QTY", "출고수량", 75, true},   {"TURN_QTY", "반납수량", 75, true},
-        {"REMARKS", "비 고", 250, false},
-    };
-    for (const Col& c : columns) {
-        GridColumn column(QLatin1String(c.field), QString::fromUtf8(c.title), c.width);
-        column.lock().bytes(0);
-        if (c.number) column.align(Qt::AlignRight).type(GridDataType::Long).format(u"#,##0"_s);
-        rgrGrid->addColumn(column);
-    }
+    addListColumns(rgrGrid,
+                   {{"M_DATE", "관리일자", 80, false}, {"STORE_LOT", "위치코드", 60, false}, {"STORE_NAME", "위치명", 130, false},
+                    {"IN_QTY", "입고수량", 75, true},  {"OUT_QTY", "출고수량", 75, true},   {"TURN_QTY", "반납수량", 75, true},
+                    {"REMARKS", "비 고", 250, false}});
     rgrGrid->setReadOnly(true);
     qryQuery.setSql(kMovesSql);
     prcMove.setProcName(u"PR_JFI050_01"_s);

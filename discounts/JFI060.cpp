@@ -76,9 +76,7 @@ TfrmJFI060::TfrmJFI060(QWidget* parent) : TfrmZZI080(parent, u"frmJFI060"_s) {
     rbt_Poor->setObjectName(u"rbt_Poor"_s);
     rows.line({rbt_Turn, rbt_Poor});
     const LookupField store = rows.code(u"위      치"_s, u"edt_store_lot"_s, 5, u"bbt_store_lot"_s, u"lbl_store_name"_s);
-    edt_store_lot = store.edit;
-    bbt_store_lot = store.help;
-    lbl_store_name = store.name;
+    store.assignTo(edt_store_lot, bbt_store_lot, lbl_store_name);
     edt_qty = new NumberEdit(panTurn);
     edt_qty->setObjectName(u"edt_qty"_s);
     edt_qty->setDisplayFormat(u"#,##0"_s);

@@ -1,5 +1,6 @@
 #include "discounts/JFI120.h"
 #include "app/Session.h"
+#include "discounts/ListColumns.h"
 #include "discounts/ReportLaunchers.h"
 #include "framework/Clock.h"
 #include "framework/DateText.h"
@@ -74,22 +75,6 @@ const QString kBillSql =
 const QString kOfflineSql =
     u"SELECT SUM(RETURN_AMT) AS AMT FROM IA050MS WHERE DEVICE_ID = '99'"
     " AND (MAGAM_DATE IS NULL OR MAGAM_DATE = '') AND SALE_DATE >= :SINCE"_s;
-
-struct Col {
-    const char* field;
-    const char* title;
-    int width;
-    bool number;
-};
-
-void addColumns(DataGrid* grid, std::initializer_list<Col> columns) {
-    for (const Col& c : columns) {
-        GridColumn column(QLatin1String(c.field), QString::fromUtf8(c.title), c.width);
-        column.lock().bytes(0);
-        if (c.number) column.align(Qt::AlignRight).type(GridDataType::Long).format(u"#,##0"_s);
-        grid->addColumn(column);
-    }
-}
 
 QLineEdit* readOnlyEdit(QWidget* parent, const QString& name) {
     QLineEdit* edit = makeEdit(parent, name);
@@ -208,29 +193,29 @@ void TfrmJFI120::buildLayout() {
     mainLayout->addWidget(middle, 1);
 
     rgrIpChulgo = makeListGrid(panMain, u"rgrIpChulgo"_s);
-    addColumns(rgrIpChulgo, {{"IDX", "IDX", 45, false},         {"M_GUBUN", "관리구분", 60, false},
-                             {"M_DATE", "관리일자", 75, false},    {"STORE_CODE", "창고구분", 60, false},
-                             {"DEVICE_ID", "환급기번호", 70, false}, {"IPGO_QTY", "입고수량", 65, true},
-                             {"CHULGO_QTY", "출고수량", 65, true},  {"RETURN_QTY", "반환수량", 65, true},
-                             {"POOR_QTY", "불량수량", 65, true},    {"LOSS_QTY", "손실수량", 65, true},
-                             {"DISUSE_QTY", "폐기수량", 65, true},  {"REMARKS", "REMARKS", 200, false}});
+    addListColumns(rgrIpChulgo, {{"IDX", "IDX", 45, false},         {"M_GUBUN", "관리구분", 60, false},
+                                 {"M_DATE", "관리일자", 75, false},    {"STORE_CODE", "창고구분", 60, false},
+                                 {"DEVICE_ID", "환급기번호", 70, false}, {"IPGO_QTY", "입고수량", 65, true},
+                                 {"CHULGO_QTY", "출고수량", 65, true},  {"RETURN_QTY", "반환수량", 65, true},
+                                 {"POOR_QTY", "불량수량", 65, true},    {"LOSS_QTY", "손실수량", 65, true},
+                                 {"DISUSE_QTY", "폐기수량", 65, true},  {"REMARKS", "REMARKS", 200, false}});
     rgrIpChulgo->setFixedHeight(150);
     mainLayout->addWidget(rgrIpChulgo);
 
-    addColumns(rgrGrid, {{"IDX", "IDX", 40, false},
-                         {"DEVICE_ID", "ID", 35, false},
-                         {"DEVICE_NAME", "환급기", 110, false},
-                         {"SALE_DATE", "마감일자", 75, false},
-                         {"U_DATE", "시간", 45, false},
-                         {"DEPOSIT_AMOUNT", "시재금액", 80, true},
-                         {"CURRENT_CARDCNT", "환급수량", 65, true},
-                         {"CURRENT_AMOUNT", "환급잔금", 80, true},
-                         {"CONFIRM_CNT", "검수수량", 65, true},
-                         {"CONFIRM_AMT", "검수금액", 80, true},
-                         {"LOSS_CNT", "손실수량", 65, true},
-                         {"LOSS_AMT", "손실금액", 80, true},
-                         {"REMARKS", "REMARKS", 150, false},
-                         {"IPGO_DATE", "입고일자", 75, false}});
+    addListColumns(rgrGrid, {{"IDX", "IDX", 40, false},
+                             {"DEVICE_ID", "ID", 35, false},
+                             {"DEVICE_NAME", "환급기", 110, false},
+                             {"SALE_DATE", "마감일자", 75, false},
+                             {"U_DATE", "시간", 45, false},
+                             {"DEPOSIT_AMOUNT", "시재금액", 80, true},
+                             {"CURRENT_CARDCNT", "환급수량", 65, true},
+                             {"CURRENT_AMOUNT", "환급잔금", 80, true},
+                             {"CONFIRM_CNT", "검수수량", 65, true},
+                             {"CONFIRM_AMT", "검수금액", 80, true},
+                             {"LOSS_CNT", "손실수량", 65, true},
+                             {"LOSS_AMT", "손실금액", 80, true},
+                             {"REMARKS", "REMARKS", 150, false},
+                             {"IPGO_DATE", "입고일자", 75, false}});
     rgrGrid->setReadOnly(true);
     rgrGrid->setRowSelect(true);
 }
@@ -276,12 +261,12 @@ QWidget* TfrmJFI120::buildDisposalPanel(QWidget* parent) {
     row->addWidget(entry);
 
     rgrDisCard = makeListGrid(panel, u"rgrDisCard"_s);
-    addColumns(rgrDisCard, {{"IDX", "IDX", 45, false},
-                            {"RF_NUMBER", "RF번호", 90, false},
-                            {"SALE_DATE", "폐기일자", 75, false},
-                            {"STAT_GUBUN", "폐기코드", 55, false},
-                            {"STAT_NAME", "폐기코드명", 75, false},
-                            {"REMARKS", "비고", 200, false}});
+    addListColumns(rgrDisCard, {{"IDX", "IDX", 45, false},
+                                {"RF_NUMBER", "RF번호", 90, false},
+                                {"SALE_DATE", "폐기일자", 75, false},
+                                {"STAT_GUBUN", "폐기코드", 55, false},
+                                {"STAT_NAME", "폐기코드명", 75, false},
+                                {"REMARKS", "비고", 200, false}});
     row->addWidget(rgrDisCard, 1);
     panel->setFixedHeight(230);
     return panel;
@@ -325,9 +310,7 @@ QWidget* TfrmJFI120::buildReleasePanel(QWidget* parent) {
     edt_ChulgoDate = readOnlyEdit(panChulgo, u"edt_ChulgoDate"_s);
     rows.line(u"출고일자"_s, {edt_ChulgoDate});
     const LookupField store = rows.code(u"창고위치"_s, u"edt_StoreCode"_s, 5, u"bbt_StoreCode"_s, u"lbl_StoreName"_s);
-    edt_StoreCode = store.edit;
-    bbt_StoreCode = store.help;
-    lbl_StoreName = store.name;
+    store.assignTo(edt_StoreCode, bbt_StoreCode, lbl_StoreName);
     edt_chulgo_qty = numberEdit(panChulgo, u"edt_chulgo_qty"_s);
     rows.line(u"출고수량"_s, {edt_chulgo_qty});
     edt_Return_qty = numberEdit(panChulgo, u"edt_Return_qty"_s);

@@ -1,12 +1,11 @@
 #include "discounts/JFS030.h"
-#include "framework/DateText.h"
+#include "discounts/ListRecords.h"
 #include "framework/Guard.h"
 #include "framework/Lookup.h"
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/WaitCursor.h"
-#include "framework/data/DbError.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/workbook/WorkbookError.h"
 #include "framework/workbook/WorkbookExport.h"
@@ -83,14 +82,10 @@ TfrmJFS030::TfrmJFS030(QWidget* parent) : TfrmZZS020(parent, u"frmJFS030"_s) {
     ticket.name->hide();
     const LookupField member = addSearchLookup(panSearch, u"회원"_s, u"edt_search_member_no"_s, 10,
                                                u"bbt_help_search_member_no"_s, u"lbl_search_member_name"_s, true);
-    edt_search_member_no = member.edit;
-    bbt_help_search_member_no = member.help;
-    lbl_search_member_name = member.name;
+    member.assignTo(edt_search_member_no, bbt_help_search_member_no, lbl_search_member_name);
     const LookupField requester = addSearchLookup(panSearch, u"신청자"_s, u"edt_search_req_emp_no"_s, 8,
                                                   u"bbt_help_search_req_emp_no"_s, u"lbl_search_req_emp_name"_s, true);
-    edt_search_req_emp_no = requester.edit;
-    bbt_help_search_req_emp_no = requester.help;
-    lbl_search_req_emp_name = requester.name;
+    requester.assignTo(edt_search_req_emp_no, bbt_help_search_req_emp_no, lbl_search_req_emp_name);
 
     // The ticket number's name is its class, which is not shown.
     m_codes.add(ticket,
@@ -174,18 +169,8 @@ void TfrmJFS030::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(u"DCCOUPON_NO"_s, edt_search_dccoupon_no->text().trimmed());
     qryQuery.setParam(u"MEMBER_NO"_s, edt_search_member_no->text().trimmed());
     qryQuery.setParam(u"REQ_EMP_NO"_s, edt_search_req_emp_no->text().trimmed());
-    try {
-        WaitCursor hourglass;
-        cdsQuery.open();
-    } catch (const DbError& e) {
-        ShowError(u"조회하지 못했습니다."_s + e.message());
-        throw;
-    }
-    for (int r = 0; r < cdsQuery.recordCount(); ++r)
-        for (const char* field : {"DATE_FROM", "DATE_TO"}) {
-            const int column = cdsQuery.fieldIndex(QLatin1String(field));
-            cdsQuery.setCell(r, column, DashDate(cdsQuery.cellText(r, column)));
-        }
+    openListRecords(cdsQuery);
+    dashDateFields(cdsQuery, {"DATE_FROM", "DATE_TO"});
     rgrGrid->reloadRecordSet();
     if (cdsQuery.isEmpty()) {
         ShowInfo(u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);

@@ -1,6 +1,7 @@
 #include "discounts/JFS040.h"
 #include "app/Session.h"
 #include "discounts/GridExport.h"
+#include "discounts/ListColumns.h"
 #include "framework/Clock.h"
 #include "framework/Helpers.h"
 #include "framework/ScreenKit.h"
@@ -51,24 +52,11 @@ TfrmJFS040::TfrmJFS040(QWidget* parent) : TfrmZZI080(parent, u"frmJFS040"_s) {
     bbtExcel = makeButton(u"bbtExcel"_s, u"Excel"_s, panButtons);
     addBarButton(bbtExcel);
 
-    struct Col {
-        const char* field;
-        const char* title;
-        int width;
-        bool number;
-    };
-    static const Col columns[] = {
-        {"SALE_DATE", "판매일자", 75, false},  {"EVENT_NO", "연회번호", 85, false},  {"EVENT_NAME", "연회명", 150, false},
-        {"UPJANG_CODE", "업장코드", 60, false}, {"UPJANG_NAME", "업장명", 110, false}, {"MENU_CODE", "메뉴코드", 90, false},
-        {"MENU_NAME", "메뉴명", 150, false},   {"DC_RATE", "DC율", 45, true},        {"SALE_QTY", "판매수량", 65, true},
-        {"UNIT_AMT", "판매단가", 80, true},    {"SALE_AMT", "판매금액", 90, true},   {"PERSON_CNT", "계약수량", 65, true},
-    };
-    for (const Col& c : columns) {
-        GridColumn column(QLatin1String(c.field), QString::fromUtf8(c.title), c.width);
-        column.lock().bytes(0);
-        if (c.number) column.align(Qt::AlignRight).type(GridDataType::Long).format(u"#,##0"_s);
-        rgrGrid->addColumn(column);
-    }
+    addListColumns(rgrGrid,
+                   {{"SALE_DATE", "판매일자", 75, false},  {"EVENT_NO", "연회번호", 85, false},  {"EVENT_NAME", "연회명", 150, false},
+                    {"UPJANG_CODE", "업장코드", 60, false}, {"UPJANG_NAME", "업장명", 110, false}, {"MENU_CODE", "메뉴코드", 90, false},
+                    {"MENU_NAME", "메뉴명", 150, false},   {"DC_RATE", "DC율", 45, true},        {"SALE_QTY", "판매수량", 65, true},
+                    {"UNIT_AMT", "판매단가", 80, true},    {"SALE_AMT", "판매금액", 90, true},   {"PERSON_CNT", "계약수량", 65, true}});
     rgrGrid->setReadOnly(true);
     qryQuery.setSql(groupSalesSql());
     onClick(bbtExcel, [this] { bbtExcelClick(bbtExcel); });

@@ -1,13 +1,12 @@
 #include "discounts/JFS160.h"
 #include "app/Session.h"
+#include "discounts/ListRecords.h"
 #include "framework/Guard.h"
 #include "framework/Lookup.h"
 #include "framework/LookupState.h"
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
-#include "framework/WaitCursor.h"
-#include "framework/data/DbError.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "sales/LineListing.h"
@@ -57,9 +56,7 @@ TfrmJFS160::TfrmJFS160(QWidget* parent) : TfrmZZS020(parent, u"frmJFS160"_s) {
     setToday(dates);
     const LookupField outlet = addSearchLookup(panSearch, u"영  업  장"_s, u"edt_search_upjang_code"_s, 4,
                                                u"bbt_help_search_upjang_code"_s, u"lbl_search_upjang_name"_s);
-    edt_search_upjang_code = outlet.edit;
-    bbt_help_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    outlet.assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
     onClick(bbt_help_search_upjang_code, [this] {
         helpKey = kHelpKeyF1;
         edt_search_upjang_codeKeyDown(helpKey);
@@ -112,13 +109,7 @@ void TfrmJFS160::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(u"SALE_DATE_TO"_s, dateParam(med_to_sale_date));
     qryQuery.setParam(u"UPJANG_CODE"_s, edt_search_upjang_code->text().trimmed());
     qryQuery.setParam(u"EMP_NO"_s, userId);
-    try {
-        WaitCursor hourglass;
-        cdsQuery.open();
-    } catch (const DbError& e) {
-        ShowError(u"조회하지 못했습니다."_s + e.message());
-        throw;
-    }
+    openListRecords(cdsQuery);
 
     // One row per day, outlet and contact: persons added, the latest time; by date and time.
     struct Visit {

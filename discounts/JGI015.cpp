@@ -1,7 +1,9 @@
 #include "discounts/JGI015.h"
 #include "app/Session.h"
-#include "framework/Clock.h"
-#include "framework/GridWorksheet.h"
+#include "discounts/EmployeeHolders.h"
+#include "discounts/GridExport.h"
+#include "discounts/ScreenBody.h"
+#include "framework/DateText.h"
 #include "framework/Guard.h"
 #include "framework/HelpTypes.h"
 #include "framework/InputSave.h"
@@ -14,7 +16,6 @@
 #include "framework/ScreenRegistry.h"
 #include "framework/WaitCursor.h"
 #include "framework/grid/DataGrid.h"
-#include "framework/workbook/WorkbookExport.h"
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,8 +56,6 @@ const QString kPersonalSql =
 
 const QString kDropQuestion = u"변경된 자료가 있습니다. 정말 취소하시겠습니까?"_s;
 
-QString today() { return Clock::now().date().toString(u"yyyyMMdd"_s); }
-
 // A limit grid: only the yearly count can be typed.
 void addLimitColumns(DataGrid* grid, const QList<std::pair<const char*, const char*>>& keys) {
     for (const auto& [field, title] : keys) {
@@ -73,19 +72,6 @@ void addLimitColumns(DataGrid* grid, const QList<std::pair<const char*, const ch
         if (qstrcmp(n[0], "YEARLY_USE_QTY") != 0) column.lock();
         grid->addColumn(column);
     }
-}
-
-QWidget* titled(QWidget* parent, const QString& title, QWidget* body, std::initializer_list<QWidget*> buttons = {}) {
-    auto* frame = new QFrame(parent);
-    auto* column = new QVBoxLayout(frame);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* head = new QHBoxLayout;
-    head->addWidget(makeTitle(frame, title), 1);
-    for (QWidget* button : buttons) head->addWidget(button);
-    column->addLayout(head);
-    body->setParent(frame);
-    column->addWidget(body, 1);
-    return frame;
 }
 
 }  // namespace
@@ -123,24 +109,14 @@ void TfrmJGI015::buildLayout() {
                                               u"bbt_help_guest_type"_s, u"lbl_guest_type_name"_s, true);
     const LookupField number = addSearchLookup(panSearch, u"사원번호"_s, u"edt_search_emp_no"_s, 10,
                                                u"bbt_help_search_emp_no"_s, u"lbl_search_emp_name"_s);
-    edt_NumGubun = kind.edit;
-    bbt_NumGubun = kind.help;
-    lbl_NumGubun = kind.name;
-    edt_guest_type = guest.edit;
-    bbt_help_guest_type = guest.help;
-    lbl_guest_type_name = guest.name;
-    edt_search_emp_no = number.edit;
-    bbt_help_search_emp_no = number.help;
-    lbl_search_emp_name = number.name;
+    kind.assignTo(edt_NumGubun, bbt_NumGubun, lbl_NumGubun);
+    guest.assignTo(edt_guest_type, bbt_help_guest_type, lbl_guest_type_name);
+    number.assignTo(edt_search_emp_no, bbt_help_search_emp_no, lbl_search_emp_name);
     edt_NumGubun->setText(u"10"_s);
     lbl_NumGubun->setText(u"직원"_s);
 
     rgrEmpList = makeListGrid(panMain, u"rgrEmpList"_s);
-    static const char* const holderColumns[][2] = {{"MEMBER_NO", "사원번호"}, {"MEMBER_NAME", "직원명"},
-                                                   {"GUEST_TYPE", "우대구분"}, {"GUEST_TYPE_NAME", "우대구분명"},
-                                                   {"USE_DATE_FROM", "시작일자"}, {"USE_DATE_TO", "종료일자"}};
-    for (const auto& c : holderColumns)
-        rgrEmpList->addColumn(GridColumn(QLatin1String(c[0]), QString::fromUtf8(c[1]), 75).bytes(0));
+    EmployeeHolders::addColumns(rgrEmpList, 75);
 
     addLimitColumns(rgrGrid, {{"UPJANG_CODE", "영업장코드"}, {"UPJANG_NAME", "영업장명"}, {"GUEST_TYPE", nullptr},
                               {"GUEST_TYPE_NAME", "우대구분명"}});
@@ -155,21 +131,17 @@ void TfrmJGI015::buildLayout() {
     bbtExcel = makeButton(u"bbtExcel"_s, u"Excel"_s, panButtons);
     addBarButton(bbtExcel);
 
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    auto* body = new QFrame(panMain);
-    body->setObjectName(u"panBody"_s);
+    QFrame* body = makeScreenBody(panMain, Panel1);
     auto* columns = new QHBoxLayout(body);
     columns->setContentsMargins(0, 0, 0, 0);
-    columns->addWidget(titled(body, u"직원 리스트"_s, rgrEmpList), 2);
+    columns->addWidget(titledPart(body, u"직원 리스트"_s, rgrEmpList), 2);
     auto* right = new QVBoxLayout;
     Panel1->setParent(body);
-    right->addWidget(titled(body, u"영업장별 무료 사용 한도 기초 자료 "_s, Panel1, {bbt_LimtBasicUpdate}), 1);
-    right->addWidget(titled(body, u"개인별 무료 사용 한도 등록 자료"_s, rgrLimitMember,
-                            {bbt_LimitMemUpdate, bbt_LimitRegTotal}),
+    right->addWidget(titledPart(body, u"영업장별 무료 사용 한도 기초 자료 "_s, Panel1, {bbt_LimtBasicUpdate}), 1);
+    right->addWidget(titledPart(body, u"개인별 무료 사용 한도 등록 자료"_s, rgrLimitMember,
+                                {bbt_LimitMemUpdate, bbt_LimitRegTotal}),
                      1);
     columns->addLayout(right, 3);
-    mainLayout->addWidget(body, 1);
 }
 
 void TfrmJGI015::FormCreate() {
@@ -184,7 +156,7 @@ void TfrmJGI015::bbtSearchClick(QObject* sender) {
     requireUsable(bbtSearch);
     qryEmpList.close();
     qryEmpList.setParam(u"MEM_GUBUN"_s, edt_NumGubun->text().trimmed() + u"%"_s);
-    qryEmpList.setParam(u"TODAY"_s, today());
+    qryEmpList.setParam(u"TODAY"_s, TodayYmd());
     qryEmpList.setParam(u"GUEST_TYPE"_s, edt_guest_type->text().trimmed());
     qryEmpList.setParam(u"MEMBER_NO"_s, edt_search_emp_no->text().trimmed());
     qryEmpList.open();
@@ -273,12 +245,7 @@ void TfrmJGI015::bbt_help_search_emp_noClick(QObject*) {
 }
 
 void TfrmJGI015::edt_search_emp_noChange() {
-    qryTemp.setSql(u"SELECT MEMBER_NAME FROM BA040MS WHERE MEMBER_NO = :MEMBER_NO AND USE_DATE_TO >= :TODAY"_s);
-    qryTemp.setParam(u"MEMBER_NO"_s, edt_search_emp_no->text().trimmed());
-    qryTemp.setParam(u"TODAY"_s, today());
-    qryTemp.open();
-    lbl_search_emp_name->setText(qryTemp.isEmpty() ? QString() : qryTemp.cellText(0, 0));
-    qryTemp.close();
+    lbl_search_emp_name->setText(EmployeeHolders::validName(qryTemp, edt_search_emp_no->text().trimmed()));
 }
 
 // ------------------------------------------------------------------ saves
@@ -357,14 +324,5 @@ void TfrmJGI015::bbt_LimitMemUpdateClick(QObject* sender) {
 void TfrmJGI015::bbtExcelClick(QObject*) {
     requireUsable(bbtExcel);
     bbtExcel->setFocus(Qt::OtherFocusReason);
-    QString result;
-    {
-        WaitCursor hourglass;
-        result = ExportRealGridToExcel(GridWorksheetSource(*rgrGrid), windowTitle(), true, programId());
-    }
-    if (result.startsWith(u'^')) {
-        ShowError(result.mid(1));
-        return;
-    }
-    if (AskYesNo(u"저장한 Excel 파일을 불러올까요?"_s)) WorkbookExport::open(result);
+    exportRealGridWithOffer(this, *rgrGrid);
 }

@@ -1,27 +1,18 @@
 #include "discounts/JGP030.h"
-#include "framework/FocusColours.h"
+#include "discounts/PrintColumns.h"
 
 namespace {
 
-constexpr double kTop = 3;
 constexpr double kTextHeight = 14;
 
-struct Column {
-    const char* heading;
-    const char* field;
-    double x;
-    double width;
-    PrintAlign align;
-};
-
-const Column kOutlets[] = {
+const PrintColumn kOutlets[] = {
     {"영 업 장", "UPJANG_INFO", 4, 280, PrintAlign::Left},
     {"사용한도", "YEARLY_USE_QTY", 300, 120, PrintAlign::Right},
     {"사용수량", "SALE_QTY", 430, 120, PrintAlign::Right},
     {"잔여수량", "BALANCE_QTY", 560, 120, PrintAlign::Right},
 };
 
-const Column kDays[] = {
+const PrintColumn kDays[] = {
     {"사용일자", "SALE_DATE", 4, 100, PrintAlign::Center},
     {"메    뉴", "MENU_INFO", 110, 330, PrintAlign::Left},
     {"권    종", "DETAIL_NAME", 450, 130, PrintAlign::Center},
@@ -36,19 +27,7 @@ TfrmJGP030::TfrmJGP030(const QString& kind) : TfrmZZP010(QStringLiteral("frmJGP0
     qrlSearchDuration = qrbHeader->addLabel(QStringLiteral("qrlSearchDuration"), QString(), pxRect(3, 52, 400, kTextHeight));
     qrlCondition->setRect(pxRect(3, 70, 400, kTextHeight));
 
-    qrbColumnHeader = qrpReport->addBand(BandType::ColumnHeader, px(22), QStringLiteral("qrbColumnHeader"));
-    qrbColumnHeader->setFont(gulimFont(9));
-    qrbColumnHeader->setColor(clInfoBk);
-    qrbColumnHeader->setFrame(true, true);
-    qrbDetail = qrpReport->addBand(BandType::Detail, px(20), QStringLiteral("qrbDetail"));
-    qrbDetail->setFont(gulimFont(9));
     const bool outlets = kind == QLatin1String("1");
-    const Column* columns = outlets ? kOutlets : kDays;
-    for (int i = 0; i < 4; ++i) {
-        const Column& c = columns[i];
-        const QString field = QLatin1String(c.field);
-        qrbColumnHeader->addLabel(QStringLiteral("qrlHead") + field, QString::fromUtf8(c.heading),
-                                  pxRect(c.x, kTop, c.width, kTextHeight), c.align);
-        qrbDetail->addField(QStringLiteral("qrd") + field, field, pxRect(c.x, kTop, c.width, kTextHeight), c.align);
-    }
+    addColumnBands(qrpReport, 9, outlets ? std::span<const PrintColumn>(kOutlets) : std::span<const PrintColumn>(kDays),
+                   qrbColumnHeader, qrbDetail);
 }

@@ -1,20 +1,12 @@
 #include "discounts/JGP050.h"
-#include "framework/FocusColours.h"
+#include "discounts/PrintColumns.h"
 
 namespace {
 
 constexpr double kTop = 3;
 constexpr double kTextHeight = 14;
 
-struct Column {
-    const char* heading;
-    const char* field;
-    double x;
-    double width;
-    PrintAlign align;
-};
-
-const Column kColumns[] = {
+const PrintColumn kColumns[] = {
     {"사용일자", "SALE_DATE", 2, 58, PrintAlign::Center},
     {"영  업  장", "UPJANG_INFO", 62, 110, PrintAlign::Left},
     {"메      뉴", "MENU_INFO", 174, 150, PrintAlign::Left},
@@ -39,18 +31,7 @@ TfrmJGP050::TfrmJGP050() : TfrmZZP020(QStringLiteral("frmJGP050")) {
     qrlSearchDuration = qrbHeader->addLabel(QStringLiteral("qrlSearchDuration"), QString(), pxRect(3, 39, 400, kTextHeight));
     qrlCondition->setRect(pxRect(3, 58, 400, kTextHeight));
 
-    qrbColumnHeader = qrpReport->addBand(BandType::ColumnHeader, px(22), QStringLiteral("qrbColumnHeader"));
-    qrbColumnHeader->setFont(gulimFont(8));
-    qrbColumnHeader->setColor(clInfoBk);
-    qrbColumnHeader->setFrame(true, true);
-    qrbDetail = qrpReport->addBand(BandType::Detail, px(20), QStringLiteral("qrbDetail"));
-    qrbDetail->setFont(gulimFont(8));
-    for (const Column& c : kColumns) {
-        const QString field = QLatin1String(c.field);
-        qrbColumnHeader->addLabel(QStringLiteral("qrlHead") + field, QString::fromUtf8(c.heading),
-                                  pxRect(c.x, kTop, c.width, kTextHeight), c.align);
-        qrbDetail->addField(QStringLiteral("qrd") + field, field, pxRect(c.x, kTop, c.width, kTextHeight), c.align);
-    }
+    addColumnBands(qrpReport, 8, kColumns, qrbColumnHeader, qrbDetail);
 
     qrbSummary = qrpReport->addBand(BandType::Summary, px(24), QStringLiteral("qrbSummary"));
     qrbSummary->setFont(gulimFont(8));

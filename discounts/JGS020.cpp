@@ -1,15 +1,15 @@
 #include "discounts/JGS020.h"
+#include "discounts/EmployeeHolders.h"
+#include "discounts/GridExport.h"
+#include "discounts/ScreenBody.h"
 #include "discounts/UsageReport.h"
 #include "framework/DateText.h"
-#include "framework/GridWorksheet.h"
 #include "framework/Guard.h"
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
-#include "framework/WaitCursor.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
-#include "framework/workbook/WorkbookExport.h"
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,19 +75,6 @@ void addLineColumns(DataGrid* grid) {
     }
 }
 
-QWidget* titled(QWidget* parent, const QString& title, QWidget* body, QWidget* button = nullptr) {
-    auto* frame = new QFrame(parent);
-    auto* column = new QVBoxLayout(frame);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* head = new QHBoxLayout;
-    head->addWidget(makeTitle(frame, title), 1);
-    if (button) head->addWidget(button);
-    column->addLayout(head);
-    body->setParent(frame);
-    column->addWidget(body, 1);
-    return frame;
-}
-
 }  // namespace
 
 TfrmJGS020::TfrmJGS020(QWidget* parent) : TfrmZZI090(parent, u"frmJGS020"_s) {
@@ -115,12 +102,8 @@ void TfrmJGS020::buildLayout() {
     addSearchControls(panSearch, {makeCaption(panSearch, u"계열사구분"_s), edt_ComGubun, bbt_help_ComGubun});
     const LookupField number = addSearchLookup(panSearch, u"사원번호"_s, u"edt_search_emp_no"_s, 10,
                                                u"bbt_help_search_emp_no"_s, u"lbl_search_emp_name"_s);
-    edt_NumGubun = kind.edit;
-    bbt_NumGubun = kind.help;
-    lbl_NumGubun = kind.name;
-    edt_search_emp_no = number.edit;
-    bbt_help_search_emp_no = number.help;
-    lbl_search_emp_name = number.name;
+    kind.assignTo(edt_NumGubun, bbt_NumGubun, lbl_NumGubun);
+    number.assignTo(edt_search_emp_no, bbt_help_search_emp_no, lbl_search_emp_name);
     edt_NumGubun->setText(u"10"_s);
     lbl_NumGubun->setText(u"직원"_s);
     lbl_NumGubun->setFixedWidth(80);
@@ -132,11 +115,7 @@ void TfrmJGS020::buildLayout() {
     addSearchControls(panSearch, {makeCaption(panSearch, u"사용일자"_s), s_Date, makeCaption(panSearch, u"~"_s), e_Date});
 
     rgrEmpList = makeListGrid(panMain, u"rgrEmpList"_s);
-    static const char* const holderColumns[][2] = {{"MEMBER_NO", "사원번호"}, {"MEMBER_NAME", "직원명"},
-                                                   {"GUEST_TYPE", "우대구분"}, {"GUEST_TYPE_NAME", "우대구분명"},
-                                                   {"USE_DATE_FROM", "시작일자"}, {"USE_DATE_TO", "종료일자"}};
-    for (const auto& c : holderColumns)
-        rgrEmpList->addColumn(GridColumn(QLatin1String(c[0]), QString::fromUtf8(c[1]), 85).bytes(0));
+    EmployeeHolders::addColumns(rgrEmpList, 85);
 
     addLineColumns(rgrGrid);
     rgrGrid->setReadOnly(true);
@@ -151,19 +130,15 @@ void TfrmJGS020::buildLayout() {
     bbtExcel = makeButton(u"bbtExcel"_s, u"Excel"_s, panButtons);
     addBarButton(bbtExcel);
 
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    auto* body = new QFrame(panMain);
-    body->setObjectName(u"panBody"_s);
+    QFrame* body = makeScreenBody(panMain, Panel1);
     auto* columns = new QHBoxLayout(body);
     columns->setContentsMargins(0, 0, 0, 0);
-    columns->addWidget(titled(body, u"직원 리스트"_s, rgrEmpList), 2);
+    columns->addWidget(titledPart(body, u"직원 리스트"_s, rgrEmpList), 2);
     auto* right = new QVBoxLayout;
     Panel1->setParent(body);
-    right->addWidget(titled(body, u"영업장별 직원할인 집계"_s, Panel1), 1);
-    right->addWidget(titled(body, u"직원할인 세부 리스트"_s, rgrLimitMember), 1);
+    right->addWidget(titledPart(body, u"영업장별 직원할인 집계"_s, Panel1), 1);
+    right->addWidget(titledPart(body, u"직원할인 세부 리스트"_s, rgrLimitMember), 1);
     columns->addLayout(right, 3);
-    mainLayout->addWidget(body, 1);
 }
 
 void TfrmJGS020::FormCreate() {
@@ -233,27 +208,12 @@ void TfrmJGS020::bbtCancelClick(QObject* sender) {
 }
 
 void TfrmJGS020::edt_search_emp_noChange() {
-    qryTemp.close();
-    qryTemp.setSql(u"SELECT MEMBER_NAME FROM BA040MS WHERE MEMBER_NO = :MEMBER_NO AND USE_DATE_TO >= :TODAY"_s);
-    qryTemp.setParam(u"MEMBER_NO"_s, edt_search_emp_no->text().trimmed());
-    qryTemp.setParam(u"TODAY"_s, TodayYmd());
-    qryTemp.open();
-    lbl_search_emp_name->setText(qryTemp.isEmpty() ? QString() : qryTemp.cellText(0, 0));
-    qryTemp.close();
+    lbl_search_emp_name->setText(EmployeeHolders::validName(qryTemp, edt_search_emp_no->text().trimmed()));
 }
 
 // The detail lines into a worksheet file the user names.
 void TfrmJGS020::bbtExcelClick(QObject*) {
     requireUsable(bbtExcel);
     bbtExcel->setFocus(Qt::OtherFocusReason);
-    QString result;
-    {
-        WaitCursor hourglass;
-        result = ExportRealGridToExcel(GridWorksheetSource(*rgrLimitMember), windowTitle(), true, programId());
-    }
-    if (result.startsWith(u'^')) {
-        ShowError(result.mid(1));
-        return;
-    }
-    if (AskYesNo(u"저장한 Excel 파일을 불러올까요?"_s)) WorkbookExport::open(result);
+    exportRealGridWithOffer(this, *rgrLimitMember);
 }

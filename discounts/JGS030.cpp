@@ -69,14 +69,10 @@ void TfrmJGS030::buildSearchPanel() {
     med_to_sale_date = period.to;
     const LookupField employee = addSearchLookup(panSearch, u"사원번호"_s, u"edt_search_emp_no"_s, 8,
                                                  u"bbt_help_search_emp_no"_s, u"lbl_search_emp_name"_s, true);
-    edt_search_emp_no = employee.edit;
-    bbt_help_search_emp_no = employee.help;
-    lbl_search_emp_name = employee.name;
+    employee.assignTo(edt_search_emp_no, bbt_help_search_emp_no, lbl_search_emp_name);
     const LookupField outlet = addSearchLookup(panSearch, u"영  업  장"_s, u"edt_search_upjang_code"_s, 4,
                                                u"bbt_help_search_upjang_code"_s, u"lbl_search_upjang_name"_s, true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_help_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    outlet.assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
 }
 
 void TfrmJGS030::buildLists() {

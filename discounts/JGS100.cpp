@@ -96,9 +96,7 @@ void TfrmJGS100::buildLayout() {
     med_to_sale_date = period.to;
     const LookupField number = addSearchLookup(panSearch, u"사원번호"_s, u"edt_search_emp_no"_s, 10,
                                                u"bbt_help_search_emp_no"_s, u"lbl_search_emp_name"_s);
-    edt_search_emp_no = number.edit;
-    bbt_help_search_emp_no = number.help;
-    lbl_search_emp_name = number.name;
+    number.assignTo(edt_search_emp_no, bbt_help_search_emp_no, lbl_search_emp_name);
 
     rgrGrid->setReadOnly(true);
     rgrGrid->addColumn(GridColumn(u"EMPLOYEE"_s, u"사번"_s, 85).lock());
@@ -134,17 +132,13 @@ void TfrmJGS100::buildLayout() {
     rgrGridDetail->setFooter(0, 7, FooterKind::Sum);
     rgrGridDetail->setFooter(0, 9, FooterKind::Sum);
 
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    auto* body = new QFrame(panMain);
-    body->setObjectName(u"panBody"_s);
+    QFrame* body = makeScreenBody(panMain, Panel1);
     auto* columns = new QHBoxLayout(body);
     columns->setContentsMargins(0, 0, 0, 0);
     Panel1->setParent(body);
     columns->addWidget(Panel1, 4);
     rgrGridDetail->setParent(body);
     columns->addWidget(rgrGridDetail, 6);
-    mainLayout->addWidget(body, 1);
 }
 
 void TfrmJGS100::showEvent(QShowEvent* event) {

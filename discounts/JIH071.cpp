@@ -1,4 +1,5 @@
 #include "discounts/JIH071.h"
+#include "discounts/ListColumns.h"
 #include "framework/HelpTypes.h"
 #include "framework/ScreenKit.h"
 #include "framework/grid/DataGrid.h"
@@ -34,24 +35,12 @@ TfrmJIH071::TfrmJIH071(QWidget* parent, const QString& formName, bool withPackag
     addSearchCondition(panSearch, line);
 
     rgrGrid->removeColumns();
-    struct Col {
-        const char* field;
-        const char* title;
-        int width;  // 0: hidden
-    };
-    const Col columns[] = {
-        {"MEMBER_NO", "PKG관리번호", 90},          {"MEMBER_NAME", "패키지 명", 200},
-        {"SEX_CODE", "   PKG    구분코드", withPackage ? 80 : 0}, {"USE_DATE_FROM", "FROM_DATE", 75},
-        {"USE_DATE_TO", "TO_DATE", 75},           {"MEMBER_GROUP_CODE", "회원구분", 0},
-        {"GUEST_TYPE", "우대구분", 0},             {"GOLF_CODE", "골프코드", 0},
-        {"USE_ROOM_TYPE", "사용가능객실", 0},
-    };
-    for (const Col& c : columns) {
-        GridColumn column(QLatin1String(c.field), QString::fromUtf8(c.title), c.width);
-        column.lock().bytes(0);
-        if (c.width == 0) column.hide();
-        rgrGrid->addColumn(column);
-    }
+    addListColumns(rgrGrid,
+                   {{"MEMBER_NO", "PKG관리번호", 90},          {"MEMBER_NAME", "패키지 명", 200},
+                    {"SEX_CODE", "   PKG    구분코드", withPackage ? 80 : 0}, {"USE_DATE_FROM", "FROM_DATE", 75},
+                    {"USE_DATE_TO", "TO_DATE", 75},           {"MEMBER_GROUP_CODE", "회원구분", 0},
+                    {"GUEST_TYPE", "우대구분", 0},             {"GOLF_CODE", "골프코드", 0},
+                    {"USE_ROOM_TYPE", "사용가능객실", 0}});
     qryQuery.setSql(mastersSql(withPackage));
 }
 

@@ -1,5 +1,6 @@
 #include "discounts/JIH091.h"
 #include "discounts/JIH090.h"
+#include "discounts/ListColumns.h"
 #include "discounts/PackageLists.h"
 #include "framework/Guard.h"
 #include "framework/Messages.h"
@@ -32,9 +33,7 @@ TfrmJIH091::TfrmJIH091(QWidget* parent) : TfrmZZI090(parent, u"frmJIH091"_s, Qt:
 
     const LookupField master = addSearchLookup(panSearch, u"패키지마스타"_s, u"edt_pkg_master_no"_s, 10,
                                                u"bbt_pkg_master_no"_s, u"lbl_pkg_master_no"_s, true);
-    edt_pkg_master_no = master.edit;
-    bbt_pkg_master_no = master.help;
-    lbl_pkg_master_no = master.name;
+    master.assignTo(edt_pkg_master_no, bbt_pkg_master_no, lbl_pkg_master_no);
     edt_DcRate = makeEdit(panSearch, u"edt_DcRate"_s, 4);
     edt_DcRate->setFixedWidth(50);
     cmbSeason = makeCombo(panSearch, u"cmbSeason"_s, {});
@@ -46,24 +45,12 @@ TfrmJIH091::TfrmJIH091(QWidget* parent) : TfrmZZI090(parent, u"frmJIH091"_s, Qt:
     chkAllCheck->setObjectName(u"chkAllCheck"_s);
     addBarButton(chkAllCheck);
 
-    struct Col {
-        const char* field;
-        const char* title;
-        int width;  // 0: hidden
-    };
-    static const Col columns[] = {
-        {"PAKAGE_NO", "PKG번호", 0},          {"PAKAGE_NAME", "패키지명", 200},  {"PKG_MASTER_NO", "패키지마스타번호", 0},
-        {"MEMBER_GROUP_CODE", "회원구분", 60}, {"POS_SALE_YN", "POS판매여부", 0}, {"COUPON_GUBUN", "쿠폰구분", 60},
-        {"DC_CODE", "할인율", 50},             {"GUEST_TYPE", "우대구분", 60},    {"SEASON_CODE", "시즌구분", 60},
-        {"ROOM_TYPE", "객실형", 50},           {"INWON_CNT", "인원수", 50},       {"USE_DATE_FROM", "시작일", 0},
-        {"USE_DATE_TO", "종료일", 0},          {"USE_REMARK", "비고", 0},          {"SALE_AMT", "판매금액", 90},
-    };
-    for (const Col& c : columns) {
-        GridColumn column(QLatin1String(c.field), QString::fromUtf8(c.title), c.width);
-        column.lock().bytes(0);
-        if (c.width == 0) column.hide();
-        rgrGrid->addColumn(column);
-    }
+    addListColumns(rgrGrid,
+                   {{"PAKAGE_NO", "PKG번호", 0},          {"PAKAGE_NAME", "패키지명", 200},  {"PKG_MASTER_NO", "패키지마스타번호", 0},
+                    {"MEMBER_GROUP_CODE", "회원구분", 60}, {"POS_SALE_YN", "POS판매여부", 0}, {"COUPON_GUBUN", "쿠폰구분", 60},
+                    {"DC_CODE", "할인율", 50},             {"GUEST_TYPE", "우대구분", 60},    {"SEASON_CODE", "시즌구분", 60},
+                    {"ROOM_TYPE", "객실형", 50},           {"INWON_CNT", "인원수", 50},       {"USE_DATE_FROM", "시작일", 0},
+                    {"USE_DATE_TO", "종료일", 0},          {"USE_REMARK", "비고", 0},          {"SALE_AMT", "판매금액", 90}});
     rgrGrid->setColumn(rgrGrid->columnIndex(u"INWON_CNT"_s),
                        GridColumn(u"INWON_CNT"_s, u"인원수"_s, 50).lock().align(Qt::AlignRight).type(GridDataType::Long).format(u"#,0"_s));
     rgrGrid->setColumn(rgrGrid->columnIndex(u"SALE_AMT"_s),

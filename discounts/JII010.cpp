@@ -2,6 +2,7 @@
 #include "app/Session.h"
 #include "discounts/CouponFields.h"
 #include "discounts/JIH071.h"
+#include "discounts/ListColumns.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"
 #include "framework/InputSave.h"
@@ -52,9 +53,7 @@ TfrmJII010::TfrmJII010(QWidget* parent) : TfrmZZI080(parent, u"frmJII010"_s) {
 
     const LookupField master = addSearchLookup(panSearch, u"쿠폰마스타번호"_s, u"edt_pkg_master_no"_s, 10,
                                                u"bbt_pkg_master_no"_s, u"lbl_pkg_master_name"_s, true);
-    edt_pkg_master_no = master.edit;
-    bbt_pkg_master_no = master.help;
-    lbl_pkg_master_name = master.name;
+    master.assignTo(edt_pkg_master_no, bbt_pkg_master_no, lbl_pkg_master_name);
     rbIn = new QRadioButton(u"입고"_s, panSearch);
     rbOut = new QRadioButton(u"출고"_s, panSearch);
     rbReturn = new QRadioButton(u"반납"_s, panSearch);
@@ -66,35 +65,17 @@ TfrmJII010::TfrmJII010(QWidget* parent) : TfrmZZI080(parent, u"frmJII010"_s) {
     rbIn->setChecked(true);
     addSearchControls(panSearch, {rbIn, rbOut, rbReturn, rbDiscard});
 
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    auto* body = new QFrame(panMain);
-    body->setObjectName(u"panBody"_s);
+    QFrame* body = makeScreenBody(panMain, Panel1);
     auto* row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
     Panel1->setParent(body);
     row->addWidget(Panel1, 3);
     row->addWidget(buildEntry(body), 2);
-    mainLayout->addWidget(body, 1);
 
-    struct Col {
-        const char* field;
-        const char* title;
-        int width;  // 0: hidden
-        bool number;
-    };
-    static const Col columns[] = {
-        {"M_DATE", "관리일자", 75, false},   {"IN_QTY", "입고수량", 65, true},  {"TURN_QTY", "반납수량", 65, true},
-        {"DIS_QTY", "폐기수량", 65, true},   {"OUT_QTY", "출고수량", 65, true}, {"EMP_NO", "관리자사번", 0, false},
-        {"EMP_NAME", "관리자명", 80, false}, {"DEPT_NAME", "현업부서", 110, false}, {"REMARKS", "비고", 160, false},
-    };
-    for (const Col& c : columns) {
-        GridColumn column(QLatin1String(c.field), QString::fromUtf8(c.title), c.width);
-        column.lock().bytes(0);
-        if (c.number) column.align(Qt::AlignRight).type(GridDataType::Long).format(u"#,##0"_s);
-        if (c.width == 0) column.hide();
-        rgrGrid->addColumn(column);
-    }
+    addListColumns(rgrGrid,
+                   {{"M_DATE", "관리일자", 75, false},   {"IN_QTY", "입고수량", 65, true},  {"TURN_QTY", "반납수량", 65, true},
+                    {"DIS_QTY", "폐기수량", 65, true},   {"OUT_QTY", "출고수량", 65, true}, {"EMP_NO", "관리자사번", 0, false},
+                    {"EMP_NAME", "관리자명", 80, false}, {"DEPT_NAME", "현업부서", 110, false}, {"REMARKS", "비고", 160, false}});
     rgrGrid->setReadOnly(true);
 
     qryQuery.setSql(kMovementsSql);
@@ -136,9 +117,7 @@ QWidget* TfrmJII010::buildEntry(QWidget* parent) {
                        QPushButton*& help, QLabel*& name) {
         const LookupField f = rows.code(caption, u"edt_"_s + stem, 10, u"bbt_"_s + stem, u"lbl_"_s + stem + u"_name"_s);
         Q_UNUSED(owner);
-        edit = f.edit;
-        help = f.help;
-        name = f.name;
+        f.assignTo(edit, help, name);
     };
 
     panIn = panel("panIn");

@@ -1,6 +1,5 @@
 #include "discounts/JII020.h"
 #include "discounts/CouponFields.h"
-#include "framework/DateText.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/grid/DataGrid.h"
@@ -72,12 +71,7 @@ TfrmJII020::TfrmJII020(QWidget* parent) : TfrmZZI080(parent, u"frmJII020"_s) {
     setWindowTitle(u"쿠폰 이용 실적 등록"_s);
     bbtAdd->hide();
     bbtDelete->hide();
-    med_date_from = CouponFields::makeDate(panSearch, u"med_date_from"_s);
-    med_date_to = CouponFields::makeDate(panSearch, u"med_date_to"_s);
-    addSearchControls(panSearch, {makeCaption(panSearch, u"쿠폰이용일자"_s), med_date_from,
-                                  makeCaption(panSearch, u"~"_s), med_date_to});
-    CouponFields::setDate(med_date_from, TodayYmd());
-    CouponFields::setDate(med_date_to, TodayYmd());
+    CouponFields::addSearchPeriod(panSearch, u"쿠폰이용일자"_s, med_date_from, med_date_to, 0);
 
     struct Col {
         const char* field;

@@ -90,14 +90,10 @@ TfrmJII030::TfrmJII030(QWidget* parent) : TfrmZZI020(parent, u"frmJII030"_s) {
 
     const LookupField master = addSearchLookup(panSearch, u"패키지마스타번호"_s, u"edt_pkg_master_no"_s, 10,
                                                u"bbt_pkg_master_no"_s, u"lbl_pkg_master_no"_s);
-    edt_pkg_master_no = master.edit;
-    bbt_pkg_master_no = master.help;
-    lbl_pkg_master_no = master.name;
+    master.assignTo(edt_pkg_master_no, bbt_pkg_master_no, lbl_pkg_master_no);
     const LookupField package = addSearchLookup(panSearch, u"패키지번호"_s, u"edt_search_pakage_no"_s, 10,
                                                 u"bbt_search_pakage_no"_s, u"wlbl_search_pakage_name"_s);
-    edt_search_pakage_no = package.edit;
-    bbt_search_pakage_no = package.help;
-    wlbl_search_pakage_name = package.name;
+    package.assignTo(edt_search_pakage_no, bbt_search_pakage_no, wlbl_search_pakage_name);
     for (QWidget* hidden : {static_cast<QWidget*>(package.caption), static_cast<QWidget*>(package.edit),
                             static_cast<QWidget*>(package.help), static_cast<QWidget*>(package.name)})
         hidden->hide();

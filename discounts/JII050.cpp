@@ -1,8 +1,9 @@
 #include "discounts/JII050.h"
 #include "app/Session.h"
+#include "discounts/GridExport.h"
+#include "discounts/ListColumns.h"
 #include "framework/Clock.h"
 #include "framework/DateText.h"
-#include "framework/GridWorksheet.h"
 #include "framework/Guard.h"
 #include "framework/HelpTypes.h"
 #include "framework/InputSave.h"
@@ -17,7 +18,6 @@
 #include "discounts/EntryFields.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
-#include "framework/workbook/WorkbookExport.h"
 #include "sales/LineListing.h"
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -76,17 +76,13 @@ TfrmJII050::TfrmJII050(QWidget* parent) : TfrmZZI090(parent, u"frmJII050"_s) {
     for (QPushButton* button : {bbtSave, bbtAdd, bbtDelete}) button->hide();
     buildSearch();
 
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    auto* body = new QFrame(panMain);
-    body->setObjectName(u"panBody"_s);
+    QFrame* body = makeScreenBody(panMain, Panel1);
     auto* columns = new QHBoxLayout(body);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->addWidget(buildMasterArea(body), 2);
     bbtCouponInfo = makeActionButton(body, u"bbtCouponInfo"_s, u"쿠폰정보수정"_s, 90);
     columns->addWidget(bbtCouponInfo, 0, Qt::AlignVCenter);
     columns->addWidget(buildNumberArea(body), 3);
-    mainLayout->addWidget(body, 1);
 
     bbtExcel = makeButton(u"bbtExcel"_s, u"Excel"_s, panButtons);
     addBarButton(bbtExcel);
@@ -144,12 +140,8 @@ QWidget* TfrmJII050::buildSearch() {
                                              u"bbt_HeadNumGubun"_s, u"lbl_HeadNumGubun"_s, true);
     const LookupField guest = addSearchLookup(panSearch, u"우 대  구 분"_s, u"edt_Head_guest_type"_s, 3,
                                               u"bbt_Head_guest_type"_s, u"lbl_Head_guest_type_name"_s, true);
-    edt_HeadNumGubun = kind.edit;
-    bbt_HeadNumGubun = kind.help;
-    lbl_HeadNumGubun = kind.name;
-    edt_Head_guest_type = guest.edit;
-    bbt_Head_guest_type = guest.help;
-    lbl_Head_guest_type_name = guest.name;
+    kind.assignTo(edt_HeadNumGubun, bbt_HeadNumGubun, lbl_HeadNumGubun);
+    guest.assignTo(edt_Head_guest_type, bbt_Head_guest_type, lbl_Head_guest_type_name);
     edt_SCouponName = makeEdit(panSearch, u"edt_SCouponName"_s, 30);
     auto* line = new QHBoxLayout;
     line->setSpacing(4);
@@ -191,33 +183,15 @@ QWidget* TfrmJII050::buildMasterArea(QWidget* parent) {
     rows.line({bbtCouponNew, bbtCouponSave});
     column->addWidget(fields);
 
-    edt_NumGubun = kind.edit;
-    bbt_NumGubun = kind.help;
-    lbl_NumGubun = kind.name;
-    edt_guest_type = guest.edit;
-    bbt_guest_type = guest.help;
-    lbl_guest_type_name = guest.name;
-    edt_ticket_kind = ticket.edit;
-    bbt_ticket_kind = ticket.help;
-    lbl_ticket_kind_name = ticket.name;
+    kind.assignTo(edt_NumGubun, bbt_NumGubun, lbl_NumGubun);
+    guest.assignTo(edt_guest_type, bbt_guest_type, lbl_guest_type_name);
+    ticket.assignTo(edt_ticket_kind, bbt_ticket_kind, lbl_ticket_kind_name);
 
     rgrCoupon = makeListGrid(area, u"rgrCoupon"_s);
-    struct Col {
-        const char* field;
-        const char* title;
-        int width;  // 0: hidden
-    };
-    static const Col columns[] = {
-        {"MEMBER_NO", "쿠폰번호", 90},       {"MEMBER_NAME", "쿠폰명", 150},  {"MEMORIAL_DAY", "구분번호", 0},
-        {"GUEST_TYPE", "우대구분", 0},       {"USE_DATE_FROM", "시작일자", 0}, {"USE_DATE_TO", "종료일자", 0},
-        {"BIRTH_DAY", "쿠폰수량", 60},       {"MEMORIAL_DAY_CODE", "권종코드", 0}, {"MEMBER_REMARK", "비고", 150},
-    };
-    for (const Col& c : columns) {
-        GridColumn gridColumn(QLatin1String(c.field), QString::fromUtf8(c.title), c.width);
-        gridColumn.bytes(0);
-        if (c.width == 0) gridColumn.hide();
-        rgrCoupon->addColumn(gridColumn);
-    }
+    addListColumns(rgrCoupon,
+                   {{"MEMBER_NO", "쿠폰번호", 90},       {"MEMBER_NAME", "쿠폰명", 150},  {"MEMORIAL_DAY", "구분번호", 0},
+                    {"GUEST_TYPE", "우대구분", 0},       {"USE_DATE_FROM", "시작일자", 0}, {"USE_DATE_TO", "종료일자", 0},
+                    {"BIRTH_DAY", "쿠폰수량", 60},       {"MEMORIAL_DAY_CODE", "권종코드", 0}, {"MEMBER_REMARK", "비고", 150}}, false);
     column->addWidget(rgrCoupon, 1);
     return area;
 }
@@ -230,22 +204,10 @@ QWidget* TfrmJII050::buildNumberArea(QWidget* parent) {
     Panel1->setParent(area);
     column->addWidget(Panel1, 1);
 
-    struct Col {
-        const char* field;
-        const char* title;
-        int width;  // 0: hidden
-    };
-    static const Col columns[] = {
-        {"MEMBER_NO", "쿠폰번호", 90},    {"MEMBER_NAME", "쿠폰명", 150},     {"MEMORIAL_DAY", "구분번호", 0},
-        {"PASSWORD_NO", "일련번호", 60},  {"USE_DATE_FROM", "시작일자", 80},  {"USE_DATE_TO", "종료일자", 80},
-        {"GUEST_TYPE", "우대구분", 0},    {"TYPE_NAME", "우대구분 명", 100}, {"MEMBER_REMARK", "비 고", 150},
-    };
-    for (const Col& c : columns) {
-        GridColumn gridColumn(QLatin1String(c.field), QString::fromUtf8(c.title), c.width);
-        gridColumn.lock().bytes(0);
-        if (c.width == 0) gridColumn.hide();
-        rgrGrid->addColumn(gridColumn);
-    }
+    addListColumns(rgrGrid,
+                   {{"MEMBER_NO", "쿠폰번호", 90},    {"MEMBER_NAME", "쿠폰명", 150},     {"MEMORIAL_DAY", "구분번호", 0},
+                    {"PASSWORD_NO", "일련번호", 60},  {"USE_DATE_FROM", "시작일자", 80},  {"USE_DATE_TO", "종료일자", 80},
+                    {"GUEST_TYPE", "우대구분", 0},    {"TYPE_NAME", "우대구분 명", 100}, {"MEMBER_REMARK", "비 고", 150}});
     rgrGrid->setReadOnly(true);
     rgrGrid->setRowSelect(true);
     return area;
@@ -627,14 +589,5 @@ void TfrmJII050::bbtCancelClick(QObject* sender) {
 void TfrmJII050::bbtExcelClick(QObject*) {
     ShowMessageText({});
     requireUsable(bbtExcel);
-    QString result;
-    {
-        WaitCursor hourglass;
-        result = ExportRealGridToExcel(GridWorksheetSource(*rgrGrid), windowTitle(), true, programId());
-    }
-    if (result.startsWith(u'^')) {
-        ShowError(result.mid(1));
-        return;
-    }
-    if (AskYesNo(u"저장한 Excel 파일을 불러올까요?"_s)) WorkbookExport::open(result);
+    exportRealGridWithOffer(this, *rgrGrid);
 }

@@ -4,6 +4,7 @@
 #include "discounts/JIH070.h"
 #include "discounts/JIH071.h"
 #include "discounts/JIH090.h"
+#include "discounts/ListColumns.h"
 #include "framework/Clock.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"
@@ -60,21 +61,6 @@ const QString kSaveFailed = u"자료를 저장하지 못했습니다.\r\r에러�
 const QString kReplyNumber = u"1588-7700"_s;
 const char* const kSeasonColours[] = {"#fde2ea", "#d9f2e1", "#f7e3c8", "#dde8f7"};
 
-struct Col {
-    const char* field;
-    const char* title;
-    int width;  // 0: hidden
-};
-
-void addColumns(DataGrid* grid, std::initializer_list<Col> columns) {
-    for (const Col& c : columns) {
-        GridColumn column(QLatin1String(c.field), QString::fromUtf8(c.title), c.width);
-        column.lock().bytes(0);
-        if (c.width == 0) column.hide();
-        grid->addColumn(column);
-    }
-}
-
 QLineEdit* fixedEdit(QWidget* parent, const QString& name, int bytes, int width, bool digits = false) {
     QLineEdit* edit = makeEdit(parent, name, bytes, digits);
     edit->setFixedWidth(width);
@@ -99,16 +85,12 @@ TfrmJII070::TfrmJII070(QWidget* parent) : TfrmZZI090(parent, u"frmJII070"_s) {
     for (QPushButton* button : {bbtSave, bbtAdd, bbtDelete}) button->hide();
     buildSearch();
 
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    auto* body = new QFrame(panMain);
-    body->setObjectName(u"panBody"_s);
+    QFrame* body = makeScreenBody(panMain, Panel1);
     auto* columns = new QHBoxLayout(body);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->addWidget(buildMasterArea(body), 3);
     columns->addWidget(buildDetailArea(body), 3);
     columns->addWidget(buildNumberArea(body), 4);
-    mainLayout->addWidget(body, 1);
 
     bbtMatrix = makeButton(u"bbtMatrix"_s, u"업장별쿠폰번호"_s, panButtons);
     bbtMatrix->setFixedWidth(110);
@@ -166,9 +148,7 @@ TfrmJII070::TfrmJII070(QWidget* parent) : TfrmZZI090(parent, u"frmJII070"_s) {
 void TfrmJII070::buildSearch() {
     const LookupField master = addSearchLookup(panSearch, u"패키지마스타번호"_s, u"edt_pkg_master_no"_s, 10,
                                                u"bbt_pkg_master_no"_s, u"lbl_pkg_master_name"_s, true);
-    edt_pkg_master_no = master.edit;
-    bbt_pkg_master_no = master.help;
-    lbl_pkg_master_name = master.name;
+    master.assignTo(edt_pkg_master_no, bbt_pkg_master_no, lbl_pkg_master_name);
 }
 
 QWidget* TfrmJII070::buildMasterArea(QWidget* parent) {
@@ -178,10 +158,10 @@ QWidget* TfrmJII070::buildMasterArea(QWidget* parent) {
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(makeTitle(area, u"패키지 마스터 번호 리스트"_s));
     rgrGridMenu = makeListGrid(area, u"rgrGridMenu"_s);
-    addColumns(rgrGridMenu, {{"MEMBER_NO", "쿠폰번호 Master", 85}, {"MEMBER_NAME", "패키지 마스타 명", 150},
-                             {"MEMORIAL_DAY", "관리번호", 55}, {"USE_DATE_FROM", "From 날짜", 0},
-                             {"USE_DATE_TO", "To 날짜", 0}, {"BIRTH_DAY", "수량", 45}, {"POST_NAME", "객실업장", 0},
-                             {"OFFICE_POSITION", "객실PKG", 0}, {"NATION_CODE", "등록일자", 0}, {"SEX_CODE", "구분", 0}});
+    addListColumns(rgrGridMenu, {{"MEMBER_NO", "쿠폰번호 Master", 85}, {"MEMBER_NAME", "패키지 마스타 명", 150},
+                                 {"MEMORIAL_DAY", "관리번호", 55}, {"USE_DATE_FROM", "From 날짜", 0},
+                                 {"USE_DATE_TO", "To 날짜", 0}, {"BIRTH_DAY", "수량", 45}, {"POST_NAME", "객실업장", 0},
+                                 {"OFFICE_POSITION", "객실PKG", 0}, {"NATION_CODE", "등록일자", 0}, {"SEX_CODE", "구분", 0}});
     column->addWidget(rgrGridMenu, 1);
 
     grpMaster = makeGroupBox(area, u"grpMaster"_s, u"패키지 마스터 번호 등록"_s);
@@ -200,20 +180,14 @@ QWidget* TfrmJII070::buildMasterArea(QWidget* parent) {
     rows.line(u"수 량"_s, {edt_pkg_qty});
     const LookupField room = rows.code(u"영 업 장"_s, u"edt_room_upjang"_s, 4, u"bbt_room_upjang"_s,
                                        u"lbl_room_upjang_name"_s, true);
-    edt_room_upjang = room.edit;
-    bbt_room_upjang = room.help;
-    lbl_room_upjang_name = room.name;
+    room.assignTo(edt_room_upjang, bbt_room_upjang, lbl_room_upjang_name);
     const LookupField package = rows.code(u"객실PKG"_s, u"edt_room_pkg"_s, 10, u"bbt_room_pkg"_s, u"lbl_room_pkg_name"_s, true);
-    edt_room_pkg = package.edit;
-    bbt_room_pkg = package.help;
-    lbl_room_pkg_name = package.name;
+    package.assignTo(edt_room_pkg, bbt_room_pkg, lbl_room_pkg_name);
     med_reg_date = CouponFields::makeDate(grpMaster, u"med_reg_date"_s);
     rows.line(u"등록일자"_s, {med_reg_date});
     const LookupField kind = rows.code(u"구분"_s, u"edt_master_gubun"_s, 4, u"bbt_master_gubun"_s,
                                        u"lbl_master_gubun_name"_s);
-    edt_master_gubun = kind.edit;
-    bbt_master_gubun = kind.help;
-    lbl_master_gubun_name = kind.name;
+    kind.assignTo(edt_master_gubun, bbt_master_gubun, lbl_master_gubun_name);
     btn_NewMaster = makeActionButton(grpMaster, u"btn_NewMaster"_s, u"신규"_s, 70);
     btn_SaveMaster = makeActionButton(grpMaster, u"btn_SaveMaster"_s, u"저장"_s, 70);
     rows.line({btn_NewMaster, btn_SaveMaster});
@@ -228,12 +202,12 @@ QWidget* TfrmJII070::buildDetailArea(QWidget* parent) {
     column->setContentsMargins(0, 0, 0, 0);
     Panel1->setParent(area);
     column->addWidget(Panel1, 1);
-    addColumns(rgrGrid, {{"SEQ_NO", "SEQ", 35}, {"UPJANG_CODE", "업장코드", 55}, {"UPJANG_NAME", "업장명", 110},
-                         {"TYPE_NAME", "우대구분명", 90}, {"CREATE_YN", "난수번호생성", 75},
-                         {"PKG_MASTER_NO", "패키지마스타번호", 0}, {"MANAGE_NUMBER", "관리번호", 0},
-                         {"START_NUMBER", "시작번호", 0}, {"END_NUMBER", "끝번호", 0}, {"FROM_DATE", "시작일자", 0},
-                         {"TO_DATE", "종료일자", 0}, {"GUEST_TYPE", "우대구분", 0}, {"REMARKS", "비고", 0},
-                         {"USE_QTY", "매", 0}});
+    addListColumns(rgrGrid, {{"SEQ_NO", "SEQ", 35}, {"UPJANG_CODE", "업장코드", 55}, {"UPJANG_NAME", "업장명", 110},
+                             {"TYPE_NAME", "우대구분명", 90}, {"CREATE_YN", "난수번호생성", 75},
+                             {"PKG_MASTER_NO", "패키지마스타번호", 0}, {"MANAGE_NUMBER", "관리번호", 0},
+                             {"START_NUMBER", "시작번호", 0}, {"END_NUMBER", "끝번호", 0}, {"FROM_DATE", "시작일자", 0},
+                             {"TO_DATE", "종료일자", 0}, {"GUEST_TYPE", "우대구분", 0}, {"REMARKS", "비고", 0},
+                             {"USE_QTY", "매", 0}});
     rgrGrid->setReadOnly(true);
     rgrGrid->setRowSelect(true);
 
@@ -254,9 +228,7 @@ QWidget* TfrmJII070::buildDetailArea(QWidget* parent) {
     rows.line(u"시작번호"_s, {edt_FromNumber, makeCaption(grpDetail, u"~"_s), edt_ToNumber});
     const LookupField guest = rows.code(u"우대구분"_s, u"edt_guest_type"_s, 3, u"bbt_guest_type"_s,
                                         u"lbl_guest_type_name"_s, true);
-    edt_guest_type = guest.edit;
-    bbt_guest_type = guest.help;
-    lbl_guest_type_name = guest.name;
+    guest.assignTo(edt_guest_type, bbt_guest_type, lbl_guest_type_name);
     edt_FromDetail = CouponFields::makeDate(grpDetail, u"edt_FromDetail"_s);
     edt_ToDetail = CouponFields::makeDate(grpDetail, u"edt_ToDetail"_s);
     rows.line(u"사용기간"_s, {edt_FromDetail, makeCaption(grpDetail, u"~"_s), edt_ToDetail});
@@ -277,12 +249,12 @@ QWidget* TfrmJII070::buildNumberArea(QWidget* parent) {
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(makeTitle(area, u"패키지 업장별 쿠폰 번호 리스트"_s));
     rgrGridDetail = makeListGrid(area, u"rgrGridDetail"_s);
-    addColumns(rgrGridDetail, {{"MEMBER_NO", "쿠폰번호", 85}, {"MEMBER_NAME", "쿠폰명", 120}, {"MEMORIAL_DAY", "구분번호", 0},
-                               {"PASSWORD_NO", "일련번호", 55}, {"USE_DATE_FROM", "시작일자", 70},
-                               {"USE_DATE_TO", "종료일자", 70}, {"GUEST_TYPE", "우대구분", 0},
-                               {"TYPE_NAME", "우대구분 명", 0}, {"MEMBER_REMARK", "비 고", 120},
-                               {"MEMBER_NAME_ENG", "고객핸드폰", 95}, {"POST_NAME", "회신번호", 95},
-                               {"OFFICE_POSITION", "쿠폰안내사항", 150}});
+    addListColumns(rgrGridDetail, {{"MEMBER_NO", "쿠폰번호", 85}, {"MEMBER_NAME", "쿠폰명", 120}, {"MEMORIAL_DAY", "구분번호", 0},
+                                   {"PASSWORD_NO", "일련번호", 55}, {"USE_DATE_FROM", "시작일자", 70},
+                                   {"USE_DATE_TO", "종료일자", 70}, {"GUEST_TYPE", "우대구분", 0},
+                                   {"TYPE_NAME", "우대구분 명", 0}, {"MEMBER_REMARK", "비 고", 120},
+                                   {"MEMBER_NAME_ENG", "고객핸드폰", 95}, {"POST_NAME", "회신번호", 95},
+                                   {"OFFICE_POSITION", "쿠폰안내사항", 150}});
     column->addWidget(rgrGridDetail, 1);
     auto* mobileRow = new QHBoxLayout;
     mobileRow->addWidget(buildMobilePanel(area), 3);

@@ -2,6 +2,7 @@
 #include "app/Session.h"
 #include "discounts/CouponFields.h"
 #include "discounts/JIH071.h"
+#include "discounts/ListColumns.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"
 #include "framework/InputSave.h"
@@ -42,21 +43,6 @@ const QString kHandOutsSql =
 
 const QString kSaveFailed = u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s;
 
-struct Col {
-    const char* field;
-    const char* title;
-    int width;  // 0: hidden
-};
-
-void addColumns(DataGrid* grid, std::initializer_list<Col> columns) {
-    for (const Col& c : columns) {
-        GridColumn column(QLatin1String(c.field), QString::fromUtf8(c.title), c.width);
-        column.lock().bytes(0);
-        if (c.width == 0) column.hide();
-        grid->addColumn(column);
-    }
-}
-
 QLineEdit* shownEdit(QWidget* parent, const QString& name, int width) {
     QLineEdit* edit = makeEdit(parent, name);
     edit->setReadOnly(true);
@@ -72,22 +58,17 @@ TfrmJII071::TfrmJII071(QWidget* parent) : TfrmZZI090(parent, u"frmJII071"_s) {
     for (QPushButton* button : {bbtSave, bbtAdd, bbtDelete}) button->hide();
     const LookupField master = addSearchLookup(panSearch, u"쿠폰마스타번호"_s, u"edt_pkg_master_no"_s, 10,
                                                u"bbt_pkg_master_no"_s, u"lbl_pkg_master_name"_s, true);
-    edt_pkg_master_no = master.edit;
-    bbt_pkg_master_no = master.help;
-    lbl_pkg_master_name = master.name;
+    master.assignTo(edt_pkg_master_no, bbt_pkg_master_no, lbl_pkg_master_name);
 
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    auto* body = new QFrame(panMain);
-    body->setObjectName(u"panBody"_s);
+    QFrame* body = makeScreenBody(panMain, Panel1);
     auto* columns = new QHBoxLayout(body);
     columns->setContentsMargins(0, 0, 0, 0);
     auto* left = new QVBoxLayout;
     left->addWidget(makeTitle(body, u"패키지 마스터 번호 리스트"_s));
     rgrGridMenu = makeListGrid(body, u"rgrGridMenu"_s);
-    addColumns(rgrGridMenu, {{"MEMBER_NO", "쿠폰번호 Master", 85}, {"MEMBER_NAME", "패키지 마스타 명", 150},
-                             {"MEMORIAL_DAY", "관리번호", 55}, {"USE_DATE_FROM", "From 날짜", 0},
-                             {"USE_DATE_TO", "To 날짜", 0}, {"BIRTH_DAY", "수량", 45}});
+    addListColumns(rgrGridMenu, {{"MEMBER_NO", "쿠폰번호 Master", 85}, {"MEMBER_NAME", "패키지 마스타 명", 150},
+                                 {"MEMORIAL_DAY", "관리번호", 55}, {"USE_DATE_FROM", "From 날짜", 0},
+                                 {"USE_DATE_TO", "To 날짜", 0}, {"BIRTH_DAY", "수량", 45}});
     left->addWidget(rgrGridMenu, 1);
     columns->addLayout(left, 2);
     columns->addWidget(buildForm(body), 2);
@@ -96,12 +77,11 @@ TfrmJII071::TfrmJII071(QWidget* parent) : TfrmZZI090(parent, u"frmJII071"_s) {
     Panel1->setParent(body);
     right->addWidget(Panel1, 1);
     columns->addLayout(right, 4);
-    mainLayout->addWidget(body, 1);
-    addColumns(rgrGrid, {{"PKG_MASTER_NO", "패키지마스터번호", 0}, {"OUT_DATE", "불출일자", 70}, {"START_NUMBER", "시작번호", 55},
-                         {"END_NUMBER", "끝번호", 55}, {"OUT_QTY", "수량", 45}, {"FROM_DATE", "시작일자", 70},
-                         {"TO_DATE", "종료일자", 70}, {"ACCEPT_EMP_NO", "수령자", 65}, {"ACCEPT_NAME", "수령자명", 65},
-                         {"DEPT_NAME", "관리부서명", 90}, {"MANAGE_EMP_NO", "관리자", 65}, {"MANAGE_NAME", "관리자명", 65},
-                         {"REMARKS", "비고", 120}});
+    addListColumns(rgrGrid, {{"PKG_MASTER_NO", "패키지마스터번호", 0}, {"OUT_DATE", "불출일자", 70}, {"START_NUMBER", "시작번호", 55},
+                             {"END_NUMBER", "끝번호", 55}, {"OUT_QTY", "수량", 45}, {"FROM_DATE", "시작일자", 70},
+                             {"TO_DATE", "종료일자", 70}, {"ACCEPT_EMP_NO", "수령자", 65}, {"ACCEPT_NAME", "수령자명", 65},
+                             {"DEPT_NAME", "관리부서명", 90}, {"MANAGE_EMP_NO", "관리자", 65}, {"MANAGE_NAME", "관리자명", 65},
+                             {"REMARKS", "비고", 120}});
     rgrGrid->setReadOnly(true);
     rgrGrid->setRowSelect(true);
 
@@ -172,13 +152,9 @@ QWidget* TfrmJII071::buildForm(QWidget* parent) {
         med_use_to = CouponFields::makeDate(grpInput, u"med_use_to"_s);
         rows.line(u"사용기간"_s, {med_use_from, makeCaption(grpInput, u"~"_s), med_use_to});
         const LookupField accept = rows.code(u"수 령 자"_s, u"edt_accept_emp"_s, 8, u"bbt_accept_emp"_s, u"lbl_accept_emp"_s);
-        edt_accept_emp = accept.edit;
-        bbt_accept_emp = accept.help;
-        lbl_accept_emp = accept.name;
+        accept.assignTo(edt_accept_emp, bbt_accept_emp, lbl_accept_emp);
         const LookupField manager = rows.code(u"관 리 자"_s, u"edt_manage_emp"_s, 8, u"bbt_manage_emp"_s, u"lbl_manage_emp"_s);
-        edt_manage_emp = manager.edit;
-        bbt_manage_emp = manager.help;
-        lbl_manage_emp = manager.name;
+        manager.assignTo(edt_manage_emp, bbt_manage_emp, lbl_manage_emp);
         lbl_manage_dept = makeNameLabel(grpInput, u"lbl_manage_dept"_s);
         rows.line(u"관리부서"_s, {lbl_manage_dept});
         edt_remarks = rows.edit(u"Remarks"_s, u"edt_remarks"_s, 50);

@@ -1,6 +1,7 @@
 #include "discounts/JII072.h"
 #include "app/Session.h"
 #include "discounts/CouponFields.h"
+#include "discounts/ListColumns.h"
 #include "framework/Clock.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"
@@ -37,21 +38,6 @@ const QString kUsesSql =
 
 const QString kSaveFailed = u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s;
 
-struct Col {
-    const char* field;
-    const char* title;
-    int width;  // 0: hidden
-};
-
-void addColumns(DataGrid* grid, std::initializer_list<Col> columns) {
-    for (const Col& c : columns) {
-        GridColumn column(QLatin1String(c.field), QString::fromUtf8(c.title), c.width);
-        column.lock().bytes(0);
-        if (c.width == 0) column.hide();
-        grid->addColumn(column);
-    }
-}
-
 QLineEdit* numberEdit(QWidget* parent, const QString& name, bool readOnly) {
     QLineEdit* edit = makeEdit(parent, name, 6, true);
     edit->setFixedWidth(60);
@@ -66,25 +52,20 @@ TfrmJII072::TfrmJII072(QWidget* parent) : TfrmZZI090(parent, u"frmJII072"_s) {
     for (QPushButton* button : {bbtSave, bbtAdd, bbtDelete}) button->hide();
     const LookupField manager = addSearchLookup(panSearch, u"관 리 자"_s, u"edt_manage_emp"_s, 8, u"bbt_manage_emp"_s,
                                                 u"lbl_manage_emp"_s);
-    edt_manage_emp = manager.edit;
-    bbt_manage_emp = manager.help;  // looks nothing up
-    lbl_manage_emp = manager.name;
+    manager.assignTo(edt_manage_emp, bbt_manage_emp, lbl_manage_emp);  // looks nothing up
     edt_manage_emp->setText(userId);
     lbl_manage_emp->setText(userName);
 
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    auto* body = new QFrame(panMain);
-    body->setObjectName(u"panBody"_s);
+    QFrame* body = makeScreenBody(panMain, Panel1);
     auto* columns = new QHBoxLayout(body);
     columns->setContentsMargins(0, 0, 0, 0);
     auto* left = new QVBoxLayout;
     left->addWidget(makeTitle(body, u"쿠폰번호 리스트"_s));
     rgrGridMenu = makeListGrid(body, u"rgrGridMenu"_s);
-    addColumns(rgrGridMenu, {{"PKG_MASTER_NO", "쿠폰번호 Master", 85}, {"PKG_NAME", "패키지 마스타 명", 140},
-                             {"START_NUMBER", "시작번호", 55}, {"END_NUMBER", "끝번호", 55}, {"OUT_DATE", "불출일자", 0},
-                             {"OUT_QTY", "수량", 0}, {"FROM_DATE", "From 날짜", 0}, {"TO_DATE", "To 날짜", 0},
-                             {"REMARKS", "비고", 0}});
+    addListColumns(rgrGridMenu, {{"PKG_MASTER_NO", "쿠폰번호 Master", 85}, {"PKG_NAME", "패키지 마스타 명", 140},
+                                 {"START_NUMBER", "시작번호", 55}, {"END_NUMBER", "끝번호", 55}, {"OUT_DATE", "불출일자", 0},
+                                 {"OUT_QTY", "수량", 0}, {"FROM_DATE", "From 날짜", 0}, {"TO_DATE", "To 날짜", 0},
+                                 {"REMARKS", "비고", 0}});
     left->addWidget(rgrGridMenu, 1);
     columns->addLayout(left, 3);
     columns->addWidget(buildForm(body), 2);
@@ -93,10 +74,9 @@ TfrmJII072::TfrmJII072(QWidget* parent) : TfrmZZI090(parent, u"frmJII072"_s) {
     Panel1->setParent(body);
     right->addWidget(Panel1, 1);
     columns->addLayout(right, 3);
-    mainLayout->addWidget(body, 1);
-    addColumns(rgrGrid, {{"PKG_MASTER_NO", "패키지마스터번호", 0}, {"OUT_DATE", "불출일자", 70}, {"START_NUMBER", "시작번호", 55},
-                         {"END_NUMBER", "끝번호", 55}, {"OUT_QTY", "수량", 45}, {"OUT_COMMENT", "사용내역", 140},
-                         {"REMARKS", "비고", 120}});
+    addListColumns(rgrGrid, {{"PKG_MASTER_NO", "패키지마스터번호", 0}, {"OUT_DATE", "불출일자", 70}, {"START_NUMBER", "시작번호", 55},
+                             {"END_NUMBER", "끝번호", 55}, {"OUT_QTY", "수량", 45}, {"OUT_COMMENT", "사용내역", 140},
+                             {"REMARKS", "비고", 120}});
     rgrGrid->setReadOnly(true);
     rgrGrid->setRowSelect(true);
 

@@ -40,9 +40,7 @@ TfrmJII075::TfrmJII075(QWidget* parent) : TfrmZZI080(parent, u"frmJII075"_s) {
 
     const LookupField master = addSearchLookup(panSearch, u"패키지마스타번호"_s, u"edt_pkg_master_no"_s, 10,
                                                u"bbt_pkg_master_no"_s, u"lbl_pkg_master_name"_s, true);
-    edt_pkg_master_no = master.edit;
-    bbt_pkg_master_no = master.help;
-    lbl_pkg_master_name = master.name;
+    master.assignTo(edt_pkg_master_no, bbt_pkg_master_no, lbl_pkg_master_name);
     edt_CouponNo = makeEdit(panSearch, u"edt_CouponNo"_s, 10, true);
     edt_SeqNo = makeEdit(panSearch, u"edt_SeqNo"_s, 5, true);
     for (auto [caption, edit] : {std::pair{u"쿠폰번호"_s, edt_CouponNo}, std::pair{u"일련번호"_s, edt_SeqNo}}) {

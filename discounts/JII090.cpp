@@ -2,6 +2,7 @@
 #include "app/Session.h"
 #include "discounts/JIH090.h"
 #include "discounts/JIH091.h"
+#include "discounts/ListColumns.h"
 #include "discounts/PackageLists.h"
 #include "discounts/PackageWorksheet.h"
 #include "framework/DateText.h"
@@ -79,15 +80,11 @@ TfrmJII090::TfrmJII090(QWidget* parent) : TfrmZZI090(parent, u"frmJII090"_s) {
     bbtDelete->hide();
     buildSearch();
 
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    auto* body = new QFrame(panMain);
-    body->setObjectName(u"panBody"_s);
+    QFrame* body = makeScreenBody(panMain, Panel1);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(buildPackageArea(body), 3);
     column->addWidget(buildLineArea(body), 2);
-    mainLayout->addWidget(body, 1);
 
     bbtCopySeason = makeButton(u"bbtCopySeason"_s, u"PKG번호 일괄등록"_s, panButtons);
     bbtCopySeason->setFixedWidth(120);
@@ -120,9 +117,7 @@ TfrmJII090::TfrmJII090(QWidget* parent) : TfrmZZI090(parent, u"frmJII090"_s) {
 void TfrmJII090::buildSearch() {
     const LookupField master = addSearchLookup(panSearch, u"패키지마스타번호"_s, u"edt_pkg_master_no"_s, 10,
                                                u"bbt_pkg_master_no"_s, u"lbl_pkg_master_no"_s, true);
-    edt_pkg_master_no = master.edit;
-    bbt_pkg_master_no = master.help;
-    lbl_pkg_master_no = master.name;
+    master.assignTo(edt_pkg_master_no, bbt_pkg_master_no, lbl_pkg_master_no);
     lbl_pkg_gubun_no = makeNameLabel(panSearch, u"lbl_pkg_gubun_no"_s);
     lbl_pkg_gubun_no->setFixedWidth(50);
     wcbseason = makeCombo(panSearch, u"wcbseason"_s, {});
@@ -144,24 +139,12 @@ QWidget* TfrmJII090::buildPackageArea(QWidget* parent) {
     Panel1->setParent(area);
     column->addWidget(Panel1, 1);
 
-    struct Col {
-        const char* field;
-        const char* title;
-        int width;  // 0: hidden
-    };
-    static const Col columns[] = {
-        {"PAKAGE_NO", "패키지번호", 75},   {"PAKAGE_NAME", "패키지 명", 200}, {"MEMBER_GROUP_CODE", "회원구분", 0},
-        {"POS_SALE_YN", "POS Y/N", 50},    {"COUPON_GUBUN", "쿠폰구분", 60},  {"DC_CODE", "할인율", 50},
-        {"GUEST_TYPE", "우대구분", 60},    {"SEASON_CODE", "시즌코드", 60},   {"ROOM_TYPE", "객실형", 50},
-        {"INWON_CNT", "인원", 40},         {"USE_DATE_FROM", "FROM DATE", 75}, {"USE_DATE_TO", "TO   DATE", 75},
-        {"USE_REMARK", "REMARKS", 0},
-    };
-    for (const Col& c : columns) {
-        GridColumn gridColumn(QLatin1String(c.field), QString::fromUtf8(c.title), c.width);
-        gridColumn.lock().bytes(0);
-        if (c.width == 0) gridColumn.hide();
-        rgrGrid->addColumn(gridColumn);
-    }
+    addListColumns(rgrGrid,
+                   {{"PAKAGE_NO", "패키지번호", 75},   {"PAKAGE_NAME", "패키지 명", 200}, {"MEMBER_GROUP_CODE", "회원구분", 0},
+                    {"POS_SALE_YN", "POS Y/N", 50},    {"COUPON_GUBUN", "쿠폰구분", 60},  {"DC_CODE", "할인율", 50},
+                    {"GUEST_TYPE", "우대구분", 60},    {"SEASON_CODE", "시즌코드", 60},   {"ROOM_TYPE", "객실형", 50},
+                    {"INWON_CNT", "인원", 40},         {"USE_DATE_FROM", "FROM DATE", 75}, {"USE_DATE_TO", "TO   DATE", 75},
+                    {"USE_REMARK", "REMARKS", 0}});
     rgrGrid->addColumn(GridColumn(u"SALE_AMT"_s, u"패키지금액"_s, 90).lock().align(Qt::AlignRight)
                            .type(GridDataType::Long).format(u"#,0"_s));
     rgrGrid->addColumn(GridColumn(u"PKG_MASTER_NO"_s, u"패키지마스타"_s, 0).lock().hide().bytes(0));
@@ -203,22 +186,10 @@ QWidget* TfrmJII090::buildLineArea(QWidget* parent) {
     titleRow->addWidget(bbtAddLine);
     left->addLayout(titleRow);
     rgrGridMenu = makeListGrid(area, u"rgrGridMenu"_s);
-    struct Col {
-        const char* field;
-        const char* title;
-        int width;  // 0: hidden
-    };
-    static const Col columns[] = {
-        {"PAKAGE_NO", "PKG 번호", 0},   {"PAKAGE_SEQ", "순번", 40}, {"UPJANG_CODE", "영업장", 0},
-        {"UPJANG_NAME", "영업장명", 150}, {"MENU_CODE", "메뉴코드", 0}, {"MENU_NAME", "메뉴명", 200},
-        {"MENU_ITEM1", "객실형", 0},    {"MENU_ITEM2", "박수", 0},   {"PAKAGE_QTY", "수량", 50},
-    };
-    for (const Col& c : columns) {
-        GridColumn gridColumn(QLatin1String(c.field), QString::fromUtf8(c.title), c.width);
-        gridColumn.bytes(0);
-        if (c.width == 0) gridColumn.hide();
-        rgrGridMenu->addColumn(gridColumn);
-    }
+    addListColumns(rgrGridMenu,
+                   {{"PAKAGE_NO", "PKG 번호", 0},   {"PAKAGE_SEQ", "순번", 40}, {"UPJANG_CODE", "영업장", 0},
+                    {"UPJANG_NAME", "영업장명", 150}, {"MENU_CODE", "메뉴코드", 0}, {"MENU_NAME", "메뉴명", 200},
+                    {"MENU_ITEM1", "객실형", 0},    {"MENU_ITEM2", "박수", 0},   {"PAKAGE_QTY", "수량", 50}}, false);
     rgrGridMenu->addColumn(GridColumn(u"PAKAGE_AMT"_s, u"단가금액"_s, 90).align(Qt::AlignRight)
                                .type(GridDataType::Long).format(u"#,0"_s));
     left->addWidget(rgrGridMenu, 1);
@@ -235,14 +206,10 @@ QGroupBox* TfrmJII090::buildLinePanel(QWidget* parent) {
     rows.line(u"PKG 번호"_s, {edt_detail_pakage_no, makeCaption(panDetailPkg, u"순번"_s), edt_detail_seq});
     const LookupField outlet = rows.code(u"영 업 장"_s, u"edt_detail_upjang_code"_s, 4, u"bbt_detail_upjang_code"_s,
                                          u"lbl_detail_upjang_name"_s, true);
-    edt_detail_upjang_code = outlet.edit;
-    bbt_detail_upjang_code = outlet.help;
-    lbl_detail_upjang_name = outlet.name;
+    outlet.assignTo(edt_detail_upjang_code, bbt_detail_upjang_code, lbl_detail_upjang_name);
     const LookupField menu = rows.code(u"메    뉴"_s, u"edt_detail_menu_code"_s, 13, u"bbt_detail_menu_code"_s,
                                        u"lbl_detail_menu_name"_s, true);
-    edt_detail_menu_code = menu.edit;
-    bbt_detail_menu_code = menu.help;
-    lbl_detail_menu_name = menu.name;
+    menu.assignTo(edt_detail_menu_code, bbt_detail_menu_code, lbl_detail_menu_name);
     edt_detail_room_type = makeEdit(panDetailPkg, u"edt_detail_room_type"_s, 5);  // codes such as "S" or "RS"
     edt_detail_room_type->setFixedWidth(50);
     edt_detail_nights = digitsEdit(panDetailPkg, u"edt_detail_nights"_s, 5, 45);

@@ -50,14 +50,9 @@ TfrmJII091::TfrmJII091(QWidget* parent) : TfrmZZI090(parent, u"frmJII091"_s) {
     bbtDelete->hide();
     const LookupField master = addSearchLookup(panSearch, u"패키지마스타"_s, u"edt_pkg_master_no"_s, 10,
                                                u"bbt_pkg_master_no"_s, u"lbl_pkg_master_name"_s, true);
-    edt_pkg_master_no = master.edit;
-    bbt_pkg_master_no = master.help;
-    lbl_pkg_master_name = master.name;
+    master.assignTo(edt_pkg_master_no, bbt_pkg_master_no, lbl_pkg_master_name);
 
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    auto* body = new QFrame(panMain);
-    body->setObjectName(u"panBody"_s);
+    QFrame* body = makeScreenBody(panMain, Panel1);
     auto* columns = new QHBoxLayout(body);
     columns->setContentsMargins(0, 0, 0, 0);
     rgrGridMenu = makeListGrid(body, u"rgrGridMenu"_s);
@@ -92,7 +87,6 @@ TfrmJII091::TfrmJII091(QWidget* parent) : TfrmZZI090(parent, u"frmJII091"_s) {
     progressRow->addWidget(lbl_excel_count, 1);
     right->addLayout(progressRow);
     columns->addLayout(right, 1);
-    mainLayout->addWidget(body, 1);
 
     struct Col {
         const char* field;

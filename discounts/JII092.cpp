@@ -69,10 +69,7 @@ TfrmJII092::TfrmJII092(QWidget* parent) : TfrmZZI090(parent, u"frmJII092"_s) {
     med_sale_date = CouponFields::makeDate(panSearch, u"med_sale_date"_s);
     addSearchControls(panSearch, {makeCaption(panSearch, u"매출일자"_s), med_sale_date});
 
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    auto* body = new QFrame(panMain);
-    body->setObjectName(u"panBody"_s);
+    QFrame* body = makeScreenBody(panMain, Panel1);
     auto* columns = new QHBoxLayout(body);
     columns->setContentsMargins(0, 0, 0, 0);
     auto* left = new QVBoxLayout;
@@ -102,7 +99,6 @@ TfrmJII092::TfrmJII092(QWidget* parent) : TfrmZZI090(parent, u"frmJII092"_s) {
     rgrAdjust->setObjectName(u"rgrAdjust"_s);
     right->addWidget(rgrAdjust, 1);
     columns->addLayout(right, 1);
-    mainLayout->addWidget(body, 1);
     const QDate today = Clock::now().date();
     CouponFields::setDate(med_sale_date, today.toString(u"yyyyMMdd"_s));
     CouponFields::setDate(med_adjust_date, today.addDays(-1).toString(u"yyyyMMdd"_s));

@@ -41,9 +41,7 @@ TfrmJIS060::TfrmJIS060(QWidget* parent) : TfrmZZI090(parent, u"frmJIS060"_s) {
     for (QPushButton* button : {bbtSave, bbtAdd, bbtDelete}) button->hide();
     const LookupField master = addSearchLookup(panSearch, u"무료쿠폰 관리번호"_s, u"edt_master_no"_s, kMasterLength,
                                                u"bbt_master_no"_s, u"lbl_master_name"_s, true);
-    edt_master_no = master.edit;
-    bbt_master_no = master.help;
-    lbl_master_name = master.name;
+    master.assignTo(edt_master_no, bbt_master_no, lbl_master_name);
     bbtExcel = makeButton(u"bbtExcel"_s, u"Excel"_s, panButtons);
     addBarButton(bbtExcel);
 

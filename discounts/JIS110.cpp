@@ -1,6 +1,5 @@
 #include "discounts/JIS110.h"
 #include "discounts/CouponFields.h"
-#include "framework/Clock.h"
 #include "framework/Guard.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
@@ -10,7 +9,6 @@
 #include "sales/LineListing.h"
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QDate>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -70,13 +68,7 @@ GridColumn text(const char* field, const char* title, int width) {
 TfrmJIS110::TfrmJIS110(QWidget* parent) : TfrmZZI080(parent, u"frmJIS110"_s) {
     setWindowTitle(u"시설/올인원 패키지 매출 조회"_s);
     for (QPushButton* button : {bbtSave, bbtAdd, bbtDelete}) button->hide();
-    med_date_from = CouponFields::makeDate(panSearch, u"med_date_from"_s);
-    med_date_to = CouponFields::makeDate(panSearch, u"med_date_to"_s);
-    addSearchControls(panSearch, {makeCaption(panSearch, u"조회기간"_s), med_date_from, makeCaption(panSearch, u"~"_s),
-                                  med_date_to});
-    const QDate today = Clock::now().date();
-    CouponFields::setDate(med_date_from, today.addDays(-100).toString(u"yyyyMMdd"_s));
-    CouponFields::setDate(med_date_to, today.toString(u"yyyyMMdd"_s));
+    CouponFields::addSearchPeriod(panSearch, u"조회기간"_s, med_date_from, med_date_to, 100);
 
     rgrGrid->addColumn(text("SALE_DATE", "판매일자", 75));
     const int facility = rgrGrid->addColumnGroup(u"부대시설 PKG"_s);

@@ -1,13 +1,12 @@
 #include "discounts/JIS112.h"
 #include "discounts/CouponFields.h"
+#include "discounts/ListColumns.h"
 #include "facility/SpaReportWindows.h"
-#include "framework/Clock.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "sales/LineListing.h"
-#include <QDate>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -38,33 +37,14 @@ const QString kPromotionSql =
 TfrmJIS112::TfrmJIS112(QWidget* parent) : TfrmZZI080(parent, u"frmJIS112"_s) {
     setWindowTitle(u"프로모션 메뉴 매출 조회"_s);
     for (QPushButton* button : {bbtSave, bbtAdd, bbtDelete}) button->hide();
-    med_date_from = CouponFields::makeDate(panSearch, u"med_date_from"_s);
-    med_date_to = CouponFields::makeDate(panSearch, u"med_date_to"_s);
-    addSearchControls(panSearch, {makeCaption(panSearch, u"조회기간"_s), med_date_from, makeCaption(panSearch, u"~"_s),
-                                  med_date_to});
-    const QDate today = Clock::now().date();
-    CouponFields::setDate(med_date_from, today.addDays(-50).toString(u"yyyyMMdd"_s));
-    CouponFields::setDate(med_date_to, today.toString(u"yyyyMMdd"_s));
+    CouponFields::addSearchPeriod(panSearch, u"조회기간"_s, med_date_from, med_date_to, 50);
 
-    struct Col {
-        const char* field;
-        const char* title;
-        int width;
-        bool number;
-    };
-    static const Col columns[] = {
-        {"SALE_DATE", "판매일자", 75, false},     {"MENU_CODE", "메뉴코드", 80, false},
-        {"MENU_NAME", "메뉴명", 150, false},      {"MEMBER_ADD_NO", "예약번호", 100, false},
-        {"GUEST_CLASS", "고객구분", 60, false},   {"ROOM_TYPE", "객실형", 50, false},
-        {"CHECKIN_DATE", "체크인일자", 75, false}, {"CHECKOUT_DATE", "체크아웃일자", 75, false},
-        {"ROOM_CNT", "객실수", 50, true},         {"SALE_QTY", "판매수량", 60, true},
-    };
-    for (const Col& c : columns) {
-        GridColumn column(QLatin1String(c.field), QString::fromUtf8(c.title), c.width);
-        column.lock().bytes(0);
-        if (c.number) column.align(Qt::AlignRight).type(GridDataType::Long).format(u"#,##0"_s);
-        rgrGrid->addColumn(column);
-    }
+    addListColumns(rgrGrid,
+                   {{"SALE_DATE", "판매일자", 75, false},     {"MENU_CODE", "메뉴코드", 80, false},
+                    {"MENU_NAME", "메뉴명", 150, false},      {"MEMBER_ADD_NO", "예약번호", 100, false},
+                    {"GUEST_CLASS", "고객구분", 60, false},   {"ROOM_TYPE", "객실형", 50, false},
+                    {"CHECKIN_DATE", "체크인일자", 75, false}, {"CHECKOUT_DATE", "체크아웃일자", 75, false},
+                    {"ROOM_CNT", "객실수", 50, true},         {"SALE_QTY", "판매수량", 60, true}});
     rgrGrid->setReadOnly(true);
 
     bbtExcel = makeButton(u"bbtExcel"_s, u"Excel"_s, panButtons);

@@ -125,10 +125,7 @@ TfrmJIS130::TfrmJIS130(QWidget* parent) : TfrmZZI080(parent, u"frmJIS130"_s) {
     rgrGrid->setReadOnly(true);
     rgrGrid->setRowSelect(true);
 
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    auto* body = new QFrame(panMain);
-    body->setObjectName(u"panBody"_s);
+    QFrame* body = makeScreenBody(panMain, Panel1);
     auto* columns = new QHBoxLayout(body);
     columns->setContentsMargins(0, 0, 0, 0);
     Panel1->setParent(body);
@@ -170,7 +167,6 @@ TfrmJIS130::TfrmJIS130(QWidget* parent) : TfrmZZI080(parent, u"frmJIS130"_s) {
     panUseYN->hide();
     right->addWidget(panUseYN);
     columns->addLayout(right, 2);
-    mainLayout->addWidget(body, 1);
 
     qryQuery.setSql(reservationsSql());
     qryDetail.setSql(detailsSql());

@@ -1,5 +1,6 @@
 #include "discounts/JIS140.h"
 #include "discounts/CouponFields.h"
+#include "discounts/ListColumns.h"
 #include "framework/Clock.h"
 #include "framework/Cp949.h"
 #include "framework/HelpTypes.h"
@@ -43,24 +44,11 @@ TfrmJIS140::TfrmJIS140(QWidget* parent) : TfrmZZI080(parent, u"frmJIS140"_s) {
     CouponFields::setDate(med_date_from, today);
     CouponFields::setDate(med_date_to, today);
 
-    struct Col {
-        const char* field;
-        const char* title;
-        int width;
-        bool number;
-    };
-    static const Col columns[] = {
-        {"USE_DATE", "이용일자", 75, false},    {"RSV_NO", "예약번호", 100, false},
-        {"STAY", "체크인/체크아웃 일자", 140, false}, {"GUEST_TYPE", "우대구분코드", 75, false},
-        {"TYPE_NAME", "패키지 명", 150, false}, {"ROOM_TYPE", "객실형", 50, false},
-        {"ROOM_CNT", "객실수", 50, true},       {"PERSONS", "인원수", 50, true},
-    };
-    for (const Col& c : columns) {
-        GridColumn column(QLatin1String(c.field), QString::fromUtf8(c.title), c.width);
-        column.lock().bytes(0);
-        if (c.number) column.align(Qt::AlignRight).type(GridDataType::Long).format(u"#,##0"_s);
-        rgrGrid->addColumn(column);
-    }
+    addListColumns(rgrGrid,
+                   {{"USE_DATE", "이용일자", 75, false},    {"RSV_NO", "예약번호", 100, false},
+                    {"STAY", "체크인/체크아웃 일자", 140, false}, {"GUEST_TYPE", "우대구분코드", 75, false},
+                    {"TYPE_NAME", "패키지 명", 150, false}, {"ROOM_TYPE", "객실형", 50, false},
+                    {"ROOM_CNT", "객실수", 50, true},       {"PERSONS", "인원수", 50, true}});
     rgrGrid->setReadOnly(true);
     bbtExcel = makeButton(u"bbtExcel"_s, u"Excel"_s, panButtons);
     addBarButton(bbtExcel);

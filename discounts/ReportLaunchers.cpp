@@ -132,9 +132,7 @@ PeriodClassLauncher::PeriodClassLauncher(QWidget* parent, const QString& formNam
     addSearchControls(panSearch, {makeCaption(panSearch, u"조회기간 :"_s), med_BEGIN, makeCaption(panSearch, u"~"_s), med_END});
     const LookupField guest = addSearchLookup(panSearch, u"우대구분"_s, u"edt_guest_type"_s, 10, u"sbt_guest_type"_s,
                                               u"lbl_guest_type"_s);
-    edt_guest_type = guest.edit;
-    sbt_guest_type = guest.help;
-    lbl_guest_type = guest.name;
+    guest.assignTo(edt_guest_type, sbt_guest_type, lbl_guest_type);
     Rdviewer401 = fillWithViewer(panMain);
     onClick(sbt_guest_type, [this] {
         int key = kHelpKeyF1;
@@ -360,9 +358,7 @@ TfrmJGS060::TfrmJGS060(QWidget* parent) : TfrmZZS040(parent, u"frmJGS060"_s) {
     addSearchControls(panSearch, {makeCaption(panSearch, u"조회일자 : "_s), s_Date, makeCaption(panSearch, u"~"_s), e_Date});
     const LookupField outlet = addSearchLookup(panSearch, u"영  업  장"_s, u"edt_search_upjang_code"_s, 4,
                                                u"bbt_help_search_upjang_code"_s, u"lbl_search_upjang_name"_s);
-    edt_search_upjang_code = outlet.edit;
-    bbt_help_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    outlet.assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
     onClick(bbt_help_search_upjang_code, [this] {
         int key = kHelpKeyF1;
         edt_search_upjang_codeKeyDown(key);
@@ -436,9 +432,7 @@ CouponMasterLauncher::CouponMasterLauncher(QWidget* parent, const QString& formN
     const LookupField master =
         addSearchLookup(panSearch, withManageNum ? u"패키지마스타번호"_s : u"쿠폰마스타번호"_s, u"edt_pkg_master_no"_s, 10,
                         u"bbt_pkg_master_no"_s, u"lbl_pkg_master_no"_s);
-    edt_pkg_master_no = master.edit;
-    bbt_pkg_master_no = master.help;
-    lbl_pkg_master_no = master.name;
+    master.assignTo(edt_pkg_master_no, bbt_pkg_master_no, lbl_pkg_master_no);
     onClick(bbt_pkg_master_no, [this] { bbt_pkg_master_noClick(bbt_pkg_master_no); });
 }
 

@@ -3,6 +3,7 @@
 #include "framework/grid/DataGrid.h"
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFrame>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -226,3 +227,12 @@ void FormRows::addControls(std::initializer_list<QWidget*> controls, int firstCo
 void FormRows::wide(QWidget* control) { m_grid->addWidget(control, m_row++, 0, 1, kColumns); }
 
 void FormRows::stretch() { m_grid->setRowStretch(m_row, 1); }
+
+QFrame* makeScreenBody(QWidget* panMain, QWidget* Panel1) {
+    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
+    mainLayout->removeWidget(Panel1);
+    auto* body = new QFrame(panMain);
+    body->setObjectName(QStringLiteral("panBody"));
+    mainLayout->addWidget(body, 1);
+    return body;
+}

@@ -5,6 +5,7 @@
 class DataGrid;
 class QBoxLayout;
 class QComboBox;
+class QFrame;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -98,6 +99,11 @@ LookupField addSearchLookup(QWidget* searchPanel, const QString& caption, const 
 // Further controls of a search panel, such as a caption and a plain edit or a date mask: put
 // into the panel's row as one group, before its stretch, in the order given.
 void addSearchControls(QWidget* searchPanel, std::initializer_list<QWidget*> controls);
+
+// The body of a screen whose main panel holds more than its grid panel: a frame "panBody" that
+// takes Panel1's place in panMain and stretches. The screen lays its parts out in it, Panel1
+// among them.
+QFrame* makeScreenBody(QWidget* panMain, QWidget* Panel1);
 
 // The lines of a form panel, one under the other, on a grid laid into the panel:
 //   column 0 the captions (at least captionWidth wide), column 1 a code edit, column 2 its

@@ -70,13 +70,9 @@ void TfrmJAI021::buildLayout() {
         .assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
 
     // The base's grid panel goes to the left; the map and its entry panel to the right.
-    auto* body = new QFrame(panMain);
-    body->setObjectName(QStringLiteral("panBody"));
+    QFrame* body = makeScreenBody(panMain, Panel1);
     auto* bodyRow = new QHBoxLayout(body);
     bodyRow->setContentsMargins(0, 0, 0, 0);
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    mainLayout->addWidget(body, 1);
     Panel1->setParent(body);
     Panel1->setFixedWidth(kPosPanelWidth);
     static_cast<QBoxLayout*>(Panel1->layout())->insertWidget(0, makeTitle(Panel1, QStringLiteral("기준 영업장 POS")));

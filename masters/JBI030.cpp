@@ -81,9 +81,7 @@ void TfrmJBI030::buildLayout() {
     const LookupField outlet = outletRows.code(QStringLiteral("* 영업장 코드"), QStringLiteral("edt_upjang_code"), 4,
                                                QStringLiteral("bbt_help_upjang_code"), QStringLiteral("lbl_upjang_name"),
                                                true, kNameLabelWidth);
-    edt_upjang_code = outlet.edit;
-    bbt_help_upjang_code = outlet.help;
-    lbl_upjang_name = outlet.name;
+    outlet.assignTo(edt_upjang_code, bbt_help_upjang_code, lbl_upjang_name);
     outletRows.stretch();
     groups->addWidget(outletGroup, 2);
 

@@ -103,13 +103,9 @@ void TfrmJBI090::buildLayout() {
 
     // The type lists on the left; the filter bar, the menu grid (the base's) and the detail
     // panel on the right.
-    auto* body = new QFrame(panMain);
-    body->setObjectName(QStringLiteral("panBody"));
+    QFrame* body = makeScreenBody(panMain, Panel1);
     auto* bodyRow = new QHBoxLayout(body);
     bodyRow->setContentsMargins(0, 0, 0, 0);
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    mainLayout->addWidget(body, 1);
 
     const struct {
         DataGrid** grid;

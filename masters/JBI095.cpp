@@ -99,13 +99,9 @@ void TfrmJBI095::buildLayout() {
     }
 
     // The package list on the left; the components (the base's grid) and the entry box right.
-    auto* body = new QFrame(panMain);
-    body->setObjectName(QStringLiteral("panBody"));
+    QFrame* body = makeScreenBody(panMain, Panel1);
     auto* bodyRow = new QHBoxLayout(body);
     bodyRow->setContentsMargins(0, 0, 0, 0);
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    mainLayout->addWidget(body, 1);
 
     rgrGridMenu = makeListGrid(body, QStringLiteral("rgrGridMenu"));
     rgrGridMenu->setFixedWidth(kPackageListWidth);

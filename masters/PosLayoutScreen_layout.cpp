@@ -55,9 +55,7 @@ void PosLayoutScreen::buildSearchPanel() {
     const LookupField outlet =
         addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
                         QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true);
-    edt_search_upjang_code = outlet.edit;
-    bbt_help_search_upjang_code = outlet.help;
-    lbl_search_upjang_name = outlet.name;
+    outlet.assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
     // Four places: a hotel F&B outlet's middle menu type stands where a group number does.
     addSearchLookup(panSearch, QStringLiteral("메뉴분류번호"), QStringLiteral("edt_search_menu_group_no"), 4,
                     QStringLiteral("bbt_help_search_menu_group_no"), QStringLiteral("lbl_Search_menu_group_name"), true)
@@ -67,14 +65,10 @@ void PosLayoutScreen::buildSearchPanel() {
 // The base's grid panel goes to the left under its bar; the arrow stands between it and the menu
 // list; the menu editor, when open, lies over all three.
 void PosLayoutScreen::buildBody() {
-    auto* body = new QFrame(panMain);
-    body->setObjectName(QStringLiteral("panBody"));
+    QFrame* body = makeScreenBody(panMain, Panel1);
     auto* grid = new QGridLayout(body);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(2);
-    auto* mainLayout = static_cast<QBoxLayout*>(panMain->layout());
-    mainLayout->removeWidget(Panel1);
-    mainLayout->addWidget(body, 1);
 
     grid->addWidget(buildLeftPanel(body), 0, 0);
     auto* middle = new QVBoxLayout;

@@ -1,6 +1,6 @@
 #pragma once
 // NICE reply telegrams as the VAN host sends them, and the frame NicePosV205.dll sends it.
-#include "framework/Cp949.h"
+#include "tests/devices/TelegramText.h"
 #include <QByteArray>
 #include <QString>
 
@@ -9,8 +9,7 @@ constexpr quint16 kNiceVanPort = 7709;
 namespace NiceReplies {
 
 inline void put(QByteArray& telegram, int position, const QString& text) {
-    const QByteArray bytes = Cp949::encode(text);
-    telegram.replace(position - 1, bytes.size(), bytes);
+    putTelegramText(telegram, position, text);
 }
 
 struct Reply {

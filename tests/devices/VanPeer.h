@@ -4,7 +4,7 @@
 // The card client uses fixed ports (the KSNET VAN 9563, the relay 3601-3610, the card-reader
 // program 27016), so tests that listen on one of them, or need it silent, hold a lock on it across
 // processes: test cases running side by side take turns.
-#include "framework/Cp949.h"
+#include "tests/devices/TelegramText.h"
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -141,8 +141,7 @@ private:
 namespace VanReplies {
 
 inline void put(QByteArray& telegram, int position, const QString& text) {
-    const QByteArray bytes = Cp949::encode(text);
-    telegram.replace(position - 1, bytes.size(), bytes);
+    putTelegramText(telegram, position, text);
 }
 
 struct Approval {

@@ -6,6 +6,7 @@
 #include "framework/data/SqlQuery.h"
 #include "framework/data/StoredProc.h"
 #include "tests/framework/LookupFixture.h"
+#include "tests/support/QueryRows.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <QTest>
@@ -53,16 +54,7 @@ protected:
 
     // Every row of a statement, the columns joined by "|".
     QStringList rows(const QString& sql) {
-        SqlQuery q;
-        q.setSql(sql);
-        q.open();
-        QStringList out;
-        for (int r = 0; r < q.recordCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < q.fieldCount(); ++c) cells.append(q.cellText(r, c));
-            out.append(cells.join(u'|'));
-        }
-        return out;
+        return queryRows(sql);
     }
 
     // One call of a procedure on the shared connection (or another); its error text when it

@@ -7,14 +7,12 @@
 #include "framework/workbook/WorkbookExport.h"
 #include "framework/workbook/WorkbookReader.h"
 #include "tests/discounts/DiscountFixture.h"
-#include <QElapsedTimer>
+#include "tests/support/OtherWorkstation.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <atomic>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -154,25 +152,10 @@ TEST_P(JFI010, TwoConcurrentSavesDrawDifferentNumbers) {
     EXPECT_TRUE(saveCall().isEmpty());
 
     QString second = u"not run"_s;
-    std::atomic<bool> finished = false;
-    const ConnectionSettings settings = m_testDb->settings();
-    std::thread other([&] {
-        try {
-            Database workstation;
-            workstation.setSettings(settings);
-            workstation.open();
-            second = saveCall(&workstation);
-        } catch (const DbError& e) {
-            second = e.message();
-        }
-        finished = true;
-    });
-    QElapsedTimer waited;
-    waited.start();
-    while (!finished && waited.elapsed() < 500) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_FALSE(finished) << "the second save did not wait for the first";
+    OtherWorkstation other(m_testDb->settings(), [&](Database& workstation) { second = saveCall(&workstation); });
+    EXPECT_TRUE(other.stillRunningAfter(500)) << "the second save did not wait for the first";
     db().commit();
-    other.join();
+    EXPECT_EQ(other.finish(), QString());
     EXPECT_TRUE(second.isEmpty()) << second.toStdString();
     EXPECT_EQ(rows(u"SELECT DCCOUPON_NO FROM JD010MS ORDER BY 1"_s), (QStringList{u"5100000001"_s, u"5100000002"_s}));
 }

@@ -4,6 +4,7 @@
 #include "framework/grid/MaskEdit.h"
 #include "framework/grid/DataGrid.h"
 #include "tests/discounts/CouponFixture.h"
+#include "tests/support/OtherWorkstation.h"
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -12,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <memory>
-#include <thread>
 
 namespace {
 const QString kSaveFailed = u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s;
@@ -204,16 +204,11 @@ TEST_P(JII070, ConcurrentNewMastersDrawDistinctNumbers) {
     db().startTransaction();
     EXPECT_EQ(call(u"PR_JII070_01"_s, master), QString());
     QString second = u"-"_s;
-    const ConnectionSettings settings = m_testDb->settings();
-    std::thread other([&] {
-        Database workstation;
-        workstation.setSettings(settings);
-        workstation.open();
-        second = call(u"PR_JII070_01"_s, master, &workstation);
-    });
+    OtherWorkstation other(m_testDb->settings(),
+                           [&](Database& workstation) { second = call(u"PR_JII070_01"_s, master, &workstation); });
     QTest::qWait(300);
     db().commit();
-    other.join();
+    EXPECT_EQ(other.finish(), QString());
     EXPECT_EQ(second, QString());
     EXPECT_EQ(rows(u"SELECT MEMBER_NO, MEMORIAL_DAY FROM BA040MS WHERE MEMBER_NAME = '가을 쿠폰' ORDER BY 1"_s),
               (QStringList{u"7000000012|72"_s, u"7000000013|73"_s}));

@@ -1,6 +1,7 @@
 #include "discounts/JII090.h"
 #include "framework/grid/DataGrid.h"
 #include "tests/discounts/CouponFixture.h"
+#include "tests/support/OtherWorkstation.h"
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,7 +9,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <memory>
-#include <thread>
 
 namespace {
 const QString kSaveFailed = u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s;
@@ -171,16 +171,11 @@ TEST_P(JII090, ConcurrentImportsDrawDistinctNumbers) {
     db().startTransaction();
     EXPECT_EQ(call(u"PR_JII090_03"_s, row), QString());
     QString second = u"-"_s;
-    const ConnectionSettings settings = m_testDb->settings();
-    std::thread other([&] {
-        Database workstation;
-        workstation.setSettings(settings);
-        workstation.open();
-        second = call(u"PR_JII090_03"_s, row, &workstation);
-    });
+    OtherWorkstation other(m_testDb->settings(),
+                           [&](Database& workstation) { second = call(u"PR_JII090_03"_s, row, &workstation); });
     QTest::qWait(300);
     db().commit();
-    other.join();
+    EXPECT_EQ(other.finish(), QString());
     EXPECT_EQ(second, QString());
     EXPECT_EQ(rows(u"SELECT PAKAGE_NO FROM JI010MS WHERE PKG_MASTER_NO = '5200000002' ORDER BY 1"_s),
               (QStringList{u"200003"_s, u"200004"_s}));

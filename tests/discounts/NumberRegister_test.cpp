@@ -1,7 +1,5 @@
 #include "tests/discounts/DiscountFixture.h"
-#include <QElapsedTimer>
-#include <atomic>
-#include <thread>
+#include "tests/support/OtherWorkstation.h"
 
 // New register numbers are drawn inside the saving procedures: the next of the family after the
 // highest number of ten digits, never one that another workstation holds.
@@ -51,25 +49,11 @@ TEST_P(NumberRegister, TwoWorkstationsNeverDrawTheSameNumber) {
     EXPECT_EQ(newMaster(u"7000000001"_s), u"7000000001"_s);
 
     QString second;
-    std::atomic<bool> finished = false;
-    const ConnectionSettings settings = m_testDb->settings();
-    std::thread other([&] {
-        try {
-            Database workstation;
-            workstation.setSettings(settings);
-            workstation.open();
-            second = newMaster(u"7000000001"_s, &workstation);
-        } catch (const DbError& e) {
-            second = e.message();
-        }
-        finished = true;
-    });
-    QElapsedTimer waited;
-    waited.start();
-    while (!finished && waited.elapsed() < 500) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_FALSE(finished) << "the second save did not wait for the first";
+    OtherWorkstation other(m_testDb->settings(),
+                           [&](Database& workstation) { second = newMaster(u"7000000001"_s, &workstation); });
+    EXPECT_TRUE(other.stillRunningAfter(500)) << "the second save did not wait for the first";
     db().commit();
-    other.join();
+    EXPECT_EQ(other.finish(), QString());
 
     EXPECT_EQ(second, u"7000000002"_s);
     EXPECT_EQ(rows(u"SELECT MEMBER_NO FROM BA040MS ORDER BY MEMBER_NO"_s),

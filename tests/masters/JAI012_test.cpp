@@ -10,6 +10,7 @@
 #include "framework/grid/DataGrid.h"
 #include "masters/JAH012.h"
 #include "masters/JAI012.h"
+#include "tests/support/OtherWorkstation.h"
 #include "tests/support/QueryRows.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
@@ -18,10 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <atomic>
-#include <chrono>
 #include <memory>
-#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -538,26 +536,11 @@ TEST_P(OutletMaster, ConcurrentInsertsGetDifferentCodes) {
     const QString first = insert(db());  // holds the numbering row until the commit
 
     QString second;
-    std::string secondError;
-    std::atomic<bool> secondDone = false;
-    const ConnectionSettings settings = m_testDb->settings();
-    std::thread other([&] {
-        try {
-            Database db2;
-            db2.setSettings(settings);
-            db2.open();
-            second = insert(db2);
-        } catch (const DbError& e) {
-            secondError = e.message().toStdString();
-        }
-        secondDone = true;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_FALSE(secondDone) << "the second insert did not wait";
+    OtherWorkstation other(m_testDb->settings(), [&](Database& db2) { second = insert(db2); });
+    EXPECT_TRUE(other.stillRunningAfter(500)) << "the second insert did not wait";
     db().commit();
-    other.join();
 
-    EXPECT_EQ(secondError, "");
+    EXPECT_EQ(other.finish(), QString());
     EXPECT_EQ(first, u"3007"_s);
     EXPECT_EQ(second, u"3008"_s);
     EXPECT_EQ(queryRows(u"SELECT UPJANG_CODE FROM JA010MS WHERE UPJANG_NAME = '동시 등록' ORDER BY UPJANG_CODE"_s),

@@ -11,6 +11,7 @@
 #include "masters/JBI090.h"
 #include "tests/framework/LookupFixture.h"
 #include "tests/support/ProcedureSpy.h"
+#include "tests/support/QueryRows.h"
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -114,16 +115,7 @@ protected:
         guard([&] { screen->rgrGridDblClick(); });
     }
     QStringList stored(const QString& sql) {
-        SqlQuery q;
-        q.setSql(sql);
-        q.open();
-        QStringList out;
-        for (int r = 0; r < q.recordCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < q.fieldCount(); ++c) cells.append(q.cellText(r, c));
-            out.append(cells.join(u'|'));
-        }
-        return out;
+        return queryRows(sql);
     }
 
     ScriptedMessages messages;

@@ -6,6 +6,7 @@
 #include "masters/JBI091.h"
 #include "masters/JBR091.h"
 #include "tests/masters/PosLayoutFixture.h"
+#include "tests/support/OtherWorkstation.h"
 #include "tests/support/TestSession.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,10 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <atomic>
-#include <chrono>
 #include <memory>
-#include <thread>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -267,28 +265,15 @@ TEST_P(PosLayout, ConcurrentButtonsOfAGroupGetDifferentNumbers) {
     db().startTransaction();
     add(first, "31000004");
 
-    std::string secondError;
-    std::atomic<bool> secondDone = false;
-    const ConnectionSettings settings = m_testDb->settings();
-    std::thread other([&] {
-        try {
-            Database db2;
-            db2.setSettings(settings);
-            db2.open();
-            StoredProc second(&db2);
-            second.setProcName(u"PR_JBI091_01"_s);
-            add(second, "31000001");
-        } catch (const DbError& e) {
-            secondError = e.message().toStdString();
-        }
-        secondDone = true;
+    OtherWorkstation other(m_testDb->settings(), [&](Database& db2) {
+        StoredProc second(&db2);
+        second.setProcName(u"PR_JBI091_01"_s);
+        add(second, "31000001");
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_FALSE(secondDone) << "the second call did not wait";
+    EXPECT_TRUE(other.stillRunningAfter(500)) << "the second call did not wait";
     db().commit();
-    other.join();
 
-    EXPECT_EQ(secondError, "");
+    EXPECT_EQ(other.finish(), QString());
     EXPECT_EQ(storedRows(u"SELECT MENU_NO, MENU_CODE, DISPLAY_SEQ FROM JB030DT WHERE MENU_GROUP_NO = 2 ORDER BY MENU_NO"_s),
               (QStringList{u"1 31000004 1"_s, u"2 31000001 2"_s}));
 }

@@ -4,10 +4,8 @@
 #include "framework/data/SqlQuery.h"
 #include "framework/data/StoredProc.h"
 #include "masters/MenuEntry.h"
+#include "tests/support/OtherWorkstation.h"
 #include "tests/support/TestDb.h"
-#include <atomic>
-#include <chrono>
-#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -204,28 +202,15 @@ TEST_P(MenuSave, ConcurrentNewMenusGetDifferentCodes) {
     const QString first = SaveMenuEntry(proc, generalMenu(u"3001"_s, request), u"I"_s);
 
     QString second;
-    std::string secondError;
-    std::atomic<bool> secondDone = false;
-    const ConnectionSettings settings = m_testDb->settings();
-    std::thread other([&] {
-        try {
-            Database db2;
-            db2.setSettings(settings);
-            db2.open();
-            StoredProc save(&db2);
-            save.setProcName(u"PR_JBI000_ALL"_s);
-            second = SaveMenuEntry(save, generalMenu(u"3101"_s, request), u"I"_s);
-        } catch (const DbError& e) {
-            secondError = e.message().toStdString();
-        }
-        secondDone = true;
+    OtherWorkstation other(m_testDb->settings(), [&](Database& db2) {
+        StoredProc save(&db2);
+        save.setProcName(u"PR_JBI000_ALL"_s);
+        second = SaveMenuEntry(save, generalMenu(u"3101"_s, request), u"I"_s);
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_FALSE(secondDone) << "the second save did not wait";
+    EXPECT_TRUE(other.stillRunningAfter(500)) << "the second save did not wait";
     db().commit();
-    other.join();
 
-    EXPECT_EQ(secondError, "");
+    EXPECT_EQ(other.finish(), QString());
     EXPECT_EQ(first, u"30000001"_s);
     EXPECT_EQ(second, u"30000002"_s);
 }

@@ -31,4 +31,46 @@ NamedValues values(ProcContext& p, const Range& r, int remarkBytes) {
     return v;
 }
 
+void refuseOverlap(ProcContext& p, const QString& table, const NamedValues& v, const QString& taken) {
+    NumberRegister::lockFamily(p, table);
+    // MIN over no rows is NULL, which reads as 0 from an integer column.
+    const QVariant overlap = p.scalar(u"SELECT MIN(START_NUMBER) FROM "_s + table +
+                                          u" WHERE PKG_MASTER_NO = :MASTER "
+                                          "AND START_NUMBER <= :LAST AND END_NUMBER >= :FIRST "
+                                          "AND NOT (START_NUMBER = :FIRST AND END_NUMBER = :LAST)"_s,
+                                      v);
+    if (!overlap.isNull()) p.raise(taken + u" (시작번호 "_s + overlap.toString() + u")"_s);
+}
+
+void store(ProcContext& p, const QString& table, const Columns& own, const NamedValues& v) {
+    QString sets = u"OUT_DATE = :OUT_DATE, OUT_QTY = :QTY, "_s;
+    QString columns = u"PKG_MASTER_NO, OUT_DATE, START_NUMBER, END_NUMBER, OUT_QTY, "_s;
+    QString values = u":MASTER, :OUT_DATE, :FIRST, :LAST, :QTY, "_s;
+    for (const auto& [column, value] : own) {
+        sets += column + u" = :"_s + value + u", "_s;
+        columns += column + u", "_s;
+        values += u":"_s + value + u", "_s;
+    }
+    const int changed = p.exec(u"UPDATE "_s + table + u" SET "_s + sets +
+                                   u"REMARKS = :REMARKS, U_DATE = :U_DATE, U_EMP_NO = :U_EMP_NO, U_IP = :U_IP "
+                                   "WHERE PKG_MASTER_NO = :MASTER AND START_NUMBER = :FIRST AND END_NUMBER = :LAST"_s,
+                               v);
+    if (changed > 0) return;
+    p.exec(u"INSERT INTO "_s + table + u" ("_s + columns + u"REMARKS, U_DATE, U_EMP_NO, U_IP) VALUES ("_s + values +
+               u":REMARKS, :U_DATE, :U_EMP_NO, :U_IP)"_s,
+           v);
+}
+
+QList<ProcParamDef> params(std::initializer_list<QString> own) {
+    QList<ProcParamDef> list{{u"APKGMASTERNUMBER"_s},
+                             {u"APKGMASTERNAME"_s},
+                             {u"AOUTDATE"_s},
+                             {u"AFROMNUMBER"_s, ParamType::Integer},
+                             {u"ATONUMBER"_s, ParamType::Integer},
+                             {u"APKGQTY"_s, ParamType::Integer}};
+    for (const QString& name : own) list.append({name});
+    list.append({{u"AREMARKS"_s}, {u"AU_EMP_NO"_s}, {u"AU_IP"_s}});
+    return list;
+}
+
 }  // namespace CouponRanges
