@@ -10,7 +10,8 @@ packages=(
   libxlsxwriter-dev libzip-dev libjpeg62-turbo-dev libpoppler-qt6-dev
   postgresql-15 postgresql-client-15
   fonts-nanum poppler-utils
-  xvfb xauth socat
+  xvfb xauth socat lld
+  libcpp-httplib-dev libfreexl-dev qt6-translations-l10n python3-xlrd python3-xlwt
 )
 
 missing=()
