@@ -144,10 +144,11 @@ TfrmJCS030::Conditions TfrmJCS030::currentConditions() const {
 
 void TfrmJCS030::bindReport(SqlQuery& query, const Conditions& c) const {
     const MenuReportVariant& variant = menuReportVariant(c.variant);
-    query.setSql(variant.sql());
+    const bool everyOutlet = c.outlet.trimmed().isEmpty();
+    query.setSql(variant.sql(everyOutlet));
     query.setParam(QStringLiteral("SALE_DATE_FROM"), c.dateFrom);
     query.setParam(QStringLiteral("SALE_DATE_TO"), c.dateTo);
-    query.setParam(QStringLiteral("UPJANG_CODE"), c.outlet);
+    if (!everyOutlet) query.setParam(QStringLiteral("UPJANG_CODE"), c.outlet);
     query.setParam(QStringLiteral("MENU_CODE"), c.menu);
     query.setParam(QStringLiteral("EMP_NO"), userId);
     if (variant.byPos) query.setParam(QStringLiteral("POS_NO"), c.pos);

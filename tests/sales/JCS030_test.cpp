@@ -324,6 +324,16 @@ TEST_P(JCS030, PrintsTheCurrentConditionsWithTheSearchsTotals) {
     EXPECT_TRUE(hasText(only, u"(M20)"_s));
     EXPECT_FALSE(only.contains(u"(M19)"_s));
     EXPECT_TRUE(hasText(only, u"합계 210"_s)) << only.toStdString();
+
+    // An emptied outlet prints every outlet the user may see (3002 is of another team).
+    exec(salesLinesSql({{.outlet = "3002", .menu = "X9", .qty = 1, .amount = 1000}}, 99));
+    screen->edt_search_menu_code->clear();
+    screen->edt_search_upjang_code->clear();
+    screen->bbtPrint->click();
+    ASSERT_EQ(outputs.prints, 3);
+    const QString every = compact(pdfPageTexts(pdf).join(QString()));
+    EXPECT_TRUE(every.contains(u"(M05)"_s));
+    EXPECT_FALSE(every.contains(u"(X9)"_s));
 }
 
 TEST_P(JCS030, ExcelTakesEveryColumnAndRow) {
