@@ -86,7 +86,7 @@ void refuseOverReturn(ProcContext& p, const BillKey& key, const QString& billNo,
               {u"ORIGINAL_BILL"_s, originalBill},
               {u"REMARKS"_s, remark}});
     for (int r = 0; r < over.recordCount(); ++r) {
-        const qint64 sold = over.cellText(r, 1).toLongLong(), returned = over.cellText(r, 2).toLongLong();
+        const qint64 sold = FieldValue(over.cell(r, 1)).asInt64(), returned = FieldValue(over.cell(r, 2)).asInt64();
         if (returned <= sold) continue;
         p.raise(u"반품수량이 판매수량을 넘습니다.\r판매수량 : "_s + QString::number(sold) + u" 개, 반품수량 합계 : "_s +
                 QString::number(returned) + u" 개 (Bill No. "_s + originalBill + u", 메뉴 "_s + over.cellText(r, 0) + u")"_s);
