@@ -73,12 +73,13 @@ QString cardSql(const QString& conditions) {
                           " ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ, B.PAY_SEQ");
 }
 
-// Every line of the bill: booked under the outlet itself or under an outlet its POS sell for.
+// Every line of the bill that has its menu's price row (all five dimensions): booked under the
+// outlet itself or under an outlet its POS sell for.
 const QString kPaySql = QStringLiteral(
     "SELECT A.SALE_DATE AS SALE_DATE, A.UPJANG_CODE || ' - ' || COALESCE(V.UPJANG_NAME, '') AS UPJANG,"
     " A.POS_NO AS POS_NO, A.BILL_NO AS BILL_NO, A.BILL_SEQ AS BILL_SEQ,"
     " COALESCE(A.MENU_CODE, '') || ' - ' || COALESCE(M.MENU_NAME, '') AS MENU, A.SALE_QTY AS SALE_QTY, A.SALE_AMT AS SALE_AMT"
-    " FROM IA010MS A LEFT JOIN JB010MS M ON M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE"
+    " FROM IA010MS A JOIN JB010MS M ON M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE"
     " AND M.MENU_ITEM1 = A.MENU_ITEM1 AND M.MENU_ITEM2 = A.MENU_ITEM2 AND M.MENU_ITEM3 = A.MENU_ITEM3"
     " AND M.MENU_ITEM4 = A.MENU_ITEM4 AND M.MENU_ITEM5 = A.MENU_ITEM5"
     " LEFT JOIN JA010MS V ON V.UPJANG_CODE = A.UPJANG_CODE"

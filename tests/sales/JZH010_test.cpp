@@ -178,18 +178,18 @@ TEST_P(JZH010, MemberCardLinesAndTheirWorkbook) {
     QFile::remove(workbook);
 }
 
-// Mode "60": every line of the bill, whatever its status or menu, booked under the outlet itself
-// or under an outlet its POS sell for.
+// Mode "60": every line of the bill, whatever its status, booked under the outlet itself or under
+// an outlet its POS sell for; a line whose menu has no price row is not shown.
 TEST_P(JZH010, AllLinesOfOneBill) {
     salesDetailPayArgs = {u"20260302"_s, u"3100"_s, u"01"_s, u"0001"_s, u""_s, u""_s};
     open(u"60"_s);
     EXPECT_EQ(window->windowTitle(), u"입금 수단별 매출 현황"_s);
-    ASSERT_EQ(window->rgr_Grid->rowCount(), 5);
+    ASSERT_EQ(window->rgr_Grid->rowCount(), 4);
     EXPECT_EQ(row(0), (QStringList{u"20260302"_s, u"3101 - 그랜드홀"_s, u"01"_s, u"0001"_s, u"1"_s, u"M1 - 한정식"_s, u"2"_s,
                                    u"60,000"_s}));
     EXPECT_EQ(row(1)[1], u"3102 - 소연회장"_s);
-    EXPECT_EQ(row(4)[5], u"M9 - "_s);
-    EXPECT_EQ(footers(), (QStringList{u"5"_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"7"_s, u"151,000"_s}));
+    for (int r = 0; r < 4; ++r) EXPECT_NE(row(r)[5], u"M9 - "_s);
+    EXPECT_EQ(footers(), (QStringList{u"4"_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"6"_s, u"150,000"_s}));
 
     salesDetailPayArgs = {u"20260302"_s, u"3001"_s, u"01"_s, u"0001"_s, u""_s, u""_s};
     open(u"60"_s);
