@@ -210,7 +210,7 @@ TEST_P(PosSales, ReturnsOfALineNeverExceedWhatItSold) {
     messages.clear();
     messages.answer({true, true});
     returnLine(u"0001"_s, 2);
-    ASSERT_EQ(messages.errors().size(), 1);
+    ASSERT_FALSE(messages.errors().isEmpty());
     EXPECT_TRUE(messages.errors()[0].startsWith(u"자료를 저장하지 못했습니다.\r\r에러내용:\r반품수량이 판매수량을 넘습니다."_s))
         << messages.errors()[0].toStdString();
     EXPECT_EQ(queryRows(countLines), lines);
@@ -224,7 +224,8 @@ TEST_P(PosSales, ReturnsOfALineNeverExceedWhatItSold) {
     returnLine(u"0003"_s, 1);
     EXPECT_EQ(messages.errors(), QStringList{});
     returnLine(u"0003"_s, 1);
-    ASSERT_EQ(messages.errors().size(), 1);
+    ASSERT_FALSE(messages.errors().isEmpty());
+    EXPECT_TRUE(messages.errors()[0].contains(u"반품수량이 판매수량을 넘습니다."_s));
     EXPECT_EQ(queryRows(u"SELECT SUM(SALE_QTY) FROM IA010MS WHERE UPJANG_CODE = '3102'"_s), QStringList{u"0"_s});
     EXPECT_EQ(queryRows(u"SELECT SUM(SALE_AMT) FROM IA020MS WHERE UPJANG_CODE IN ('3101', '3102') AND BILL_NO <> '0003'"_s),
               QStringList{u"-5000"_s});

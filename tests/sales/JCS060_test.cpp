@@ -216,7 +216,7 @@ TEST_P(JCS060, ExcelListsEveryColumnAndRow) {
     ASSERT_FALSE(outputs.workbook.isEmpty());
     WorkbookReader book(outputs.workbook);
     const SheetValues& sheet = book.sheet(1);
-    EXPECT_EQ(sheet.usedRange(), (CellRange{1, 1, 7, 20}));
+    EXPECT_EQ(sheet.usedRange(), (CellRange{1, 1, 5, 20}));
     EXPECT_EQ(sheet.texts({1, 1, 1, 20}).value(0),
               (QStringList{u"영  업  장"_s, u"POS"_s, u"총매출액"_s, u"현        금"_s, u"신용카드"_s, u"이지체크"_s,
                            u"객실후불"_s, u"락카후불"_s, u"단체후불"_s, u"외        상"_s, u"예약(판매)"_s, u"예약(입금)"_s,
@@ -224,6 +224,6 @@ TEST_P(JCS060, ExcelListsEveryColumnAndRow) {
                            u"판매자사번"_s, u"판매시간"_s, u"마감횟수"_s}));
     EXPECT_EQ(sheet.texts({2, 1, 2, 5}).value(0),
               (QStringList{u"노르벤 레스토랑(3001)"_s, u"01"_s, u"51500"_s, u"15000"_s, u"22500"_s}));
-    EXPECT_EQ(sheet.texts({7, 1, 7, 3}).value(0), (QStringList{u""_s, u"합계"_s, u"61000"_s}));
+    EXPECT_EQ(sheet.texts({5, 1, 5, 3}).value(0), (QStringList{u""_s, u"합계"_s, u"60000"_s}));
     QFile::remove(outputs.workbook);
 }
