@@ -158,18 +158,14 @@ bool SendKscat(TPOSCard& card) {
     card.res.message.clear();
     QFile::remove(QDir::current().filePath(kSignFile));
 
+    // This path writes no card-log lines.
     const QByteArray request = BuildKscatRequest(card);
-    // The card log keeps this path too, so that an approval the screen could not store can be
-    // traced; card data is masked.
-    const bool cheque = card.req.kind == ApprovalKind::Cheque;
-    card.WriteCardLog(true, cheque ? request : MaskedTelegram(request, 155, 37), true);
     char buffer[kKscatReplyBytes];
     std::memset(buffer, 0, sizeof buffer);
     const int result = reinterpret_cast<KscatApprovalFn>(library.function())(
         buffer, kKscatAddress, kKscatPort, request.constData(), int(request.size()), 0);
     raiseMainWindow();
     const QByteArray reply = bufferText(buffer, kKscatReplyBytes);
-    card.WriteCardLog(false, isBlank(reply) ? responseError(result) : MaskedTelegram(reply, 337, 30), true);
 
     if (result < 1) {
         card.res.replyCode = QString::number(result);

@@ -71,12 +71,7 @@ TEST_F(KsnetTransport, CashReceiptThroughTheCardReaderProgram) {
     EXPECT_TRUE(folder.read(u"CardDrv.ini"_s).contains("[Approval]\r\nLastTime=20261203101530\r\nApproval=1\r\nType=2\r\n"
                                                        "CardNo=010****5678\r\n"));
     EXPECT_FALSE(folder.exists(u"CardDemon.dat"_s));
-    // The card log keeps the exchange with the identity number masked.
-    const QByteArray logged = log();
-    EXPECT_TRUE(logged.contains(cp(u"[KSNET - 현금영수증 승인 요청"_s)));
-    EXPECT_TRUE(logged.contains(cp(u"[KSNET - 현금영수증 승인 응답"_s)));
-    EXPECT_TRUE(logged.contains(HexDump("0101***5678")));
-    EXPECT_FALSE(logged.contains(HexDump("01012345678")));
+    EXPECT_FALSE(folder.exists(u"CardLog/20261203.log"_s)) << "this path writes no card log";
 }
 
 TEST_F(KsnetTransport, CardReaderProgramRefusesOrIsSilent) {
