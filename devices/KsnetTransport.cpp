@@ -86,11 +86,8 @@ bool sendThroughLibrary(TPOSCard& card, RequestApprovalFn requestApproval) {
             return false;
         }
         card.res.replyCode = QLatin1Char('e') + QString::asprintf("%.3d", result).left(3);
-        // Without an answer there is no text from the VAN to show: say what happened instead.
-        card.res.message = isBlank(reply) ? QStringLiteral("VAN사로부터 응답을 받지 못했습니다. (응답 에러 : %1)\r"
-                                                           "처리되었는지 확인한 후 다시 시도 하십시오.")
-                                                .arg(result)
-                                          : Cp949::decode(reply);
+        // The reply text as received, blank when no answer came.
+        card.res.message = Cp949::decode(reply);
         return false;
     }
 }

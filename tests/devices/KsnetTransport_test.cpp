@@ -217,9 +217,9 @@ TEST_F(KsnetTransport, UnansweredLibraryCalls) {
          u"eCAN"_s,
          u"VAN사와 통신이 불안정하여 망상취소 하였습니다.\r(승인되지 않았거나, 승인 후 취소되었을 수 있습니다.)"_s},
         {"card cancel", [this](TPOSCard& c) { return cardPayment(c, false); }, 99, {'C'}, u"e000"_s,
-         u"VAN사로부터 응답을 받지 못했습니다. (응답 에러 : 0)\r처리되었는지 확인한 후 다시 시도 하십시오."_s},
+         QString()},
         {"cash receipt", [this](TPOSCard& c) { return cashReceipt(c); }, 99, {'G'}, u"e000"_s,
-         u"VAN사로부터 응답을 받지 못했습니다. (응답 에러 : 0)\r처리되었는지 확인한 후 다시 시도 하십시오."_s},
+         QString()},
     };
     int seen = 0;
     for (const auto& c : cases) {

@@ -272,7 +272,7 @@ TEST_P(GondolaWaits, TwoWorkstationsCreateADayOnce) {
     if (GetParam() == DbDriver::PostgreSQL) {
         db().startTransaction();
         create(nullptr);
-        OtherWorkstation other(m_testDb->settings(), create);
+        OtherWorkstation other(m_testDb->settings(), [&](Database& on) { create(&on); });
         EXPECT_TRUE(other.stillRunningAfter(500)) << "the second workstation did not wait";
         db().commit();
         EXPECT_EQ(other.finish(), QString());

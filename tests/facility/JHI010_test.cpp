@@ -400,7 +400,7 @@ TEST_P(SeasonPassReceipts, TwoWorkstationsNeverSendOneReceiptTwice) {
         proc.execProc();
     };
     if (GetParam() == DbDriver::PostgreSQL) {
-        OtherWorkstation other(m_testDb->settings(), claim);
+        OtherWorkstation other(m_testDb->settings(), [&](Database& on) { claim(&on); });
         EXPECT_EQ(other.finish(), QString());
     } else {
         claim(nullptr);
@@ -421,7 +421,7 @@ TEST_P(SeasonPassReceipts, TwoWorkstationsNeverSendOneReceiptTwice) {
     exec(u"DELETE FROM JH010TA"_s);
     db().startTransaction();
     claim(nullptr);
-    OtherWorkstation other(m_testDb->settings(), claim);
+    OtherWorkstation other(m_testDb->settings(), [&](Database& on) { claim(&on); });
     EXPECT_TRUE(other.stillRunningAfter(500)) << "the second claim did not wait for the first";
     db().commit();
     EXPECT_EQ(other.finish(), u"접수번호 1001 의 현금영수증은 다른 작업에서 발행 중입니다."_s);
