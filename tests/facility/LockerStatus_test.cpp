@@ -165,8 +165,9 @@ TEST_P(LockerStatus, DeleteRemovesTheSelectedPostpaidLine) {
     select(*screen, 0);  // no lines
     messages.answer({true});
     correct(*screen, screen->bbtDelete);
-    EXPECT_EQ(messages.errors(),
-              QStringList{u"자료를 저장하지 못했습니다.\r\r에러내용:\r삭제할 락카후불매출이 지정되지 않았습니다."_s});
+    EXPECT_EQ(messages.errors(), (QStringList{u"자료를 저장하지 못했습니다.\r\r에러내용:\r삭제할 락카후불매출이 지정되지 않았습니다."_s,
+                                              u"삭제할 락카후불매출이 지정되지 않았습니다."_s}))
+        << "the error travels on to the error box";
     EXPECT_FALSE(db().inTransaction());
 
     messages.clear();

@@ -179,6 +179,7 @@ TEST_P(VisitorCards, CardLoansKeepToThePersons) {
 
     // Registration 3: card 0001 went out today on registration 1.
     messages.clear();
+    guard([&] { screen->bbtCancelClick(screen->bbtCancel); });
     screen->edt_UseDate->setText(QString());
     guard([&] { screen->bbtSearchClick(screen->bbtSearch); });
     ASSERT_EQ(screen->edt_SeqNo2->text(), u"3"_s);
