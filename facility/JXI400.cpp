@@ -369,12 +369,15 @@ void TfrmJXI400::edtRemarks2Change(QWidget* sender) {
     setModified(true);
 }
 
-// A department left unchosen keeps what the panel had.
+// The chosen department (empty when none was chosen) goes to the panel, its name also to the
+// list's current row.
 void TfrmJXI400::bbt_DeptHelp2Click(QObject*) {
     QString code, name;
-    if (!PickDepartment(code, name)) return;
+    PickDepartment(code, name);
     lbl_DeptName2->setText(name);
     edt_DeptCode2->setText(code);
+    const int row = rgrGrid->currentRow();
+    if (row >= 0) rgrGrid->setCell(row, QStringLiteral("DEPT_NAME"), name);
 }
 
 // ------------------------------------------------------------------ saves

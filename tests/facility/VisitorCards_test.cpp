@@ -302,7 +302,7 @@ TEST_P(VisitorCards, FreeUseReportShowsFirstAndLastPassPerDay) {
 }
 
 // The department window lists the current departments but the accounting ones and the codes
-// that stand for none; closed without a choice it leaves the caller's fields as they were.
+// that stand for none; closed without a choice it empties the caller's code and name.
 TEST_P(VisitorCards, DepartmentWindowListsCurrentDepartments) {
     QStringList listed;
     Modal::setExecHook([&](QDialog* dialog) {
@@ -316,7 +316,8 @@ TEST_P(VisitorCards, DepartmentWindowListsCurrentDepartments) {
     screen->lbl_DeptName2->setText(u"스키운영팀"_s);
     guard([&] { screen->bbt_DeptHelp2Click(screen->bbt_DeptHelp2); });
     EXPECT_EQ(listed, (QStringList{u"0025"_s, u"0050"_s}));
-    EXPECT_EQ(screen->lbl_DeptName2->text(), u"스키운영팀"_s);
+    EXPECT_EQ(screen->edt_DeptCode2->text(), QString());
+    EXPECT_EQ(screen->lbl_DeptName2->text(), QString());
 
     Modal::setExecHook([](QDialog* dialog) {
         auto* window = static_cast<TfrmJXH400*>(dialog);
