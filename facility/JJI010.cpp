@@ -135,7 +135,8 @@ void TfrmJJI010::bindBand(const QString& uid) {
                 bandNotWritten = true;
                 silentAbort();
             }
-            LockerKeys::SaveLockerUid(sex, lockerNo, uid);
+            if (!LockerKeys::SaveLockerUid(sex, lockerNo, uid))
+                throw DbError(QStringLiteral("[%1]번 락카에는 이미 다른 손목밴드가 등록되어 있습니다.").arg(lockerNo));
         }, [](const QString& text) { ShowError(kSaveFailed + text); });
     } catch (const SilentAbort&) {
         if (bandNotWritten) ShowError(QStringLiteral("락카등록 작업이 완료되기 전까지 손목밴드를 장치에서 떼지 마십시요."));

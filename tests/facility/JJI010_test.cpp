@@ -252,6 +252,19 @@ TEST_P(LockerKeyScreen, LastRowAndAFailedBandWrite) {
     EXPECT_FALSE(db().inTransaction());
 }
 
+// A band another workstation bound to the locker since the list was shown is not overwritten.
+TEST_P(LockerKeyScreen, ALockerBoundMeanwhileKeepsItsBand) {
+    auto screen = searched();
+    exec(u"UPDATE JJ010MS SET LOCKER_UID = 'E004019999' WHERE SEX_CODE = '1' AND LOCKER_NO = '2'"_s);
+    desk.bandOnReader = u"E004010015"_s;
+    tick(*screen);
+    ASSERT_FALSE(messages.errors().isEmpty());
+    EXPECT_EQ(messages.errors().first(),
+              u"자료를 저장하지 못했습니다.\r\r에러내용:\r[2]번 락카에는 이미 다른 손목밴드가 등록되어 있습니다."_s);
+    EXPECT_EQ(storedLockers(u"1"_s).first(), u"2|E004019999|1"_s);
+    EXPECT_FALSE(db().inTransaction());
+}
+
 // Removing the binding writes the one blank back and empties the cell; a locker without a
 // band is left alone.
 TEST_P(LockerKeyScreen, RemovesTheBindingOfTheSelectedLocker) {
