@@ -124,7 +124,8 @@ TEST_P(Bbq, ForecastListsTheDaysAndStoresChangedRows) {
 }
 
 // The slots of the period are created for the place and time part chosen; a slot that exists
-// keeps its counts. Without a place nothing is created.
+// keeps its counts. Without a place, or with a table count that is no number, nothing is
+// created.
 TEST_P(Bbq, ForecastCreation) {
     std::unique_ptr<TfrmJMI010> screen(static_cast<TfrmJMI010*>(ScreenRegistry::create(u"TfrmJMI010"_s)));
     screen->ensureCreated();
@@ -135,8 +136,15 @@ TEST_P(Bbq, ForecastCreation) {
     guard([&] { screen->bbtCreateClick(screen->bbtCreate); });
     EXPECT_EQ(messages.errors().value(0), kSaveFailed + u"장소구분은 실내(I) 또는 실외(O)여야 합니다."_s);
 
+    // A table count with letters is refused by name, and nothing is created.
     messages.clear();
     screen->wcbPlaceCode->setCurrentIndex(0);
+    screen->edt_TimeTerm->setText(u"2x"_s);
+    guard([&] { screen->bbtCreateClick(screen->bbtCreate); });
+    EXPECT_EQ(messages.errors().value(0), kSaveFailed + u"테이블수 '2x' 은(는) 0 이상의 숫자여야 합니다."_s);
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM JM010MS"_s), QStringList{u"2"_s});
+
+    messages.clear();
     screen->edt_TimeTerm->setText(u"20"_s);
     guard([&] { screen->bbtCreateClick(screen->bbtCreate); });
     EXPECT_TRUE(messages.log().isEmpty());
