@@ -209,10 +209,11 @@ void TfrmJCS070::bbtSearchClick(QObject* sender) {
     openListing(listSql, own);
 }
 
-// A hidden reservation field no longer filters: its text waits for the gondola outlet again.
+// The reservation number as a pattern: the codes that end with it, taken literally. A hidden
+// field keeps its text and still filters.
 QString TfrmJCS070::reservationPattern() const {
     const QString typed = edtGonRsv->text().trimmed();
-    if (edtGonRsv->isHidden() || typed.isEmpty()) return {};
+    if (typed.isEmpty()) return {};
     QString literal;
     for (const QChar c : typed) {
         if (c == u'\\' || c == u'%' || c == u'_') literal += u'\\';

@@ -142,8 +142,8 @@ TEST_P(JCS070, NumberClassComesFromTheMemberOrTheAcceptingNumber) {
 }
 
 // The reservation field is shown for the gondola outlet only; it finds the codes that end with
-// the number typed, taken literally. Hidden, it keeps its text and no longer filters.
-TEST_P(JCS070, GondolaReservationFiltersWhileShown) {
+// the number typed, taken literally. Hidden, it keeps its text and still filters.
+TEST_P(JCS070, GondolaReservationFiltersEvenWhenHidden) {
     for (const auto& [bill, code] : {std::pair{"R1", "GN00123"}, {"R2", "GN01234"}, {"R3", "GN0%123"}})
         saleLine({{u"BILL_NO"_s, QLatin1String(bill)}, {u"UPJANG_CODE"_s, u"5002"_s},
                   {u"SERIES_TICKET_CODE"_s, QLatin1String(code)}});
@@ -164,7 +164,7 @@ TEST_P(JCS070, GondolaReservationFiltersWhileShown) {
     EXPECT_EQ(screen->edtGonRsv->text(), u"%123"_s);
     screen->edt_search_upjang_code->clear();
     search();
-    EXPECT_EQ(bills().size(), 3);
+    EXPECT_EQ(bills(), QStringList{u"R3"_s});
 }
 
 // The print holds every sold line of the period and outlet of the visible outlets, whatever POS
