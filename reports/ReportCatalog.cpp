@@ -90,10 +90,6 @@ Column cnt(const char* field, const char* title, double width = 16) {
 }
 
 QList<Column> outletCols() { return {txt("UPJANG_CODE", "영업장", 12), txt("UPJANG_NAME", "영업장명", 28)}; }
-QList<Column> operator+(QList<Column> a, const QList<Column>& b) {
-    a.append(b);
-    return a;
-}
 
 // Sales of the period per outlet and menu class (menu class names of group J0001), with an
 // extra condition on the lines.
@@ -809,8 +805,9 @@ NamedValues binds(const Definition& report, const QStringList& values) {
         const Param& p = report.params[i];
         if (p.kind == ParamKind::Ignored) continue;
         const QString& v = values[i];
-        if (v.isEmpty())
-            out.insert(p.bind, QVariant(QMetaType::fromType<QString>()));
+        if (v.isEmpty())  // NULL of the parameter's own type: "(:X IS NULL OR col = :X)" on either engine
+            out.insert(p.bind, p.kind == ParamKind::Number ? QVariant(QMetaType::fromType<qlonglong>())
+                                                           : QVariant(QMetaType::fromType<QString>()));
         else if (p.kind == ParamKind::Number)
             out.insert(p.bind, v.toLongLong());
         else

@@ -1,3 +1,4 @@
+#include "reports/ReportCatalog.h"
 #include "tests/reports/ReportServer.h"
 #include <atomic>
 #include <thread>
