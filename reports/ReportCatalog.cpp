@@ -157,8 +157,8 @@ QString slipSql() {
                "AND C.AGREE_NO = D.AGREE_NO) "
                "UNION ALL SELECT '현금영수증', R.SALE_DATE, R.UPJANG_CODE, %5, R.POS_NO, R.BILL_NO, R.SALE_YN, R.CARD_NO, "
                "R.AGREE_NO, '', R.AGREE_AMT FROM IA035MS R WHERE %6 ORDER BY 1, 9")
-        .arg(outletName(QStringLiteral("C.UPJANG_CODE")), key.arg(u'C'), outletName(QStringLiteral("D.UPJANG_CODE")),
-             key.arg(u'D'), outletName(QStringLiteral("R.UPJANG_CODE")), key.arg(u'R'));
+        .arg(outletName(QStringLiteral("C.UPJANG_CODE")), key.arg(QStringLiteral("C")), outletName(QStringLiteral("D.UPJANG_CODE")),
+             key.arg(QStringLiteral("D")), outletName(QStringLiteral("R.UPJANG_CODE")), key.arg(QStringLiteral("R")));
 }
 QList<Param> slipParams() {
     return {day(QStringLiteral("판매일자")), {QStringLiteral("UPJANG_CODE"), QStringLiteral("영업장"), PK::Text, {}},

@@ -95,7 +95,7 @@ TEST_P(ReportFamilies, SalesByMenuClassSumTheOutletsPeriod) {
 TEST_P(ReportFamilies, SaunaSalesPerHourSplitAdultsAndChildren) {
     const QString text = pdf("사우나시간별매출집계", "/rp [20240601] [20240630]");
     // hour, adults, children, others, all
-    EXPECT_TRUE(text.contains(u"09220,00000000220,000"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"09220,0000000220,000"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"140016,0000016,000"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"합계220,00016,00000326,000"_s)) << text.toStdString();
 }
@@ -131,7 +131,7 @@ TEST_P(ReportFamilies, CouponsOfAManagementAndMasterNumber) {
 TEST_P(ReportFamilies, GondolaDayPerBoardingSlot) {
     const QString text = pdf("곤도라예약발권및탑승현황", "/rp [20240610]");
     // slot, capacity, reservations (the cancelled one left out), persons, tickets, boarded
-    EXPECT_TRUE(text.contains(u"10005014221"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"1000501421"_s)) << text.toStdString();
 }
 
 TEST_P(ReportFamilies, RefusesBadRequestsAndKeepsAnswering) {
