@@ -1,7 +1,7 @@
 // The heaviest reports of the report service on a season of sales (150 days, 24 outlets,
 // about 250,000 sale lines): a request over HTTP against the same query run directly on a
-// connection plus the same rows drawn with the print engine. Median of interleaved pairs and
-// their ratio; target: the service takes at most 1.3 times as long. SQLite always; PostgreSQL
+// connection plus the same rows drawn with the print engine. Median of interleaved pairs, after
+// a warm-up that gives every worker thread of the service its connection, and their ratio; target: the service takes at most 1.3 times as long. SQLite always; PostgreSQL
 // too when KAVO_TEST_PG holds a server address (a schema of its own, dropped at the end).
 #include "database/SchemaRunner.h"
 #include "framework/data/Database.h"
@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kDays = 150, kOutlets = 24, kLinesPerOutletDay = 70, kPairs = 7;
+constexpr int kDays = 150, kOutlets = 24, kLinesPerOutletDay = 70, kPairs = 9, kWarmUp = 12;
 
 void fill(Database& db) {
     db.startTransaction();
@@ -110,6 +110,17 @@ void measure(const ConnectionSettings& settings, const char* engine) {
         std::vector<double> viaService, bare;
         int rows = 0;
         size_t bytes = 0;
+        // Warm-up: every worker thread of the service has opened its connection, as in steady use.
+        for (int i = 0; i < kWarmUp; ++i) {
+            httplib::Client client("127.0.0.1", port);
+            client.set_url_encode(false);
+            client.set_read_timeout(600, 0);
+            client.Get(path.c_str());
+        }
+        {
+            QSqlQuery warm = direct.run(report->sql, Reports::binds(*report, values));
+            while (warm.next()) {}
+        }
         for (int i = 0; i < kPairs; ++i) {
             QElapsedTimer t;
             t.start();
