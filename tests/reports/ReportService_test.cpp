@@ -196,7 +196,7 @@ TEST_P(ReportFamilies, AnswersConcurrentRequests) {
     EXPECT_EQ(ok.load(), 20);
 }
 
-// Every report answers with its PDF, on an empty database as on a full one.
+// Every report answers with its PDF and its title.
 TEST_P(ReportFamilies, ServesEveryReport) {
     for (const Reports::Definition& report : Reports::all()) {
         QString rp = u"/rp "_s;
