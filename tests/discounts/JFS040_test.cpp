@@ -53,6 +53,8 @@ TEST_P(JFS040, GroupSalesOfTheSportsOutletsBesideTheirContracts) {
     line(u"5001"_s, u"20260228"_s, u"4100000002"_s, -2, -100000);
     line(u"2001"_s, u"20260228"_s, u"4100000001"_s, 4, 400000);  // golf
     line(u"5001"_s, u"20260228"_s, u"0001234501"_s, 1, 50000);   // member
+    // The list is not limited to the user's outlet types: without the sports type he sees it too.
+    exec(u"DELETE FROM ZA120MS WHERE TEAM_CODE = '50'"_s);
 
     std::unique_ptr<TfrmJFS040> screen(createForm<TfrmJFS040>());
     screen->med_from_sale_date->setText(u"2026-02-28"_s);
