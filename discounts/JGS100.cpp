@@ -46,8 +46,7 @@ QString summarySql() {
            " WHERE A.SALE_DATE >= :DATE_FROM AND A.SALE_DATE <= :DATE_TO AND A.UPJANG_CODE LIKE '5%'"
            " AND A.ACCEPT_MEMBER_NO = '"_s +
            QLatin1String(UsageReport::kEmployeeDiscountNo) +
-           u"' AND A.MEMBER_ADD_NO LIKE '10%' AND (:EMP_NO IS NULL OR "_s + kEmployee +
-           u" = :EMP_NO)"
+           u"' AND A.MEMBER_ADD_NO LIKE '10%' AND (:EMP_NO IS NULL OR A.MEMBER_ADD_NO = :EMP_NO)"
            " GROUP BY A.SALE_DATE, A.UPJANG_CODE, "_s + kEmployee +
            u" HAVING SUM(A.SALE_QTY) > 0) D"
            " JOIN BA040MS B ON B.MEMBER_NO = D.EMPLOYEE"
