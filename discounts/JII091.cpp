@@ -39,7 +39,6 @@ QString packagesSql() {
            amounts + outlets + u" FROM JI010MS A WHERE A.PKG_MASTER_NO = :PKG_MASTER_NO ORDER BY A.PAKAGE_NO"_s;
 }
 
-constexpr int kSheetAmountColumn = 8;  // PKG금액
 const QString kSaveFailed = u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s;
 
 }  // namespace
@@ -188,7 +187,6 @@ void TfrmJII091::LoadRoomPackageExcel(QObject*) {
     requireUsable(bbtExcelLoad);
     PackageWorksheet::Sheet sheet = PackageWorksheet::choose(this);
     if (sheet.path.isEmpty()) return;
-    PackageWorksheet::dropHeadingRow(sheet.rows, kSheetAmountColumn);
     PackageWorksheet::fillGrid(rgrGrid, 0, sheet, prgExcel, lbl_excel_count);
     setModified(true);
 }
