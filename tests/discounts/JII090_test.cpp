@@ -52,7 +52,7 @@ TEST_P(JII090, ImportsAWorksheetIntoTheMastersPackages) {
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JI010MS WHERE PKG_MASTER_NO = '5200000002'"_s), QStringList{u"0"_s});
     EXPECT_TRUE(screen->isImportMode());
 
-    // A first row of headings is imported like the others: the procedure takes its texts.
+    // A first row of headings is loaded like the others.
     answerFile(workbook({kHeadings}));
     screen->bbtExcelLoad->click();
     ASSERT_EQ(screen->rgrGridExcel->rowCount(), 1) << "the first row is data";
