@@ -154,7 +154,7 @@ void TfrmJGI015::bbtSearchClick(QObject* sender) {
     ShowMessageText({});
     requireUsable(bbtSearch);
     qryEmpList.close();
-    qryEmpList.setParam(u"MEM_GUBUN"_s, edt_NumGubun->text().trimmed() + u"%"_s);
+    qryEmpList.setParam(u"MEM_GUBUN"_s, startsWithPattern(edt_NumGubun->text().trimmed()));
     qryEmpList.setParam(u"TODAY"_s, TodayYmd());
     qryEmpList.setParam(u"GUEST_TYPE"_s, edt_guest_type->text().trimmed());
     qryEmpList.setParam(u"MEMBER_NO"_s, edt_search_emp_no->text().trimmed());

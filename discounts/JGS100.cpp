@@ -61,7 +61,7 @@ QString detailSql() {
            " FROM IA010MS A LEFT JOIN JA010MS J ON J.UPJANG_CODE = A.UPJANG_CODE"
            " WHERE A.SALE_DATE >= :DATE_FROM AND A.SALE_DATE <= :DATE_TO AND A.ACCEPT_MEMBER_NO = '"_s +
            QLatin1String(UsageReport::kEmployeeDiscountNo) +
-           u"' AND A.MEMBER_ADD_NO LIKE :EMP_NO"
+           u"' AND A.MEMBER_ADD_NO LIKE :EMP_NO ESCAPE '\\'"
            " AND (A.UPJANG_CODE = :UPJANG_CODE OR (:UPJANG_CODE IS NULL AND A.UPJANG_CODE LIKE '5%'))"
            " ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ"_s;
 }
@@ -174,7 +174,7 @@ void TfrmJGS100::LoadEmployeeUsageDetail() {
     qryDetail.close();
     qryDetail.setParam(u"DATE_FROM"_s, UnmaskDate(med_from_sale_date->text()));
     qryDetail.setParam(u"DATE_TO"_s, UnmaskDate(med_to_sale_date->text()));
-    qryDetail.setParam(u"EMP_NO"_s, rgrGrid->cellText(row, 0).left(8) + u"%"_s);
+    qryDetail.setParam(u"EMP_NO"_s, startsWithPattern(rgrGrid->cellText(row, 0).left(8)));
     qryDetail.setParam(u"UPJANG_CODE"_s, outlet);
     qryDetail.open();
     rgrGridDetail->appendRecords(qryDetail);
