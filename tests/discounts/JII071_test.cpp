@@ -136,14 +136,14 @@ TEST_P(JII072, UsesAreRecordedInsideAHandOut) {
     screen->bbtSaveUse->click();
     EXPECT_EQ(messages.errors().value(0), kSaveFailed + u"이미 사용 등록된 쿠폰번호가 있습니다. 확인 바랍니다. (시작번호 5)"_s);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JI050MS"_s), QStringList{u"3"_s});
-    // The screen does not check the hand-out's range: a use of 19-21 is recorded, and shows under
-    // no hand-out.
-    typeInto(screen->edt_use_start, u"19"_s);
-    EXPECT_EQ(screen->edt_use_end->text(), u"21"_s);
+    // The screen does not check the hand-out's range: a use of 26-28 is recorded, and does not
+    // show under the hand-out of 1-20.
+    typeInto(screen->edt_use_start, u"26"_s);
+    EXPECT_EQ(screen->edt_use_end->text(), u"28"_s);
     messages.clear();
     screen->bbtSaveUse->click();
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    EXPECT_EQ(rows(u"SELECT START_NUMBER, END_NUMBER FROM JI050MS WHERE START_NUMBER = 19"_s), QStringList{u"19|21"_s});
+    EXPECT_EQ(rows(u"SELECT START_NUMBER, END_NUMBER FROM JI050MS WHERE START_NUMBER = 26"_s), QStringList{u"26|28"_s});
     EXPECT_EQ(gridRows(screen->rgrGrid, {u"START_NUMBER"_s}), (QStringList{u"5"_s, u"10"_s}));
 
     // Another manager's hand-outs.
