@@ -33,8 +33,7 @@ protected:
     void SetUpDb() override {
         DiscountTest::SetUpDb();
         exec(u"INSERT INTO BA040MS (MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO) VALUES "
-             "('9000000001', '경로우대', '20260101', '20271231'), ('9000000002', '장애인우대', '20260101', '20271231'), "
-             "('9000000003', '국가유공자', '20260101', '20271231')"_s);
+             "('9000000001', '경로우대', '20260101', '20271231'), ('9000000002', '장애인우대', '20260101', '20271231')"_s);
         exec(u"INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME) VALUES ('9000000001', '경로우대'), ('9000000002', '장애인우대')"_s);
         exec(u"INSERT INTO JC020MS (UPJANG_CODE, MEMBER_NO, MEMBER_ADD_NO_TITLE, MEMBER_ADD_NO_LENGTH, "
              "MEMBER_ADD_NO_ID_NO_YN, QTY_ACCEPT_YN, GENDER_CODE, APPLY_MMDD, APPLY_WEEKDAY, MEMBER_GROUP_CODE, GUEST_TYPE, "
@@ -42,7 +41,7 @@ protected:
              "('3001', '9000000001', '주민번호', 13, 'Y', 'N', '3', '0505', '0111110', '99', '201', 30, 50, 1, 2, 65, '9', 'Y'), "
              "('3001', '9000000002', '복지카드', 10, 'N', 'Y', '3', NULL, '1111111', '99', '201', 20, 20, -1, -1, 0, '10', 'Y'), "
              "('1001', '9000000001', NULL, 0, 'Y', 'Y', '3', NULL, '1111111', '99', '201', 10, 10, -1, -1, 0, NULL, 'Y'), "
-             "('3001', '9000000003', NULL, 0, 'Y', 'Y', '3', NULL, '1111111', '99', '201', 10, 10, -1, -1, 0, NULL, 'Y')"_s);
+             "('3001', '9000000009', NULL, 0, 'Y', 'Y', '3', NULL, '1111111', '99', '201', 10, 10, -1, -1, 0, NULL, 'Y')"_s);
         screen.reset(createForm<TfrmJEI020>());
         screen->rgrGrid->setRowChangeDelay(0);
     }
@@ -215,6 +214,9 @@ TEST_P(JEI020, NumberWindowKeepsTheNonMemberNumbers) {
     EXPECT_EQ(rows(u"SELECT MEMBER_NO, MEMBER_NAME, USE_DATE_TO, U_EMP_NO FROM BA040MS ORDER BY 1"_s),
               (QStringList{u"9000000001|경로우대(65세)|20271231|E001"_s, u"9000000002|장애인우대|20271231|"_s,
                            u"9000000003|국가유공자|20281231|E001"_s}));
+    EXPECT_EQ(rows(u"SELECT MEMBER_NO, MEMBER_NAME FROM BB010MS WHERE MEMBER_NO LIKE '9%' ORDER BY 1"_s),
+              (QStringList{u"9000000001|경로우대(65세)"_s, u"9000000002|장애인우대"_s, u"9000000003|국가유공자"_s}))
+        << "each number is a card holder under its name";
 
     window->bbtCancel->click();
     window->bbtSearch->click();
