@@ -157,10 +157,8 @@ void TfrmJGS100::FormShow() {
 void TfrmJGS100::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(u"DATE_FROM"_s, UnmaskDate(med_from_sale_date->text()));
     qryQuery.setParam(u"DATE_TO"_s, UnmaskDate(med_to_sale_date->text()));
-    // One employee is found under either stored form of his number, as the list of everyone shows him.
-    QString employee = edt_search_emp_no->text().trimmed();
-    if (employee.size() == 8) employee += u"00"_s;
-    qryQuery.setParam(u"EMP_NO"_s, employee);
+    // One employee's lines are those stored with his number as typed.
+    qryQuery.setParam(u"EMP_NO"_s, edt_search_emp_no->text().trimmed());
     TfrmZZI090::bbtSearchClick(sender);
     LoadEmployeeUsageDetail();
 }

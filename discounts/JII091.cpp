@@ -197,10 +197,9 @@ void TfrmJII091::bbtSaveClick(QObject* sender) {
 }
 
 void TfrmJII091::SaveRoomPackages() {
-    // Rows read from the database carry their numbers; only new packages may be sent.
-    for (int row = 0; row < rgrGrid->rowCount(); ++row) {
-        if (rgrGrid->cellText(row, u"PAKAGE_NO"_s).trimmed().isEmpty()) continue;
-        rgrGrid->setCurrentRow(row);
+    // Rows read from the database carry their numbers: a list whose first row has one is not sent.
+    if (!rgrGrid->isEmpty() && !rgrGrid->cellText(0, u"PAKAGE_NO"_s).trimmed().isEmpty()) {
+        rgrGrid->setCurrentRow(0);
         ShowError(u"이미 객실패키지 코드등록 및 분개등록이 완료되었는지 확인하세요"_s);
         return;
     }

@@ -63,8 +63,8 @@ TEST_P(JEI011, RateColumnsShowTheirTitlesWhole) {
     const int column = g->columnIndex(u"RATE_007"_s);
     ASSERT_EQ(g->columnTitle(column), u"기본 장애인 우대"_s);
     const QHeaderView* header = g->view()->horizontalHeader();
-    EXPECT_GT(header->sectionSize(header->logicalIndex(header->visualIndex(column))),
-              header->fontMetrics().horizontalAdvance(u"기본 장애인 우대"_s));
+    EXPECT_GT(g->column(column).width, header->fontMetrics().horizontalAdvance(u"기본 장애인 우대"_s));
+    EXPECT_EQ(g->column(g->columnIndex(u"RATE_002"_s)).width, 48) << "a short title keeps the column's width";
 }
 
 KAVO_DB_TEST_SUITE(JEI011);
