@@ -723,13 +723,18 @@ TaxBreakdown TfrmJBI110::golfModuleSplit(qint64 price) {
         }
         amounts[i] = qint64(NumberFormat::roundHalfAway(value, 0));
     }
-    return {amounts[0], amounts[1], amounts[2], amounts[3], amounts[4],  amounts[5],
-            amounts[6], amounts[7], amounts[8], amounts[9], amounts[10]};
+    TaxBreakdown parts;
+    double* const fields[] = {&parts.net,  &parts.vat,   &parts.excise, &parts.edu,  &parts.village, &parts.sports,
+                              &parts.tour, &parts.assoc, &parts.tip,    &parts.etc1, &parts.etc2};
+    for (int i = 0; i < 11; ++i) *fields[i] = double(amounts[i]);
+    return parts;
 }
 
 void TfrmJBI110::writeTaxParts(int row, qint64 price, const TaxBreakdown& parts) {
-    const qint64 values[] = {parts.net,   parts.vat,  parts.excise, parts.edu,  parts.village, parts.sports,
-                             parts.tour,  parts.assoc, parts.tip,   parts.etc1, parts.etc2};
+    // Golf prices and their parts are whole won.
+    const qint64 values[] = {qint64(parts.net),  qint64(parts.vat),   qint64(parts.excise), qint64(parts.edu),
+                             qint64(parts.village), qint64(parts.sports), qint64(parts.tour), qint64(parts.assoc),
+                             qint64(parts.tip),  qint64(parts.etc1),  qint64(parts.etc2)};
     rgr_Grid_Main->setCell(row, u"UNIT_AMT"_s, price);
     for (int i = 0; i < 11; ++i) rgr_Grid_Main->setCell(row, QLatin1String(kPartFields[i]), values[i]);
     rgr_Grid_Main->setCell(row, u"TAX_PRICE"_s, price);
@@ -804,9 +809,9 @@ MenuEntry TfrmJBI110::entryOfRow(int row) const {
     entry.taxYn = cell(u"TAX_YN"_s);
     entry.taxCalcuCode = cell(u"TAX_CALCU_CODE"_s);
     entry.unitAmt = amount(u"UNIT_AMT"_s);
-    entry.tax = {amount(u"NET_AMT"_s),    amount(u"VAT_AMT"_s),   amount(u"EXCISE_AMT"_s), amount(u"EDU_AMT"_s),
-                 amount(u"VILLAGE_AMT"_s), amount(u"SPORTS_AMT"_s), amount(u"TOUR_AMT"_s),   amount(u"ASSOC_AMT"_s),
-                 amount(u"TIP_AMT"_s),     amount(u"ETC1_AMT"_s),   amount(u"ETC2_AMT"_s)};
+    entry.tax = {double(amount(u"NET_AMT"_s)),    double(amount(u"VAT_AMT"_s)),   double(amount(u"EXCISE_AMT"_s)), double(amount(u"EDU_AMT"_s)),
+                 double(amount(u"VILLAGE_AMT"_s)), double(amount(u"SPORTS_AMT"_s)), double(amount(u"TOUR_AMT"_s)),   double(amount(u"ASSOC_AMT"_s)),
+                 double(amount(u"TIP_AMT"_s)),     double(amount(u"ETC1_AMT"_s)),   double(amount(u"ETC2_AMT"_s))};
     entry.ticketKind = u"00"_s;
     entry.daesoCode = u"Z"_s;
     entry.dispTimeFrom = u"0000"_s;

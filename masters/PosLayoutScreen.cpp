@@ -421,7 +421,7 @@ void PosLayoutScreen::showMenuInEditor(int menuRow) {
     // Without a menu the editor is empty, for a new one of the rows the lists show.
     const bool found = !qryEachMenu.isEmpty();
     const auto text = [&](const char* field) { return found ? qryEachMenu.field(QLatin1String(field)).asString() : QString(); };
-    const auto amount = [&](const char* field) { return found ? qryEachMenu.field(QLatin1String(field)).asInt64() : 0; };
+    const auto amount = [&](const char* field) { return found ? qryEachMenu.field(QLatin1String(field)).asFloat() : 0.0; };
 
     m_menu = MenuEntry(MenuKind::PosLayout);
     m_menu.key.outletCode = edt_search_upjang_code->text();

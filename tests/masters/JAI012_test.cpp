@@ -193,16 +193,18 @@ TEST_P(OutletMaster, SearchShowsTheOutletWithItsNamesListsAndStandardOutlets) {
     EXPECT_FALSE(s.edt_search_upjang_code->isEnabled());
 }
 
-// Only outlets of the user's team types for the module are shown; an outlet not found leaves
-// everything empty and the buttons usable.
-TEST_P(OutletMaster, SearchShowsOnlyOutletsTheUserMaySee) {
+// Any outlet is shown, whatever the user's team types (type 10 is the user's only in another
+// project); an outlet not found, or no code, leaves everything empty, says so in the status line
+// and keeps the buttons usable.
+TEST_P(OutletMaster, SearchShowsAnyOutletOfTheCode) {
     const struct {
         const char* code;
         const char* shown;
         const char* useYn;
     } cases[] = {
-        {"1001", "", "Y : 사용"},           // type 10 is the user's only in another project
+        {"1001", "1001", "Y : 사용"},
         {"9999", "", "Y : 사용"},
+        {"", "", "Y : 사용"},
         {"3002", "3002", "N : 미사용"},     // no USE_YN: not in use
         {"5001", "5001", "Y : 사용"},
     };
@@ -215,10 +217,22 @@ TEST_P(OutletMaster, SearchShowsOnlyOutletsTheUserMaySee) {
             EXPECT_TRUE(screen->edt_upjang_name1->text().isEmpty());
             for (const DataGrid* grid : {screen->rgrGrid2, screen->rgrGrid3, screen->rgrGrid4, screen->rgrGrid5})
                 EXPECT_EQ(grid->rowCount(), 0);
+            EXPECT_EQ(screen->stbMessage->text(1), u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
         }
         EXPECT_TRUE(screen->bbtAdd->isEnabled());
         EXPECT_TRUE(screen->bbtInputReg2->isEnabled());
     }
+}
+
+// An outlet of a type outside the user's team codes is found, changed and saved like any other.
+TEST_P(OutletMaster, OutletOfAnotherTypeIsChangedAndSaved) {
+    search(u"1001"_s);
+    screen->edt_upjang_name1->setText(u"호텔 로비"_s);
+    clickAnsweringYes(screen->bbtInputReg1);
+    EXPECT_EQ(messages.infos(), QStringList{kSaved});
+    EXPECT_EQ(queryRows(u"SELECT UPJANG_NAME FROM JA010MS WHERE UPJANG_CODE = '1001'"_s), QStringList{u"호텔 로비"_s});
+    EXPECT_EQ(screen->edt_upjang_code1->text(), u"1001"_s);
+    EXPECT_EQ(screen->edt_upjang_name1->text(), u"호텔 로비"_s);
 }
 
 // The outlet look-ups list the outlets the user may see; the summary outlet's SQL look-up lists
