@@ -19,7 +19,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -560,6 +563,44 @@ TEST_P(OutletMaster, ConcurrentInsertsGetDifferentCodes) {
     EXPECT_EQ(queryRows(u"SELECT UPJANG_CODE FROM JA010MS WHERE UPJANG_NAME = '동시 등록' ORDER BY UPJANG_CODE"_s),
               (QStringList{u"3007"_s, u"3008"_s}));
     EXPECT_EQ(queryRows(u"SELECT SEQ_NO FROM ZX040MS WHERE SEQ_GROUP = '30'"_s), QStringList{u"3008"_s});
+}
+
+// Twenty workstations saving the first outlet of a new type at the same moment all succeed, each
+// with a code of its own: the numbering row of the type is created once and then taken in turn.
+TEST_P(OutletMaster, SimultaneousFirstInsertsOfANewTypeGetDistinctCodes) {
+    if (GetParam() != DbDriver::PostgreSQL) GTEST_SKIP() << "one connection on SQLite in memory";
+    exec(u"INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME) VALUES ('J0003', '70', '기타')"_s);
+    constexpr int kWorkstations = 20;
+    std::atomic<int> ready = 0;
+    std::atomic<bool> go = false;
+    QStringList codes(kWorkstations);
+    std::vector<std::unique_ptr<OtherWorkstation>> workstations;
+    for (int i = 0; i < kWorkstations; ++i)
+        workstations.push_back(std::make_unique<OtherWorkstation>(m_testDb->settings(), [&, i](Database& on) {
+            ++ready;
+            while (!go) std::this_thread::yield();
+            StoredProc save(&on);
+            save.setProcName(u"PR_JAI012_01"_s);
+            save.setParam(u"pGUBUN"_s, u"I"_s);
+            save.setParam(u"pUPJANG_TYPE"_s, u"70"_s);
+            save.setParam(u"pUPJANG_NAME"_s, u"동시 등록 "_s + QString::number(i));
+            save.execProc();
+            codes[i] = save.param(u"pUPJANG_CODE"_s).toString();
+        }));
+    while (ready < kWorkstations) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    go = true;
+    QStringList errors;
+    for (auto& w : workstations) errors.append(w->finish());
+    errors.removeAll(QString());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+
+    QStringList expected;
+    for (int n = 1; n <= kWorkstations; ++n) expected.append(u"70%1"_s.arg(n, 2, 10, QLatin1Char('0')));
+    QStringList sorted = codes;
+    sorted.sort();
+    EXPECT_EQ(sorted, expected);
+    EXPECT_EQ(queryRows(u"SELECT UPJANG_CODE FROM JA010MS WHERE UPJANG_TYPE = '70' ORDER BY UPJANG_CODE"_s), expected);
+    EXPECT_EQ(queryRows(u"SELECT SEQ_NO FROM ZX040MS WHERE SEQ_GROUP = '70'"_s), QStringList{u"7020"_s});
 }
 
 KAVO_DB_TEST_SUITE(OutletMaster);
