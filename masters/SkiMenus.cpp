@@ -2,6 +2,7 @@
 #include "app/Session.h"
 #include "framework/DateText.h"
 #include "framework/Helpers.h"
+#include "framework/HelpTypes.h"
 #include "framework/ScreenKit.h"
 #include "framework/ZZH000.h"
 #include "framework/data/SqlQuery.h"
@@ -220,19 +221,12 @@ QString SkiMenuGridSql(const QString& orderBy) {
                           " AND (:pMENU_ITEM1 IS NULL OR A.MENU_ITEM1 = :pMENU_ITEM1)"
                           " AND (:pMENU_ITEM2 IS NULL OR A.MENU_ITEM2 = :pMENU_ITEM2)"
                           " AND (:pUSE_YN IS NULL OR A.USE_YN = :pUSE_YN)"
-                          " AND A.MENU_NAME LIKE :MENU_NAME ESCAPE '!'"
+                          " AND A.MENU_NAME LIKE :MENU_NAME ESCAPE '\\'"
                           " ORDER BY ") +
            orderBy;
 }
 
-QString MenuNamePattern(const QString& name) {
-    QString escaped;
-    for (QChar c : name) {
-        if (c == u'!' || c == u'%' || c == u'_') escaped += u'!';
-        escaped += c;
-    }
-    return escaped + u'%';
-}
+QString MenuNamePattern(const QString& name) { return startsWithPattern(name); }
 
 MenuEntry SkiMenuEntryFromRow(const DataGrid* grid, int row) {
     auto cell = [&](const char* field) { return grid->cellText(row, QLatin1String(field)).trimmed(); };

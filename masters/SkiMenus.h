@@ -66,8 +66,8 @@ void AddSkiMenuListColumns(DataGrid* grid, std::initializer_list<ShownColumn> sh
 // order. Bind EMP_NO, pUPJANG_CODE, pTICKET_KIND, pDAESO_CODE, pMENU_ITEM1, pMENU_ITEM2,
 // pUSE_YN (empty: all) and MENU_NAME as a LIKE pattern (MenuNamePattern).
 QString SkiMenuGridSql(const QString& orderBy);
-// A LIKE pattern "name begins with" in which "%" and "_" of the name stand for themselves
-// (the statements escape with '!').
+// A LIKE pattern "name begins with" in which "%", "_" and "\" of the name stand for
+// themselves (the statements escape with '\').
 QString MenuNamePattern(const QString& name);
 
 // The field names of the grid editor's 36 columns, in order.
