@@ -104,7 +104,7 @@ void selectYesNo(QComboBox* combo, const QString& value) {
 // One price row of the hotel F&B kind from the values of a row or of the entry panel.
 MenuEntry menuEntryOf(const QHash<QString, QVariant>& values) {
     const auto text = [&](const char* field) { return values.value(QLatin1String(field)).toString(); };
-    const auto amount = [&](const char* field) { return values.value(QLatin1String(field)).toLongLong(); };
+    const auto amount = [&](const char* field) { return values.value(QLatin1String(field)).toDouble(); };
     MenuEntry e(MenuKind::HotelFnb);
     e.key.outletCode = text("UPJANG_CODE");
     e.key.menuCode = text("MENU_CODE");
@@ -558,23 +558,26 @@ void TfrmJBI410::rgr_RGridRowChange(int row) { ShowFnbRow(row); }
 
 void TfrmJBI410::rgr_RGridValueChanged(int row, int column) { RecomputeFnbRow(row, column); }
 
-// A row's price follows an edited amount by the rules of the entry panel: a net amount gives the
-// service charge, VAT and sale price; a sale price stands alone.
+// An edited row's amounts follow its net amount by the work kind, exactly (the cells keep the
+// fractions of a won): kind "1" adds the service charge and the VAT on both, unless the row's
+// large type is "03"; kind "4" the VAT alone; kind "2" (a sale price typed) changes nothing.
 void TfrmJBI410::RecomputeFnbRow(int row, int column) {
     const QString field = rgr_RGrid->column(column).fieldName;
-    FnbAmounts a;
-    if (field == u"NET_AMT") {
-        a = FnbAmountsOf(rgr_RGrid->cellValue(row, column).toLongLong(), rgr_RGrid->cellText(row, u"TAX_CALCU_CODE"_s),
-                         rgr_RGrid->cellText(row, u"TYPE_CODE_1"_s));
-    } else if (field == u"UNIT_AMT") {
-        a.unit = rgr_RGrid->cellValue(row, column).toLongLong();
+    if (field == u"VAT_AMT" || field == u"TIP_AMT" || field == u"UNIT_AMT") return;  // the results themselves
+    const double net = rgr_RGrid->cellValue(row, u"NET_AMT"_s).toDouble();
+    double tip = 0, vat = 0;
+    if (m_kind == u"1") {
+        if (rgr_RGrid->cellText(row, u"TYPE_CODE_1"_s).trimmed() == u"03") return;
+        tip = net * 0.1;
+        vat = (net + tip) * 0.1;
+    } else if (m_kind == u"4") {
+        vat = net * 0.1;
     } else {
         return;
     }
-    rgr_RGrid->setCell(row, u"NET_AMT"_s, a.net);
-    rgr_RGrid->setCell(row, u"VAT_AMT"_s, a.vat);
-    rgr_RGrid->setCell(row, u"TIP_AMT"_s, a.tip);
-    rgr_RGrid->setCell(row, u"UNIT_AMT"_s, a.unit);
+    rgr_RGrid->setCell(row, u"TIP_AMT"_s, tip);
+    rgr_RGrid->setCell(row, u"VAT_AMT"_s, vat);
+    rgr_RGrid->setCell(row, u"UNIT_AMT"_s, net + vat + tip);
 }
 
 void TfrmJBI410::ClearFnbEntry() {

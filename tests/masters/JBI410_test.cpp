@@ -370,8 +370,9 @@ TEST_P(JBI410, NewMenusForSeveralOutletsGetConsecutiveCodes) {
     EXPECT_TRUE(screen->bbtSave->isEnabled());
     EXPECT_EQ(screen->tickedOutlets(), QStringList{u"3001"_s}) << "the current row's outlet";
 
-    // Codes continue after the highest "30" code of any outlet (30000009). Rows are edited on their own: 3003's net amount (rounded to won like the panel) and
-    // ticket layout.
+    // Codes continue after the highest "30" code of any outlet (30000009). Rows are edited on their
+    // own: 3003's net amount (its service charge, VAT and price follow exactly, as kind "1" says)
+    // and ticket layout.
     rows->setCell(2, u"NET_AMT"_s, 15);
     screen->RecomputeFnbRow(2, rows->columnIndex(u"NET_AMT"_s));
     rows->setCell(2, u"TICKET_TYPE"_s, u"04"_s);
@@ -384,7 +385,7 @@ TEST_P(JBI410, NewMenusForSeveralOutletsGetConsecutiveCodes) {
                      u"MENU_NAME = '카푸치노'"_s),
               (QStringList{u"3001|30000010|10000|1000|1100|12100|4|01|1|20000101|Z|E001"_s,
                            u"3002|30000011|10000|1000|1100|12100|4|01|1|20000101|Z|E001"_s,
-                           u"3003|30000012|15|2|2|19|4|04|1|20000101|Z|E001"_s}));
+                           u"3003|30000012|15|1.5|1.65|18.15|4|04|1|20000101|Z|E001"_s}));
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM JB010MH WHERE MENU_NAME = '카푸치노' AND DB_WORK = 'I'"_s), 3);
     EXPECT_EQ(screen->mode(), u"0"_s);
     EXPECT_EQ(listed().size(), 5);
