@@ -526,11 +526,11 @@ void PosLayoutScreen::bbtEachMenuNewClick(QObject*) {
     edt_menu_short_name->setFocus(Qt::OtherFocusReason);
 }
 
-// A menu shown with its code is saved under it ("U"); one without ("신규", or "Continue") is a
-// new menu whose code the procedure gives ("I").
+// A menu shown with its code (eight characters) is saved under it ("U"); any other code ("신규"
+// leaves it empty) makes a new menu whose code the procedure gives ("I").
 void PosLayoutScreen::bbtEachMenuSaveClick(QObject*) {
     const MenuEntry menu = menuFromEditor();
-    const QString gubun = menu.key.menuCode.isEmpty() ? QStringLiteral("I") : QStringLiteral("U");
+    const QString gubun = menu.key.menuCode.size() == 8 ? QStringLiteral("U") : QStringLiteral("I");
     runSave(true, [&] {
         WaitCursor hourglass;
         SaveMenuEntry(prc_EachMenu, menu, gubun);
