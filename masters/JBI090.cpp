@@ -1,6 +1,7 @@
 #include "masters/JBI090.h"
 #include "app/Session.h"
 #include "framework/HelpTypes.h"
+#include "framework/NumberFormat.h"
 #include "framework/Guard.h"
 #include "framework/InputSave.h"
 #include "framework/JIH092.h"
@@ -132,11 +133,12 @@ void TfrmJBI090::buildLayout() {
     rgrGrid->addColumn(GridColumn(QStringLiteral("MENU_CODE"), QStringLiteral("메뉴코드"), 85).bytes(13).lock());
     rgrGrid->addColumn(GridColumn(QStringLiteral("MENU_NAME"), QStringLiteral("메뉴명"), 150).bytes(30).lock());
     rgrGrid->addColumn(GridColumn(QStringLiteral("MENU_SHORT_NAME"), QStringLiteral("POS 화면명"), 110).bytes(15).lock());
+    // The cell keeps a price's decimals (season prices), so that saving a row does not round it.
     rgrGrid->addColumn(GridColumn(QStringLiteral("UNIT_AMT"), QStringLiteral("판매금액"), 80)
                            .align(Qt::AlignRight)
-                           .type(GridDataType::Long)
+                           .type(GridDataType::Float)
                            .format(QStringLiteral("0,"))
-                           .number());
+                           .number(2));
     rgrGrid->addColumn(GridColumn(QStringLiteral("USE_YN"), QStringLiteral("사용여부"), 60).bytes(1).lock().align(Qt::AlignHCenter));
     rgrGrid->addColumn(GridColumn(QStringLiteral("OPEN_CODE_YN"), QStringLiteral("오픈코드여부"), 60).bytes(1).lock().hide());
     rgrGrid->addColumn(GridColumn(QStringLiteral("MENU_GUBUN_CODE"), QStringLiteral("메뉴구분코드"), 60).bytes(2).lock().hide());
@@ -218,7 +220,8 @@ QWidget* TfrmJBI090::buildDetailPanel(QWidget* parent) {
 
     edt_unit_amt = new NumberEdit(fields);
     edt_unit_amt->setObjectName(QStringLiteral("edt_unit_amt"));
-    edt_unit_amt->setDisplayFormat(QStringLiteral("#,##0"));
+    edt_unit_amt->setDecimals(2);  // a price shown keeps its decimals for the save
+    edt_unit_amt->setDisplayFormat(QStringLiteral("#,##0.##"));
     edt_unit_amt->setAlignment(Qt::AlignRight);
     edt_unit_amt->setReadOnly(true);
     edt_unit_amt->setFixedWidth(100);
@@ -385,7 +388,7 @@ void TfrmJBI090::bbt_Menu_SaveClick(QObject*) {
         {QStringLiteral("AMENU_CODE"), newMenu ? QString() : edt_menu_code->text().trimmed()},
         {QStringLiteral("AMENU_NAME"), edt_menu_name->text()},
         {QStringLiteral("AMENU_SHORT_NAME"), edt_menu_short_name->text()},
-        {QStringLiteral("AUNIT_AMT"), QString::number(edt_unit_amt->wholeValue())},
+        {QStringLiteral("AUNIT_AMT"), NumberFormat::plain(edt_unit_amt->value())},
         {QStringLiteral("ATYPE_CODE_1"), edt_type_code_1->text().trimmed()},
         {QStringLiteral("ATYPE_CODE_2"), edt_type_code_2->text().trimmed()},
         {QStringLiteral("AUSE_YN"), firstCharacter(cmb_use_yn)},
