@@ -4,6 +4,7 @@
 #include "framework/LookupState.h"
 #include "framework/Modal.h"
 #include "framework/ShellEvents.h"
+#include "framework/StatusPanels.h"
 #include "framework/ZZH000.h"
 #include "framework/data/DbError.h"
 #include "framework/data/SqlQuery.h"

@@ -173,7 +173,7 @@ TEST_P(MenusByClass, TypeListsAndFilterChooseTheMenus) {
     search(u"1001"_s);
     EXPECT_EQ(listed(screen->rgrFGrid, "TYPE_CODE"), QStringList{u"31"_s});
     EXPECT_EQ(listed(screen->rgrMGrid, "TYPE_CODE"), QStringList{u"3101"_s});
-    EXPECT_TRUE(screen->rgrGrid->isEmpty());
+    EXPECT_EQ(menus(), QStringList{u"D1001"_s});
 }
 
 // A price changed in the grid is saved with the menu's own outlet, code and names and no types,
