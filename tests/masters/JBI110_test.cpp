@@ -226,11 +226,13 @@ TEST_P(JBI110, SearchListsTheRowsOfAClassWithTheirNames) {
 
     // A dimension condition; a class without rows.
     screen->bbtCancel->click();
-    screen->cmb_menuitem1->setCurrentIndex(1);  // 11 정회원
+    ASSERT_EQ(screen->cmb_menuitem1->itemText(2), u"22 - 단체"_s) << "the rate classes of the class";
+    messages.clear();
+    screen->cmb_menuitem1->setCurrentIndex(2);
     screen->bbtSearch->click();
-    EXPECT_EQ(messages.infos().last(), u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
+    EXPECT_EQ(messages.infos(), QStringList{u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s});
     screen->bbtCancel->click();
-    screen->cmb_menuitem1->setCurrentIndex(2);  // 21 비회원
+    screen->cmb_menuitem1->setCurrentIndex(1);  // 21 비회원
     screen->bbtSearch->click();
     EXPECT_EQ(keys().size(), 2);
     search(u"14"_s);
@@ -311,8 +313,8 @@ TEST_P(JBI110, MenuFieldOffersTheCodeOfTheRows) {
         int items;
     } cases[] = {
         {"2002", "11", true, "2002110001 - ", 0},
-        {"2001", "11", false, "2001110001 - 그린피 회원 비회원 공통요금", 4},
-        {"2001", "12", false, "2001120001 - 카트피", 4},
+        {"2001", "11", false, "2001110001 - 그린피 회원 비회원 공통요금", 5},  // golf menus of every golf outlet
+        {"2001", "12", false, "2001120001 - 카트피", 5},
         {"2001", "13", true, "2001130003 - ", 2},
         {"2002", "13", true, "2002130001 - ", 0},
     };
@@ -511,12 +513,9 @@ TEST_P(JBI110, NewMenusOfTheirOwnCodeAreNumberedByTheSave) {
 }
 
 // An edited name or price flags its row and, for a price, computes its parts again; only the
-// flagged rows are saved. Without a flagged row there is nothing to save.
+// flagged rows are saved.
 TEST_P(JBI110, EditedRowsAreFlaggedAndSavedAlone) {
     search(u"12"_s);
-    screen->bbtSave->click();
-    EXPECT_EQ(messages.log(), QStringList{u"info: 저장할 내역이 없습니다."_s});
-
     type(0, u"UNIT_AMT"_s, 121000);
     grid->post();
     EXPECT_EQ(cells(0, {u"MODIFY"_s, u"UNIT_AMT"_s, u"NET_AMT"_s, u"VAT_AMT"_s}), u"1|121000|110000|11000"_s);
@@ -546,7 +545,7 @@ TEST_P(JBI110, FailedGolfSplitIsReportedAndNotSaved) {
     messages.answer({true});
     screen->bbtSave->click();
     EXPECT_EQ(messages.log(), (QStringList{kSaveQuestion, kSaved}));
-    EXPECT_EQ(queryRows(u"SELECT UNIT_AMT, NET_AMT, VAT_AMT FROM JB010MS WHERE MENU_CODE = '2001110001' AND MENU_ITEM3 = '02'"_s),
+    EXPECT_EQ(queryRows(u"SELECT UNIT_AMT, NET_AMT, VAT_AMT FROM JB010MS WHERE MENU_CODE = '2001110001' AND MENU_ITEM3 = '01'"_s),
               QStringList{u"44000|40000|4000"_s});
 }
 

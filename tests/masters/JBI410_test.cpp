@@ -60,12 +60,11 @@ protected:
         exec(u"INSERT INTO ZA010MS (EMP_NO, EMP_NAME, USE_YN) VALUES ('E001', '김관리', 'Y')"_s);
         exec(u"INSERT INTO ZA120MS (EMP_NO, PROJECT_ID, TEAM_CODE) VALUES ('E001', 'KAVO_J', '30'), "
              "('E001', 'KAVO_X', '10')"_s);
-        // 1001 is of a department the screen serves but of a type outside the user's team codes
-        // (the screen serves it all the same); 3101 is an F&B outlet of another department.
+        // 3101 is an F&B outlet of another department.
         exec(u"INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE, DEPT_CODE4, USE_YN) VALUES "
              "('3001', '노르벤 레스토랑', '30', '0034', 'Y'), ('3002', '라운지 바', '30', '0034', 'Y'), "
              "('3003', '뷔페', '30', '0034', 'Y'), ('3006', '카페테리아', '30', '0035', 'Y'), "
-             "('3101', '푸드코트', '30', '0050', 'Y'), ('1001', '호텔 프런트', '10', '0034', 'Y')"_s);
+             "('3101', '푸드코트', '30', '0050', 'Y')"_s);
         exec(u"INSERT INTO QA160MS_DATE (DEPT_CODE, DEPT_NAME, BGN_DATE, END_DATE) VALUES "
              "('0035', '직영 FB', '2005-01-01', '9999-12-31'), ('0034', '노르벤 FB', '2005-01-01', '9999-12-31'), "
              "('0034', '옛 노르벤', '1999-01-01', '2004-12-31')"_s);
@@ -77,11 +76,11 @@ protected:
         exec(u"INSERT INTO JB020MS (UPJANG_CODE, TYPE_CODE, TYPE_NAME) VALUES ('3001', '12', '음료'), "
              "('3001', '1201', '커피'), ('3002', '12', '음료')"_s);
         // 30000005 has a discount method without a code row; 30000002 no ticket layout;
-        // 31000001 belongs to no F&B department; 30000009 to an outlet of another type.
+        // 31000001 and 30000009 belong to no F&B department.
         menu("3001", "30000005", "아메리카노", "12", "4", "99", "04", 8000);
         menu("3001", "30000002", "생맥주", "12", "4", "00", "", 10000);
         menu("3101", "31000001", "떡볶이", "12", "4", "00", "00", 5000);
-        menu("1001", "30000009", "룸 커피", "12", "4", "00", "00", 7000);
+        menu("3101", "30000009", "룸 커피", "12", "4", "00", "00", 7000);
         signInForTest(u"E001"_s, u"김관리"_s, u"10.1.2.3"_s, QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
         screen.reset(createForm<TfrmJBI410>());
         screen->rgr_RGrid->setRowChangeDelay(0);
@@ -169,14 +168,19 @@ protected:
     std::unique_ptr<TfrmJBI410> screen;
 };
 
+// 1001 is of a department the screen serves but of a type outside the user's team codes: the
+// screen serves it all the same.
 TEST_P(JBI410, SearchListsTheMenusOfTheFnbOutletsWhateverTheUsersTypes) {
+    exec(u"INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE, DEPT_CODE4, USE_YN) VALUES "
+         "('1001', '호텔 프런트', '10', '0034', 'Y')"_s);
+    menu("1001", "30000008", "룸 커피", "12", "4", "00", "00", 7000);
     QStringList departments;
     for (int i = 0; i < screen->cmb_FB_Gubun->count(); ++i) departments.append(screen->cmb_FB_Gubun->itemText(i));
     EXPECT_EQ(departments, (QStringList{u"[ 전체 ]"_s, u"0034 - 노르벤 FB"_s, u"0035 - 직영 FB"_s}));
 
     search();
     // The menu whose discount method has no code row is listed all the same.
-    EXPECT_EQ(listed(), (QStringList{u"1001 30000009"_s, u"3001 30000002"_s, u"3001 30000005"_s}));
+    EXPECT_EQ(listed(), (QStringList{u"1001 30000008"_s, u"3001 30000002"_s, u"3001 30000005"_s}));
     EXPECT_EQ(outletList(), (QStringList{u"1001"_s, u"3001"_s, u"3002"_s, u"3003"_s, u"3006"_s}));
     EXPECT_EQ(screen->rgr_RGrid->footerText(0, screen->rgr_RGrid->columnIndex(u"UPJANG_NAME"_s)), u"3"_s);
     EXPECT_EQ(screen->mode(), u"0"_s);
