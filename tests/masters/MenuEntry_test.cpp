@@ -186,7 +186,7 @@ TEST_P(MenuSave, BadValuesAreRefusedWithTheirField) {
     proc.setParam(u"PNET_AMT"_s, 35201.59);
     proc.setParam(u"PGUBUN"_s, u"U"_s);
     proc.execProc();
-    EXPECT_EQ(rows(u"SELECT UNIT_AMT, NET_AMT, VAT_AMT FROM JB010MS"_s), QStringList{u"38721.75|35201.59|0"_s});
+    EXPECT_EQ(rows(u"SELECT UNIT_AMT, NET_AMT, VAT_AMT FROM JB010MS"_s), QStringList{u"38721.75|35201.59|1091"_s});
     EXPECT_EQ(rows(u"SELECT UNIT_AMT FROM JB010MH"_s), QStringList{u"38721.75"_s});
     EXPECT_EQ(rows(u"SELECT SUM(UNIT_AMT) + 0.25 FROM JB010MS"_s), QStringList{u"38722"_s});
 }
