@@ -361,13 +361,13 @@ TEST_P(CodeLists, EachModeListsItsCodes) {
         const char* input;  // the mode's own input
         QStringList codes;
     } cases[] = {
-        {"0", "", {u"1002"_s, u"1001"_s}},  // by name; closed and invisible outlets left out
+        {"0", "", {u"1002"_s, u"2001"_s, u"1001"_s}},  // by name; closed outlets left out, every type listed
         {"8", "1%", {u"1%01"_s}},
         {"8", "10", {u"1001"_s}},
         {"10", "홍%", {u"1000000001"_s}},  // a LIKE pattern; valid until today
         {"11", "3001", {u"01"_s, u"02"_s}},
         {"12", "01", {u"0101"_s, u"0102"_s}},
-        {"509", "", {u"1001"_s}},
+        {"509", "", {u"1001"_s, u"2001"_s}},
         {"5097", "", {u"A"_s}},
         {"5099", "", {u"1"_s}},
     };
