@@ -99,7 +99,20 @@ TEST_P(ProgramMenu, DatabaseErrorWhileBuildingIsReportedAndTheWindowStillWorks) 
     TfrmJ0Main window;
     EXPECT_EQ(messages.errors().size(), 1);
     EXPECT_TRUE(window.mayShow());
-    EXPECT_EQ(menuLayout(window), QStringList{QStringLiteral("창(&W): ")});
+    // the first top menu was put in place before its programs failed to be read, and stays
+    EXPECT_EQ(menuLayout(window), QStringList({QStringLiteral("기준정보(&A): "), QStringLiteral("창(&W): ")}));
+}
+
+// A program caption shows its ampersand in the menu and reaches the tab unchanged.
+TEST_P(ProgramMenu, AmpersandOfAProgramCaptionIsShownLiterally) {
+    exec("INSERT INTO ZA050MS VALUES ('KAVO_J', 'M1', 'JBI410', '메뉴 등록 - 노르벤F&B', 3)");
+    exec("INSERT INTO ZA140MS VALUES ('KAVO_J', '10', 'JBI410')");
+    userId = QStringLiteral("E001");
+    TfrmJ0Main window;
+    const QList<QAction*> entries = window.menuBar()->actions().first()->menu()->actions();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries.last()->text(), QStringLiteral("메뉴 등록 - 노르벤F&&B"));
+    EXPECT_EQ(window.menuBar()->actions().first()->text(), QStringLiteral("기준정보(&A)"));  // an accelerator stays one
 }
 
 KAVO_DB_TEST_SUITE(ProgramMenu);
