@@ -130,6 +130,7 @@ TfrmZZMain::TfrmZZMain(const QString& caption, QWidget* parent) : QMainWindow(pa
     connect(pgcTabs, &QTabWidget::currentChanged, this, [this] { guard([this] { pgcTabsChange(); }); });
 
     menuBar()->setObjectName(QStringLiteral("mmuMenu"));
+    menuBar()->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px; }"));
     mmuMenuWindow = menuBar()->addMenu(QStringLiteral("창(&W)"));
     mmuMenuWindow->setObjectName(QStringLiteral("mmuMenuWindow"));
     mmuMenuWindowClose = mmuMenuWindow->addAction(QStringLiteral("종료"));
@@ -160,6 +161,7 @@ void TfrmZZMain::FormCreate() {
     ReadShellConfig();
     guard([this] { BuildMenu(); });
     setWindowTitle(windowTitle() + QLatin1Char('(') + siteCaption + QLatin1Char(')'));
+    fitMenuBar();
     openProgramArgs.clear();
     if (m_rfPort > 0) OpenRfReader();
 }
@@ -250,6 +252,19 @@ void TfrmZZMain::comRF15693RxChar(const QByteArray& received) {
     if (QWidget* screen = activeScreen()) {
         QEvent uid(ShellEvent::RfUid);
         QCoreApplication::sendEvent(screen, &uid);
+    }
+}
+
+// Every top menu stays in sight: the menu bar's items are set close together, and where they
+// still do not fit the window's width, their font is made a pixel smaller at a time (down to 10).
+void TfrmZZMain::fitMenuBar() {
+    QMenuBar* bar = menuBar();
+    const int width = bar->width() > 0 ? bar->width() : this->width();
+    QFont font = this->font();
+    for (int pixels = font.pixelSize(); pixels >= 10; --pixels) {
+        font.setPixelSize(pixels);
+        bar->setFont(font);
+        if (bar->sizeHint().width() <= width) return;
     }
 }
 
@@ -416,6 +431,7 @@ bool TfrmZZMain::event(QEvent* event) {
 
 void TfrmZZMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    fitMenuBar();
     guard([this] { FormResize(); });
 }
 

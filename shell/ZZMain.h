@@ -67,6 +67,7 @@ private:
     void removeTab(int index, bool releaseLater);
     QAction* addProgramEntry(QMenu* menu, const QString& caption, const QString& programId);
     static QString menuCaption(const QString& caption);
+    void fitMenuBar();
     static QString tabText(const QString& caption);
 
     bool m_mayShow = false;

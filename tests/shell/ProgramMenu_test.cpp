@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QCoreApplication>
 
 namespace {
 // Each top menu as "title: id id id", in menu-bar order.
@@ -113,6 +114,32 @@ TEST_P(ProgramMenu, AmpersandOfAProgramCaptionIsShownLiterally) {
     ASSERT_EQ(entries.size(), 3);
     EXPECT_EQ(entries.last()->text(), QStringLiteral("메뉴 등록 - 노르벤F&&B"));
     EXPECT_EQ(window.menuBar()->actions().first()->text(), QStringLiteral("기준정보(&A)"));  // an accelerator stays one
+}
+
+// The top menus of the demo data all stay in sight at the window's smallest size: none is put
+// behind the menu bar's overflow button.
+TEST_P(ProgramMenu, EveryTopMenuIsInSightAtTheSmallestWindowSize) {
+    const char* names[] = {"영업장/POS 관리", "메뉴 관리", "매출 관리", "단체/연회 매출", "할인 관리",
+                           "우대권/RF 관리", "회원 이용 관리", "목표/현금영수증", "쿠폰/패키지 관리",
+                           "락카/사우나 관리", "BBQ 관리", "공통/곤도라/게이트"};
+    exec("DELETE FROM ZA040MS");
+    int seq = 0;
+    for (const char* name : names) {
+        ++seq;
+        exec(QStringLiteral("INSERT INTO ZA040MS VALUES ('KAVO_J', 'T%1', '%2', %1)").arg(seq).arg(QString::fromUtf8(name)));
+        exec(QStringLiteral("INSERT INTO ZA050MS VALUES ('KAVO_J', 'T%1', 'JAI010', '영업장 등록', 1)").arg(seq));
+    }
+    userId = QStringLiteral("E001");
+    TfrmJ0Main window;
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(window.minimumSize());
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.menuBar()->actions().size(), 13);
+    auto* overflow = window.menuBar()->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+    EXPECT_TRUE(!overflow || !overflow->isVisible());
+    const QRect last = window.menuBar()->actionGeometry(window.menuBar()->actions().last());
+    EXPECT_LE(last.right(), window.menuBar()->width());
 }
 
 KAVO_DB_TEST_SUITE(ProgramMenu);
