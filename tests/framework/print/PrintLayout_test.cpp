@@ -143,6 +143,7 @@ TEST_P(PrintLayoutDb, PrintsTwoPagesWithGroupsSummaryAndPageFooter) {
     EXPECT_TRUE(second.contains(QRegularExpression(QStringLiteral("(?<![0-9])2/2(?![0-9])")))) << second.toStdString();
     for (const QString& page : {first, second}) {
         EXPECT_TRUE(hasText(page, QStringLiteral("Date :")));
+        EXPECT_FALSE(hasText(page, QStringLiteral("[ Date")));
         EXPECT_TRUE(hasText(page, QStringLiteral("2024-06-30 14:05:09")));
         EXPECT_TRUE(hasText(page, QStringLiteral("TSP010")));
         EXPECT_TRUE(hasText(page, QStringLiteral("카보벨바린리조트")));
