@@ -15,7 +15,7 @@ QString statementOf(const QString& mode) {
                               "AND DETAIL LIKE :COUPON_GUBUN ESCAPE '\\' AND ITEM1 = 'Y' ORDER BY DETAIL");
     if (mode == QLatin1String("10"))
         return QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME FROM BA040MS WHERE MEMBER_NO LIKE '1%' "
-                              "AND USE_DATE_TO >= :TODAY AND MEMBER_NAME LIKE :MEMBER_NAME ORDER BY MEMBER_NO");
+                              "AND USE_DATE_TO >= :TODAY AND MEMBER_NAME LIKE :MEMBER_NAME ESCAPE '\\' ORDER BY MEMBER_NO");
     if (mode == QLatin1String("11"))
         return QStringLiteral("SELECT TYPE_CODE, TYPE_NAME FROM JB020MS WHERE UPJANG_CODE = :UPJANG_CODE "
                               "AND LENGTH(TYPE_CODE) = 2 ORDER BY TYPE_CODE");
