@@ -304,8 +304,8 @@ TEST_P(ResultExportFromQuery, ValuesReadFromTheDatabase) {
     EXPECT_EQ(data[1].type, kLabel);
     EXPECT_EQ(data[1].text, u"12.5"_s);
     EXPECT_EQ(data[2].text, u"김치"_s);
-    EXPECT_EQ(data[3].type, kLabel);  // NULL integer
-    EXPECT_EQ(data[3].text, QString());
+    EXPECT_EQ(data[3].type, kNumber);  // NULL integer: 0
+    EXPECT_EQ(data[3].number, 0.0);
     EXPECT_EQ(data[4].type, kNumber);  // 3.0 reads as "3"
     EXPECT_EQ(data[4].number, 3.0);
     EXPECT_EQ(data[5].type, kLabel);
