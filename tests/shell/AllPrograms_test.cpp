@@ -39,7 +39,8 @@ const QSet<QString> kRefusals = {
     u"조건을 한가지도 입력하지 않았습니다."_s,               // JII075
     u"무료쿠폰 마스터번호가 선택되지 않았습니다."_s,         // JIS060
     u"qryQuery의 쿼리문이 없습니다."_s,                      // JFI030 has no query of its own
-    u"RF리더를 열 수 없습니다."_s,                           // JJI010 without a reader
+    u"RF리더를 열 수 없습니다."_s,                           // a screen without its reader
+    QString(),                                               // JJI010 without a reader: an empty box
 };
 
 // Programs whose search is known to fail on the demo data, with the error they show. Each is
