@@ -104,8 +104,8 @@ TEST_P(JCS080, ExcelWritesTheFileThenTheWorkbook) {
         sheet.number(3, c++, 10000);
         sheet.label(3, c++, u"0012345678"_s);
         sheet.label(3, c++, u"홍길동"_s);
-        sheet.label(3, c++, QString());
-        sheet.label(3, c++, QString());
+        sheet.number(3, c++, 0);  // empty right-aligned fields are the number 0
+        sheet.number(3, c++, 0);
         sheet.label(3, c++, u"1642750000000001"_s);
         sheet.label(3, c++, u"7"_s);
         sheet.label(3, c++, u"카보상사"_s);
