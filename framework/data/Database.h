@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/data/SqlText.h"
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 class QSqlQuery;
@@ -36,14 +37,17 @@ public:
     const ConnectionSettings& settings() const { return m_settings; }
     DbDriver driver() const { return m_settings.driver; }
 
-    void open();  // throws DbError; does nothing when already open
+    // Throws DbError; does nothing when already open. A connection found lost is opened anew
+    // here, but never while a transaction is active: that transaction is gone with the old
+    // session, so the caller must roll back first.
+    void open();
     void close();
     bool isOpen() const;
 
     bool inTransaction() const { return m_inTransaction; }
     void startTransaction();  // throws DbError when one is active
     void commit();
-    void rollback();  // never throws; does nothing without a transaction
+    void rollback();  // never throws; does nothing without a transaction; drops a lost connection
 
     // Runs a statement without parameters (DDL, pragmas); throws DbError.
     void execRaw(const QString& sql);
@@ -73,12 +77,21 @@ public:
     // shared(), throwing DbError when there is none.
     static Database& require(Database* preferred = nullptr);
 
+    // The text shown when the server connection was lost, before the server's own words.
+    static QString connectionLostText();
+
 private:
     void attachForeignSchemas();
+    void ensureOpen();
+    DbError failure(const QSqlError& error);
+    bool isConnectionLoss(const QSqlError& error) const;
+    void dropConnection();
     QString localSql(const QString& sql) const;
 
     ConnectionSettings m_settings;
     QString m_name;
     QSqlDatabase m_db;
     bool m_inTransaction = false;
+    bool m_lost = false;  // the session died; reopened by the next action outside a transaction
+    QString m_lostReason;
 };
