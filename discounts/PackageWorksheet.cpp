@@ -16,7 +16,7 @@ namespace PackageWorksheet {
 
 Sheet choose(QWidget* parent) {
     Sheet sheet;
-    sheet.path = Modal::openFileName(parent, u"Excel File Open"_s, {}, u"Excel 파일(*.xlsx)|*.xlsx"_s);
+    sheet.path = Modal::openFileName(parent, u"Excel File Open"_s, {}, u"Excel 파일(*.xls *.xlsx)|*.xls;*.xlsx"_s);
     if (sheet.path.isEmpty()) return sheet;
     try {
         WaitCursor hourglass;
