@@ -184,6 +184,7 @@ void Database::rollback() {
 void Database::execRaw(const QString& sql) {
     ensureOpen();
     QSqlQuery q(m_db);
+    if (m_observer) m_observer(localSql(sql), {});
     if (!q.exec(localSql(sql))) throw failure(q.lastError());
 }
 
@@ -241,6 +242,7 @@ QSqlQuery Database::run(const QString& sql, const NamedValues& values, bool forw
     QSqlQuery q(m_db);
     q.setForwardOnly(forwardOnly);
     if (parsed.names.isEmpty()) {
+        if (m_observer) m_observer(localSql(sql), {});
         if (!q.exec(localSql(sql))) throw failure(q.lastError());
         return q;
     }
@@ -249,12 +251,19 @@ QSqlQuery Database::run(const QString& sql, const NamedValues& values, bool forw
     QStringList pgTypes;
     if (m_settings.driver == DbDriver::PostgreSQL)
         for (const QVariant& v : bound) pgTypes.append(pgTypeOf(v));
-    if (!q.prepare(parsed.render(m_settings.driver, pgTypes))) throw failure(q.lastError());
+    const QString rendered = parsed.render(m_settings.driver, pgTypes);
+    if (!q.prepare(rendered)) throw failure(q.lastError());
+    QList<QVariant> observed;
     if (m_settings.driver == DbDriver::SQLite) {
-        for (const int ref : parsed.refs) q.addBindValue(sqliteValue(bound[ref]));
+        for (const int ref : parsed.refs) {
+            q.addBindValue(sqliteValue(bound[ref]));
+            if (m_observer) observed.append(sqliteValue(bound[ref]));
+        }
     } else {
         for (const QVariant& v : bound) q.addBindValue(v);
+        if (m_observer) observed = bound;
     }
+    if (m_observer) m_observer(rendered, observed);
     if (!q.exec()) throw failure(q.lastError());
     return q;
 }

@@ -3,8 +3,10 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <functional>
 
 class QSqlQuery;
+class DbError;
 
 // Where the one connection goes: an SQLite file or a PostgreSQL server.
 struct ConnectionSettings {
@@ -58,6 +60,11 @@ public:
 
     QSqlDatabase& qt() { return m_db; }
 
+    // Sees every statement as it goes to the server, with the values bound to it in order (the
+    // benchmarks replay a screen's statements bare). Empty: nothing is observed.
+    using StatementObserver = std::function<void(const QString& sql, const QList<QVariant>& bound)>;
+    void setStatementObserver(StatementObserver observer) { m_observer = std::move(observer); }
+
     // Schemas of other systems that statements name before their tables ("RFGATE.GATELOG").
     // On SQLite each is a database attached under its name whenever the connection opens: a
     // file beside the main one (attachedFile), or in memory beside an in-memory database. On
@@ -92,6 +99,7 @@ private:
     QString m_name;
     QSqlDatabase m_db;
     bool m_inTransaction = false;
+    StatementObserver m_observer;
     bool m_lost = false;  // the session died; reopened by the next action outside a transaction
     QString m_lostReason;
 };
