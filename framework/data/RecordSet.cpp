@@ -23,12 +23,12 @@ QString valueText(const QVariant& value) {
     }
 }
 
-QString FieldValue::asString() const { return valueText(value()); }
+QString FieldValue::asString() const { return valueText(m_value); }
 
 int FieldValue::asInteger() const { return int(asInt64()); }
 
 qint64 FieldValue::asInt64() const {
-    const QVariant& v = value();
+    const QVariant& v = m_value;
     if (v.isNull()) return 0;
     // Whole numbers as the drivers give them, without a conversion.
     switch (v.typeId()) {
@@ -44,7 +44,7 @@ qint64 FieldValue::asInt64() const {
 }
 
 double FieldValue::asFloat() const {
-    const QVariant& v = value();
+    const QVariant& v = m_value;
     if (v.isNull()) return 0;
     bool ok = false;
     const double d = v.toDouble(&ok);
@@ -145,7 +145,7 @@ FieldValue RecordSet::field(const QString& name) const { return field(requireFie
 FieldValue RecordSet::field(int column) const {
     if (m_current < 0 || column < 0 || column >= m_fields)
         throw DbError(QStringLiteral("현재 레코드가 없습니다."));
-    return FieldValue(FieldValue::Cell{}, cell(m_current, column));
+    return FieldValue(cell(m_current, column));
 }
 
 void RecordSet::loadFrom(QSqlQuery& query) {

@@ -9,31 +9,18 @@
 class QSqlQuery;
 
 // A value read from a record: NULL reads as empty text and as 0.
-// A field of a record set refers to its cell rather than copying it: read it in the statement
-// that asks for it, before the record set changes.
 class FieldValue {
 public:
-    explicit FieldValue(const QVariant& value) : m_own(value), m_value(nullptr) {}
-    FieldValue(const FieldValue& other) : m_own(other.m_value ? QVariant() : other.m_own), m_value(other.m_value) {}
-    FieldValue& operator=(const FieldValue& other) {
-        m_own = other.m_value ? QVariant() : other.m_own;
-        m_value = other.m_value;
-        return *this;
-    }
-    bool isNull() const { return value().isNull(); }
+    explicit FieldValue(const QVariant& value) : m_value(value) {}
+    bool isNull() const { return m_value.isNull(); }
     QString asString() const;
     int asInteger() const;
     qint64 asInt64() const;
     double asFloat() const;
-    const QVariant& value() const { return m_value ? *m_value : m_own; }
+    const QVariant& value() const { return m_value; }
 
 private:
-    friend class RecordSet;
-    struct Cell {};
-    FieldValue(Cell, const QVariant& cell) : m_value(&cell) {}
-
-    QVariant m_own;                  // a value of its own (made from a QVariant)
-    const QVariant* m_value;         // or the record set's cell
+    QVariant m_value;
 };
 
 // The text form of a database value as the screens show it: empty for NULL, numbers without

@@ -6,6 +6,7 @@
 #include "framework/data/StoredProc.h"
 #include "tests/support/TestDb.h"
 #include <QSqlQuery>
+#include <QThread>
 #include <functional>
 
 namespace {
@@ -19,7 +20,11 @@ void registerProcedure() {
                             [](ProcContext& p) {
                                 const NamedValues code{{QStringLiteral("C"), p.value(QStringLiteral("pCODE"))}};
                                 p.exec(QStringLiteral("INSERT INTO T_LOSS (CODE) VALUES (:C)"), code);
-                                if (g_betweenRows) g_betweenRows();
+                                if (g_betweenRows) {
+                                    const std::function<void()> once = std::move(g_betweenRows);
+                                    g_betweenRows = {};
+                                    once();
+                                }
                                 p.exec(QStringLiteral("INSERT INTO T_LOSS (CODE) VALUES (:C || '-2')"), code);
                             }});
 }
@@ -49,13 +54,30 @@ protected:
 
     // Ends the session of the program's connection from the other one.
     void killSession() {
+        QSqlQuery q = other.run(QStringLiteral("SELECT pg_terminate_backend(CAST(:P AS INTEGER))"), {{QStringLiteral("P"), backend}});
+        ASSERT_TRUE(q.next());
+        ASSERT_TRUE(q.value(0).toBool());
+        // The server ends the session on its own time: wait until it is gone.
+        for (int i = 0; i < 500; ++i) {
+            QSqlQuery alive = other.run(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = CAST(:P AS INTEGER)"),
+                                        {{QStringLiteral("P"), backend}});
+            if (alive.next() && alive.value(0).toInt() == 0) return;
+            QThread::msleep(10);
+        }
+        FAIL() << "the session did not end";
+    }
+    // The session is ended between the two rows of the next save.
+    void killDuringNextSave() {
         QSqlQuery pid = db().run(QStringLiteral("SELECT pg_backend_pid()"), {});
         ASSERT_TRUE(pid.next());
-        const QVariant backend = pid.value(0);
-        g_betweenRows = [this, backend] {
-            other.run(QStringLiteral("SELECT pg_terminate_backend(CAST(:P AS INTEGER))"), {{QStringLiteral("P"), backend}});
-            g_betweenRows = {};
-        };
+        backend = pid.value(0);
+        g_betweenRows = [this] { killSession(); };
+    }
+    void killNow() {
+        QSqlQuery pid = db().run(QStringLiteral("SELECT pg_backend_pid()"), {});
+        ASSERT_TRUE(pid.next());
+        backend = pid.value(0);
+        killSession();
     }
 
     // A save of several rows in one transaction, as the list screens save: one procedure call
@@ -77,10 +99,11 @@ protected:
     }
 
     Database other;
+    QVariant backend;
 };
 
 TEST_P(ConnectionLoss, SaveDuringWhichTheSessionEndsWritesNothingAndTheNextSaveSucceeds) {
-    killSession();
+    killDuringNextSave();
     try {
         save({QStringLiteral("A"), QStringLiteral("B")});
         FAIL() << "the save went through";
@@ -99,8 +122,7 @@ TEST_P(ConnectionLoss, SaveDuringWhichTheSessionEndsWritesNothingAndTheNextSaveS
 TEST_P(ConnectionLoss, NoReconnectInsideTheTransaction) {
     db().startTransaction();
     db().run(QStringLiteral("INSERT INTO T_LOSS (CODE) VALUES ('X')"), {});
-    killSession();
-    g_betweenRows();
+    killNow();
     // Every statement of the dead transaction is refused; none runs on a fresh session.
     for (int i = 0; i < 2; ++i)
         EXPECT_THROW(db().run(QStringLiteral("INSERT INTO T_LOSS (CODE) VALUES ('Y')"), {}), DbError);
@@ -113,8 +135,7 @@ TEST_P(ConnectionLoss, NoReconnectInsideTheTransaction) {
 }
 
 TEST_P(ConnectionLoss, SessionEndedWhileIdleIsReopenedByTheNextSave) {
-    killSession();
-    g_betweenRows();
+    killNow();
     save({QStringLiteral("A")});
     EXPECT_EQ(committedRows(), 2);
 }
