@@ -386,7 +386,7 @@ void WorkbookReader::Private::readXls() {
     const int opened = freexl_open(QFile::encodeName(path).constData(), &xls.handle);
     if (opened != FREEXL_OK) failXls(path, opened);
     unsigned int info = 0;
-    if (freexl_get_info(xls.handle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info != 0)
+    if (freexl_get_info(xls.handle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED)
         throw WorkbookError(QStringLiteral("암호가 걸린 Excel 파일은 읽을 수 없습니다.\r%1").arg(path));
     if (freexl_get_info(xls.handle, FREEXL_BIFF_SHEET_COUNT, &info) != FREEXL_OK || info == 0)
         failXls(path, FREEXL_BIFF_WORKBOOK_NOT_FOUND);
