@@ -160,6 +160,7 @@ void TfrmJCS300::buildSlipPanel() {
 
     Rdviewer401 = new ReportViewer(side);
     Rdviewer401->setObjectName(QStringLiteral("Rdviewer401"));
+    Rdviewer401->setFailureNoticeOnce(true);  // opened on every row change: one message per search
     sideLayout->addWidget(Rdviewer401, 1);
     bbt_Print = makeActionButton(side, QStringLiteral("bbt_Print"), QStringLiteral("전자승인전표 PRINT"));
     sideLayout->addWidget(bbt_Print);
@@ -191,6 +192,7 @@ void TfrmJCS300::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(QStringLiteral("POS_NO"), edt_PosNo->text());
     qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
     m_shownRow = -1;
+    Rdviewer401->rearmFailureNotice();
     TfrmZZI090::bbtSearchClick(sender);
     if (rgrGrid->isEmpty()) return;
     if (!ConnectDatabase()) silentAbort();

@@ -31,15 +31,6 @@ Sheet choose(QWidget* parent) {
     return sheet;
 }
 
-void dropHeadingRow(QList<QStringList>& rows, int amountColumn) {
-    if (rows.isEmpty()) return;
-    QString amount = rows.first().value(amountColumn).trimmed();
-    amount.remove(u',');
-    bool number = false;
-    amount.toDouble(&number);
-    if (!number) rows.removeFirst();
-}
-
 void fillGrid(DataGrid* grid, int firstColumn, const Sheet& sheet, QProgressBar* progress, QLabel* status) {
     grid->clearRows();
     const int count = int(sheet.rows.size());
