@@ -87,12 +87,12 @@ TEST_P(PackageXls, PackageImportReadsXlsAsTheSameSheetInXlsx) {
     const Loaded xlsx = load(*screen, screen->rgrGridExcel, sameSheetAsXlsx());
     const Loaded xls = load(*screen, screen->rgrGridExcel, xlsFixture(u"packages.xls"_s));
     EXPECT_TRUE(xls.messages.isEmpty()) << xls.messages.join(u'\n').toStdString();
-    ASSERT_EQ(xls.rows.size(), 3) << "the heading row left out, the empty row kept";
+    ASSERT_EQ(xls.rows.size(), 4) << "every row of the used range, the empty one too";
     EXPECT_EQ(xls.rows, xlsx.rows);
-    EXPECT_TRUE(xls.rows[0].contains(u"봄 스탠다드 (조식)|12.5|0612|01|S|2|200000|2027-03-01|20270531"_s)) << xls.rows[0].toStdString();
+    EXPECT_TRUE(xls.rows[1].contains(u"봄 스탠다드 (조식)|12.5|0612|01|S|2|200000|2027-03-01|20270531"_s)) << xls.rows[1].toStdString();
     EXPECT_EQ(xls.progress, xlsx.progress);
-    EXPECT_EQ(xls.status, u"packages.xls을 읽어들였습니다 3 Line"_s);
-    EXPECT_EQ(xlsx.status, u"packages.xlsx을 읽어들였습니다 3 Line"_s);
+    EXPECT_EQ(xls.status, u"packages.xls을 읽어들였습니다 4 Line"_s);
+    EXPECT_EQ(xlsx.status, u"packages.xlsx을 읽어들였습니다 4 Line"_s);
 
     // A damaged file: one message naming it, the grid left as it was, nothing saved.
     const Loaded damaged = load(*screen, screen->rgrGridExcel, xlsFixture(u"damaged.xls"_s));
