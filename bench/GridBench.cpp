@@ -1,11 +1,12 @@
 // Fills a grid with 100,000 rows of 20 columns from a record set and prints the time next to the
-// time it takes to read the same rows from an SQLite file into the record set. Target: filling
-// the grid (and showing it) costs at most as much again as reading the rows.
+// time it takes to read the same rows from an SQLite file into the record set, medians of
+// interleaved pairs. Target: filling the grid (and showing it) costs at most as much as reading
+// the rows. Binding, numbering and sorting are shown against the same read.
 #include "framework/data/Database.h"
 #include "framework/data/SqlQuery.h"
 #include "framework/grid/DataGrid.h"
 #include <QApplication>
-#include <QElapsedTimer>
+#include "bench/Pairs.h"
 #include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -66,54 +67,52 @@ int main(int argc, char** argv) {
 
     SqlQuery query(&db);
     query.setSql(QStringLiteral("SELECT * FROM B"));
-    QElapsedTimer timer;
-    timer.start();
     query.open();
-    const qint64 readMs = timer.elapsed();
+    const auto read = [&] { query.open(); };
 
     DataGrid grid;
     addColumns(grid);
     grid.resize(1000, 600);
     grid.show();
     QApplication::processEvents();
-    timer.restart();
-    grid.appendRecords(query);
-    showFilled(grid);
-    const qint64 fillMs = timer.elapsed();
+    const bench::PairResult fill = bench::interleaved(7, [&] {
+        grid.clearRows();
+        grid.appendRecords(query);
+        showFilled(grid);
+    }, read);
 
     DataGrid bound;
     addColumns(bound);
     bound.resize(1000, 600);
     bound.show();
     QApplication::processEvents();
-    timer.restart();
-    bound.setRecordSet(&query);
-    showFilled(bound);
-    const qint64 bindMs = timer.elapsed();
+    const bench::PairResult bind = bench::interleaved(7, [&] {
+        bound.setRecordSet(&query);
+        showFilled(bound);
+    }, read);
 
     // What the grid-editing screens do after a load: number every row and mark it loaded.
-    timer.restart();
     const int rowIdColumn = grid.addRowIdColumn();
-    for (int r = 0; r < grid.rowCount(); ++r) {
-        grid.setCell(r, rowIdColumn, r + 1);
-        grid.setRowState(r, RowState::Updated);
-    }
-    showFilled(grid);
-    const qint64 numberMs = timer.elapsed();
+    const bench::PairResult number = bench::interleaved(7, [&] {
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            grid.setCell(r, rowIdColumn, r + 1);
+            grid.setRowState(r, RowState::Updated);
+        }
+        showFilled(grid);
+    }, read);
 
-    timer.restart();
-    grid.sortByColumn(1, false);
-    showFilled(grid);
-    const qint64 sortMs = timer.elapsed();
+    bool descending = false;
+    const bench::PairResult sort = bench::interleaved(7, [&] {
+        grid.sortByColumn(1, descending = !descending);
+        showFilled(grid);
+    }, read);
 
     std::printf("rows %d x %d columns (footer sum %s)\n", grid.rowCount(), grid.columnCount(),
                 qPrintable(grid.footerText(0, 1)));
-    std::printf("read into the record set: %lld ms\n", static_cast<long long>(readMs));
-    std::printf("fill the in-memory grid:  %lld ms (%.2f x reading)\n", static_cast<long long>(fillMs),
-                readMs ? double(fillMs) / double(readMs) : 0.0);
-    std::printf("bind the record set:      %lld ms\n", static_cast<long long>(bindMs));
-    std::printf("number rows (RowID, state): %lld ms\n", static_cast<long long>(numberMs));
-    std::printf("sort by a number column:  %lld ms\n", static_cast<long long>(sortMs));
-    std::printf("target, fill at most as much again as reading: %s\n", fillMs <= readMs ? "met" : "MISSED");
+    bench::print("fill the grid vs read the record set", fill, 1.0);
+    std::printf("against the same read, no target:\n");
+    std::printf("  bind the record set      %9.2f ms  (%.2f x reading)\n", bind.program, bind.ratio);
+    std::printf("  number rows (RowID, state) %7.2f ms  (%.2f x reading)\n", number.program, number.ratio);
+    std::printf("  sort by a number column  %9.2f ms  (%.2f x reading)\n", sort.program, sort.ratio);
     return 0;
 }

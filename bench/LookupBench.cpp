@@ -1,8 +1,10 @@
 // The look-ups over 10,000 codes in an SQLite file, next to a bare QSqlQuery running the same
 // statement: the direct check of a typed outlet code (OpenOutletHelp with Enter, found, so no
 // window opens), and the code window's search (statement, record set and grid) against reading
-// every row of the same statement. Target: at most 1.5 times the bare query.
+// every row of the same statement. Medians of interleaved pairs. Target: at most 1.5 times the
+// bare query.
 #include "app/Session.h"
+#include "bench/Pairs.h"
 #include "database/SchemaRunner.h"
 #include "framework/Guard.h"
 #include "framework/JZH002.h"
@@ -45,29 +47,15 @@ void fill(Database& db) {
     db.commit();
 }
 
-template <typename F>
-double bestOf(int rounds, F&& run) {
-    double best = 1e30;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
-void report(const char* what, double ours, double bare) {
-    std::printf("%-34s %9.2f ms   bare %9.2f ms   ratio %.2f %s\n", what, ours, bare, ours / bare,
-                ours <= bare * 1.5 ? "ok" : "OVER 1.5");
-}
+void report(const char* what, const bench::PairResult& r) { bench::print(what, r, 1.5); }
 
 // Typed codes of visible outlets (types 10), checked one after the other.
 QString typedCode(int i) { return QStringLiteral("%1").arg((i * 7) % (kCodes - 3) / 3 * 3 + 1, 4, 10, QLatin1Char('0')); }
 
 void benchDirect(Database& db) {
     int found = 0;
-    const double ours = bestOf(5, [&] {
+    const auto ours = [&] {
+        found = 0;
         for (int i = 0; i < kDirectRuns; ++i) {
             int key = kHelpKeyEnter;
             QString result;
@@ -75,11 +63,12 @@ void benchDirect(Database& db) {
                            QStringLiteral("UPJANG_CODE"), QStringLiteral("JA010MS"), QStringLiteral("UPJANG_NAME"), {});
             found += !result.isEmpty();
         }
-    });
+    };
     const QString sql = QStringLiteral("SELECT UPJANG_NAME FROM JA010MS WHERE UPJANG_CODE = ? AND UPJANG_TYPE IN "
                                        "(SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = ? AND PROJECT_ID = 'KAVO_J')");
     int bareFound = 0;
-    const double bare = bestOf(5, [&] {
+    const auto bare = [&] {
+        bareFound = 0;
         for (int i = 0; i < kDirectRuns; ++i) {
             QSqlQuery q(db.qt());
             q.setForwardOnly(true);
@@ -89,9 +78,10 @@ void benchDirect(Database& db) {
             q.exec();
             bareFound += q.next() && !q.value(0).toString().isEmpty();
         }
-    });
-    std::printf("direct look-ups found: %d of %d (bare %d)\n", found / 5, kDirectRuns, bareFound / 5);
-    report("direct outlet look-up x2000", ours, bare);
+    };
+    const bench::PairResult r = bench::interleaved(9, ours, bare);
+    std::printf("direct look-ups found: %d of %d (bare %d)\n", found, kDirectRuns, bareFound);
+    report("direct outlet look-up x2000", r);
 }
 
 void benchCodeSearch(Database& db) {
@@ -105,8 +95,7 @@ void benchCodeSearch(Database& db) {
         searchFor(text);  // warm up; and the statement to compare with
         const QString sql = window->qryGrid.sql();
         const int rows = window->rgrGrid->rowCount();
-        const double ours = bestOf(kSearchRuns, [&] { searchFor(text); });
-        const double bare = bestOf(kSearchRuns, [&] {
+        const bench::PairResult r = bench::interleaved(kSearchRuns, [&] { searchFor(text); }, [&] {
             QSqlQuery q(db.qt());
             q.setForwardOnly(true);
             q.prepare(QString(sql).replace(QStringLiteral(":HEAD"), QStringLiteral("?")).replace(QStringLiteral(":TEXT"), QStringLiteral("?")));
@@ -121,7 +110,7 @@ void benchCodeSearch(Database& db) {
             if (sum == 0) std::printf("(no rows)\n");
         });
         std::printf("code window %s: %d rows\n", text.isEmpty() ? "list" : "search \"1\"", rows);
-        report(text.isEmpty() ? "code window list" : "code window search", ours, bare);
+        report(text.isEmpty() ? "code window list" : "code window search", r);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "framework/print/PrintReport.h"
 #include <QApplication>
 #include <QElapsedTimer>
+#include "bench/Pairs.h"
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
@@ -120,14 +121,10 @@ int main(int argc, char** argv) {
     int enginePages = 0, barePages = 0;
     runBare(rows, dir.filePath("warm-up.pdf"), &barePages);  // fonts and PDF engine loaded once
 
-    double engine = 1e18, bare = 1e18;
-    for (int run = 0; run < 3; ++run) {
-        bare = qMin(bare, runBare(rows, dir.filePath("bare.pdf"), &barePages));
-        engine = qMin(engine, runEngine(rows, dir.filePath("engine.pdf"), &enginePages));
-    }
-    std::printf("rows: %d\n", kRows);
-    std::printf("bare QPainter:  %8.1f ms  (%d pages)\n", bare, barePages);
-    std::printf("layout engine:  %8.1f ms  (%d pages)\n", engine, enginePages);
-    std::printf("ratio:          %8.2f  (target at most 1.5)\n", engine / bare);
+    const bench::PairResult r =
+        bench::interleaved(7, [&] { runEngine(rows, dir.filePath("engine.pdf"), &enginePages); },
+                           [&] { runBare(rows, dir.filePath("bare.pdf"), &barePages); });
+    std::printf("rows: %d, pages: engine %d, bare %d\n", kRows, enginePages, barePages);
+    bench::print("layout engine vs bare QPainter", r, 1.5);
     return 0;
 }

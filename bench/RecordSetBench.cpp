@@ -1,9 +1,10 @@
 // Reading a large result: the record set (SqlQuery::open, then every field by name) against a
-// bare QSqlQuery loop that reads every value. 200,000 rows of 20 columns in an SQLite file.
+// bare QSqlQuery loop that reads every value. 200,000 rows of 20 columns in an SQLite file;
+// medians of interleaved pairs. Target: at most 1.3 times the bare read.
 #include "framework/data/Database.h"
 #include "framework/data/SqlQuery.h"
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include "bench/Pairs.h"
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -51,32 +52,15 @@ qint64 readBare(Database& db) {
     return sum;
 }
 
-double g_openMs = 0;  // the open() part of the last record-set read
-
 qint64 readRecordSet(Database& db, const QStringList& names) {
     SqlQuery q(&db);
     q.setSql(kSelect);
-    QElapsedTimer timer;
-    timer.start();
     q.open();
-    g_openMs = timer.nsecsElapsed() / 1e6;
     qint64 sum = 0;
     for (q.first(); !q.eof(); q.next())
         for (int c = 0; c < kColumns; ++c)
             sum += c % 2 ? q.field(names[c]).asInt64() : q.field(names[c]).asString().size();
     return sum;
-}
-
-template <typename F>
-double bestOf(int runs, F&& read, qint64& sum) {
-    double best = 1e30;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        sum = read();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
 }
 
 }  // namespace
@@ -93,12 +77,10 @@ int main(int argc, char** argv) {
     fill(db, names);
 
     qint64 bareSum = 0, setSum = 0;
-    const double bare = bestOf(3, [&] { return readBare(db); }, bareSum);
-    const double set = bestOf(3, [&] { return readRecordSet(db, names); }, setSum);
-    std::printf("%d rows x %d columns\n", kRows, kColumns);
-    std::printf("bare QSqlQuery loop:     %8.1f ms\n", bare);
-    std::printf("SqlQuery + field access: %8.1f ms (open %.1f ms)\n", set, g_openMs);
-    std::printf("ratio:                   %8.2f (target <= 1.50)%s\n", set / bare,
-                bareSum == setSum ? "" : "  CHECKSUMS DIFFER");
+    const bench::PairResult r = bench::interleaved(
+        9, [&] { setSum = readRecordSet(db, names); }, [&] { bareSum = readBare(db); });
+    std::printf("%d rows x %d columns, SQLite file\n", kRows, kColumns);
+    bench::print("SqlQuery + field access vs QSqlQuery loop", r, 1.3);
+    if (bareSum != setSum) std::printf("CHECKSUMS DIFFER\n");
     return bareSum == setSum ? 0 : 1;
 }

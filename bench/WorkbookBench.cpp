@@ -2,7 +2,7 @@
 // libxlsxwriter calls, and compares the times. The writer's own work (styles, bounds, fitting
 // the columns) should cost at most half again the library's.
 #include "framework/workbook/WorkbookWriter.h"
-#include <QElapsedTimer>
+#include "bench/Pairs.h"
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kRows = 100000;
-constexpr int kRounds = 3;
 
 struct SaleRow {
     QString outlet;
@@ -93,17 +92,6 @@ void writeBare(const QString& path, const std::vector<SaleRow>& rows) {
     workbook_close(book);
 }
 
-double bestSeconds(const std::function<void()>& run) {
-    double best = 1e9;
-    for (int i = 0; i < kRounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e9);
-    }
-    return best;
-}
-
 }  // namespace
 
 int main() {
@@ -111,12 +99,8 @@ int main() {
     const std::vector<SaleRow> rows = makeRows();
     const QString bare = dir.filePath(QStringLiteral("bare.xlsx"));
     const QString ours = dir.filePath(QStringLiteral("ours.xlsx"));
-    const double bareSeconds = bestSeconds([&] { writeBare(bare, rows); });
-    const double ourSeconds = bestSeconds([&] { writeOurs(ours, rows); });
-    const double ratio = ourSeconds / bareSeconds;
-    std::printf("%d rows x %lld columns, best of %d\n", kRows, static_cast<long long>(kTitles.size()), kRounds);
-    std::printf("bare libxlsxwriter: %.3f s\n", bareSeconds);
-    std::printf("WorkbookWriter:     %.3f s\n", ourSeconds);
-    std::printf("ratio:              %.2f (target at most 1.50)\n", ratio);
-    return ratio <= 1.5 ? 0 : 1;
+    const bench::PairResult r = bench::interleaved(7, [&] { writeOurs(ours, rows); }, [&] { writeBare(bare, rows); });
+    std::printf("%d rows x %lld columns\n", kRows, static_cast<long long>(kTitles.size()));
+    bench::print("WorkbookWriter vs bare libxlsxwriter", r, 1.5);
+    return r.ratio <= 1.5 ? 0 : 1;
 }

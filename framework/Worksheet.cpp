@@ -13,7 +13,7 @@
 
 namespace {
 
-enum RecordType { Bof = 0x0809, Label = 0x0204, Number = 0x0203, Eof = 0x000A };
+enum RecordType { Bof = 0x0809, CodePage = 0x0042, Label = 0x0204, Number = 0x0203, Eof = 0x000A };
 
 constexpr qsizetype kFlushBytes = 64 * 1024;
 
@@ -35,6 +35,7 @@ bool writeSheet(const QString& fileName, const std::function<void(WorksheetWrite
     {
         WorksheetWriter writer(file);
         writer.bof();
+        writer.codePage();
         body(writer);
         writer.eof();
         written = writer.flush();
@@ -114,6 +115,13 @@ void WorksheetWriter::bof() {
     word(0x0010);  // a worksheet
     word(0);
     word(0);
+}
+
+// Readers other than Excel (LibreOffice, xlrd) take label bytes without this record as Latin-1
+// or refuse them.
+void WorksheetWriter::codePage() {
+    record(CodePage, 2);
+    word(949);
 }
 
 void WorksheetWriter::label(int row, int column, const QString& text) {

@@ -9,8 +9,8 @@ class RecordSet;
 
 // Worksheet files in the old binary format that Excel and its kin open without help: a
 // sequence of records, each a 16-bit type, a 16-bit length of the rest and the rest, all
-// little-endian. Only four records are written: BOF, LABEL (text in code page 949), NUMBER (an
-// IEEE double) and EOF.
+// little-endian. Five records are written: BOF, CODEPAGE (949, so that every reader knows how
+// the texts are encoded), LABEL (text in code page 949), NUMBER (an IEEE double) and EOF.
 //
 // Every sheet has the same layout: the title at row 0, column 0; row 1 empty; the column titles
 // on row 2; data row r of the source on sheet row r + 3.
@@ -25,6 +25,7 @@ public:
     ~WorksheetWriter() { flush(); }
 
     void bof();
+    void codePage();  // CODEPAGE 949, right after BOF
     void label(int row, int column, const QString& text);
     void number(int row, int column, double value);
     void eof();

@@ -1,6 +1,9 @@
-// make_demo_db <file.db>: creates an SQLite database with the program's tables and the demo
-// data, with the databases of the foreign schemas beside it ("demo_RFGATE.db"). An existing file
-// is left alone; a failed run leaves no file behind.
+// make_demo_db <file.db | postgresql://user@host:port/dbname> [--lines N]
+// Creates the program's tables and the demo data: in a new SQLite file, with the databases of the
+// foreign schemas beside it ("demo_RFGATE.db"), or in an empty PostgreSQL database. An existing
+// file is left alone; a failed run leaves no file behind. With --lines the demo's sales ledger is
+// replaced by a generated one of about N lines (see SeasonLedger.h), for measuring at scale.
+#include "app/tools/SeasonLedger.h"
 #include "database/SchemaRunner.h"
 #include "framework/data/Database.h"
 #include "framework/data/DbError.h"
@@ -11,16 +14,27 @@
 
 namespace {
 
+qint64 g_lines = 0;  // 0: the demo's own ledger
+
+void fill(Database& db) {
+    db.open();
+    SchemaRunner::createSchema(db);
+    SchemaRunner::loadDemoData(db);
+    if (g_lines > 0) {
+        const qint64 written = GenerateSeasonLedger(db, g_lines);
+        std::printf("%lld sales lines\n", static_cast<long long>(written));
+        db.execRaw(QStringLiteral("ANALYZE"));  // the planner's statistics of the new ledger
+    }
+    db.close();
+}
+
 void build(const QString& path) {
     Database db;
     ConnectionSettings settings;
     settings.driver = DbDriver::SQLite;
     settings.database = path;
     db.setSettings(settings);
-    db.open();
-    SchemaRunner::createSchema(db);
-    SchemaRunner::loadDemoData(db);
-    db.close();
+    fill(db);
 }
 
 // The main file and the files of its attached schemas.
@@ -43,10 +57,27 @@ int fail(const QString& text) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: make_demo_db <file.db>\n");
+    QStringList args = QCoreApplication::arguments();
+    const qsizetype linesAt = args.indexOf(QStringLiteral("--lines"));
+    if (linesAt > 0 && linesAt + 1 < args.size()) {
+        g_lines = args[linesAt + 1].toLongLong();
+        args.remove(linesAt, 2);
+    }
+    if (args.size() != 2 || (linesAt > 0 && g_lines <= 0)) {
+        std::fprintf(stderr, "usage: make_demo_db <file.db | postgresql://user@host:port/dbname> [--lines N]\n");
         return 2;
+    }
+    ConnectionSettings server;
+    if (parsePostgresAddress(args[1], server)) {
+        try {
+            Database db;
+            db.setSettings(server);
+            fill(db);
+        } catch (const DbError& e) {
+            return fail(e.message());
+        }
+        std::printf("%s\n", qPrintable(args[1]));
+        return 0;
     }
     const QString target = QFileInfo(args[1]).absoluteFilePath();
     if (QFileInfo::exists(target)) return fail(target + QStringLiteral(" already exists"));

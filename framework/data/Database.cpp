@@ -61,8 +61,56 @@ Database::~Database() {
     if (g_shared == this) g_shared = nullptr;
 }
 
+QString Database::connectionLostText() { return QStringLiteral("데이터베이스 연결이 끊어졌습니다."); }
+
+// Classes 08 (connection exception) and 57P0x (the server shut the session down), or the
+// driver's own report of a dead socket.
+bool Database::isConnectionLoss(const QSqlError& error) const {
+    if (m_settings.driver != DbDriver::PostgreSQL) return false;
+    if (error.type() == QSqlError::ConnectionError) return true;
+    const QString code = error.nativeErrorCode();
+    if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P0"))) return true;
+    if (!m_db.isOpen()) return true;
+    const QString text = error.databaseText() + u' ' + error.driverText();
+    return text.contains(QLatin1String("server closed the connection")) ||
+           text.contains(QLatin1String("no connection to the server")) ||
+           text.contains(QLatin1String("terminating connection")) ||
+           text.contains(QLatin1String("connection to server was lost"));
+}
+
+// The error of a failed statement. A lost session is remembered: inside a transaction every
+// further statement is refused with the same reason until the caller rolls back; outside one
+// the next action connects anew.
+DbError Database::failure(const QSqlError& error) {
+    if (!isConnectionLoss(error)) return makeError(error);
+    const QString reason = errorText(error);
+    m_lost = true;
+    m_lostReason = reason;
+    if (!m_inTransaction) dropConnection();
+    const QString code = error.nativeErrorCode().isEmpty() ? QStringLiteral("08006") : error.nativeErrorCode();
+    return DbError(connectionLostText() + u'\r' + reason, code);
+}
+
+void Database::dropConnection() {
+    if (m_db.isValid() && m_db.isOpen()) m_db.close();
+    m_lost = false;
+}
+
+void Database::ensureOpen() {
+    if (m_lost) {
+        if (m_inTransaction) throw DbError(connectionLostText() + u'\r' + m_lostReason, QStringLiteral("08006"));
+        dropConnection();
+    }
+    if (!isOpen()) {
+        if (m_inTransaction) throw DbError(connectionLostText(), QStringLiteral("08006"));
+        open();
+    }
+}
+
 void Database::open() {
+    if (m_lost && !m_inTransaction) dropConnection();
     if (isOpen()) return;
+    if (m_inTransaction) throw DbError(connectionLostText(), QStringLiteral("08006"));
     if (!m_db.isValid())
         m_db = QSqlDatabase::addDatabase(
             m_settings.driver == DbDriver::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), m_name);
@@ -93,25 +141,33 @@ void Database::open() {
 
 void Database::close() {
     if (m_db.isValid() && m_db.isOpen()) {
-        if (m_inTransaction) m_db.rollback();
+        if (m_inTransaction && !m_lost) m_db.rollback();
         m_db.close();
     }
     m_inTransaction = false;
+    m_lost = false;
 }
 
 bool Database::isOpen() const { return m_db.isValid() && m_db.isOpen(); }
 
 void Database::startTransaction() {
     if (m_inTransaction) throw DbError(QStringLiteral("트랜잭션이 이미 진행 중입니다."));
-    if (!isOpen()) open();
-    if (!m_db.transaction()) throw makeError(m_db.lastError());
+    ensureOpen();
+    if (!m_db.transaction()) {
+        // A session that died while idle shows only here; nothing has been done on it yet, so
+        // the transaction starts on a new one.
+        const DbError error = failure(m_db.lastError());
+        if (isOpen()) throw error;
+        open();
+        if (!m_db.transaction()) throw failure(m_db.lastError());
+    }
     m_inTransaction = true;
 }
 
 void Database::commit() {
     if (!m_inTransaction) return;
     if (!m_db.commit()) {
-        const DbError error = makeError(m_db.lastError());
+        const DbError error = failure(m_db.lastError());
         rollback();
         throw error;
     }
@@ -121,13 +177,15 @@ void Database::commit() {
 void Database::rollback() {
     if (!m_inTransaction) return;
     m_inTransaction = false;
-    if (isOpen()) m_db.rollback();
+    if (m_lost) dropConnection();  // the server has rolled back with the session
+    else if (isOpen()) m_db.rollback();
 }
 
 void Database::execRaw(const QString& sql) {
-    if (!isOpen()) open();
+    ensureOpen();
     QSqlQuery q(m_db);
-    if (!q.exec(localSql(sql))) throw makeError(q.lastError());
+    if (m_observer) m_observer(localSql(sql), {});
+    if (!q.exec(localSql(sql))) throw failure(q.lastError());
 }
 
 void Database::setForeignSchemas(const QStringList& names) {
@@ -179,12 +237,13 @@ static QVariant sqliteValue(const QVariant& value) {
 }
 
 QSqlQuery Database::run(const QString& sql, const NamedValues& values, bool forwardOnly) {
-    if (!isOpen()) open();
+    ensureOpen();
     const ParsedSql parsed = parseNamedSql(localSql(sql));
     QSqlQuery q(m_db);
     q.setForwardOnly(forwardOnly);
     if (parsed.names.isEmpty()) {
-        if (!q.exec(localSql(sql))) throw makeError(q.lastError());
+        if (m_observer) m_observer(localSql(sql), {});
+        if (!q.exec(localSql(sql))) throw failure(q.lastError());
         return q;
     }
     QList<QVariant> bound;
@@ -192,13 +251,20 @@ QSqlQuery Database::run(const QString& sql, const NamedValues& values, bool forw
     QStringList pgTypes;
     if (m_settings.driver == DbDriver::PostgreSQL)
         for (const QVariant& v : bound) pgTypes.append(pgTypeOf(v));
-    if (!q.prepare(parsed.render(m_settings.driver, pgTypes))) throw makeError(q.lastError());
+    const QString rendered = parsed.render(m_settings.driver, pgTypes);
+    if (!q.prepare(rendered)) throw failure(q.lastError());
+    QList<QVariant> observed;
     if (m_settings.driver == DbDriver::SQLite) {
-        for (const int ref : parsed.refs) q.addBindValue(sqliteValue(bound[ref]));
+        for (const int ref : parsed.refs) {
+            q.addBindValue(sqliteValue(bound[ref]));
+            if (m_observer) observed.append(sqliteValue(bound[ref]));
+        }
     } else {
         for (const QVariant& v : bound) q.addBindValue(v);
+        if (m_observer) observed = bound;
     }
-    if (!q.exec()) throw makeError(q.lastError());
+    if (m_observer) m_observer(rendered, observed);
+    if (!q.exec()) throw failure(q.lastError());
     return q;
 }
 

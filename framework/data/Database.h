@@ -1,9 +1,12 @@
 #pragma once
 #include "framework/data/SqlText.h"
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
+#include <functional>
 
 class QSqlQuery;
+class DbError;
 
 // Where the one connection goes: an SQLite file or a PostgreSQL server.
 struct ConnectionSettings {
@@ -36,14 +39,17 @@ public:
     const ConnectionSettings& settings() const { return m_settings; }
     DbDriver driver() const { return m_settings.driver; }
 
-    void open();  // throws DbError; does nothing when already open
+    // Throws DbError; does nothing when already open. A connection found lost is opened anew
+    // here, but never while a transaction is active: that transaction is gone with the old
+    // session, so the caller must roll back first.
+    void open();
     void close();
     bool isOpen() const;
 
     bool inTransaction() const { return m_inTransaction; }
     void startTransaction();  // throws DbError when one is active
     void commit();
-    void rollback();  // never throws; does nothing without a transaction
+    void rollback();  // never throws; does nothing without a transaction; drops a lost connection
 
     // Runs a statement without parameters (DDL, pragmas); throws DbError.
     void execRaw(const QString& sql);
@@ -53,6 +59,11 @@ public:
     QSqlQuery run(const QString& sql, const NamedValues& values, bool forwardOnly = true);
 
     QSqlDatabase& qt() { return m_db; }
+
+    // Sees every statement as it goes to the server, with the values bound to it in order (the
+    // benchmarks replay a screen's statements bare). Empty: nothing is observed.
+    using StatementObserver = std::function<void(const QString& sql, const QList<QVariant>& bound)>;
+    void setStatementObserver(StatementObserver observer) { m_observer = std::move(observer); }
 
     // Schemas of other systems that statements name before their tables ("RFGATE.GATELOG").
     // On SQLite each is a database attached under its name whenever the connection opens: a
@@ -73,12 +84,22 @@ public:
     // shared(), throwing DbError when there is none.
     static Database& require(Database* preferred = nullptr);
 
+    // The text shown when the server connection was lost, before the server's own words.
+    static QString connectionLostText();
+
 private:
     void attachForeignSchemas();
+    void ensureOpen();
+    DbError failure(const QSqlError& error);
+    bool isConnectionLoss(const QSqlError& error) const;
+    void dropConnection();
     QString localSql(const QString& sql) const;
 
     ConnectionSettings m_settings;
     QString m_name;
     QSqlDatabase m_db;
     bool m_inTransaction = false;
+    StatementObserver m_observer;
+    bool m_lost = false;  // the session died; reopened by the next action outside a transaction
+    QString m_lostReason;
 };

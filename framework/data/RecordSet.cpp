@@ -28,18 +28,26 @@ QString FieldValue::asString() const { return valueText(m_value); }
 int FieldValue::asInteger() const { return int(asInt64()); }
 
 qint64 FieldValue::asInt64() const {
-    if (m_value.isNull()) return 0;
+    const QVariant& v = m_value;
+    if (v.isNull()) return 0;
+    // Whole numbers as the drivers give them, without a conversion.
+    switch (v.typeId()) {
+    case QMetaType::LongLong: return *static_cast<const qlonglong*>(v.constData());
+    case QMetaType::Int: return *static_cast<const int*>(v.constData());
+    default: break;
+    }
     bool ok = false;
-    const qint64 n = m_value.toLongLong(&ok);
+    const qint64 n = v.toLongLong(&ok);
     if (ok) return n;
-    const double d = m_value.toDouble(&ok);
+    const double d = v.toDouble(&ok);
     return ok ? qint64(d) : 0;
 }
 
 double FieldValue::asFloat() const {
-    if (m_value.isNull()) return 0;
+    const QVariant& v = m_value;
+    if (v.isNull()) return 0;
     bool ok = false;
-    const double d = m_value.toDouble(&ok);
+    const double d = v.toDouble(&ok);
     return ok ? d : 0;
 }
 
@@ -150,6 +158,9 @@ void RecordSet::loadFrom(QSqlQuery& query) {
     }
     setFields(names, types);
     const int n = m_fields;
+    // A driver that knows the row count up front (PostgreSQL) gets the room in one piece.
+    const int size = query.size();
+    if (size > 0) m_cells.reserve(qsizetype(size) * n);
     while (query.next())
         for (int c = 0; c < n; ++c) m_cells.append(query.value(c));
     first();

@@ -139,8 +139,15 @@ void StoredProc::execProc() {
     try {
         m_body(ctx);
     } catch (...) {
+        // The body's error is the one to show: a savepoint that cannot be rolled back (the
+        // session is gone) leaves the caller's transaction to its own rollback.
         if (own) db.rollback();
-        else db.execRaw(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+        else {
+            try {
+                db.execRaw(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+            } catch (const DbError&) {
+            }
+        }
         throw;
     }
     if (own) db.commit();

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QXmlStreamReader>
+#include <freexl.h>
 #include <zip.h>
 #include <algorithm>
 #include <cmath>
@@ -313,7 +314,9 @@ struct WorkbookReader::Private {
     std::vector<bool> dateStyles;
 
     void readWorkbook();
+    void readXls();
     std::unique_ptr<SheetValues> readSheet(const Sheet& sheet) const;
+    static void finishSheet(SheetValues& values, bool sorted);
     CellValue cellValue(QStringView type, const QString& raw, const QString& inlineText, int style) const;
 };
 
@@ -324,12 +327,122 @@ WorkbookReader::WorkbookReader(const QString& path) : d(std::make_unique<Private
     if (!file.open(QIODevice::ReadOnly))
         throw WorkbookError(QStringLiteral("파일을 읽을 수 없습니다.\r%1\r%2").arg(path, file.errorString()));
     QByteArray bytes = file.readAll();
-    if (bytes.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")))
-        throw WorkbookError(QStringLiteral("Excel 97-2003 형식(.xls)의 파일은 읽을 수 없습니다.\r%1\r"
-                                           "Excel 통합 문서(*.xlsx)로 저장한 뒤 다시 선택하십시오.")
-                                .arg(path));
+    // The format is told by the file's first bytes, whatever its name says: a compound document
+    // holds an Excel 97-2003 workbook, a zip package an Excel workbook of today.
+    if (bytes.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1"))) {
+        d->readXls();
+        return;
+    }
+    if (!bytes.startsWith(QByteArrayLiteral("PK\x03\x04")))
+        throw WorkbookError(QStringLiteral("Excel 파일(.xls, .xlsx)이 아니거나 손상된 파일입니다.\r%1").arg(path));
     d->package = std::make_unique<Package>(path, std::move(bytes));
     d->readWorkbook();
+}
+
+namespace {
+
+[[noreturn]] void failXls(const QString& path, int code) {
+    QString reason;
+    switch (code) {
+    case FREEXL_INSUFFICIENT_MEMORY: reason = QStringLiteral("메모리가 부족합니다."); break;
+    case FREEXL_BIFF_WORKBOOK_NOT_FOUND: reason = QStringLiteral("통합 문서가 들어 있지 않습니다."); break;
+    case FREEXL_INVALID_CHARACTER:
+    case FREEXL_UNSUPPORTED_CHARSET: reason = QStringLiteral("문자를 읽을 수 없습니다."); break;
+    default: reason = QStringLiteral("파일의 구조가 올바르지 않습니다. (%1)").arg(code); break;
+    }
+    throw WorkbookError(QStringLiteral("Excel 97-2003 파일(.xls)이 아니거나 손상된 파일입니다.\r%1\r%2").arg(path, reason));
+}
+
+// Closes the library's handle however reading ends.
+struct XlsHandle {
+    const void* handle = nullptr;
+    ~XlsHandle() {
+        if (handle) freexl_close(handle);
+    }
+};
+
+// Days since the epoch of the 1900 date system for the library's "YYYY-MM-DD", "HH:MM:SS" or
+// "YYYY-MM-DD HH:MM:SS" text.
+std::optional<double> serialFromXlsText(int type, const char* text) {
+    const QString t = QString::fromUtf8(text);
+    if (type == FREEXL_CELL_TIME) {
+        const QTime time = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
+        if (!time.isValid()) return std::nullopt;
+        return time.msecsSinceStartOfDay() / 86400000.0;
+    }
+    const QDateTime moment = type == FREEXL_CELL_DATE
+                                 ? QDateTime(QDate::fromString(t, QStringLiteral("yyyy-MM-dd")), QTime(0, 0))
+                                 : QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!moment.isValid()) return std::nullopt;
+    return serialFromDateTime(moment);
+}
+
+}  // namespace
+
+// An Excel 97-2003 workbook, read whole through FreeXL: a damaged one is refused before any of
+// its cells is handed out.
+void WorkbookReader::Private::readXls() {
+    XlsHandle xls;
+    const int opened = freexl_open(QFile::encodeName(path).constData(), &xls.handle);
+    if (opened != FREEXL_OK) failXls(path, opened);
+    unsigned int info = 0;
+    if (freexl_get_info(xls.handle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED)
+        throw WorkbookError(QStringLiteral("암호가 걸린 Excel 파일은 읽을 수 없습니다.\r%1").arg(path));
+    if (freexl_get_info(xls.handle, FREEXL_BIFF_SHEET_COUNT, &info) != FREEXL_OK || info == 0)
+        failXls(path, FREEXL_BIFF_WORKBOOK_NOT_FOUND);
+    const unsigned int count = info;
+    for (unsigned int index = 0; index < count; ++index) {
+        const char* name = nullptr;
+        int rc = freexl_get_worksheet_name(xls.handle, (unsigned short)index, &name);
+        if (rc != FREEXL_OK) failXls(path, rc);
+        auto values = std::make_unique<SheetValues>();
+        values->m_name = QString::fromUtf8(name);
+        rc = freexl_select_active_worksheet(xls.handle, (unsigned short)index);
+        if (rc != FREEXL_OK) failXls(path, rc);
+        unsigned int rows = 0;
+        unsigned short columns = 0;
+        rc = freexl_worksheet_dimensions(xls.handle, &rows, &columns);
+        if (rc != FREEXL_OK) failXls(path, rc);
+        for (unsigned int r = 0; r < rows; ++r) {
+            for (unsigned short c = 0; c < columns; ++c) {
+                FreeXL_CellValue cell;
+                rc = freexl_get_cell_value(xls.handle, r, c, &cell);
+                if (rc != FREEXL_OK) failXls(path, rc);
+                CellValue value;
+                switch (cell.type) {
+                case FREEXL_CELL_INT:
+                    value.type = CellValue::Type::Number;
+                    value.number = cell.value.int_value;
+                    break;
+                case FREEXL_CELL_DOUBLE:
+                    value.type = CellValue::Type::Number;
+                    value.number = cell.value.double_value;
+                    break;
+                case FREEXL_CELL_TEXT:
+                case FREEXL_CELL_SST_TEXT:
+                    value.type = CellValue::Type::Text;
+                    value.text = QString::fromUtf8(cell.value.text_value);
+                    break;
+                case FREEXL_CELL_DATE:
+                case FREEXL_CELL_DATETIME:
+                case FREEXL_CELL_TIME: {
+                    const std::optional<double> serial = serialFromXlsText(cell.type, cell.value.text_value);
+                    if (!serial) failXls(path, FREEXL_ILLEGAL_RK_VALUE);
+                    value.type = CellValue::Type::Number;
+                    value.isDate = true;
+                    value.number = *serial;
+                    break;
+                }
+                default:
+                    continue;
+                }
+                values->m_cells.push_back({int(r) + 1, int(c) + 1, std::move(value)});
+            }
+        }
+        finishSheet(*values, true);
+        sheets.push_back(Sheet{values->m_name, QString(), std::move(values)});
+    }
+    activeSheet = 1;
 }
 
 WorkbookReader::~WorkbookReader() = default;
@@ -455,13 +568,19 @@ std::unique_ptr<SheetValues> WorkbookReader::Private::readSheet(const Sheet& she
     }
     checkXml(xml, path, sheet.part);
 
-    auto& cells = values->m_cells;
+    finishSheet(*values, sorted);
+    return values;
+}
+
+// Puts the cells in row order and finds the block that holds values.
+void WorkbookReader::Private::finishSheet(SheetValues& values, bool sorted) {
+    auto& cells = values.m_cells;
     if (!sorted) {
         std::stable_sort(cells.begin(), cells.end(), [](const SheetValues::Entry& x, const SheetValues::Entry& y) {
             return std::pair(x.row, x.column) < std::pair(y.row, y.column);
         });
     }
-    CellRange& used = values->m_used;
+    CellRange& used = values.m_used;
     for (const auto& entry : cells) {
         if (entry.value.isEmpty()) continue;
         if (used.isEmpty()) {
@@ -472,7 +591,6 @@ std::unique_ptr<SheetValues> WorkbookReader::Private::readSheet(const Sheet& she
         used.lastColumn = std::max(used.lastColumn, entry.column);
         used.lastRow = entry.row;  // cells come in row order
     }
-    return values;
 }
 
 const QString& WorkbookReader::path() const { return d->path; }

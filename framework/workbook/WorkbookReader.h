@@ -61,9 +61,11 @@ private:
     std::vector<Entry> m_cells;  // ordered by row, then column
 };
 
-// Reads an .xlsx workbook. Sheets count from 1, as Excel's Worksheets do, and are read when
-// first asked for. Every failure throws WorkbookError with a message for the user: a missing
-// file, an old-format .xls, a file that is no workbook or is damaged.
+// Reads an Excel workbook: an .xlsx package, or an Excel 97-2003 (.xls) file, told apart by
+// the file's content, not its name. Sheets count from 1, as Excel's Worksheets do; those of an
+// .xlsx are read when first asked for, those of an .xls all at once. Every failure throws
+// WorkbookError with a message for the user that names the file: a missing file, a file that is
+// no workbook or is damaged.
 class WorkbookReader {
 public:
     explicit WorkbookReader(const QString& path);

@@ -186,6 +186,7 @@ TEST(GridWorksheet, ExportWritesTheGridsCellsByColumnType) {
     {
         WorksheetWriter sheet(expected);
         sheet.bof();
+        sheet.codePage();
         sheet.label(0, 0, u"수량표"_s);
         const QStringList titles{u"이름"_s, u"수량"_s, u"율"_s, u"일자"_s};
         for (int i = 0; i < 4; ++i) sheet.label(2, i, titles[i]);

@@ -105,6 +105,7 @@ TEST_F(GridExport, WritesTheRecordsByteByByte) {
 
     const QByteArray expected = QByteArray::fromHex(
         "0908 0800 0000 1000 0000 0000"                               // BOF, worksheet
+        "4200 0200 b503"                                              // CODEPAGE 949
         "0402 0c00 0000 0000 0000 0400 b8c5 c3e2"                     // LABEL (0,0) 매출
         "0402 0c00 0200 0000 0000 0400 b8de b4ba"                     // LABEL (2,0) 메뉴
         "0402 0c00 0200 0100 0000 0400 b1dd bed7"                     // LABEL (2,1) 금액

@@ -88,6 +88,7 @@ TEST_P(JCS080, ExcelWritesTheFileThenTheWorkbook) {
         buffer.open(QIODevice::WriteOnly);
         WorksheetWriter sheet(buffer);
         sheet.bof();
+        sheet.codePage();
         sheet.label(0, 0, u"POS 입금 감사 현황 조회/출력"_s);
         const QStringList titles{u"판매일자"_s, u"영 업 장"_s, u"POS"_s, u" BILL     No.   "_s, u"PAY SEQ"_s,
                                  u"판매구분"_s, u"결제(입금)구분"_s, u"판매금액"_s, u"우대번호(회원번호)"_s, u"회원성명"_s,

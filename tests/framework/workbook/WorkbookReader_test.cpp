@@ -157,8 +157,8 @@ TEST_F(WorkbookReaderTest, BrokenOrMissingFilesGiveAClearError) {
     const Case cases[] = {
         {"missing file", m_dir.filePath(QStringLiteral("없는 파일.xlsx")), u"파일이 없습니다.", false},
         {"a folder", m_dir.path(), u"파일이 없습니다.", false},
-        {"old binary format", plainFile(QStringLiteral("old.xls"), QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(512, '\0')),
-         u"Excel 97-2003 형식(.xls)", false},
+        {"damaged Excel 97-2003 file", plainFile(QStringLiteral("old.xls"), QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(512, '\0')),
+         u"Excel 97-2003 파일(.xls)이 아니거나 손상된 파일", false},
         {"plain text", plainFile(QStringLiteral("text.xlsx"), "영업장,금액\n"), u"손상된 파일", false},
         {"empty file", plainFile(QStringLiteral("empty.xlsx"), {}), u"손상된 파일", false},
         {"cut short", plainFile(QStringLiteral("cut.xlsx"), written.left(written.size() / 2)), u"손상된 파일", false},

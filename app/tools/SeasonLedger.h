@@ -1,0 +1,20 @@
+#pragma once
+#include <QtGlobal>
+
+class Database;
+
+// Replaces the demo's sales ledger by one of about `lines` sales lines over the demo's outlets,
+// POS terminals and menus, ending on the last day of the demo calendar (2027-03-31) and reaching
+// back as many days as the size needs. The same size gives the same rows on either engine, and a
+// given day holds the same bills at every size.
+//
+// Each POS rings up 12 to 26 bills a day of one to three lines; about 2 % of the lines are voided,
+// some are COMP (amount 0), one in nine takes a 10 % discount, one bill in 41 is a return. POS of
+// the multi-outlet map sell every third bill for a mapped outlet (the payment stands under the
+// physical outlet with the "000" transfer pair). Card payments carry their approval. Two cashier
+// shifts a day per POS, closed; every day but the last four is closed for every outlet. Outlets
+// without POS have a few manual sales a day. From 300,000 lines on, every outlet gets ten times
+// its menus (copies under new codes), as a large resort has.
+//
+// Runs in one transaction with prepared, batched inserts. Returns the number of lines written.
+qint64 GenerateSeasonLedger(Database& db, qint64 lines);

@@ -1,0 +1,63 @@
+#pragma once
+// Side-by-side timing for the benchmarks: the program's path (A) and the bare library or SQL
+// doing the same work (B) run alternately, A, B, A, B ..., and the medians are reported. On a
+// shared machine only a ratio measured this way means anything: a burst of load hits both sides
+// of a pair alike.
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace bench {
+
+struct PairResult {
+    double program = 0;  // median milliseconds of the program's path
+    double bare = 0;     // median milliseconds of the bare work
+    double ratio = 0;    // median of the per-pair ratios program / bare
+    int pairs = 0;
+};
+
+inline double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+template <typename F>
+double timeMs(F&& run) {
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// One untimed round of each first (caches, prepared plans, fonts), then `pairs` timed pairs; the
+// side that starts a pair alternates too.
+template <typename Program, typename Bare>
+PairResult interleaved(int pairs, Program&& program, Bare&& bare) {
+    program();
+    bare();
+    std::vector<double> a, b, ratios;
+    for (int i = 0; i < pairs; ++i) {
+        double ta, tb;
+        if (i % 2 == 0) {
+            ta = timeMs(program);
+            tb = timeMs(bare);
+        } else {
+            tb = timeMs(bare);
+            ta = timeMs(program);
+        }
+        a.push_back(ta);
+        b.push_back(tb);
+        ratios.push_back(tb > 0 ? ta / tb : 0);
+    }
+    return {median(a), median(b), median(ratios), pairs};
+}
+
+inline void print(const char* what, const PairResult& r, double target) {
+    std::printf("%-40s program %9.2f ms  bare %9.2f ms  ratio %5.2f  (median of %d pairs; target <= %.2f) %s\n",
+                what, r.program, r.bare, r.ratio, r.pairs, target, r.ratio <= target ? "met" : "MISSED");
+}
+
+}  // namespace bench

@@ -1,0 +1,211 @@
+// The heaviest report searches run as the screen runs them (its search button, until the grid is
+// painted) against the same statements run bare (prepare, bind, read every value), median of
+// interleaved pairs, on every database given:
+//
+//   make_demo_db /tmp/s50k.db --lines 50000          (and 500000, 2000000; or a postgresql:// address)
+//   bench_ReportBench /tmp/s50k.db /tmp/s500k.db /tmp/s2m.db postgresql://me@127.0.0.1:25508/s50k ...
+//
+// The searched window is the end of the generated ledger (2027-03-18 to 2027-03-31, or the day
+// 2027-03-25), which holds the same bills at every size; the user sees every outlet. Targets:
+// a ratio of at most 1.3 where the bare statements take more than 5 ms, and no search growing
+// more than 1.5 times from one size to the next larger one.
+#include "app/Session.h"
+#include "bench/Pairs.h"
+#include "framework/Clock.h"
+#include "framework/Form.h"
+#include "framework/Messages.h"
+#include "framework/ScreenRegistry.h"
+#include "framework/data/Database.h"
+#include "framework/data/DbError.h"
+#include "framework/grid/DataGrid.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableView>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kPairs = 7;
+const QString kOutlet = QStringLiteral("3101");  // the busiest outlet: four POS
+const QString kFrom = QStringLiteral("2027-03-18");
+const QString kTo = QStringLiteral("2027-03-31");
+const QString kDay = QStringLiteral("2027-03-25");
+
+// Messages are counted, never shown: a search that finds nothing must not wait for a click.
+class QuietMessages final : public MessageSink {
+public:
+    void info(const QString&) override {}
+    void error(const QString& text) override { std::fprintf(stderr, "  error: %s\n", qPrintable(text)); }
+    bool askYesNo(const QString&) override { return false; }
+};
+
+struct Search {
+    const char* name;
+    const char* screenClass;
+    enum Period { Range, Day } period;
+    bool allOutlets;
+    std::function<void(QWidget*)> tweak;  // the variant's own choices
+};
+
+void setText(QWidget* screen, const char* name, const QString& text) {
+    if (auto* edit = screen->findChild<QLineEdit*>(QLatin1String(name))) edit->setText(text);
+}
+
+const std::vector<Search>& searches() {
+    static const std::vector<Search> list{
+        {"JCS030 menu sales", "TfrmJCS030", Search::Range, false, {}},
+        {"JCS030 member/general split", "TfrmJCS030", Search::Range, false,
+         [](QWidget* s) {
+             if (auto* c = s->findChild<QComboBox*>(QStringLiteral("cmb_search_member_gubun"))) c->setCurrentIndex(1);
+         }},
+        {"JCS040 hourly sales", "TfrmJCS040", Search::Range, false, {}},
+        {"JCS050 period summary", "TfrmJCS050", Search::Range, false, {}},
+        {"JCS060 receipts per POS/cashier", "TfrmJCS060", Search::Day, false, {}},
+        {"JCS070 sales audit listing", "TfrmJCS070", Search::Day, false, {}},
+        {"JCS080 payment audit listing", "TfrmJCS080", Search::Day, false, {}},
+        {"JCS090 COMP", "TfrmJCS090", Search::Range, true, {}},
+        {"JCS100 VOID and returns", "TfrmJCS100", Search::Range, true, {}},
+        {"JCS120 ticket-type", "TfrmJCS120", Search::Range, false, {}},
+        {"JCS150 payment-method", "TfrmJCS150", Search::Range, false, {}},
+    };
+    return list;
+}
+
+struct Statement {
+    QString sql;
+    QList<QVariant> bound;
+};
+
+// Until the screen's grids are on screen: their rows reached the views and the first page is painted.
+void settle(QWidget* screen) {
+    QApplication::processEvents();
+    for (DataGrid* grid : screen->findChildren<DataGrid*>()) {
+        (void)grid->currentRow();
+        grid->view()->viewport()->repaint();
+    }
+    QApplication::processEvents();
+}
+
+// The statements bare: prepare, bind, execute, read every value of every row.
+qint64 runBare(Database& db, const std::vector<Statement>& statements) {
+    qint64 sum = 0;
+    for (const Statement& s : statements) {
+        QSqlQuery q(db.qt());
+        q.setForwardOnly(true);
+        bool ok;
+        if (s.bound.isEmpty()) {
+            ok = q.exec(s.sql);
+        } else {
+            ok = q.prepare(s.sql);
+            for (const QVariant& v : s.bound) q.addBindValue(v);
+            ok = ok && q.exec();
+        }
+        if (!ok) std::fprintf(stderr, "  bare: %s\n", qPrintable(q.lastError().text()));
+        const int n = q.record().count();
+        while (q.next())
+            for (int c = 0; c < n; ++c) sum += q.value(c).toString().size();
+    }
+    return sum;
+}
+
+struct Measured {
+    bench::PairResult pair;
+    int statements = 0;
+    int rows = 0;
+};
+
+Measured measure(Database& db, const Search& search) {
+    std::unique_ptr<Form> screen(static_cast<Form*>(ScreenRegistry::create(QLatin1String(search.screenClass))));
+    if (!screen) throw DbError(QStringLiteral("no screen ") + QLatin1String(search.screenClass));
+    screen->ensureCreated();
+    screen->resize(1280, 800);
+    screen->show();
+    QApplication::processEvents();
+    if (search.period == Search::Range) {
+        setText(screen.get(), "med_from_sale_date", kFrom);
+        setText(screen.get(), "med_to_sale_date", kTo);
+    } else {
+        setText(screen.get(), "med_sale_date", kDay);
+        setText(screen.get(), "med_from_sale_date", kDay);
+        setText(screen.get(), "med_to_sale_date", kDay);
+    }
+    setText(screen.get(), "edt_search_upjang_code", search.allOutlets ? QString() : kOutlet);
+    if (search.tweak) search.tweak(screen.get());
+    QApplication::processEvents();
+    auto* button = screen->findChild<QPushButton*>(QStringLiteral("bbtSearch"));
+    if (!button) throw DbError(QStringLiteral("no search button"));
+    const auto program = [&] {
+        button->click();
+        settle(screen.get());
+    };
+
+    // The statements one search sends, as they go to the server.
+    std::vector<Statement> statements;
+    db.setStatementObserver([&](const QString& sql, const QList<QVariant>& bound) { statements.push_back({sql, bound}); });
+    program();
+    db.setStatementObserver({});
+
+    Measured m;
+    m.statements = int(statements.size());
+    for (DataGrid* grid : screen->findChildren<DataGrid*>()) m.rows += grid->rowCount();
+    m.pair = bench::interleaved(kPairs, program, [&] { runBare(db, statements); });
+    return m;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList targets = QCoreApplication::arguments().mid(1);
+    if (targets.isEmpty()) {
+        std::fprintf(stderr, "usage: bench_ReportBench <file.db | postgresql://...> ...\n");
+        return 2;
+    }
+    QuietMessages quiet;
+    setMessageSink(&quiet);
+    userId = QStringLiteral("A0001");
+    userName = QStringLiteral("관리자");
+    localIP = QStringLiteral("127.0.0.1");
+    Clock::setFixed(QDateTime(QDate(2027, 3, 31), QTime(18, 0)));
+
+    std::printf("%-34s %-28s %5s %6s %10s %10s %7s\n", "search", "database", "stmts", "rows", "program", "bare",
+                "ratio");
+    int missed = 0;
+    for (const QString& target : targets) {
+        Database db;
+        ConnectionSettings settings;
+        if (!parsePostgresAddress(target, settings)) {
+            settings.driver = DbDriver::SQLite;
+            settings.database = QFileInfo(target).absoluteFilePath();
+        }
+        db.setSettings(settings);
+        try {
+            db.open();
+            Database::setShared(&db);
+            for (const Search& search : searches()) {
+                const Measured m = measure(db, search);
+                const bool over = m.pair.bare > 5 && m.pair.ratio > 1.3;
+                missed += over;
+                std::printf("%-34s %-28s %5d %6d %8.1fms %8.1fms %7.2f%s\n", search.name,
+                            qPrintable(QFileInfo(target).fileName().right(28)), m.statements, m.rows, m.pair.program,
+                            m.pair.bare, m.pair.ratio, over ? "  OVER 1.3" : "");
+                std::fflush(stdout);
+            }
+        } catch (const DbError& e) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(target), qPrintable(e.message()));
+            missed++;
+        }
+        Database::setShared(nullptr);
+    }
+    std::printf("(medians of %d interleaved pairs; ratio = program / bare)\n", kPairs);
+    return missed ? 1 : 0;
+}
