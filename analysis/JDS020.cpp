@@ -136,7 +136,6 @@ void TfrmJDS020::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(QStringLiteral("SALE_DATE_FROM"), dateParam(med_from_sale_date));
     qryQuery.setParam(QStringLiteral("SALE_DATE_TO"), dateParam(med_to_sale_date));
     qryQuery.setParam(QStringLiteral("EVENT_NO"), edt_Event_No->text());
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
     TfrmZZI090::bbtSearchClick(sender);
     const int time = rgrGrid->columnIndex(QStringLiteral("SALE_TIME"));
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {

@@ -79,11 +79,17 @@ TEST_P(PaymentAccount, ListsTheLinesThatMayBeMoved) {
     EXPECT_EQ(screen->lblCount->text(), u"3"_s);
     EXPECT_TRUE(screen->bbtSave->isEnabled());
 
-    chooseConditions(u"20261205"_s, u"리프트(5001)"_s, u"1"_s, u"2"_s, u"신용카드"_s);
+    chooseConditions(u"20261205"_s, u"리프트(5001)"_s, u"01"_s, u"2"_s, u"신용카드"_s);
     screen->conditions.sbtCondition->click();
     EXPECT_EQ(handedOver, (QStringList{u"2026-12-05"_s, u"리프트(5001)"_s, QString(), QString(), u"[사용안함]"_s}));
     EXPECT_EQ(screen->conditions.lblBill->text(), u"0002"_s);
     EXPECT_EQ(listed(screen->rgrGrid), QStringList{u"01 0002 120 신용카드"_s});
+
+    // A POS typed as one digit does not match a two-digit POS.
+    chooseConditions(u"20261205"_s, u"리프트(5001)"_s, u"1"_s, u"2"_s, u"신용카드"_s);
+    screen->conditions.sbtCondition->click();
+    EXPECT_TRUE(screen->rgrGrid->isEmpty());
+    messages.clear();
 
     chooseConditions(u"20261205"_s, u"[사용안함]"_s, QString(), QString(), u"[사용안함]"_s);
     screen->conditions.sbtCondition->click();
