@@ -69,6 +69,17 @@ qint64 cellNumber(const DataGrid* grid, int row, int column) {
     return SalesReport::amountValue(grid->cellText(row, column));
 }
 
+// A target cell as typed, read as a number; anything else is refused with a message that names
+// the cell, and nothing is saved.
+double typedTarget(const DataGrid* grid, int row, int month, TfrmJHI020::Figure figure) {
+    const QString text = RemoveCommas(grid->cellText(row, TfrmJHI020::figureColumn(month, figure, TfrmJHI020::Target)));
+    double value = 0;
+    if (text.isEmpty() || NumberFormat::parse(text, &value)) return value;
+    ShowInfo(u"["_s + QString::fromUtf8(kGroupTitles[month]) + u' ' + QString::fromUtf8(kTitles[figure][0]) +
+             u"] 은(는) 숫자로 입력하십시오. ("_s + text + u')');
+    silentAbort();
+}
+
 QString comparison(TfrmJHI020::Figure figure, qint64 target, qint64 actual) {
     return figure == TfrmJHI020::Sales ? TargetFigures::salesAchievement(double(target), double(actual))
                                        : TargetFigures::countDifference(target, actual);
@@ -441,12 +452,9 @@ void TfrmJHI020::rgr_GridDataChanged(int row) {
 void TfrmJHI020::normaliseTargets(int row) {
     for (int m = 0; m < TargetFigures::kMonths; ++m)
         for (Figure figure : kFigures) {
-            const int column = figureColumn(m, figure, Target);
-            const QString text = RemoveCommas(rgr_Grid->cellText(row, column));
-            double value = 0;
-            if (!text.isEmpty() && !NumberFormat::parse(text, &value))
-                throw std::runtime_error(u"'%1' 은(는) 올바른 숫자가 아닙니다."_s.arg(text).toStdString());
-            rgr_Grid->setCell(row, column, SalesReport::totalText(qint64(NumberFormat::roundHalfAway(value, 0))));
+            const double value = typedTarget(rgr_Grid, row, m, figure);
+            rgr_Grid->setCell(row, figureColumn(m, figure, Target),
+                              SalesReport::totalText(qint64(NumberFormat::roundHalfAway(value, 0))));
         }
 }
 
@@ -464,7 +472,8 @@ void TfrmJHI020::bbtSaveClick(QObject* sender) {
             if (!edited) continue;
             // A target the user left alone goes empty: the stored one stays as it is.
             const auto target = [&](Figure figure) {
-                return edited & (1u << figure) ? QVariant(cellNumber(rgr_Grid, row, figureColumn(m, figure, Target))) : QVariant();
+                if (!(edited & (1u << figure))) return QVariant();
+                return QVariant(qint64(NumberFormat::roundHalfAway(typedTarget(rgr_Grid, row, m, figure), 0)));
             };
             save.addCall(u"U"_s, {{u"pSALE_DATE"_s, TargetFigures::monthKey(year, m)},
                                   {u"pUPJANG_CODE"_s, outlet},
