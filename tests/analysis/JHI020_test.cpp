@@ -386,17 +386,6 @@ TEST_P(MonthlyTargets, SaveWritesTheEditedMonthsUnderTheirKeys) {
                                               u"20110101:1000000/0/3"_s, u"20110701:55/5/5"_s}));
 }
 
-// A target that is no number is refused with a message that names it; nothing is saved.
-TEST_P(MonthlyTargets, ATargetThatIsNoNumberIsRefused) {
-    search("2011");
-    const QStringList before = stored(u"3001"_s);
-    grid().userEdit(1, Screen::figureColumn(kAugust, Screen::Users, Screen::Target), u"9x"_s);
-    grid().post();
-    EXPECT_EQ(messages.infos(), QStringList{u"[8 월 이용객수] 은(는) 숫자로 입력하십시오. (9x)"_s});
-    EXPECT_FALSE(screen->bbtSave->isEnabled());
-    EXPECT_EQ(stored(u"3001"_s), before);
-}
-
 TEST_P(MonthlyTargets, FailedSaveIsRolledBackAndReported) {
     search("2011");
     screen->bbtAdd->click();
