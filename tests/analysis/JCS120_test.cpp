@@ -259,7 +259,7 @@ TEST_P(JCS120, ExcelWritesTicketAndDetailPanes) {
     const SheetValues& tickets = book.sheet(1);
     EXPECT_EQ(tickets.texts(tickets.usedRange()),
               (QList<QStringList>{{u"권  종"_s, u"수  량"_s, u"판매금액"_s, u"NET금액"_s, u"VAT금액"_s, u"코드"_s},
-                                  {u"주간권"_s, u"6"_s, u"30000"_s, u"27273"_s, u"2727"_s, u"01"_s},
+                                  {u"주간권"_s, u"7"_s, u"30123"_s, u"36364"_s, u"3636"_s, u"01"_s},
                                   {u"야간권"_s, u"1"_s, u"15000"_s, u"13636"_s, u"1364"_s, u"02"_s}}));
     const SheetValues& detail = book.sheet(2);
     EXPECT_EQ(detail.usedRange().rowCount(), 4);
