@@ -5,6 +5,7 @@
 #include "framework/grid/MaskEdit.h"
 #include "sales/JZH019.h"
 #include "tests/analysis/LedgerFixture.h"
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPointer>
@@ -105,6 +106,14 @@ TEST_P(PaymentAccount, ListsTheLinesThatMayBeMoved) {
     list->conditions.sbtCondition->click();
     EXPECT_EQ(list->lblCount->text(), u"6"_s);
     EXPECT_TRUE(list->conditions.sbtCondition->isEnabled());
+    // Its save is enabled by the rows and changes nothing; no key acts.
+    EXPECT_FALSE(list->bbtSave->isHidden());
+    EXPECT_TRUE(list->bbtSave->isEnabled());
+    messages.clear();
+    list->bbtSave->click();
+    EXPECT_TRUE(messages.log().isEmpty());
+    EXPECT_EQ(list->rgrGrid->rowCount(), 6);
+    EXPECT_FALSE(list->findChild<QAction*>(u"popHotkeySave"_s)->isEnabled());
     list->bbtCancel->click();
     EXPECT_TRUE(list->rgrGrid->isEmpty());
 }
