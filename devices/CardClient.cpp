@@ -96,6 +96,7 @@ TPOSCard::TPOSCard(const QString& terminalId, int padPort, int padSpeed, bool pa
     const bool nice = req.vanType == kVanNice;
     req.vanHost = settings.readString(QStringLiteral("Van"), nice ? QStringLiteral("NiceHost") : QStringLiteral("KsnetHost"));
     req.vanPort = nice ? kNicePort : kKsnetPort;
+    if (nice) req.niceTestIdentity = settings.readString(QStringLiteral("Van"), QStringLiteral("NiceTestIdentity"));
     req.terminalId = terminalId;
     req.padPort = padPort;
     req.padSpeed = padSpeed;

@@ -14,8 +14,9 @@
 //       ShowError(message);
 //
 // Settings of the installation come from the section Van of CardDrv.ini in the program's folder:
-// NiceHost and KsnetHost (the VAN servers), RelayHost (the default dedicated-line relay) and
-// BizNo (the default business registration number).
+// NiceHost and KsnetHost (the VAN servers), RelayHost (the default dedicated-line relay), BizNo
+// (the default business registration number) and NiceTestIdentity (the NICE VAN's fixed test
+// identity number, whose cash-receipt cancels keep their reference).
 
 // The VAN path, chosen at construction; 0 or less means KSNET.
 constexpr int kVanNice = 1;       // NicePosV205.dll, VAN port 7709
@@ -44,6 +45,7 @@ struct CardApprovalRequest {
     int processNo = 0;  // carried only by the relay line
     QString relayHost;
     int relayPort = 0;
+    QString niceTestIdentity;  // NICE: the VAN's fixed test identity number
     QString folder;  // the program's folder, ending in "/"
 
     ApprovalKind kind = ApprovalKind::CreditCard;

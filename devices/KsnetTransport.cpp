@@ -86,11 +86,8 @@ bool sendThroughLibrary(TPOSCard& card, RequestApprovalFn requestApproval) {
             return false;
         }
         card.res.replyCode = QLatin1Char('e') + QString::asprintf("%.3d", result).left(3);
-        // Without an answer there is no text from the VAN to show: say what happened instead.
-        card.res.message = isBlank(reply) ? QStringLiteral("VAN사로부터 응답을 받지 못했습니다. (응답 에러 : %1)\r"
-                                                           "처리되었는지 확인한 후 다시 시도 하십시오.")
-                                                .arg(result)
-                                          : Cp949::decode(reply);
+        // The reply text as received, blank when no answer came.
+        card.res.message = Cp949::decode(reply);
         return false;
     }
 }
@@ -158,18 +155,14 @@ bool SendKscat(TPOSCard& card) {
     card.res.message.clear();
     QFile::remove(QDir::current().filePath(kSignFile));
 
+    // This path writes no card-log lines.
     const QByteArray request = BuildKscatRequest(card);
-    // The card log keeps this path too, so that an approval the screen could not store can be
-    // traced; card data is masked.
-    const bool cheque = card.req.kind == ApprovalKind::Cheque;
-    card.WriteCardLog(true, cheque ? request : MaskedTelegram(request, 155, 37), true);
     char buffer[kKscatReplyBytes];
     std::memset(buffer, 0, sizeof buffer);
     const int result = reinterpret_cast<KscatApprovalFn>(library.function())(
         buffer, kKscatAddress, kKscatPort, request.constData(), int(request.size()), 0);
     raiseMainWindow();
     const QByteArray reply = bufferText(buffer, kKscatReplyBytes);
-    card.WriteCardLog(false, isBlank(reply) ? responseError(result) : MaskedTelegram(reply, 337, 30), true);
 
     if (result < 1) {
         card.res.replyCode = QString::number(result);

@@ -91,9 +91,15 @@ QByteArray BuildNiceRequest(TPOSCard& card) {
         signLength = r.signData.left(4).toInt();
         r.signData.remove(0, 4);
     }
-    // A cancel refers to its approval by the same number and date on every kind; a nine-character
-    // number is sent without its first character.
-    if (r.cancelNo.size() == 9) r.cancelNo.remove(0, 1);
+    // A cash receipt with an identity number is cancelled without the cancelled approval's
+    // number and date, unless it is the VAN's test identity; any other cancel sends a
+    // nine-character number without its first character.
+    if (r.kind == ApprovalKind::CashReceipt && !r.cardData.isEmpty() && r.cardData != r.niceTestIdentity) {
+        r.cancelNo.clear();
+        r.cancelDate.clear();
+    } else if (r.cancelNo.size() == 9) {
+        r.cancelNo.remove(0, 1);
+    }
     if (r.terminalId.size() != 10) return {};
 
     const QByteArray time = Clock::now().toString(QStringLiteral("MMddhhmmss")).toLatin1();

@@ -47,17 +47,15 @@ bool takeSignature(TPOSCard& card) {
     return RunCardSignature(card, dialog);
 }
 
+// The relay exchange is not written to the card log.
 bool sendThroughRelay(TPOSCard& card, const QByteArray& request) {
     const QByteArray line = NiceRelayLine(card, request);
-    card.WriteCardLog(true, loggedRequest(card.req, line, 1), true);
     QByteArray answer;
     if (!ExchangeRelayLine(card.req.relayHost, card.req.relayPort, line, answer)) {
         fail(card, QStringLiteral("eSVR"),
              QStringLiteral("VAN 인터넷망 및 전용선 서버와 통신할 수 없습니다.\r잠시 후 다시 시도 하십시오."));
-        card.WriteCardLog(false, Cp949::encode(card.res.message), true);
         return false;
     }
-    card.WriteCardLog(false, answer, true);
     const bool approved = ParseNiceResponse(card, answer);
     card.res.message =
         Cp949::decode(CopyMbcsSafe(Cp949::encode(QStringLiteral("[전용선] ") + card.res.message), 1, kRelayMessageBytes));

@@ -11,6 +11,9 @@
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/WaitCursor.h"
+#include "framework/data/DbError.h"
+#include "framework/data/SqlQuery.h"
+#include "framework/data/StoredProc.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "framework/workbook/WorkbookExport.h"
@@ -328,6 +331,54 @@ bool TfrmJHI010::isIndividual(const QString& taxCom, const QString& taxGubun) {
     return taxCom == u"1" || taxGubun == u"3";
 }
 
+bool TfrmJHI010::isIndividualCancel(const QString& taxCom) { return taxCom == u"1" || taxCom.isEmpty(); }
+
+// Claims ("S"), keeps in doubt ("D") or gives up ("R") the bill's claim, committed at once; the
+// refusal of the database, or empty text.
+QString TfrmJHI010::claimBill(const QString& gubun, const QString& billNo, const QString& replyCode,
+                              const QString& message) {
+    try {
+        StoredProc claim;
+        claim.setProcName(u"PR_JHI010_02"_s);
+        claim.setParam(u"AGUBUN"_s, gubun);
+        claim.setParam(u"AUPJANG_CODE"_s, kOutlet);
+        claim.setParam(u"APOS_NO"_s, kPosNo);
+        claim.setParam(u"ABILL_NO"_s, billNo);
+        claim.setParam(u"AREPLY_CODE"_s, replyCode);
+        claim.setParam(u"AMESSAGE"_s, message);
+        claim.setParam(u"AU_EMP_NO"_s, userId);
+        claim.setParam(u"AU_IP"_s, localIP);
+        claim.execProc();
+    } catch (const DbError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+// A bill still claimed by a run that got no answer from the card reader (or never finished) is
+// not sent again until the user has checked it with the VAN and gives the claim up here.
+void TfrmJHI010::offerClaimRelease(const QString& billNo) {
+    SqlQuery claim;
+    claim.setSql(u"SELECT STATE, REPLY_CODE, MESSAGE, U_DATE FROM JH010TA WHERE UPJANG_CODE = :UPJANG_CODE "
+                 "AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO"_s);
+    claim.setParam(u"UPJANG_CODE"_s, kOutlet);
+    claim.setParam(u"POS_NO"_s, kPosNo);
+    claim.setParam(u"BILL_NO"_s, billNo);
+    claim.open();
+    if (claim.isEmpty()) return;
+    const bool inDoubt = claim.cellText(0, 0) == u"D";
+    const QString reason = claim.cellText(0, 2);
+    claim.close();
+    const QString question =
+        u"접수번호 "_s + billNo +
+        (inDoubt ? u" 의 현금영수증은 승인 여부를 확인해야 합니다. ("_s + reason + u')'
+                 : u" 의 현금영수증은 발행 중으로 등록되어 있습니다."_s) +
+        u"\rVAN사에 승인되지 않은 것을 확인하였으면 [예]를 눌러 다시 발행할 수 있게 하십시오."_s;
+    if (!AskYesNo(question)) return;
+    const QString refusal = claimBill(u"R"_s, billNo);
+    if (!refusal.isEmpty()) ShowError(kSaveFailed + refusal);
+}
+
 QSet<QString> TfrmJHI010::issuedBills() const {
     SqlQuery issued;
     issued.setSql(kIssuedBillsSql);
@@ -340,8 +391,10 @@ QSet<QString> TfrmJHI010::issuedBills() const {
 }
 
 // Every listed application without a receipt gets one. Whether it has one is read again from the
-// database when the batch starts, so a second run (the list is not searched again) or another
-// workstation's run does not issue a receipt twice.
+// database when the batch starts, so that a second run (the list is not searched again) does not
+// issue a receipt twice; and each bill is claimed before its receipt is sent, so that another
+// workstation's run never sends it too. A receipt the card reader did not answer for stays
+// claimed as in doubt: no run sends it again until the user has checked it with the VAN.
 void TfrmJHI010::btnPayCashReapprovalClick(QObject*) {
     ShowMessageText({});
     requireUsable(btnPayCashReapproval);
@@ -349,6 +402,7 @@ void TfrmJHI010::btnPayCashReapprovalClick(QObject*) {
     prbGauge->setValue(0);
     const QSet<QString> issued = issuedBills();
     const int rows = rgrGrid->rowCount();
+    QStringList notSent;  // bills another run holds, or whose receipt waits to be checked
     struct GaugeShown {
         QFrame* panel;
         ~GaugeShown() { panel->hide(); }
@@ -368,15 +422,31 @@ void TfrmJHI010::btnPayCashReapprovalClick(QObject*) {
 
         const int billNo = billNumber(acceptNo);
         const qint64 amount = wholeNumber(rgrGrid->cellText(row, u"CASH_AMT"_s), u"현금금액"_s);
+        const QString refusal = claimBill(u"S"_s, acceptNo);
+        if (!refusal.isEmpty()) {
+            notSent.append(refusal);
+            continue;
+        }
         QString approvalDate, approvalNo, replyCode, message, cardNo;
         const QString today = TodayYmd();
         if (ApproveCashReceipt(true, today, kOutlet, kPosNo, billNo, kIssueProcess, identityNo, amount, vatPart(amount),
                                individual, today, QString(), kTerminalId, QString(), 0, programDir, kVanKsnetCat,
-                               approvalDate, approvalNo, replyCode, message, cardNo))
+                               approvalDate, approvalNo, replyCode, message, cardNo)) {
             SaveCashReceiptResult(individual, amount, acceptNo, identityNo, approvalNo, approvalDate);
-        else
-            ShowCashReceiptError(replyCode, message);
+            continue;
+        }
+        ShowCashReceiptError(replyCode, message);
+        // The reader took the request but gave no answer in time: the VAN may have issued it.
+        if (replyCode == u"0") {
+            claimBill(u"D"_s, acceptNo, replyCode, u"카드단말기 승인 응답 없음"_s);
+            ShowError(u"접수번호 "_s + acceptNo +
+                      u" 의 현금영수증은 카드단말기의 승인 응답을 받지 못해 승인 여부를 알 수 없습니다.\r"
+                      "VAN사에 승인 여부를 확인할 때까지 다시 발행하지 않습니다."_s);
+        } else {
+            claimBill(u"R"_s, acceptNo);
+        }
     }
+    if (!notSent.isEmpty()) ShowInfo(u"다음 현금영수증은 발행하지 않았습니다.\r"_s + notSent.join(u"\r"_s));
 }
 
 // ============================================================== cancel panel
@@ -385,8 +455,8 @@ void TfrmJHI010::rgrGridDblClick() {
     const int row = rgrGrid->currentRow();
     if (row < 0) return;
     m_cashBill = rgrGrid->cellText(row, u"ACCEPT_NO"_s).trimmed();
-    // A cancel goes with the usage its receipt was issued with.
-    m_cashIndividual = isIndividual(rgrGrid->cellText(row, u"TAX_COM"_s), rgrGrid->cellText(row, u"TAX_GUBUN"_s));
+    m_cashIndividual = isIndividualCancel(rgrGrid->cellText(row, u"TAX_COM"_s));
+    offerClaimRelease(m_cashBill);
     loadCashRows();
     const QRect area = panMain->rect();
     const QSize size(qMin(area.width() - 20, 700), qMin(area.height() - 20, 260));
@@ -482,6 +552,7 @@ void TfrmJHI010::bbt_CashCloseClick(QObject*) {
 void TfrmJHI010::SaveCashReceiptResult(bool individual, qint64 amount, const QString& billNo,
                                        const QString& identityNo, const QString& approvalNo,
                                        const QString& approvalDate) {
+    Q_UNUSED(individual);  // stored as "Y" whatever usage the VAN was given
     const bool approval = amount > 0;
     runSave(
         true,
@@ -495,8 +566,7 @@ void TfrmJHI010::SaveCashReceiptResult(bool individual, qint64 amount, const QSt
             prcProc.setParam(u"ASALE_YN"_s, approval ? u"Y"_s : u"N"_s);
             prcProc.setParam(u"AAGREE_AMT"_s, QString::number(amount));
             prcProc.setParam(u"AAGREE_YN"_s, approval ? u"Y"_s : u"N"_s);
-            // The usage the VAN was given, so that the stored row says what was issued.
-            prcProc.setParam(u"AINDIVIDUAL_YN"_s, individual ? u"Y"_s : u"N"_s);
+            prcProc.setParam(u"AINDIVIDUAL_YN"_s, u"Y"_s);
             prcProc.setParam(u"ACARD_NO"_s, identityNo);
             prcProc.setParam(u"ATRACK_TWO"_s, QString());
             prcProc.setParam(u"AAGREE_NO"_s, approvalNo);
@@ -513,6 +583,8 @@ void TfrmJHI010::SaveCashReceiptResult(bool individual, qint64 amount, const QSt
                       u"이 처리되었으나 저장하지 못했습니다.\r접수번호 : "_s + billNo + u"\r승인번호 : "_s + approvalNo +
                       u"\r승인일자 : "_s + approvalDate + u"\r금액 : "_s + QString::number(amount) +
                       u"\r이 내역을 확인하여 처리하십시오."_s);
+            // Until then no run sends the receipt again.
+            if (approval) claimBill(u"D"_s, billNo, {}, u"승인번호 "_s + approvalNo + u" 저장 실패"_s);
         });
     ShowMessageText(u"자료를 저장했습니다."_s);
     setModified(false);

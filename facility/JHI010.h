@@ -59,9 +59,12 @@ public:
                                const QString& approvalNo, const QString& approvalDate);
     void ShowCashReceiptError(const QString& replyCode, const QString& message);
 
-    // The usage a receipt of the application is issued (and cancelled) with: a private person's
-    // when the applicant is one ("1"), or when the receipt kind is "3".
+    // The usage a receipt of the application is issued with: a private person's when the
+    // applicant is one ("1"), or when the receipt kind is "3".
     static bool isIndividual(const QString& taxCom, const QString& taxGubun);
+    // The usage a cancel is sent with: a private person's when the applicant is one ("1") or
+    // no person kind is given.
+    static bool isIndividualCancel(const QString& taxCom);
 
 private:
     void buildLayout();
@@ -72,6 +75,9 @@ private:
     void loadCashRows();
     QSet<QString> issuedBills() const;
     bool isOpenApproval(int row) const;
+    QString claimBill(const QString& gubun, const QString& billNo, const QString& replyCode = {},
+                      const QString& message = {});
+    void offerClaimRelease(const QString& billNo);
 
     QString m_normalSql;
     QString m_cancelledSql;

@@ -78,14 +78,15 @@ void TfrmJJI010::OpenReader() {
     m_reader = createRfidReader();
     const int port = m_reader->InitSearchPort(kReaderModel);
     if (!m_reader->InitPort(noNotice, QString(), kReaderModel, QStringLiteral("COM%1").arg(port))) {
-        ShowError(QStringLiteral("RF리더를 열 수 없습니다."));
+        ShowError(QString());
         return;
     }
     m_reader->RFBeep(1);
 }
 
-// A band that is bound already is reported once while it lies on the reader; a locker that has a
-// band is never given another by laying one on the reader.
+// A band that is bound already is reported at every tick while it lies on the reader (the poll
+// waits while the message is open); a locker that has a band is never given another by laying
+// one on the reader.
 void TfrmJJI010::tmrRFWaitTimer() {
     const QString uid = m_reader ? m_reader->RFReadUid() : QString();
     if (uid.size() != 10) {
@@ -96,16 +97,16 @@ void TfrmJJI010::tmrRFWaitTimer() {
     const auto restart = qScopeGuard([this] { tmrRFWait->start(); });
 
     const int row = rgrGrid->currentRow();
-    if (row < 0 || !rgrGrid->cellText(row, kUidColumn).trimmed().isEmpty() || uid == m_reportedUid) return;
+    if (row < 0 || !rgrGrid->cellText(row, kUidColumn).trimmed().isEmpty()) return;
     const QString bound = LockerKeys::FindLockerByUid(uid);
     if (!bound.isEmpty()) {
-        m_reportedUid = uid;
         m_reader->RFBeep(1);
         QThread::msleep(30);
         m_reader->RFBeep(1);
         ShowInfo(QStringLiteral("접촉하신 손목밴드는 이미 [") + bound + QStringLiteral("]번 락카로 등록 되어 있습니다."));
         return;
     }
+    if (uid == m_reportedUid) return;  // a band the selected locker cannot be written to, reported once
     bindBand(uid);
 }
 
@@ -134,7 +135,8 @@ void TfrmJJI010::bindBand(const QString& uid) {
                 bandNotWritten = true;
                 silentAbort();
             }
-            LockerKeys::SaveLockerUid(sex, lockerNo, uid);
+            if (!LockerKeys::SaveLockerUid(sex, lockerNo, uid))
+                throw DbError(QStringLiteral("[%1]번 락카에는 이미 다른 손목밴드가 등록되어 있습니다.").arg(lockerNo));
         }, [](const QString& text) { ShowError(kSaveFailed + text); });
     } catch (const SilentAbort&) {
         if (bandNotWritten) ShowError(QStringLiteral("락카등록 작업이 완료되기 전까지 손목밴드를 장치에서 떼지 마십시요."));

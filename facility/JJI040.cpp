@@ -270,8 +270,14 @@ void TfrmJJI040::bbtCancelClick(QObject* sender) {
 
 void TfrmJJI040::bbtDeleteClick(QObject* sender) { bbtLockerStatusClick(sender); }
 
-// Answering No changes nothing and reports nothing. A line delete names the selected postpaid
-// line; the state changes send no line.
+void TfrmJJI040::searchAgain() {
+    bbtCancelClick(bbtCancel);
+    bbtSearchClick(bbtSearch);
+}
+
+// Answering No changes nothing and searches again, without reporting a save. A line delete names
+// the selected postpaid line (none when no line is selected, which the procedure refuses); the
+// state changes send no line.
 void TfrmJJI040::bbtLockerStatusClick(QObject* sender) {
     auto* button = qobject_cast<QWidget*>(sender);
     ShowMessageText({});
@@ -296,21 +302,17 @@ void TfrmJJI040::bbtLockerStatusClick(QObject* sender) {
     QString line;
     if (sender == bbtInStatus) {
         if (state == u"입장") return ShowInfo(QStringLiteral("현재 입장상태입니다. 확인 바랍니다."));
-        if (!AskYesNo(QStringLiteral("락카키를 입장상태로 변경하시겠습니까?"))) return;
+        if (!AskYesNo(QStringLiteral("락카키를 입장상태로 변경하시겠습니까?"))) return searchAgain();
         mode = QStringLiteral("1");
     } else if (sender == bbtOutStatus) {
         if (state == u"대기") return ShowInfo(QStringLiteral("현재 대기상태입니다. 확인 바랍니다."));
-        if (!AskYesNo(QStringLiteral("락카키를 대기상태로 변경하시겠습니까?"))) return;
+        if (!AskYesNo(QStringLiteral("락카키를 대기상태로 변경하시겠습니까?"))) return searchAgain();
         mode = QStringLiteral("2");
     } else {
         const int lineRow = rgrPostpaid->currentRow();
-        if (lineRow < 0) {
-            ShowInfo(QStringLiteral("삭제할 락카후불매출을 선택하십시오."));
-            silentAbort();
-        }
-        if (!AskYesNo(QStringLiteral("락카후불매출을 삭제하시겠습니까?"))) return;
+        if (!AskYesNo(QStringLiteral("락카후불매출을 삭제하시겠습니까?"))) return searchAgain();
         mode = QStringLiteral("3");
-        line = rgrPostpaid->cellText(lineRow, QStringLiteral("SEQ_NO"));
+        if (lineRow >= 0) line = rgrPostpaid->cellText(lineRow, QStringLiteral("SEQ_NO"));
     }
 
     runSave(true, [&] {
@@ -325,7 +327,6 @@ void TfrmJJI040::bbtLockerStatusClick(QObject* sender) {
         prcProc.setParam(QStringLiteral("AEDITSTATUS"), mode);
         prcProc.execProc();
     }, [](const QString& text) { ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text); });
-    bbtCancelClick(bbtCancel);
-    bbtSearchClick(bbtSearch);
+    searchAgain();
     ShowMessageText(QStringLiteral("자료를 저장했습니다."));
 }

@@ -44,6 +44,7 @@ private:
     void loadSelectedLocker();
     void loadEntryClasses();
     void loadGrid(DataGrid* grid, SqlQuery& query);
+    void searchAgain();
 };
 
 extern TfrmJJI040* frmJJI040;

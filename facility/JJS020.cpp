@@ -1,5 +1,6 @@
 #include "facility/JJS020.h"
 #include "facility/LockerKeys.h"
+#include "framework/LookupParts.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/NumberEdit.h"
@@ -14,4 +15,9 @@ TfrmJJS020::TfrmJJS020(QWidget* parent) : TfrmZZS020(parent, QStringLiteral("frm
         const char* title;
     } columns[] = {{"LOCKER_NO", "락카번호"}, {"STATUS_NAME", "락카상태"}, {"LOCKER_UID", "락카식별번호"}, {"REMARKS", "비고"}};
     for (const auto& c : columns) rgrGrid->addColumn(GridColumn(QLatin1String(c.field), QString::fromUtf8(c.title), 90).bytes(0));
+}
+
+void TfrmJJS020::bbtSearchClick(QObject* sender) {
+    TfrmZZS020::bbtSearchClick(sender);
+    showNothingFound();
 }

@@ -1,5 +1,6 @@
 #include "facility/JJS030.h"
 #include "facility/LockerKeys.h"
+#include "framework/LookupParts.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/NumberEdit.h"
@@ -14,4 +15,9 @@ TfrmJJS030::TfrmJJS030(QWidget* parent) : TfrmZZS020(parent, QStringLiteral("frm
         const char* title;
     } columns[] = {{"LOCKER_NO", "락카번호"}, {"SEQ_NO", "순번"}, {"SALE_DATE", "후불일자"}, {"SALE_TIME", "후불시간"}, {"UPJANG_NAME", "영업장명"}, {"GUBUN", "구분"}, {"MENU_NAME", "메뉴명"}, {"SALE_QTY", "수량"}, {"SALE_AMT", "금액"}};
     for (const auto& c : columns) rgrGrid->addColumn(GridColumn(QLatin1String(c.field), QString::fromUtf8(c.title), 90).bytes(0));
+}
+
+void TfrmJJS030::bbtSearchClick(QObject* sender) {
+    TfrmZZS020::bbtSearchClick(sender);
+    showNothingFound();
 }

@@ -161,10 +161,9 @@ void TfrmJMI030::bbtAddClick(QObject*) {
     m_previousTables = 0;
 }
 
-// Any booking that keeps tables (every status but "C") is checked against the slot's free
-// tables, a changed one with the tables it held before; the procedure checks again against the
-// stored count. The list and the bookings are searched again afterwards, so that the free
-// tables shown are those now stored.
+// A new booking is checked against the slot's free tables as searched, a booking in status "U"
+// with the tables it held before; the procedure checks every booking again against the stored
+// count. Afterwards the slot's bookings are loaded again; the forecast stays as searched.
 void TfrmJMI030::bbtSaveClick(QObject* sender) {
     TfrmZZI010::bbtSaveClick(sender);
     rgrBooking->post();
@@ -173,9 +172,14 @@ void TfrmJMI030::bbtSaveClick(QObject* sender) {
     const QString number = rgrBooking->cellText(row, QStringLiteral("RSV_NO"));
     const QString status = rgrBooking->cellText(row, QStringLiteral("STATUS_CODE"));
     const qint64 tables = rgrBooking->cellValue(row, QStringLiteral("SALE_QTY")).toLongLong();
-    const qint64 free = rgrGrid->currentRow() < 0 ? 0 : rgrGrid->cellValue(rgrGrid->currentRow(), QStringLiteral("RE_TABLE_CNT")).toLongLong();
+    const int slotRow = rgrGrid->currentRow();
+    const qint64 free = slotRow < 0 ? 0 : rgrGrid->cellValue(slotRow, QStringLiteral("RE_TABLE_CNT")).toLongLong();
     if (number.isEmpty() && free < tables) refuse(kNoTables);
-    if (!number.isEmpty() && status != u"C" && free + m_previousTables - tables < 0) refuse(kNoTables);
+    if (!number.isEmpty() && status == u"U") {
+        ShowInfo(slotRow < 0 ? QString() : rgrGrid->cellText(slotRow, QStringLiteral("RE_TABLE_CNT")));
+        ShowInfo(rgrBooking->cellText(row, QStringLiteral("SALE_QTY")));
+        if (free + m_previousTables - tables < 0) refuse(kNoTables);
+    }
     const QString mode = number.isEmpty() ? QStringLiteral("R") : status == u"C" ? QStringLiteral("C") : QStringLiteral("U");
 
     runSave(true, [&] {
@@ -193,7 +197,7 @@ void TfrmJMI030::bbtSaveClick(QObject* sender) {
         prcProc.execProc();
     }, [](const QString& text) { ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text); });
     ShowMessageText(QStringLiteral("자료를 저장했습니다."));
-    ReloadForecast();
+    LoadReservations();
     m_previousTables = 0;
 }
 

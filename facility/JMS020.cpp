@@ -1,5 +1,6 @@
 #include "facility/JMS020.h"
 #include "framework/GridWorksheet.h"
+#include "framework/HelpTypes.h"
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
@@ -20,13 +21,15 @@ const char* const kBookingsSql =
     "SELECT RSV_NO, (SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'C0001' AND DETAIL = A.STATUS_CODE) AS STATUS_NAME, USE_DATE, "
     "CASE WHEN PLACE_GUBUN = 'O' THEN '실외' ELSE '실내' END AS PLACE_NAME, USE_TIME, GUEST_NAME, GUEST_TEL, SALE_QTY, REMARKS "
     "FROM JM020MS A WHERE USE_DATE BETWEEN :DATE_FROM AND :DATE_TO "
-    "AND (:GUEST_NAME IS NULL OR GUEST_NAME LIKE :GUEST_NAME) AND (:GUEST_TEL IS NULL OR GUEST_TEL LIKE :GUEST_TEL) "
+    "AND (:GUEST_NAME IS NULL OR GUEST_NAME LIKE :GUEST_NAME ESCAPE '\\') "
+    "AND (:GUEST_TEL IS NULL OR GUEST_TEL LIKE :GUEST_TEL ESCAPE '\\') "
     "AND (:WITH_CANCELLED = 'Y' OR COALESCE(STATUS_CODE, ' ') <> 'C') ORDER BY USE_DATE, PLACE_GUBUN, USE_TIME, RSV_NO";
 
-// A filter counts from two characters on, as a part of the field.
+// A filter counts from two characters on, as a part of the field; what is typed is matched as it
+// stands ("_" and "%" are no wildcards).
 QString containing(const QLineEdit* field) {
     const QString text = field->text().trimmed();
-    return text.size() < 2 ? QString() : QLatin1Char('%') + text + QLatin1Char('%');
+    return text.size() < 2 ? QString() : containsPattern(text);
 }
 
 }  // namespace

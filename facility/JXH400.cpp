@@ -50,6 +50,8 @@ void TfrmJXH400::bbtCloseClick(QObject*) {
 }
 
 bool PickDepartment(QString& code, QString& name) {
+    code.clear();
+    name.clear();
     std::unique_ptr<TfrmJXH400> owned(createForm<TfrmJXH400>());
     owned->FormShow();
     TfrmJXH400* window = owned.release();

@@ -16,6 +16,6 @@ public:
     virtual void rgrGridDblClick();
 };
 
-// Shows the department window. True with the chosen code and name; false, with both left as
-// they were, when it was closed without a choice.
+// Shows the department window. True with the chosen code and name; false, with both empty, when
+// it was closed without a choice (the callers then empty their fields).
 bool PickDepartment(QString& code, QString& name);

@@ -37,8 +37,7 @@ QString linesSql() {
                "FROM IA010MS A JOIN JA010MS O ON O.UPJANG_CODE = A.UPJANG_CODE "
                "LEFT JOIN (SELECT UPJANG_CODE, MENU_CODE, MAX(MENU_NAME) AS MENU_NAME FROM JB010MS "
                "GROUP BY UPJANG_CODE, MENU_CODE) N ON N.UPJANG_CODE = A.UPJANG_CODE AND N.MENU_CODE = A.MENU_CODE "
-               "WHERE A.SALE_DATE = :SALE_DATE AND A.UPJANG_CODE = :UPJANG_CODE AND ") +
-           visibleOutletTypes(QStringLiteral("O.UPJANG_TYPE")) +
+               "WHERE A.SALE_DATE = :SALE_DATE AND A.UPJANG_CODE = :UPJANG_CODE") +
            QStringLiteral(" AND A.POS_NO NOT IN ('65', '66', '67', '68', '69') AND A.U_DATE < :SOLD_BEFORE "
                           "GROUP BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ "
                           "HAVING SUM(CASE WHEN COALESCE(TRIM(A.RF_NUMBER), '') <> '' THEN 1 ELSE 0 END) = 0 "
@@ -133,7 +132,6 @@ void TfrmJXI140::FormShow() {
 void TfrmJXI140::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(QStringLiteral("SALE_DATE"), dateParam(med_sale_date));
     qryQuery.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text().trimmed());
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
     qryQuery.setParam(QStringLiteral("SOLD_BEFORE"), Clock::now().addSecs(-kSettleSeconds));
     TfrmZZI090::bbtSearchClick(sender);
     LoadUnregisteredPasses();

@@ -50,8 +50,6 @@ const QString kCardsSql = QStringLiteral(
     "(SELECT MAX(SUBSTR(B.MEMBER_NO, 5, 4)) FROM BB020MS B WHERE B.RF_NUMBER = D.RF_NUMBER "
     "AND SUBSTR(B.MEMBER_NO, 1, 2) = '13') AS CARD_NO, D.REMARKS FROM JK050DT D WHERE D.SEQ_NO = :SEQ_NO ORDER BY D.QTY_SEQ");
 
-const QString kWideDepartmentSql = QStringLiteral(
-    "SELECT COUNT(*) FROM QA010MS WHERE EMP_NO = :EMP_NO AND EMP_AFF_DEPT_CODE IN ('0025', '0366')");
 
 QString today() { return TodayYmd(); }
 
@@ -201,8 +199,7 @@ void TfrmJXI400::showEvent(QShowEvent* event) {
     guard([this] { FormShow(); });
 }
 
-// The user's own department (valid today) is both the default condition and what decides
-// whether every department is listed.
+// The user's own department (valid today) is the default condition.
 void TfrmJXI400::FormShow() {
     edt_EmpNo->setText(userId);
     edt_UseDate->setText(DashDate(today()));
@@ -213,23 +210,20 @@ void TfrmJXI400::FormShow() {
     qryTemp.setParam(QStringLiteral("EMP_NO"), userId);
     qryTemp.setParam(QStringLiteral("TODAY"), DashDate(today()));
     qryTemp.open();
-    m_ownDepartment = qryTemp.isEmpty() ? QString() : qryTemp.cellText(0, 0);
-    edt_DeptCode->setText(m_ownDepartment);
+    edt_DeptCode->setText(qryTemp.isEmpty() ? QString() : qryTemp.cellText(0, 0));
     lbl_DeptName->setText(qryTemp.isEmpty() ? QString() : qryTemp.cellText(0, 1));
-    qryTemp.close();
-    qryTemp.setSql(kWideDepartmentSql);
-    qryTemp.setParam(QStringLiteral("EMP_NO"), userId);
-    qryTemp.open();
-    m_wide = FieldValue(qryTemp.cell(0, 0)).asInt64() > 0;
     qryTemp.close();
 }
 
-// The managing departments list every department unless another one is asked for; everyone
-// else lists the department asked for, or his own.
-QString TfrmJXI400::listedDepartment() const {
+bool TfrmJXI400::managesEveryDepartment() const {
     const QString typed = edt_DeptCode->text().trimmed();
-    if (m_wide) return typed == u"0025" || typed == u"0366" ? QString() : typed;
-    return typed.isEmpty() ? m_ownDepartment : typed;
+    return typed == u"0025" || typed == u"0366";
+}
+
+// The two managing departments list every department, as does an empty code; any other code
+// lists its own department.
+QString TfrmJXI400::listedDepartment() const {
+    return managesEveryDepartment() ? QString() : edt_DeptCode->text().trimmed();
 }
 
 // ------------------------------------------------------------------ list and panels
@@ -375,12 +369,15 @@ void TfrmJXI400::edtRemarks2Change(QWidget* sender) {
     setModified(true);
 }
 
-// A department left unchosen keeps what the panel had.
+// The chosen department (empty when none was chosen) goes to the panel, its name also to the
+// list's current row.
 void TfrmJXI400::bbt_DeptHelp2Click(QObject*) {
     QString code, name;
-    if (!PickDepartment(code, name)) return;
+    PickDepartment(code, name);
     lbl_DeptName2->setText(name);
     edt_DeptCode2->setText(code);
+    const int row = rgrGrid->currentRow();
+    if (row >= 0) rgrGrid->setCell(row, QStringLiteral("DEPT_NAME"), name);
 }
 
 // ------------------------------------------------------------------ saves
@@ -466,8 +463,8 @@ void TfrmJXI400::refuseCard(const QString& text) {
     silentAbort();
 }
 
-// A card is lent while the registration has room for it and the card is not out on any loan:
-// a card has one open loan at most.
+// A card is lent while the registration has room for it and does not hold it yet; a card out on
+// one loan registered today is lent after a word to the user.
 void TfrmJXI400::sbtTypeEnterClick(QObject*) {
     ShowMessageText({});
     requireUsable(sbtTypeEnter);
@@ -483,17 +480,19 @@ void TfrmJXI400::sbtTypeEnterClick(QObject*) {
     qryTemp.setSql(QStringLiteral(
         "SELECT (SELECT COUNT(*) FROM JK050DT WHERE SEQ_NO = :SEQ_NO) AS CARDS, "
         "(SELECT COUNT(*) FROM JK050DT WHERE SEQ_NO = :SEQ_NO AND RF_NUMBER = :RF_NUMBER) AS HELD, "
-        "(SELECT COUNT(*) FROM JK050DT WHERE RF_NUMBER = :RF_NUMBER AND RETURN_DATE IS NULL) AS OPEN_LOANS"));
+        "(SELECT COUNT(*) FROM JK050DT WHERE RF_NUMBER = :RF_NUMBER AND REG_DATE = :TODAY AND RETURN_DATE IS NULL) "
+        "AS OPEN_LOANS"));
     qryTemp.setParam(QStringLiteral("SEQ_NO"), seqNo.toInt());
     qryTemp.setParam(QStringLiteral("RF_NUMBER"), rfNumber);
+    qryTemp.setParam(QStringLiteral("TODAY"), today());
     qryTemp.open();
     const qint64 cards = qryTemp.field(QStringLiteral("CARDS")).asInt64();
     const qint64 held = qryTemp.field(QStringLiteral("HELD")).asInt64();
     const qint64 openLoans = qryTemp.field(QStringLiteral("OPEN_LOANS")).asInt64();
     qryTemp.close();
-    if (cards >= persons) refuseCard(QStringLiteral("등록된 이용인원의 카드수량을 초과하였습니다. 확인 바랍니다."));
-    if (held > 0) refuseCard(QStringLiteral("이미 등록된 카드입니다. 확인 바랍니다."));
-    if (openLoans > 0) refuseCard(QStringLiteral("반납되지 않은 카드입니다. 반납 등록 후 다시 등록 바랍니다."));
+    if (cards == persons) refuseCard(QStringLiteral("등록된 이용인원의 카드수량을 초과하였습니다. 확인 바랍니다."));
+    if (held == 1) refuseCard(QStringLiteral("이미 등록된 카드입니다. 확인 바랍니다."));
+    if (openLoans == 1) ShowInfo(QStringLiteral("이용일자에 등록된 카드입니다. 이용일자에 재사용하는 카드인지 확인 바랍니다."));
 
     saveCard(QStringLiteral("I"), QString(), edtVisitName->text());
     LoadIssuedCards();
@@ -543,7 +542,7 @@ void TfrmJXI400::btn_RemarkRegClick(QObject*) {
 
 void TfrmJXI400::rgrBarCodeDblClick() {
     const int row = rgrBarCode->currentRow();
-    if (!m_wide || row < 0) return;
+    if (!managesEveryDepartment() || row < 0) return;
     if (!AskYesNo(QStringLiteral("이 데이타를 삭제하시겠습니까?"))) return;
     saveCard(QStringLiteral("D"), rgrBarCode->cellText(row, QStringLiteral("QTY_SEQ")), edtVisitName->text());
     LoadIssuedCards();

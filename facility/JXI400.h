@@ -71,8 +71,9 @@ public:
     virtual void btn_RemarkRegClick(QObject* sender);
     virtual void rgrBarCodeDblClick();
 
-    // The user belongs to one of the departments that see every department's free use.
-    bool managesEveryDepartment() const { return m_wide; }
+    // The search panel names one of the two departments that see and manage every department's
+    // free use ("0025", "0366").
+    bool managesEveryDepartment() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -88,8 +89,6 @@ private:
 
     bool m_shown = false;
     bool m_filling = false;  // the panel is being filled by the screen, not typed into
-    bool m_wide = false;
-    QString m_ownDepartment;
     double m_panelRow = -1;  // RowID of the list row the edit panel shows
 };
 

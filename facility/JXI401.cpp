@@ -156,7 +156,7 @@ void TfrmJXI401::bbtCancelClick(QObject* sender) {
 // A department left unchosen keeps what the fields had.
 void TfrmJXI401::bbt_DeptHelp2Click(QObject*) {
     QString code, name;
-    if (!PickDepartment(code, name)) return;
+    PickDepartment(code, name);
     edt_DeptCode2->setText(code);
     lbl_DeptName2->setText(name);
 }

@@ -31,17 +31,16 @@ QString linesSql(const QString& condition) {
                           "A.SALE_YN, (SELECT MAX(N.MENU_NAME) FROM JB010MS N WHERE N.UPJANG_CODE = A.UPJANG_CODE "
                           "AND N.MENU_CODE = A.MENU_CODE) AS MENU_NAME, A.SALE_AMT, A.U_DATE, A.REMARKS "
                           "FROM IA010MS A JOIN JA010MS O ON O.UPJANG_CODE = A.UPJANG_CODE "
-                          "WHERE A.SALE_DATE = :SALE_DATE AND ") +
-           visibleOutletTypes(QStringLiteral("O.UPJANG_TYPE")) + QStringLiteral(" AND ") + condition +
+                          "WHERE A.SALE_DATE = :SALE_DATE AND ") + condition +
            QStringLiteral(" ORDER BY A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ");
 }
 
-// A bill of the entered POS, found under the POS itself and under every outlet and POS it
-// sells for.
+// A bill of the entered POS, found under every outlet and POS the multi-outlet map has it sell
+// for.
 const QString kBillCondition = QStringLiteral(
-    "((A.UPJANG_CODE = :UPJANG_CODE AND A.POS_NO = :POS_NO) OR EXISTS (SELECT 1 FROM JA020MS M "
+    "EXISTS (SELECT 1 FROM JA020MS M "
     "WHERE M.UPJANG_CODE = :UPJANG_CODE AND M.POS_NO = :POS_NO AND M.MULTI_UPJANG_CODE = A.UPJANG_CODE "
-    "AND M.MULTI_POS_NO = A.POS_NO)) AND A.BILL_NO = :BILL_NO AND (:BILL_SEQ IS NULL OR A.BILL_SEQ = :BILL_SEQ)");
+    "AND M.MULTI_POS_NO = A.POS_NO) AND A.BILL_NO = :BILL_NO AND (:BILL_SEQ IS NULL OR A.BILL_SEQ = :BILL_SEQ)");
 const QString kRfCondition = QStringLiteral("A.RF_NUMBER = :RF_NUMBER");
 
 // The passes of an RF number from the sale day on, each with the number the lift sold it
@@ -150,7 +149,6 @@ void TfrmJXS110::bbtSearchClick(QObject* sender) {
     const bool byRfNumber = rfNumber.size() >= kRfNumberMinimum;
     qryQuery.setSql(linesSql(byRfNumber ? kRfCondition : kBillCondition));
     qryQuery.setParam(QStringLiteral("SALE_DATE"), dateParam(med_sale_date));
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
     if (byRfNumber) {
         qryQuery.setParam(QStringLiteral("RF_NUMBER"), rfNumber);
     } else {

@@ -114,10 +114,10 @@ void TfrmJXS402::bbtSearchClick(QObject* sender) {
     TfrmZZI080::bbtSearchClick(sender);
 }
 
-// A department left unchosen keeps what the fields had.
+// A department left unchosen empties the fields.
 void TfrmJXS402::bbt_DeptHelp2Click(QObject*) {
     QString code, name;
-    if (!PickDepartment(code, name)) return;
+    PickDepartment(code, name);
     edt_DeptCode2->setText(code);
     lbl_DeptName2->setText(name);
 }

@@ -52,13 +52,15 @@ void LockerKeys::LoadLockers(DataGrid* grid, const QString& sexCode, qint64 from
     grid->appendRecords(query);
 }
 
-void LockerKeys::SaveLockerUid(const QString& sexCode, const QString& lockerNo, const QString& uid) {
+bool LockerKeys::SaveLockerUid(const QString& sexCode, const QString& lockerNo, const QString& uid) {
+    const bool binding = !uid.trimmed().isEmpty();
     SqlQuery query;
-    query.setSql(QStringLiteral("UPDATE JJ010MS SET LOCKER_UID = :LOCKER_UID WHERE SEX_CODE = :SEX_CODE AND LOCKER_NO = :LOCKER_NO"));
+    query.setSql(QStringLiteral("UPDATE JJ010MS SET LOCKER_UID = :LOCKER_UID WHERE SEX_CODE = :SEX_CODE AND LOCKER_NO = :LOCKER_NO") +
+                 (binding ? QStringLiteral(" AND COALESCE(TRIM(LOCKER_UID), '') = ''") : QString()));
     query.setParam(kUid, uid);
     query.setParam(kSex, sexCode);
     query.setParam(kLockerNo, lockerNo);
-    query.execSql();
+    return query.execSql() > 0 || !binding;
 }
 
 QString LockerKeys::FindLockerByUid(const QString& uid) {

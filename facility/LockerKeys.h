@@ -13,8 +13,9 @@ namespace LockerKeys {
 // Fills the grid with the lockers of the sex whose numbers lie in the range: number, status
 // name, UID. The grid is emptied first; a database error leaves it empty and travels on.
 void LoadLockers(DataGrid* grid, const QString& sexCode, qint64 fromNo, qint64 toNo);
-// Stores the UID on the locker (one blank unbinds it), inside the caller's transaction.
-void SaveLockerUid(const QString& sexCode, const QString& lockerNo, const QString& uid);
+// Stores the UID on the locker (one blank unbinds it), inside the caller's transaction. A band is
+// stored only on a locker that has none: false when another workstation has bound one since.
+bool SaveLockerUid(const QString& sexCode, const QString& lockerNo, const QString& uid);
 // The number of the locker that carries the UID; empty when none does.
 QString FindLockerByUid(const QString& uid);
 int CountLockersInRange(const QString& sexCode, qint64 fromNo, qint64 toNo);

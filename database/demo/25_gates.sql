@@ -80,6 +80,11 @@ INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN,
     ('20270109', '5002', '06', '9102', 1, 'Y', 2, 0, '151', '1000', NULL, 'G270109901', '2027-01-09 10:06:00', 'G5002061', '10.50.2.16'),
     ('20270109', '5002', '06', '9103', 1, 'Y', 2, 0, '152', '1000', NULL, 'G270109902', '2027-01-09 10:07:00', 'G5002061', '10.50.2.16');
 
+-- The lift's ticket office POS 05 sells under its own outlet and POS (the ticket trace finds a
+-- bill through the multi-outlet map)
+INSERT INTO JA020MS (UPJANG_CODE, POS_NO, MULTI_UPJANG_CODE, MULTI_POS_NO, DISPLAY_SEQ, U_EMP_NO, U_DATE, U_IP) VALUES
+    ('5001', '05', '5001', '05', '01', 'A0001', '2026-11-02 08:42:00', '10.10.30.21');
+
 -- Lift tickets of 2026-12-05 with their RF numbers, sold against partner coupons
 INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, SALE_QTY, SALE_AMT, RF_NUMBER, ACCEPT_MEMBER_NO, U_DATE, U_EMP_NO, U_IP) VALUES
     ('20261205', '5001', '05', '9001', 1, 'Y', 1, 52000, 'L261205001', '7100000001', '2026-12-05 09:00:00', 'L5001051', '10.50.1.15'),

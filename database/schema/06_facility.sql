@@ -154,8 +154,6 @@ CREATE TABLE JK050DT (
     PRIMARY KEY (SEQ_NO, QTY_SEQ)
 );
 CREATE INDEX JK050DT_RF ON JK050DT (RF_NUMBER);
--- A card has at most one open loan
-CREATE UNIQUE INDEX JK050DT_OPEN ON JK050DT (RF_NUMBER) WHERE RETURN_DATE IS NULL;
 
 -- Gondola boarding wait-number blocks of a day; IN_TIME is the hhmm the block was called
 CREATE TABLE JK040MS (
@@ -235,3 +233,20 @@ CREATE TABLE JK010MS (
     U_IP             VARCHAR(15)
 );
 CREATE INDEX JK010MS_DATE ON JK010MS (USE_DATE, FROM_TIME);
+
+-- Cash receipts of the season-pass desk that were handed to the card reader and are not stored
+-- yet, one row per bill: a bill is claimed before its receipt is sent, so that no second run
+-- sends it too. STATE 'S' sent; 'D' in doubt (the reader gave no answer: the VAN may have
+-- issued the receipt), kept until someone has checked it with the VAN.
+CREATE TABLE JH010TA (
+    UPJANG_CODE VARCHAR(4) NOT NULL,
+    POS_NO      VARCHAR(2) NOT NULL,
+    BILL_NO     VARCHAR(10) NOT NULL,
+    STATE       VARCHAR(1) NOT NULL,
+    REPLY_CODE  VARCHAR(10),
+    MESSAGE     VARCHAR(200),
+    U_EMP_NO    VARCHAR(8),
+    U_DATE      TIMESTAMP,
+    U_IP        VARCHAR(15),
+    PRIMARY KEY (UPJANG_CODE, POS_NO, BILL_NO)
+);

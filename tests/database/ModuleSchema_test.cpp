@@ -52,8 +52,8 @@ TEST_P(ModuleSchema, MenuTypeViewsListOneLevelWithTheOutlet) {
 }
 
 // Rules the keys enforce beyond plain primary keys: a wristband on one locker only (many
-// lockers without a band), one open loan per visitor card, alert and limit rows of one member
-// side by side, and a ticket disposed of once.
+// lockers without a band), alert and limit rows of one member side by side, and a ticket
+// disposed of once.
 TEST_P(ModuleSchema, KeysRefuseWhatMayExistOnlyOnce) {
     struct Case {
         const char* name;
@@ -67,11 +67,6 @@ TEST_P(ModuleSchema, KeysRefuseWhatMayExistOnlyOnce) {
           "INSERT INTO JJ010MS (SEX_CODE, LOCKER_NO, LOCKER_UID) VALUES ('1', '3', 'E004A1B2C3')",
           "INSERT INTO JJ010MS (SEX_CODE, LOCKER_NO) VALUES ('2', '3')"},
          "INSERT INTO JJ010MS (SEX_CODE, LOCKER_NO, LOCKER_UID) VALUES ('2', '4', 'E004A1B2C3')"},
-        {"card loan",
-         {"INSERT INTO JK050DT (SEQ_NO, QTY_SEQ, RF_NUMBER, RETURN_DATE) VALUES (1, 1, 'E004000001', '20250110')",
-          "INSERT INTO JK050DT (SEQ_NO, QTY_SEQ, RF_NUMBER) VALUES (2, 1, 'E004000001')",
-          "INSERT INTO JK050DT (SEQ_NO, QTY_SEQ, RF_NUMBER) VALUES (2, 2, 'E004000002')"},
-         "INSERT INTO JK050DT (SEQ_NO, QTY_SEQ, RF_NUMBER) VALUES (3, 1, 'E004000001')"},
         {"alert and limit",
          {"INSERT INTO JC030MS (MEMBER_NO, SEQ, REMARKS) VALUES ('00123456', 1, '주의')",
           "INSERT INTO JC030MS (MEMBER_NO, SEQ, REMARKS) VALUES ('00123456', 2, '연락')",

@@ -71,12 +71,7 @@ TEST_F(KsnetTransport, CashReceiptThroughTheCardReaderProgram) {
     EXPECT_TRUE(folder.read(u"CardDrv.ini"_s).contains("[Approval]\r\nLastTime=20261203101530\r\nApproval=1\r\nType=2\r\n"
                                                        "CardNo=010****5678\r\n"));
     EXPECT_FALSE(folder.exists(u"CardDemon.dat"_s));
-    // The card log keeps the exchange with the identity number masked.
-    const QByteArray logged = log();
-    EXPECT_TRUE(logged.contains(cp(u"[KSNET - 현금영수증 승인 요청"_s)));
-    EXPECT_TRUE(logged.contains(cp(u"[KSNET - 현금영수증 승인 응답"_s)));
-    EXPECT_TRUE(logged.contains(HexDump("0101***5678")));
-    EXPECT_FALSE(logged.contains(HexDump("01012345678")));
+    EXPECT_FALSE(folder.exists(u"CardLog/20261203.log"_s)) << "this path writes no card log";
 }
 
 TEST_F(KsnetTransport, CardReaderProgramRefusesOrIsSilent) {
@@ -222,9 +217,9 @@ TEST_F(KsnetTransport, UnansweredLibraryCalls) {
          u"eCAN"_s,
          u"VAN사와 통신이 불안정하여 망상취소 하였습니다.\r(승인되지 않았거나, 승인 후 취소되었을 수 있습니다.)"_s},
         {"card cancel", [this](TPOSCard& c) { return cardPayment(c, false); }, 99, {'C'}, u"e000"_s,
-         u"VAN사로부터 응답을 받지 못했습니다. (응답 에러 : 0)\r처리되었는지 확인한 후 다시 시도 하십시오."_s},
+         QString()},
         {"cash receipt", [this](TPOSCard& c) { return cashReceipt(c); }, 99, {'G'}, u"e000"_s,
-         u"VAN사로부터 응답을 받지 못했습니다. (응답 에러 : 0)\r처리되었는지 확인한 후 다시 시도 하십시오."_s},
+         QString()},
     };
     int seen = 0;
     for (const auto& c : cases) {

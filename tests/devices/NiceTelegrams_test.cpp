@@ -80,13 +80,20 @@ TEST_F(NiceTelegrams, CardApprovalAndCancel) {
     EXPECT_EQ(cancel.req.cancelNo, u"23456789"_s);
 }
 
-// A cash-receipt cancel names the approval it cancels, as every other cancel does.
-TEST_F(NiceTelegrams, CashReceiptCancelKeepsItsReference) {
+// A cash-receipt cancel with an identity number leaves the cancelled approval's number and date
+// out (blanks), in the object too; the VAN's test identity keeps them.
+TEST_F(NiceTelegrams, CashReceiptCancelLeavesItsReferenceOut) {
     TPOSCard c = card(ApprovalKind::CashReceipt, false, u"01012345678"_s, true);
     const QByteArray t = BuildNiceRequest(c);
     EXPECT_EQ(at(t, 28, 6), "042021");
     EXPECT_EQ(at(t, 96, 2), "01");
-    EXPECT_EQ(at(t, 125, 14), "23456789261201");
+    EXPECT_EQ(at(t, 125, 14), QByteArray(14, ' '));
+    EXPECT_TRUE(c.req.cancelNo.isEmpty());
+    EXPECT_TRUE(c.req.cancelDate.isEmpty());
+
+    TPOSCard test = card(ApprovalKind::CashReceipt, false, u"0100001234"_s, true);
+    test.req.niceTestIdentity = u"0100001234"_s;
+    EXPECT_EQ(at(BuildNiceRequest(test), 125, 14), "23456789261201");
 }
 
 TEST_F(NiceTelegrams, SignedCardApproval) {

@@ -186,6 +186,7 @@ TEST_F(NiceTransport, RelayWhenTheVanCannotBeReached) {
     EXPECT_TRUE(line.endsWith("|20261203-5057-02-0123-4|"));
     EXPECT_EQ(line.size(), 1 + 240 + 25);
     EXPECT_FALSE(folder.exists(u"CardDemon.dat"_s));
+    EXPECT_FALSE(log().contains(HexDump("Y0240TAX"))) << "the relay exchange is not logged";
 
     // A failed ping: the library is not called at all.
     VanPeer van(kNiceVanPort, 1, VanPeer::Telegram, [](const QByteArray&) { return NiceReplies::reply({}); });

@@ -11,7 +11,9 @@
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "framework/workbook/WorkbookExport.h"
+#include "framework/data/StoredProc.h"
 #include "tests/support/GridRows.h"
+#include "tests/support/OtherWorkstation.h"
 #include "tests/support/QueryRows.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
@@ -21,7 +23,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QSet>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -120,7 +124,8 @@ TEST_P(Bbq, ForecastListsTheDaysAndStoresChangedRows) {
 }
 
 // The slots of the period are created for the place and time part chosen; a slot that exists
-// keeps its counts. Without a place nothing is created.
+// keeps its counts. Without a place, or with a table count that is no number, nothing is
+// created.
 TEST_P(Bbq, ForecastCreation) {
     std::unique_ptr<TfrmJMI010> screen(static_cast<TfrmJMI010*>(ScreenRegistry::create(u"TfrmJMI010"_s)));
     screen->ensureCreated();
@@ -131,8 +136,15 @@ TEST_P(Bbq, ForecastCreation) {
     guard([&] { screen->bbtCreateClick(screen->bbtCreate); });
     EXPECT_EQ(messages.errors().value(0), kSaveFailed + u"장소구분은 실내(I) 또는 실외(O)여야 합니다."_s);
 
+    // A table count with letters is refused by name, and nothing is created.
     messages.clear();
     screen->wcbPlaceCode->setCurrentIndex(0);
+    screen->edt_TimeTerm->setText(u"2x"_s);
+    guard([&] { screen->bbtCreateClick(screen->bbtCreate); });
+    EXPECT_EQ(messages.errors().value(0), kSaveFailed + u"테이블수 '2x' 은(는) 0 이상의 숫자여야 합니다."_s);
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM JM010MS"_s), QStringList{u"2"_s});
+
+    messages.clear();
     screen->edt_TimeTerm->setText(u"20"_s);
     guard([&] { screen->bbtCreateClick(screen->bbtCreate); });
     EXPECT_TRUE(messages.log().isEmpty());
@@ -143,7 +155,8 @@ TEST_P(Bbq, ForecastCreation) {
 }
 
 // A new booking of the slot for the user: more tables than are free is refused; otherwise it
-// gets its number, and the list shows the free tables now stored.
+// gets its number and the slot's bookings are listed again. The forecast keeps the free tables
+// it was searched with.
 TEST_P(Bbq, NewBookingTakesFreeTables) {
     auto screen = bookingScreen(0);
     EXPECT_EQ(shownRows(screen->rgrBooking, {0, 1, 2}), (QStringList{u"2612050001|예약|R"_s, u"2612050003|취소|C"_s}));
@@ -164,34 +177,40 @@ TEST_P(Bbq, NewBookingTakesFreeTables) {
               QStringList{u"2612050004|R|김관리|010-2222-3333|2|3016|30160001|0"_s});
     EXPECT_EQ(freeTables("I"), u"0"_s);
     EXPECT_EQ(screen->rgrGrid->currentRow(), 0);
-    EXPECT_EQ(screen->rgrGrid->cellText(0, u"RE_TABLE_CNT"_s), u"0"_s) << "the list was searched again";
+    EXPECT_EQ(screen->rgrGrid->cellText(0, u"RE_TABLE_CNT"_s), u"2"_s) << "the forecast is not searched again";
     EXPECT_EQ(screen->rgrBooking->rowCount(), 3);
 }
 
-// A change is checked with the tables the booking held, whatever its status but "C"; a
-// cancellation gives its tables back without a check.
+// A booking in status "U" shows the slot's free tables and its own count, then is checked with
+// the tables it held; one in status "R" is saved as "U" without a check (the procedure still
+// counts the stored free tables); a cancellation gives its tables back without a check.
 TEST_P(Bbq, ChangesAndCancellations) {
-    auto screen = bookingScreen(1);  // outdoors: 1 free, booking 0002 holds 2
+    auto screen = bookingScreen(1);  // outdoors: 1 free, booking 0002 (status U) holds 2
     selectBooking(*screen, 0);
     screen->rgrBooking->setCell(0, u"SALE_QTY"_s, 4);
     save(*screen);
-    EXPECT_EQ(messages.log(), QStringList{u"info: "_s + kNoTables});
+    EXPECT_EQ(messages.log(), (QStringList{u"info: 1"_s, u"info: 4"_s, u"info: "_s + kNoTables}));
+    messages.clear();
     screen->rgrBooking->setCell(0, u"SALE_QTY"_s, 3);
     save(*screen);
+    EXPECT_EQ(messages.log(), (QStringList{u"info: 1"_s, u"info: 3"_s}));
     EXPECT_EQ(queryRows(u"SELECT STATUS_CODE, SALE_QTY FROM JM020MS WHERE RSV_NO = '2612050002'"_s), QStringList{u"U|3"_s});
     EXPECT_EQ(freeTables("O"), u"0"_s);
 
     messages.clear();
     screen = bookingScreen(0);  // indoors: 2 free, booking 0001 (status R) holds 2
     selectBooking(*screen, 0);
-    screen->rgrBooking->setCell(0, u"SALE_QTY"_s, 5);
+    screen->rgrBooking->setCell(0, u"SALE_QTY"_s, 3);
     save(*screen);
-    EXPECT_EQ(messages.log(), QStringList{u"info: "_s + kNoTables});
+    EXPECT_EQ(messages.log(), QStringList());
+    EXPECT_EQ(queryRows(u"SELECT STATUS_CODE, SALE_QTY FROM JM020MS WHERE RSV_NO = '2612050001'"_s), QStringList{u"U|3"_s});
+    EXPECT_EQ(freeTables("I"), u"1"_s);
+    selectBooking(*screen, 0);
     screen->rgrBooking->setCell(0, u"STATUS_CODE"_s, u"C"_s);
     save(*screen);
-    EXPECT_EQ(queryRows(u"SELECT STATUS_CODE, SALE_QTY FROM JM020MS WHERE RSV_NO = '2612050001'"_s), QStringList{u"C|2"_s});
+    EXPECT_EQ(queryRows(u"SELECT STATUS_CODE, SALE_QTY FROM JM020MS WHERE RSV_NO = '2612050001'"_s), QStringList{u"C|3"_s});
     EXPECT_EQ(freeTables("I"), u"4"_s);
-    EXPECT_EQ(messages.log().size(), 1);
+    EXPECT_EQ(messages.log(), QStringList());
 }
 
 // The stored count decides: a booking another workstation made meanwhile is not overbooked.
@@ -213,6 +232,40 @@ TEST_P(Bbq, TheStoredFreeTablesDecide) {
     EXPECT_EQ(messages.log(), QStringList{u"info: 저장할 예약을 선택하십시오."_s});
 }
 
+// Twenty workstations booking the same day at once (one after another where the database has one
+// connection) all get booking numbers of their own, drawn in the saving procedure.
+TEST_P(Bbq, SimultaneousBookingsGetNumbersOfTheirOwn) {
+    constexpr int kStations = 20;
+    exec(u"UPDATE JM010MS SET TOT_TABLE_CNT = 100, RE_TABLE_CNT = 100"_s);
+    std::vector<QString> numbers(kStations);
+    const auto book = [&](int station, Database* on) {
+        StoredProc proc(on);
+        proc.setProcName(u"PR_JMI020_01"_s);
+        const NamedValues values{{u"ARSV_NO"_s, QString()},       {u"ASTATUS_CODE"_s, u"R"_s},    {u"AUSE_DATE"_s, u"20261205"_s},
+                                 {u"APLACE_GUBUN"_s, station % 2 ? u"O"_s : u"I"_s}, {u"AUSE_TIME"_s, u"1부"_s},
+                                 {u"AGUEST_NAME"_s, u"손님%1"_s.arg(station)}, {u"ASALE_QTY"_s, u"1"_s},
+                                 {u"AUPJANG_CODE"_s, u"3016"_s},   {u"AMENU_CODE"_s, u"30160001"_s}, {u"ASALE_AMT"_s, u"0"_s},
+                                 {u"AU_EMP_NO"_s, u"E001"_s},      {u"AU_IP"_s, u"10.1.2.3"_s}};
+        for (auto it = values.cbegin(); it != values.cend(); ++it) proc.setParam(it.key(), it.value());
+        proc.execProc();
+        numbers[size_t(station)] = proc.param(u"ARSV_NO"_s).toString();
+    };
+    if (GetParam() == DbDriver::PostgreSQL) {
+        std::vector<std::unique_ptr<OtherWorkstation>> stations;
+        for (int i = 0; i < kStations; ++i)
+            stations.push_back(std::make_unique<OtherWorkstation>(m_testDb->settings(), [&, i](Database& on) { book(i, &on); }));
+        for (auto& station : stations) EXPECT_EQ(station->finish(), QString());
+    } else {
+        for (int i = 0; i < kStations; ++i) book(i, nullptr);
+    }
+    const QSet<QString> distinct(numbers.begin(), numbers.end());
+    EXPECT_EQ(distinct.size(), kStations);
+    EXPECT_FALSE(distinct.contains(QString()));
+    EXPECT_EQ(queryRows(u"SELECT COUNT(DISTINCT RSV_NO), MIN(RSV_NO), MAX(RSV_NO) FROM JM020MS"_s),
+              QStringList{u"23|2612050001|2612050023"_s});
+    EXPECT_EQ(queryRows(u"SELECT SUM(RE_TABLE_CNT) FROM JM010MS"_s), QStringList{u"180"_s});
+}
+
 // Name and phone filters count from two characters, as a part; cancelled bookings only when
 // asked. The list goes to a worksheet the user names.
 TEST_P(Bbq, BookingListFiltersAndExports) {
@@ -222,11 +275,16 @@ TEST_P(Bbq, BookingListFiltersAndExports) {
         bool cancelled;
         QStringList numbers;
     } cases[] = {
-        {"홍", "", false, {u"2612050001"_s, u"2612050002"_s}},
+        {"홍", "", false, {u"2612050001"_s, u"2612050004"_s, u"2612050005"_s, u"2612050002"_s}},
         {"홍길", "", false, {u"2612050001"_s}},
         {"", "1234", true, {u"2612050001"_s, u"2612050003"_s}},
         {"", "1234", false, {u"2612050001"_s}},
+        {"__", "", false, {u"2612050004"_s}},
+        {"%", "", false, {u"2612050001"_s, u"2612050004"_s, u"2612050005"_s, u"2612050002"_s}},
+        {"5%", "", false, {u"2612050005"_s}},
     };
+    exec(u"INSERT INTO JM020MS (RSV_NO, STATUS_CODE, USE_DATE, PLACE_GUBUN, USE_TIME, GUEST_NAME, SALE_QTY) VALUES "
+         "('2612050004', 'R', '20261205', 'I', '1부', '김__철', 1), ('2612050005', 'R', '20261205', 'I', '1부', '단체5%', 1)"_s);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name + std::string(" ") + c.tel);
         std::unique_ptr<TfrmJMS020> screen(static_cast<TfrmJMS020*>(ScreenRegistry::create(u"TfrmJMS020"_s)));
@@ -244,7 +302,7 @@ TEST_P(Bbq, BookingListFiltersAndExports) {
     std::unique_ptr<TfrmJMS020> screen(static_cast<TfrmJMS020*>(ScreenRegistry::create(u"TfrmJMS020"_s)));
     screen->ensureCreated();
     guard([&] { screen->bbtSearchClick(screen->bbtSearch); });
-    EXPECT_EQ(shownRows(screen->rgrGrid, {1, 3, 5}), (QStringList{u"예약|실내|홍길동"_s, u"변경|실외|이순신"_s}));
+    EXPECT_EQ(shownRows(screen->rgrGrid, {1, 3, 5}), (QStringList{u"예약|실내|홍길동"_s, u"예약|실내|김__철"_s, u"예약|실내|단체5%"_s, u"변경|실외|이순신"_s}));
     QTemporaryDir dir;
     const QString file = dir.filePath(u"bbq.xls"_s);
     Modal::setFileHook([&](const QString&, const QString&) { return file; });

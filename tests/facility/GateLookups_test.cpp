@@ -19,15 +19,16 @@ QByteArray jpegPicture() { return imageBytes(8, 8, Qt::red, "JPG"); }
 
 }  // namespace
 
-// The lift 5001 sells for the gondola office 5004 on its POS 01; user A0001 sees the sports
-// outlets.
+// The lift 5001's POS 01 sells for itself and for the gondola office 5004 on its POS 01; user
+// A0001 sees the sports outlets.
 class GateLookups : public GateTest {
 protected:
     void SetUpRows() override {
         exec(u"INSERT INTO ZA120MS (EMP_NO, PROJECT_ID, TEAM_CODE) VALUES ('A0001', 'KAVO_J', '50')"_s);
         exec(u"INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE) VALUES ('5001', '리프트', '50'), "
              "('5004', '곤돌라', '50')"_s);
-        exec(u"INSERT INTO JA020MS (UPJANG_CODE, POS_NO, MULTI_UPJANG_CODE, MULTI_POS_NO) VALUES ('5001', '01', '5004', '01')"_s);
+        exec(u"INSERT INTO JA020MS (UPJANG_CODE, POS_NO, MULTI_UPJANG_CODE, MULTI_POS_NO) VALUES ('5001', '01', '5001', '01'), "
+             "('5001', '01', '5004', '01')"_s);
         exec(u"INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, "
              "MENU_NAME) VALUES ('5001', 'L1', '1', '1', '1', '1', '1', '리프트 주간권'), "
              "('5001', 'L1', '2', '1', '1', '1', '1', '리프트 주간권(성수기)')"_s);
@@ -47,7 +48,7 @@ protected:
 };
 
 // The bill fields are padded ("1", "23", "4" search "01", "0023", "0004"); an empty sequence
-// lists the whole bill, under the POS itself and under the outlet it sells for; an RF number of
+// lists the whole bill, under every outlet and POS the map has the POS sell for; an RF number of
 // five characters is ignored, one of ten searches by itself. The passes of the current line's
 // RF number from the sale day on follow, each with the number the lift sold it against that day.
 TEST_P(GateLookups, TicketTraceFindsBillLinesAndLaterPasses) {

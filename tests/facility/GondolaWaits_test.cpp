@@ -4,7 +4,9 @@
 #include "facility/JXI250.h"
 #include "framework/StatusPanels.h"
 #include "framework/grid/MaskEdit.h"
+#include "framework/data/StoredProc.h"
 #include "tests/facility/GateFixture.h"
+#include "tests/support/OtherWorkstation.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -253,6 +255,34 @@ TEST_P(GondolaWaits, SlotsShowReservedAndIssuedAndSaveTheirCapacity) {
     screen->chk_UseYN->setCurrentText(u"N"_s);
     guard([&] { screen->bbtSearchClick(screen->bbtSearch); });
     EXPECT_EQ(gridRows(screen->rgrGrid, {u"FROM_TIME"_s}), QStringList{u"09:30"_s});
+}
+
+// Two workstations opening the same new day at once: the second waits for the first and finds
+// the day's blocks and slots made; nothing is made twice.
+TEST_P(GondolaWaits, TwoWorkstationsCreateADayOnce) {
+    const auto create = [](Database* on) {
+        for (const char* name : {"PR_JXI200_01", "PR_JXI220_01"}) {
+            StoredProc proc(on);
+            proc.setProcName(QLatin1String(name));
+            proc.setParam(u"ASALE_DATE"_s, u"20270120"_s);
+            proc.setParam(u"AU_EMP_NO"_s, u"A0001"_s);
+            proc.execProc();
+        }
+    };
+    if (GetParam() == DbDriver::PostgreSQL) {
+        db().startTransaction();
+        create(nullptr);
+        OtherWorkstation other(m_testDb->settings(), [&](Database& on) { create(&on); });
+        EXPECT_TRUE(other.stillRunningAfter(500)) << "the second workstation did not wait";
+        db().commit();
+        EXPECT_EQ(other.finish(), QString());
+    } else {
+        create(nullptr);
+        create(nullptr);
+    }
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*), COUNT(DISTINCT SEQ_NO) FROM JK040MS WHERE SALE_DATE = '20270120'"_s),
+              QStringList{u"30|30"_s});
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM JK040TA WHERE SALE_DATE = '20270120'"_s), QStringList{u"16"_s});
 }
 
 KAVO_DB_TEST_SUITE(GondolaWaits);

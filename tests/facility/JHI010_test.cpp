@@ -15,6 +15,8 @@
 #include "framework/workbook/WorkbookExport.h"
 #include "tests/devices/CardFolder.h"
 #include "tests/devices/VanPeer.h"
+#include "tests/support/OtherWorkstation.h"
+#include "tests/support/QueryRows.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <QCheckBox>
@@ -211,7 +213,8 @@ TEST_P(SeasonPassReceipts, BatchIssuesTheMissingReceipts) {
     EXPECT_EQ(messages.errors(), QStringList{u"현금영수증 승인 에러 :\r발급불가\r번호확인(8037)"_s});
     EXPECT_TRUE(stored(u"1001"_s).isEmpty());
     EXPECT_EQ(stored(u"1004"_s), QStringList{u"20261203 1 Y Y 200000 Y 01098765432 K98765432 A0001 10.1.2.3"_s});
-    EXPECT_EQ(stored(u"1010"_s), QStringList{u"20261203 1 Y Y 150000 N 010222333 K10222333 A0001 10.1.2.3"_s});
+    // The stored row says "Y" as individual whatever usage the VAN was given.
+    EXPECT_EQ(stored(u"1010"_s), QStringList{u"20261203 1 Y Y 150000 Y 010222333 K10222333 A0001 10.1.2.3"_s});
     EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
     EXPECT_FALSE(screen->panGauge->isVisible());
 
@@ -225,8 +228,8 @@ TEST_P(SeasonPassReceipts, BatchIssuesTheMissingReceipts) {
     EXPECT_EQ(messages.errors().size(), 1);
 }
 
-// When the approval cannot be stored, the save is undone, the batch stops, and the user is told
-// which receipt the VAN did approve.
+// When the approval cannot be stored, the save is undone, the batch stops, the user is told which
+// receipt the VAN did approve, and the bill stays claimed as in doubt.
 TEST_P(SeasonPassReceipts, AnApprovalThatCannotBeStoredIsReported) {
     VanPeer reader(kKscatPort, 1, VanPeer::Telegram, [](const QByteArray&) {
         VanReplies::Approval reply;
@@ -249,12 +252,13 @@ TEST_P(SeasonPassReceipts, AnApprovalThatCannotBeStoredIsReported) {
                                     "승인번호 : K00000777\r승인일자 : 20261203\r금액 : 500000\r이 내역을 확인하여 처리하십시오."_s);
     EXPECT_TRUE(stored(u"1001"_s).isEmpty());
     EXPECT_FALSE(db().inTransaction());
-    EXPECT_TRUE(folder.read(u"CardLog/20261203.log"_s).contains(HexDump("K00000777")));
+    // No run sends the receipt again until it has been checked.
+    EXPECT_EQ(queryRows(u"SELECT BILL_NO, STATE, MESSAGE FROM JH010TA"_s), QStringList{u"1001|D|승인번호 K00000777 저장 실패"_s});
 }
 
-// A cancel goes through the relay with the usage its receipt was issued with; it is stored as a
-// negative row with its own sequence; neither the cancelled approval nor the cancel row can be
-// cancelled again.
+// A cancel goes through the relay, as a private person's receipt when the applicant has no person
+// kind; it is stored as a negative row with its own sequence and "Y" as individual; neither the
+// cancelled approval nor the cancel row can be cancelled again.
 TEST_P(SeasonPassReceipts, CancelFromThePanel) {
     int answer = 0;
     VanPeer relay(kRelayPort, 10, VanPeer::Line, [&](const QByteArray&) {
@@ -281,10 +285,10 @@ TEST_P(SeasonPassReceipts, CancelFromThePanel) {
     EXPECT_TRUE(line.startsWith("Y120261203-5057-02-1005-3|0219\x02JI"));
     const QByteArray request = line.mid(line.indexOf('|') + 1);
     EXPECT_EQ(request.mid(34, 11), "01055556666");
-    EXPECT_EQ(request.mid(72, 2), "11");  // a cancel, of a business's receipt
+    EXPECT_EQ(request.mid(72, 2), "10");  // a cancel, of a private person's receipt
     EXPECT_EQ(request.mid(128, 18), "A0001005    261110");
     EXPECT_EQ(stored(u"1005"_s), (QStringList{u"20261110 1 Y Y 100000 N 01055556666 A0001005  "_s,
-                                              u"20261203 2 N N -100000 N 01055556666 C00001005 A0001 10.1.2.3"_s}));
+                                              u"20261203 2 N N -100000 Y 01055556666 C00001005 A0001 10.1.2.3"_s}));
 
     // The panel shows the cancel on top; neither row can be cancelled now.
     ASSERT_EQ(screen->rgrGridCash->rowCount(), 2);
@@ -340,6 +344,137 @@ TEST_P(SeasonPassReceipts, SaveProcedureChecksWhatItStores) {
     EXPECT_EQ(stored(u"2001"_s), (QStringList{u"20261203 1 Y Y 5000 Y 01012345678 K1  "_s,
                                               u"20261203 2 N N -5000 Y 01012345678 K1  "_s,
                                               u"20261204 3 Y Y 5000 Y 01012345678 K1  "_s}));
+}
+
+// A bill holds one standing approval: a second approval is refused while the first stands. Two workstations storing an approval of one bill at once take turns,
+// and the second is refused.
+TEST_P(SeasonPassReceipts, ABillHoldsOneStandingApproval) {
+    const auto approve = [](const QString& agreeNo, Database* on = nullptr) {
+        StoredProc proc(on);
+        proc.setProcName(u"PR_JHI010_01"_s);
+        const NamedValues values{{u"ASALE_DATE"_s, u"20261203"_s}, {u"AUPJANG_CODE"_s, u"5057"_s}, {u"APOS_NO"_s, u"02"_s},
+                                 {u"ABILL_NO"_s, u"1001"_s},       {u"APAY_SEQ"_s, u"1"_s},         {u"ASALE_YN"_s, u"Y"_s},
+                                 {u"AAGREE_AMT"_s, u"500000"_s},   {u"AAGREE_YN"_s, u"Y"_s},       {u"AINDIVIDUAL_YN"_s, u"Y"_s},
+                                 {u"ACARD_NO"_s, u"01012345678"_s}, {u"AAGREE_NO"_s, agreeNo},     {u"AAGREE_DATE"_s, u"20261203"_s}};
+        for (auto it = values.cbegin(); it != values.cend(); ++it) proc.setParam(it.key(), it.value());
+        proc.execProc();
+    };
+    const QString refusal = u"접수번호 1001 에는 이미 발행된 현금영수증(승인번호 K1)이 있습니다. 다시 발행할 수 없습니다."_s;
+    approve(u"K1"_s);
+    try {
+        approve(u"K2"_s);
+        ADD_FAILURE() << "a second approval was stored";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), refusal);
+    }
+    EXPECT_EQ(stored(u"1001"_s).size(), 1);
+
+    if (GetParam() != DbDriver::PostgreSQL) return;
+    exec(u"DELETE FROM IA035MS WHERE BILL_NO = '1001'"_s);
+    db().startTransaction();
+    approve(u"K1"_s);
+    OtherWorkstation other(m_testDb->settings(), [&](Database& workstation) { approve(u"K2"_s, &workstation); });
+    EXPECT_TRUE(other.stillRunningAfter(500)) << "the second approval did not wait for the first";
+    db().commit();
+    EXPECT_EQ(other.finish(), refusal);
+    EXPECT_EQ(stored(u"1001"_s).size(), 1);
+}
+
+// A bill is claimed before its receipt is sent: a batch on a second workstation does not send a
+// bill the first holds, and says so. The claim ends with the stored approval.
+TEST_P(SeasonPassReceipts, TwoWorkstationsNeverSendOneReceiptTwice) {
+    VanPeer reader(kKscatPort, 1, VanPeer::Telegram, [](const QByteArray& request) {
+        VanReplies::Approval reply;
+        reply.approvalNo = u"K"_s + identityOf(request).right(8);
+        return VanReplies::kscat(reply);
+    });
+    search();
+    // The other workstation is sending 1001's receipt right now.
+    const auto claim = [](Database* on) {
+        StoredProc proc(on);
+        proc.setProcName(u"PR_JHI010_02"_s);
+        proc.setParam(u"AGUBUN"_s, u"S"_s);
+        proc.setParam(u"AUPJANG_CODE"_s, u"5057"_s);
+        proc.setParam(u"APOS_NO"_s, u"02"_s);
+        proc.setParam(u"ABILL_NO"_s, u"1001"_s);
+        proc.execProc();
+    };
+    if (GetParam() == DbDriver::PostgreSQL) {
+        OtherWorkstation other(m_testDb->settings(), [&](Database& on) { claim(&on); });
+        EXPECT_EQ(other.finish(), QString());
+    } else {
+        claim(nullptr);
+    }
+    messages.answer({true});
+    batch();
+    QStringList sent;
+    for (const QByteArray& r : reader.requests()) sent.append(identityOf(r));
+    EXPECT_EQ(sent, (QStringList{u"01098765432"_s, u"010222333"_s}));
+    EXPECT_TRUE(stored(u"1001"_s).isEmpty());
+    EXPECT_EQ(messages.infos(), QStringList{u"다음 현금영수증은 발행하지 않았습니다.\r"
+                                            "접수번호 1001 의 현금영수증은 다른 작업에서 발행 중입니다."_s});
+    EXPECT_EQ(queryRows(u"SELECT BILL_NO, STATE FROM JH010TA"_s), QStringList{u"1001|S"_s}) << "the other run's claim stays";
+    EXPECT_FALSE(db().inTransaction());
+
+    // Two claims at once: the second waits for the first and is refused.
+    if (GetParam() != DbDriver::PostgreSQL) return;
+    exec(u"DELETE FROM JH010TA"_s);
+    db().startTransaction();
+    claim(nullptr);
+    OtherWorkstation other(m_testDb->settings(), [&](Database& on) { claim(&on); });
+    EXPECT_TRUE(other.stillRunningAfter(500)) << "the second claim did not wait for the first";
+    db().commit();
+    EXPECT_EQ(other.finish(), u"접수번호 1001 의 현금영수증은 다른 작업에서 발행 중입니다."_s);
+}
+
+// The card reader takes a request and gives no answer: the bill stays claimed as in doubt and
+// the user is told; the next run does not send it again, until the user, having checked it with
+// the VAN, gives the claim up from the list.
+TEST_P(SeasonPassReceipts, AReceiptWithoutAnAnswerIsNotSentAgain) {
+    bool answer = false;
+    VanPeer reader(kKscatPort, 1, VanPeer::Telegram, [&](const QByteArray& request) {
+        VanReplies::Approval reply;
+        reply.approvalNo = u"K"_s + identityOf(request).right(8);
+        return identityOf(request) == u"01012345678"_s && !answer ? QByteArray() : VanReplies::kscat(reply);
+    });
+    search();
+    messages.answer({true});
+    batch();
+    EXPECT_EQ(reader.requests().size(), 3);
+    EXPECT_TRUE(stored(u"1001"_s).isEmpty());
+    ASSERT_EQ(messages.errors().size(), 2);
+    EXPECT_TRUE(messages.errors()[0].startsWith(u"현금영수증 승인 에러 :\r"_s));
+    EXPECT_EQ(messages.errors()[1], u"접수번호 1001 의 현금영수증은 카드단말기의 승인 응답을 받지 못해 승인 여부를 알 수 "
+                                    "없습니다.\rVAN사에 승인 여부를 확인할 때까지 다시 발행하지 않습니다."_s);
+    EXPECT_EQ(queryRows(u"SELECT BILL_NO, STATE, REPLY_CODE FROM JH010TA"_s), QStringList{u"1001|D|0"_s});
+
+    answer = true;
+    messages.clear();
+    messages.answer({true});
+    batch();
+    EXPECT_EQ(reader.requests().size(), 3) << "sent again";
+    EXPECT_EQ(messages.infos(), QStringList{u"다음 현금영수증은 발행하지 않았습니다.\r접수번호 1001 의 현금영수증은 "
+                                            "승인 여부를 확인해야 합니다. (카드단말기 승인 응답 없음)"_s});
+
+    // Checked with the VAN: nothing was issued, so the claim is given up and the receipt sent.
+    messages.clear();
+    screen->rgrGrid->setCurrentRow(rowOf(u"1001"_s));
+    messages.answer({false});
+    screen->rgrGridDblClick();
+    EXPECT_EQ(messages.questions(), QStringList{u"접수번호 1001 의 현금영수증은 승인 여부를 확인해야 합니다. (카드단말기 "
+                                                "승인 응답 없음)\rVAN사에 승인되지 않은 것을 확인하였으면 [예]를 눌러 다시 "
+                                                "발행할 수 있게 하십시오."_s});
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM JH010TA"_s), QStringList{u"1"_s});
+    guard([&] { screen->bbt_CashCloseClick(screen->bbt_CashClose); });
+    messages.answer({true});
+    screen->rgrGridDblClick();
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM JH010TA"_s), QStringList{u"0"_s});
+    guard([&] { screen->bbt_CashCloseClick(screen->bbt_CashClose); });
+    messages.answer({true});
+    batch();
+    EXPECT_EQ(reader.requests().size(), 4);
+    EXPECT_EQ(stored(u"1001"_s).size(), 1);
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM JH010TA"_s), QStringList{u"0"_s});
 }
 
 TEST_P(SeasonPassReceipts, ExcelWritesTheListAndOffersToOpenIt) {

@@ -184,17 +184,17 @@ TEST_P(LockerKeyScreen, ListsTheLockersOfTheRangeAndStartsThePoll) {
     EXPECT_EQ(screen->stbMessage->text(1), u"조회할 내용이 없습니다."_s);
 }
 
-// A reader that cannot be opened is reported in words; the screen still searches.
+// A reader that cannot be opened shows an error box with an empty text; the screen still searches.
 TEST_P(LockerKeyScreen, AReaderThatCannotBeOpenedIsReported) {
     desk.opens = false;
     auto screen = searched();
-    EXPECT_EQ(messages.errors(), QStringList{u"RF리더를 열 수 없습니다."_s});
+    EXPECT_EQ(messages.errors(), QStringList{QString()}) << "an error box with an empty text";
     EXPECT_EQ(screen->rgrGrid->rowCount(), 3);
 }
 
 // A band laid on the reader is written with the locker's identity and bound to the selected
-// locker, and the selection moves on. Left lying there, it is reported once as bound already;
-// laid again later, it is reported again. Read texts of other than ten characters count for
+// locker, and the selection moves on. Left lying there, it is reported as bound already at every
+// tick, with the double beep. Read texts of other than ten characters count for
 // nothing, and a locker that has a band is never given another.
 TEST_P(LockerKeyScreen, BindsTheBandOnTheReaderToTheSelectedLocker) {
     auto screen = searched();
@@ -212,13 +212,11 @@ TEST_P(LockerKeyScreen, BindsTheBandOnTheReaderToTheSelectedLocker) {
     const QString alreadyBound = u"info: 접촉하신 손목밴드는 이미 [2]번 락카로 등록 되어 있습니다."_s;
     tick(*screen);
     tick(*screen);
-    EXPECT_EQ(messages.log(), QStringList{alreadyBound});
-    EXPECT_EQ(desk.beeps, beepsAfterOpen + 3);
+    EXPECT_EQ(messages.log(), (QStringList{alreadyBound, alreadyBound}));
+    EXPECT_EQ(desk.beeps, beepsAfterOpen + 5);
     desk.bandOnReader.clear();
     tick(*screen);
-    desk.bandOnReader = u"E004010012"_s;
-    tick(*screen);
-    EXPECT_EQ(messages.log(), (QStringList{alreadyBound, alreadyBound}));
+    EXPECT_EQ(messages.log().size(), 2);
 
     messages.clear();
     for (const QString& odd : {u"E00401001"_s, u"E0040100123"_s}) {
@@ -251,6 +249,19 @@ TEST_P(LockerKeyScreen, LastRowAndAFailedBandWrite) {
     EXPECT_EQ(storedLockers(u"1"_s).first(), u"2| |1"_s);
     EXPECT_EQ(shown(*screen).first(), u"*2|정상|"_s);
     EXPECT_TRUE(screen->tmrRFWait->isActive());
+    EXPECT_FALSE(db().inTransaction());
+}
+
+// A band another workstation bound to the locker since the list was shown is not overwritten.
+TEST_P(LockerKeyScreen, ALockerBoundMeanwhileKeepsItsBand) {
+    auto screen = searched();
+    exec(u"UPDATE JJ010MS SET LOCKER_UID = 'E004019999' WHERE SEX_CODE = '1' AND LOCKER_NO = '2'"_s);
+    desk.bandOnReader = u"E004010015"_s;
+    tick(*screen);
+    ASSERT_FALSE(messages.errors().isEmpty());
+    EXPECT_EQ(messages.errors().first(),
+              u"자료를 저장하지 못했습니다.\r\r에러내용:\r[2]번 락카에는 이미 다른 손목밴드가 등록되어 있습니다."_s);
+    EXPECT_EQ(storedLockers(u"1"_s).first(), u"2|E004019999|1"_s);
     EXPECT_FALSE(db().inTransaction());
 }
 

@@ -1,6 +1,7 @@
 #include "app/Session.h"
 #include "facility/JJI040.h"
 #include "facility/JJS060.h"
+#include "framework/ZZS020.h"
 #include "facility/JJS070.h"
 #include "framework/Clock.h"
 #include "framework/Guard.h"
@@ -107,7 +108,8 @@ TEST_P(LockerStatus, ListsEveryLockerWithItsStateCountsAndEntries) {
 }
 
 // Each correction asks, calls once, logs it, and searches again; a locker already in the
-// wanted state, a No, or a missing handler or reason changes nothing and reports no save.
+// wanted state, a No, or a missing handler or reason changes nothing and reports no save (a No
+// searches again).
 TEST_P(LockerStatus, CorrectionsChangeTheEntryStateAndAreLogged) {
     auto screen = searched();
     guard([&] { screen->bbtLockerStatusClick(screen->bbtInStatus); });
@@ -129,6 +131,8 @@ TEST_P(LockerStatus, CorrectionsChangeTheEntryStateAndAreLogged) {
     EXPECT_EQ(messages.questions(), QStringList{u"락카키를 입장상태로 변경하시겠습니까?"_s});
     EXPECT_EQ(screen->stbMessage->text(1), QString()) << "nothing was saved";
     EXPECT_TRUE(queryRows(u"SELECT * FROM IC020MS"_s).isEmpty());
+    EXPECT_EQ(screen->edt_work_man->text(), QString()) << "searched again";
+    select(*screen, 0);
 
     messages.answer({true});
     correct(*screen, screen->bbtInStatus);
@@ -154,13 +158,17 @@ TEST_P(LockerStatus, CorrectionsChangeTheEntryStateAndAreLogged) {
     EXPECT_FALSE(db().inTransaction());
 }
 
-// A line is deleted only when one is selected; the line named is the selected one. A refusal
-// of the procedure is shown and rolled back.
+// The line named is the selected one; with none selected the call names no line, which the
+// procedure refuses. A refusal of the procedure is shown and rolled back.
 TEST_P(LockerStatus, DeleteRemovesTheSelectedPostpaidLine) {
     auto screen = searched();
     select(*screen, 0);  // no lines
+    messages.answer({true});
     correct(*screen, screen->bbtDelete);
-    EXPECT_EQ(messages.log(), QStringList{u"info: 삭제할 락카후불매출을 선택하십시오."_s});
+    EXPECT_EQ(messages.errors(), (QStringList{u"자료를 저장하지 못했습니다.\r\r에러내용:\r삭제할 락카후불매출이 지정되지 않았습니다."_s,
+                                              u"삭제할 락카후불매출이 지정되지 않았습니다."_s}))
+        << "the error travels on to the error box";
+    EXPECT_FALSE(db().inTransaction());
 
     messages.clear();
     select(*screen, 2);
@@ -227,6 +235,18 @@ TEST_P(LockerStatus, SettledSalesByDayAndLine) {
     screen->rgrGrid->setCurrentRow(1);
     guard([&] { screen->LoadSettlementDetail(); });
     EXPECT_EQ(shownRows(screen->rgrDetail, {1, 8}), (QStringList{u"0001|7,000"_s}));
+}
+
+// 락카현황 and 락카후불현황 load nothing; their search ends with the base's message.
+TEST_P(LockerStatus, LayoutOnlyScreensSayTheyFoundNothing) {
+    for (const char* name : {"TfrmJJS020", "TfrmJJS030"}) {
+        messages.clear();
+        std::unique_ptr<TfrmZZS020> screen(static_cast<TfrmZZS020*>(ScreenRegistry::create(QLatin1String(name))));
+        screen->ensureCreated();
+        guard([&] { screen->bbtSearchClick(screen->bbtSearch); });
+        EXPECT_EQ(messages.log(), QStringList{u"info: 검색 자료가 없습니다. 검색 조건을 확인하십시오."_s}) << name;
+        EXPECT_EQ(screen->rgrGrid->rowCount(), 0);
+    }
 }
 
 KAVO_DB_TEST_SUITE(LockerStatus);

@@ -5,8 +5,10 @@
 #include "framework/Modal.h"
 #include "framework/StatusPanels.h"
 #include "framework/data/DbError.h"
+#include "framework/data/StoredProc.h"
 #include "framework/grid/MaskEdit.h"
 #include "tests/facility/GateFixture.h"
+#include "tests/support/OtherWorkstation.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -55,9 +57,10 @@ protected:
     static QStringList cardsOf(const TfrmJXI400& screen) { return gridRows(screen.rgrBarCode, {u"QTY_SEQ"_s, u"RF_NUMBER"_s, u"CARD_NO"_s}); }
 };
 
-// The managing departments see every department; anyone else sees the department asked for, or
-// his own, whatever he types; an empty date lists every period.
-TEST_P(VisitorCards, RegistrationListFollowsTheUsersOwnDepartment) {
+// The search panel's department decides: "0025" and "0366" (and an empty code) list every
+// department, any other code its own; it starts as the user's department. An empty date lists
+// every period.
+TEST_P(VisitorCards, RegistrationListFollowsTheDepartmentSearchedFor) {
     struct Case {
         const char* user;
         const char* typed;
@@ -67,8 +70,8 @@ TEST_P(VisitorCards, RegistrationListFollowsTheUsersOwnDepartment) {
     const Case cases[] = {
         {"A0001", nullptr, "2027-01-09", {u"1"_s}},
         {"A0001", nullptr, "", {u"3"_s, u"1"_s}},
-        {"A0001", "0025", "", {u"2"_s}},
-        {"A0001", "", "", {u"3"_s, u"1"_s}},
+        {"A0001", "0025", "", {u"3"_s, u"2"_s, u"1"_s}},
+        {"A0001", "", "", {u"3"_s, u"2"_s, u"1"_s}},
         {"W0001", nullptr, "", {u"3"_s, u"2"_s, u"1"_s}},
         {"W0001", "0050", "", {u"3"_s, u"1"_s}},
     };
@@ -143,10 +146,11 @@ TEST_P(VisitorCards, RegistrationSaveChecksThePanel) {
     EXPECT_EQ(queryRows(u"SELECT USE_TODATE FROM JK050MS WHERE SEQ_NO = 4"_s), QStringList{u"20270109"_s});
 }
 
-// A registration lends as many cards as it has persons; a card is lent once per registration
-// and only while it is not out on another loan (it must come back first); four digits of a
-// usable card's number lend that card, of an unusable one empty the field.
-TEST_P(VisitorCards, CardLoansKeepToThePersonsAndOneOpenLoanPerCard) {
+// A registration lends as many cards as it has persons; a card is lent once per registration;
+// a card out on a loan registered today is lent again after the information message, one out
+// on an older loan without a word; four digits of a usable card's number lend that card, of an
+// unusable one empty the field. The card's return closes every open loan of it.
+TEST_P(VisitorCards, CardLoansKeepToThePersons) {
     auto screen = registrations();
     typeCard(*screen, u"0001"_s);
     EXPECT_EQ(cardsOf(*screen), QStringList{u"1|V000000001|0001"_s});
@@ -162,22 +166,35 @@ TEST_P(VisitorCards, CardLoansKeepToThePersonsAndOneOpenLoanPerCard) {
     };
     const Case cases[] = {
         {u"V000000001"_s, u"이미 등록된 카드입니다. 확인 바랍니다."_s},
-        {u"V000000002"_s, u"반납되지 않은 카드입니다. 반납 등록 후 다시 등록 바랍니다."_s},
-        {u"V000000004"_s, QString()},
-        {u"V000000005"_s, u"등록된 이용인원의 카드수량을 초과하였습니다. 확인 바랍니다."_s},
+        {u"V000000002"_s, QString()},  // out on registration 2 since 01-05
+        {u"V000000004"_s, u"등록된 이용인원의 카드수량을 초과하였습니다. 확인 바랍니다."_s},
     };
     for (const Case& c : cases) {
         messages.clear();
         typeCard(*screen, c.card);
-        EXPECT_EQ(messages.errors(), c.refusal.isEmpty() ? QStringList{} : QStringList{c.refusal}) << c.card.toStdString();
+        EXPECT_EQ(messages.log(), c.refusal.isEmpty() ? QStringList{} : QStringList{u"error: "_s + c.refusal})
+            << c.card.toStdString();
     }
-    EXPECT_EQ(cardsOf(*screen), (QStringList{u"1|V000000001|0001"_s, u"2|V000000004|"_s}));
+    EXPECT_EQ(cardsOf(*screen), (QStringList{u"1|V000000001|0001"_s, u"2|V000000002|0002"_s}));
 
-    // The database holds the rule too: a second open loan of a card is refused, a returned one
-    // does not count.
-    EXPECT_THROW(db().execRaw(u"INSERT INTO JK050DT (SEQ_NO, QTY_SEQ, RF_NUMBER) VALUES (3, 1, 'V000000001')"_s), DbError);
-    exec(u"UPDATE JK050DT SET RETURN_DATE = '20270109' WHERE RF_NUMBER = 'V000000001'"_s);
-    exec(u"INSERT INTO JK050DT (SEQ_NO, QTY_SEQ, RF_NUMBER) VALUES (3, 1, 'V000000001')"_s);
+    // Registration 3: card 0001 went out today on registration 1.
+    messages.clear();
+    guard([&] { screen->bbtCancelClick(screen->bbtCancel); });
+    screen->edt_UseDate->setText(QString());
+    guard([&] { screen->bbtSearchClick(screen->bbtSearch); });
+    ASSERT_EQ(screen->edt_SeqNo2->text(), u"3"_s);
+    typeCard(*screen, u"V000000001"_s);
+    EXPECT_EQ(messages.log(),
+              QStringList{u"info: 이용일자에 등록된 카드입니다. 이용일자에 재사용하는 카드인지 확인 바랍니다."_s});
+    EXPECT_EQ(cardsOf(*screen), QStringList{u"1|V000000001|0001"_s});
+
+    StoredProc back;
+    back.setProcName(u"PR_JXI401_01"_s);
+    back.setParam(u"AGUBUN"_s, u"U"_s);
+    back.setParam(u"ARF_NUMBER"_s, u"V000000001"_s);
+    back.execProc();
+    EXPECT_EQ(queryRows(u"SELECT SEQ_NO, RETURN_DATE FROM JK050DT WHERE RF_NUMBER = 'V000000001' ORDER BY SEQ_NO"_s),
+              (QStringList{u"1|20270109"_s, u"3|20270109"_s}));
 }
 
 // The user name and remarks of a card change; a registration with cards is not deleted; only a
@@ -198,6 +215,16 @@ TEST_P(VisitorCards, CardChangeAndDeletion) {
 
     guard([&] { screen->rgrBarCodeDblClick(); });
     EXPECT_TRUE(messages.questions().isEmpty()) << "not a managing department";
+    // A managing department's code typed into the search panel asks the question, but only a
+    // user of such a department may delete a card.
+    screen->edt_DeptCode->setText(u"0025"_s);
+    messages.answer({true});
+    guard([&] { screen->rgrBarCodeDblClick(); });
+    EXPECT_EQ(messages.questions(), QStringList{u"이 데이타를 삭제하시겠습니까?"_s});
+    ASSERT_FALSE(messages.errors().isEmpty());
+    EXPECT_TRUE(messages.errors().last().endsWith(u"발급된 카드를 삭제할 권한이 없습니다."_s));
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM JK050DT WHERE SEQ_NO = 1"_s), QStringList{u"1"_s});
+    messages.clear();
 
     auto manager = registrations(u"W0001"_s);
     ASSERT_EQ(gridRows(manager->rgrGrid, {u"SEQ_NO"_s}), QStringList{u"1"_s});
@@ -275,7 +302,7 @@ TEST_P(VisitorCards, FreeUseReportShowsFirstAndLastPassPerDay) {
 }
 
 // The department window lists the current departments but the accounting ones and the codes
-// that stand for none; closed without a choice it leaves the caller's fields as they were.
+// that stand for none; closed without a choice it empties the caller's code and name.
 TEST_P(VisitorCards, DepartmentWindowListsCurrentDepartments) {
     QStringList listed;
     Modal::setExecHook([&](QDialog* dialog) {
@@ -289,7 +316,8 @@ TEST_P(VisitorCards, DepartmentWindowListsCurrentDepartments) {
     screen->lbl_DeptName2->setText(u"스키운영팀"_s);
     guard([&] { screen->bbt_DeptHelp2Click(screen->bbt_DeptHelp2); });
     EXPECT_EQ(listed, (QStringList{u"0025"_s, u"0050"_s}));
-    EXPECT_EQ(screen->lbl_DeptName2->text(), u"스키운영팀"_s);
+    EXPECT_EQ(screen->edt_DeptCode2->text(), QString());
+    EXPECT_EQ(screen->lbl_DeptName2->text(), QString());
 
     Modal::setExecHook([](QDialog* dialog) {
         auto* window = static_cast<TfrmJXH400*>(dialog);
@@ -301,6 +329,50 @@ TEST_P(VisitorCards, DepartmentWindowListsCurrentDepartments) {
     Modal::setExecHook({});
     EXPECT_EQ(screen->edt_DeptCode2->text(), u"0025"_s);
     EXPECT_EQ(screen->lbl_DeptName2->text(), u"시설관리팀"_s);
+}
+
+// Registration and card numbers are drawn in the saving procedures: a second workstation saving
+// at once waits for the first and then takes the next number.
+TEST_P(VisitorCards, TwoWorkstationsNeverDrawTheSameNumber) {
+    const auto registration = [](Database* on) {
+        StoredProc proc(on);
+        proc.setProcName(u"PR_JXI400_01"_s);
+        const NamedValues values{{u"AREG_DATE"_s, u"20270109"_s},     {u"ADEPT_CODE"_s, u"0050"_s},
+                                 {u"ADEPT_NAME"_s, u"스키운영팀"_s},   {u"AUSE_INWON"_s, u"2"_s},
+                                 {u"AUSE_SISUL"_s, u"곤도라"_s},       {u"AUSE_FROMDATE"_s, u"20270109"_s},
+                                 {u"AUSE_TODATE"_s, u"20270109"_s},    {u"AEDITSTATUS"_s, u"2"_s},
+                                 {u"AU_EMP_NO"_s, u"A0001"_s}};
+        for (auto it = values.cbegin(); it != values.cend(); ++it) proc.setParam(it.key(), it.value());
+        proc.execProc();
+    };
+    const auto lend = [](const QString& card, Database* on) {
+        StoredProc proc(on);
+        proc.setProcName(u"PR_JXI400_02"_s);
+        const NamedValues values{{u"AGUBUN"_s, u"I"_s},          {u"ASEQ_NO"_s, u"1"_s},     {u"AREG_DATE"_s, u"20270109"_s},
+                                 {u"ADEPT_CODE"_s, u"0050"_s},   {u"ARF_NUMBER"_s, card},    {u"AU_EMP_NO"_s, u"A0001"_s}};
+        for (auto it = values.cbegin(); it != values.cend(); ++it) proc.setParam(it.key(), it.value());
+        proc.execProc();
+    };
+    if (GetParam() == DbDriver::PostgreSQL) {
+        db().startTransaction();
+        registration(nullptr);
+        lend(u"V000000001"_s, nullptr);
+        OtherWorkstation other(m_testDb->settings(), [&](Database& on) {
+            registration(&on);
+            lend(u"V000000002"_s, &on);
+        });
+        EXPECT_TRUE(other.stillRunningAfter(500)) << "the second save did not wait for the first";
+        db().commit();
+        EXPECT_EQ(other.finish(), QString());
+    } else {
+        registration(nullptr);
+        lend(u"V000000001"_s, nullptr);
+        registration(nullptr);
+        lend(u"V000000002"_s, nullptr);
+    }
+    EXPECT_EQ(queryRows(u"SELECT SEQ_NO FROM JK050MS WHERE SEQ_NO > 3 ORDER BY SEQ_NO"_s), (QStringList{u"4"_s, u"5"_s}));
+    EXPECT_EQ(queryRows(u"SELECT QTY_SEQ, RF_NUMBER FROM JK050DT WHERE SEQ_NO = 1 ORDER BY QTY_SEQ"_s),
+              (QStringList{u"1|V000000001"_s, u"2|V000000002"_s}));
 }
 
 KAVO_DB_TEST_SUITE(VisitorCards);

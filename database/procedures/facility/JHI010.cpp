@@ -1,7 +1,18 @@
 // PR_JHI010_01: stores one cash-receipt approval ("Y", positive amount) or cancel ("N", negative
-// amount) that the VAN gave for a season-pass application, as a row of IA035MS.
+// amount) that the VAN gave for a season-pass application, as a row of IA035MS. A bill holds one
+// standing approval at most: a second approval while one stands is refused.
+//
+// PR_JHI010_02: the claim of a bill whose receipt is about to be sent (JH010TA). "S" claims it,
+// refused while the bill has a standing approval or another claim; "D" keeps the claim as in
+// doubt (the card reader gave no answer); "R" gives the claim up (the VAN refused, or the user
+// has checked an in-doubt receipt with the VAN). An approval stored by PR_JHI010_01 ends the
+// claim of its bill.
+//
+// Both take the bill's lock first, so that two workstations deciding about one bill take turns.
+#include "database/procedures/facility/FacilityProcs.h"
 #include "framework/Clock.h"
 #include "framework/DateText.h"
+#include "framework/data/RecordSet.h"
 #include "framework/data/StoredProc.h"
 
 using namespace Qt::StringLiterals;
@@ -18,6 +29,26 @@ QString yesNo(const ProcContext& p, const QString& name, const QString& caption)
     const QString value = required(p, name, caption);
     if (value != u"Y" && value != u"N") p.raise(u"["_s + caption + u"] 는 Y 또는 N 이어야 합니다. ("_s + value + u')');
     return value;
+}
+
+void lockBill(ProcContext& p, const NamedValues& bill) {
+    FacilityProcs::lockCounter(p,
+                               u"IA035MS "_s + bill.value(u"UPJANG_CODE"_s).toString() + u' ' +
+                                   bill.value(u"POS_NO"_s).toString() + u' ' + bill.value(u"BILL_NO"_s).toString(),
+                               u"IA035MS"_s);
+}
+
+// The approval number of the bill's standing approval (approvals not taken back by a cancel);
+// empty when none stands.
+QString standingApproval(ProcContext& p, const NamedValues& bill) {
+    const QString where = u" FROM IA035MS WHERE UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO"_s;
+    if (p.scalar(u"SELECT COALESCE(SUM(AGREE_AMT), 0)"_s + where, bill).toLongLong() <= 0) return {};
+    const QString number =
+        p.scalar(u"SELECT MAX(AGREE_NO)"_s + where + u" AND SALE_YN = 'Y' AND PAY_SEQ = (SELECT MAX(PAY_SEQ)"_s + where +
+                     u" AND SALE_YN = 'Y')"_s,
+                 bill)
+            .toString();
+    return number.isEmpty() ? u"-"_s : number;
 }
 
 void PR_JHI010_01(ProcContext& p) {
@@ -40,6 +71,14 @@ void PR_JHI010_01(ProcContext& p) {
     // approval, its cancel and a later approval of the same application never share a key
     // (the screen proposes 1 for every row).
     const NamedValues bill{{u"UPJANG_CODE"_s, outlet}, {u"POS_NO"_s, posNo}, {u"BILL_NO"_s, billNo}};
+    lockBill(p, bill);
+    if (saleYn == u"Y") {
+        const QString standing = standingApproval(p, bill);
+        if (!standing.isEmpty())
+            p.raise(u"접수번호 "_s + billNo + u" 에는 이미 발행된 현금영수증(승인번호 "_s + standing +
+                    u")이 있습니다. 다시 발행할 수 없습니다."_s);
+        p.exec(u"DELETE FROM JH010TA WHERE UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO"_s, bill);
+    }
     const qint64 paySeq = p.scalar(u"SELECT COALESCE(MAX(PAY_SEQ), 0) + 1 FROM IA035MS WHERE UPJANG_CODE = :UPJANG_CODE "
                                    "AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO"_s,
                                    bill)
@@ -65,6 +104,53 @@ void PR_JHI010_01(ProcContext& p) {
            ":INDIVIDUAL_YN, :CARD_NO, :TRACK_TWO, :U_EMP_NO, :U_IP, :U_DATE)"_s,
            row);
 }
+
+void PR_JHI010_02(ProcContext& p) {
+    const QString gubun = p.text(u"AGUBUN"_s).trimmed();
+    NamedValues bill{{u"UPJANG_CODE"_s, required(p, u"AUPJANG_CODE"_s, u"영업장"_s)},
+                     {u"POS_NO"_s, required(p, u"APOS_NO"_s, u"POS번호"_s)},
+                     {u"BILL_NO"_s, required(p, u"ABILL_NO"_s, u"BILL번호"_s)}};
+    const QString billNo = bill.value(u"BILL_NO"_s).toString();
+    lockBill(p, bill);
+    const QString key = u" WHERE UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO"_s;
+    NamedValues row = bill;
+    row.insert(u"REPLY_CODE"_s, p.text(u"AREPLY_CODE"_s).left(10));
+    row.insert(u"MESSAGE"_s, p.text(u"AMESSAGE"_s).left(200));
+    row.insert(u"U_EMP_NO"_s, p.text(u"AU_EMP_NO"_s));
+    row.insert(u"U_IP"_s, p.text(u"AU_IP"_s));
+    row.insert(u"U_DATE"_s, Clock::now());
+    if (gubun == u"S") {
+        const QString standing = standingApproval(p, bill);
+        if (!standing.isEmpty())
+            p.raise(u"접수번호 "_s + billNo + u" 에는 이미 발행된 현금영수증(승인번호 "_s + standing + u")이 있습니다."_s);
+        RecordSet claim;
+        p.select(claim, u"SELECT STATE, MESSAGE FROM JH010TA"_s + key, bill);
+        const QString state = claim.isEmpty() ? QString() : claim.cellText(0, 0);
+        if (state == u"D")
+            p.raise(u"접수번호 "_s + billNo + u" 의 현금영수증은 승인 여부를 확인해야 합니다. ("_s + claim.cellText(0, 1) + u')');
+        if (!state.isEmpty())
+            p.raise(u"접수번호 "_s + billNo + u" 의 현금영수증은 다른 작업에서 발행 중입니다."_s);
+        p.exec(u"INSERT INTO JH010TA (UPJANG_CODE, POS_NO, BILL_NO, STATE, U_EMP_NO, U_DATE, U_IP) VALUES (:UPJANG_CODE, "
+               ":POS_NO, :BILL_NO, 'S', :U_EMP_NO, :U_DATE, :U_IP)"_s,
+               row);
+    } else if (gubun == u"D") {
+        if (p.exec(u"UPDATE JH010TA SET STATE = 'D', REPLY_CODE = :REPLY_CODE, MESSAGE = :MESSAGE, U_EMP_NO = :U_EMP_NO, "
+                   "U_DATE = :U_DATE, U_IP = :U_IP"_s + key,
+                   row) == 0)
+            p.exec(u"INSERT INTO JH010TA (UPJANG_CODE, POS_NO, BILL_NO, STATE, REPLY_CODE, MESSAGE, U_EMP_NO, U_DATE, U_IP) "
+                   "VALUES (:UPJANG_CODE, :POS_NO, :BILL_NO, 'D', :REPLY_CODE, :MESSAGE, :U_EMP_NO, :U_DATE, :U_IP)"_s,
+                   row);
+    } else if (gubun == u"R") {
+        p.exec(u"DELETE FROM JH010TA"_s + key, bill);
+    } else {
+        p.raise(u"처리 구분 ["_s + gubun + u"] 을(를) 알 수 없습니다."_s);
+    }
+}
+
+const ProcedureRegistrar claims({u"PR_JHI010_02"_s,
+                                 {{u"AGUBUN"_s}, {u"AUPJANG_CODE"_s}, {u"APOS_NO"_s}, {u"ABILL_NO"_s}, {u"AREPLY_CODE"_s},
+                                  {u"AMESSAGE"_s}, {u"AU_EMP_NO"_s}, {u"AU_IP"_s}},
+                                 PR_JHI010_02});
 
 const ProcedureRegistrar registrar({u"PR_JHI010_01"_s,
                                     {{u"ASALE_DATE"_s}, {u"AUPJANG_CODE"_s}, {u"APOS_NO"_s}, {u"ABILL_NO"_s},

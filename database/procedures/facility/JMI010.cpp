@@ -1,5 +1,6 @@
 // PR_JMI010_01 creates the BBQ table forecast of a period for one place and time part;
 // PR_JMI010_02 stores one changed row of the forecast grid.
+#include "database/procedures/facility/FacilityProcs.h"
 #include "framework/Clock.h"
 #include "framework/data/StoredProc.h"
 #include <QDate>
@@ -51,6 +52,8 @@ void PR_JMI010_01(ProcContext& ctx) {
     const qint64 tables = tableCount(ctx, QStringLiteral("ATABLE_CNT"), QStringLiteral("테이블수"));
     if (tables < 1) ctx.raise(QStringLiteral("테이블수를 입력하십시오."));
 
+    // Slots are created by one workstation at a time, so that none is created twice.
+    FacilityProcs::lockCounter(ctx, QStringLiteral("JM010MS"), QStringLiteral("JM010MS"));
     NamedValues values{{QStringLiteral("PLACE_GUBUN"), place}, {QStringLiteral("USE_TIME"), time},
                        {QStringLiteral("TABLES"), tables},      {QStringLiteral("U_EMP_NO"), ctx.text(QStringLiteral("AU_EMP_NO"))},
                        {QStringLiteral("U_DATE"), nowToTheSecond()}, {QStringLiteral("U_IP"), ctx.text(QStringLiteral("AU_IP"))}};

@@ -2,6 +2,7 @@
 // "U" changes a booking, "C" cancels it. The slot's free tables follow every save here, where
 // the stored count is the one that counts: a booking that would take more tables than the slot
 // has free is refused, whatever count the workstation last saw.
+#include "database/procedures/facility/FacilityProcs.h"
 #include "framework/Clock.h"
 #include "framework/data/RecordSet.h"
 #include "framework/data/StoredProc.h"
@@ -86,6 +87,8 @@ NamedValues bookingValues(const ProcContext& ctx, const Slot& slot) {
 void book(ProcContext& ctx) {
     const Slot slot = slotOf(ctx);
     const qint64 tables = tablesOf(ctx);
+    // Booking numbers are drawn one at a time: a second workstation waits for this booking.
+    FacilityProcs::lockCounter(ctx, QStringLiteral("JM020MS.RSV_NO"), QStringLiteral("JM020MS"));
     takeTables(ctx, slot, tables);
     NamedValues values = bookingValues(ctx, slot);
     const QString number = nextBookingNumber(ctx, slot.day);

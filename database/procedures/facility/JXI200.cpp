@@ -15,7 +15,8 @@ constexpr int kBlocksPerDay = 30;
 void createBlocks(ProcContext& p, const QString& day) {
     NamedValues v = FacilityProcs::audit(p);
     v.insert(u"SALE_DATE"_s, day);
-    // A second workstation opening the same day finds the blocks there and adds none.
+    // A second workstation opening the same day waits here and then finds the blocks there.
+    FacilityProcs::lockCounter(p, u"JK040MS "_s + day, u"JK040MS"_s);
     if (p.scalar(u"SELECT COUNT(*) FROM JK040MS WHERE SALE_DATE = :SALE_DATE"_s, v).toLongLong() > 0) return;
     for (int block = 0; block < kBlocksPerDay; ++block) {
         v.insert(u"SEQ_NO"_s, block + 1);

@@ -68,6 +68,7 @@ QString hhmm(int minutes) {
 
 void createForecast(ProcContext& p) {
     NamedValues v = rangeOf(p);
+    FacilityProcs::lockCounter(p, u"JK030DT"_s, u"JK030DT"_s);
     RecordSet days;
     p.select(days,
              u"SELECT M.SALE_DATE, M.TIME_CODE, M.TIME_TERM, M.TERM_INWON, "

@@ -20,6 +20,8 @@ QString hhmm(int minutes) { return QTime(0, 0).addSecs(minutes * 60).toString(u"
 void createSlots(ProcContext& p, const QString& day) {
     NamedValues v = FacilityProcs::audit(p);
     v.insert(u"SALE_DATE"_s, day);
+    // A second workstation opening the same day waits here and then finds the slots there.
+    FacilityProcs::lockCounter(p, u"JK040TA "_s + day, u"JK040TA"_s);
     if (p.scalar(u"SELECT COUNT(*) FROM JK040TA WHERE SALE_DATE = :SALE_DATE"_s, v).toLongLong() > 0) return;
     for (int slot = 0; slot < kSlotsPerDay; ++slot) {
         const int start = kFirstSlotMinutes + slot * kSlotMinutes;

@@ -5,8 +5,9 @@
 // a registration; one that holds cards is not deleted, nor given fewer persons than cards.
 // PR_JXI400_02 lends a card ("I", with the next card number of the registration), changes its
 // user name and remarks ("U") or deletes the loan ("D", for the two departments that manage
-// every department's free use). A card is lent while the registration has room for it and the
-// card is not out on a loan that has not been returned: a card has one open loan at most.
+// every department's free use). A card is lent while the registration has room for it and does
+// not hold the card already; a card still out on another loan may be lent again (the screen
+// tells the user first), and its return closes every open loan of it.
 #include "database/procedures/facility/FacilityProcs.h"
 #include "framework/data/RecordSet.h"
 #include "framework/data/StoredProc.h"
@@ -67,6 +68,7 @@ void saveRegistration(ProcContext& p) {
     }
     NamedValues v = registrationValues(p);
     if (status == u"2") {
+        FacilityProcs::lockCounter(p, u"JK050MS.SEQ_NO"_s, u"JK050MS"_s);
         v.insert(u"SEQ_NO"_s, int(p.scalar(u"SELECT COALESCE(MAX(SEQ_NO), 0) + 1 FROM JK050MS"_s).toLongLong()));
         p.exec(u"INSERT INTO JK050MS (SEQ_NO, REG_DATE, REG_EMPNO, DEPT_CODE, DEPT_NAME, USE_INWON, USE_REMARKS, USE_SISUL, "
                "USE_FROMDATE, USE_TODATE, VISIT_COMPANY, VISIT_NAME, MOBILE_PHONE, U_DATE, U_EMP_NO, U_IP) VALUES (:SEQ_NO, "
@@ -93,14 +95,14 @@ void saveRegistration(ProcContext& p) {
 void lendCard(ProcContext& p, NamedValues v) {
     const QString rfNumber = v.value(u"RF_NUMBER"_s).toString();
     if (rfNumber.size() != 10) p.raise(u"RF바코드번호가 입력되지 않았습니다. 확인 바랍니다."_s);
+    // Card numbers of a registration and its count of cards are taken one loan at a time.
+    FacilityProcs::lockCounter(p, u"JK050DT.QTY_SEQ"_s, u"JK050DT"_s);
     const QVariant persons = p.scalar(u"SELECT USE_INWON FROM JK050MS WHERE SEQ_NO = :SEQ_NO"_s, v);
     if (!persons.isValid()) p.raise(u"순번 "_s + v.value(u"SEQ_NO"_s).toString() + u" 의 등록 자료가 없습니다."_s);
     if (cardsOf(p, v.value(u"SEQ_NO"_s)) >= FieldValue(persons).asInt64())
         p.raise(u"등록된 이용인원의 카드수량을 초과하였습니다. 확인 바랍니다."_s);
     if (p.scalar(u"SELECT COUNT(*) FROM JK050DT WHERE SEQ_NO = :SEQ_NO AND RF_NUMBER = :RF_NUMBER"_s, v).toLongLong() > 0)
         p.raise(u"이미 등록된 카드입니다. 확인 바랍니다."_s);
-    if (p.scalar(u"SELECT COUNT(*) FROM JK050DT WHERE RF_NUMBER = :RF_NUMBER AND RETURN_DATE IS NULL"_s, v).toLongLong() > 0)
-        p.raise(u"반납되지 않은 카드입니다. 반납 등록 후 다시 등록 바랍니다."_s);
     v.insert(u"QTY_SEQ"_s,
              int(p.scalar(u"SELECT COALESCE(MAX(QTY_SEQ), 0) + 1 FROM JK050DT WHERE SEQ_NO = :SEQ_NO"_s, v).toLongLong()));
     p.exec(u"INSERT INTO JK050DT (SEQ_NO, QTY_SEQ, REG_DATE, DEPT_CODE, DEPT_NAME, USE_NAME, RF_NUMBER, REMARKS, U_DATE, "
