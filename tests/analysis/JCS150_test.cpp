@@ -86,7 +86,7 @@ TEST_P(JCS150, DoubleClickShowsTheBill) {
     EXPECT_TRUE(shown.isEmpty());
     search();
     salesDetailPayArgs.fill(u"stale"_s);
-    screen->rgr_GridDblClick(3);
+    screen->rgr_GridDblClick(4);
     EXPECT_EQ(shown, QStringList{u"TfrmJZH010"_s});
     EXPECT_EQ(salesDetailMode, u"60"_s);
     EXPECT_EQ(QStringList(salesDetailPayArgs.begin(), salesDetailPayArgs.end()),
@@ -99,8 +99,9 @@ TEST_P(JCS150, ExcelWritesTheList) {
     ASSERT_EQ(opened.size(), 1);
     const WorkbookReader book(opened.first());
     const SheetValues& sheet = book.sheet(1);
-    EXPECT_EQ(sheet.usedRange().rowCount(), 5);
-    EXPECT_EQ(sheet.texts({1, 1, 2, 6}), (QList<QStringList>{{u"판매일자"_s, u"영 업 장"_s, u"POS"_s, u"BILL"_s, u"결제구분"_s, u"판매금액"_s},
+    EXPECT_EQ(sheet.usedRange().rowCount(), 6);
+    EXPECT_EQ(sheet.texts({1, 1, 3, 6}), (QList<QStringList>{{u"판매일자"_s, u"영 업 장"_s, u"POS"_s, u"BILL"_s, u"결제구분"_s, u"판매금액"_s},
+                                                          {u"20260302"_s, u"2001 - 클럽하우스"_s, u"01"_s, u"0001"_s, u"현금"_s, u"7000"_s},
                                                           {u"20260302"_s, u"3001 - 노르벤"_s, u"01"_s, u"0001"_s, u"현금"_s, u"15000"_s}}));
 }
 
