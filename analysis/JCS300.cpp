@@ -161,6 +161,7 @@ void TfrmJCS300::buildSlipPanel() {
 
     Rdviewer401 = new ReportViewer(side);
     Rdviewer401->setObjectName(QStringLiteral("Rdviewer401"));
+    Rdviewer401->setFailureNoticeOnce(true);  // opened on every row change: one message per search
     sideLayout->addWidget(Rdviewer401, 1);
     bbt_Print = makeActionButton(side, QStringLiteral("bbt_Print"), QStringLiteral("전자승인전표 PRINT"));
     sideLayout->addWidget(bbt_Print);
@@ -194,6 +195,7 @@ void TfrmJCS300::bbtSearchClick(QObject* sender) {
     for (const auto& [name, value] : values)
         if (!value.isEmpty()) qryQuery.setParam(name, value);
     m_shownRow = -1;
+    Rdviewer401->rearmFailureNotice();
     TfrmZZI090::bbtSearchClick(sender);
     if (rgrGrid->isEmpty()) return;
     if (!ConnectDatabase()) silentAbort();

@@ -6,9 +6,12 @@
 #include "sales/LineListing.h"
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +30,14 @@ QString matrixSql() {
                  " AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
                  " AND A.GUEST_TYPE LIKE '0%' AND A.MENU_ITEM1 = '1' AND A.MENU_ITEM2 = '1'"
                  " GROUP BY A.UPJANG_CODE ORDER BY A.UPJANG_CODE"_s;
+}
+
+constexpr int kRateWidth = 48;
+
+// The width a column needs to show a title whole: the text in the header's font and its margins.
+int titleWidth(const DataGrid* grid, const QString& title) {
+    const QHeaderView* header = grid->view()->horizontalHeader();
+    return header->fontMetrics().horizontalAdvance(title) + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 12;
 }
 
 }  // namespace
@@ -58,13 +69,13 @@ TfrmJEI011::TfrmJEI011(QWidget* parent) : TfrmZZI090(parent, u"frmJEI011"_s) {
     rgrGrid->addColumn(GridColumn(u"UPJANG_CODE"_s, u"영업장코드"_s, 0).hide().lock());
     rgrGrid->addColumn(GridColumn(u"UPJANG_NAME"_s, u"영 업 장"_s, 150).lock().bytes(0));
     for (const QString& type : guestTypes())
-        rgrGrid->addColumn(GridColumn(u"RATE_"_s + type, type, 48).align(Qt::AlignRight).lock());
+        rgrGrid->addColumn(GridColumn(u"RATE_"_s + type, type, kRateWidth).align(Qt::AlignRight).lock());
     rgrGrid->setReadOnly(true);
     qryQuery.setSql(matrixSql());
 }
 
 // The rate columns are titled with the names of their guest types (with their codes while the
-// names cannot be read).
+// names cannot be read), each column wide enough to show its name whole.
 void TfrmJEI011::FormCreate() {
     TfrmZZI090::FormCreate();
     qryTemp.setSql(u"SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z0006' AND DETAIL LIKE '0%'"_s);
@@ -75,7 +86,10 @@ void TfrmJEI011::FormCreate() {
     }
     for (int r = 0; r < qryTemp.recordCount(); ++r) {
         const int column = rgrGrid->columnIndex(u"RATE_"_s + qryTemp.cellText(r, 0));
-        if (column >= 0 && !qryTemp.cellText(r, 1).isEmpty()) rgrGrid->setColumnTitle(column, qryTemp.cellText(r, 1));
+        const QString name = qryTemp.cellText(r, 1);
+        if (column < 0 || name.isEmpty()) continue;
+        rgrGrid->setColumnTitle(column, name);
+        rgrGrid->setColumnWidth(column, qMax(kRateWidth, titleWidth(rgrGrid, name)));
     }
     qryTemp.close();
 }

@@ -33,11 +33,10 @@ KAVO_REGISTER_SCREEN(TfrmJEI020)
 
 namespace {
 
-// The rows of the outlets in use of the user's outlet types. The number's name and validity come
-// from the register, where the number window keeps them (or from the member cards for numbers
-// issued there), so that every stored row is listed.
+// The rows of the outlets in use of the user's outlet types whose number has a card holder; the
+// name is the holder's, the validity the register's, where the number window keeps it.
 const QString kListSql =
-    u"SELECT A.UPJANG_CODE, B.UPJANG_NAME, A.MEMBER_NO, COALESCE(H.MEMBER_NAME, R.MEMBER_NAME) AS MEMBER_NAME,"
+    u"SELECT A.UPJANG_CODE, B.UPJANG_NAME, A.MEMBER_NO, H.MEMBER_NAME,"
     " A.MEMBER_ADD_NO_TITLE, A.MEMBER_ADD_NO_LENGTH, A.MEMBER_ADD_NO_ID_NO_YN, A.QTY_ACCEPT_YN, A.GENDER_CODE,"
     " (SELECT Z.DETAIL_NAME FROM ZX010MS Z WHERE Z.HEAD = 'Z0008' AND Z.DETAIL = A.GENDER_CODE) AS GENDER_NAME,"
     " A.APPLY_MMDD, A.APPLY_WEEKDAY, A.MEMBER_GROUP_CODE,"
@@ -50,7 +49,7 @@ const QString kListSql =
     " (SELECT E.EMP_NAME FROM ZA010MS E WHERE E.EMP_NO = A.U_EMP_NO) AS EMP_NAME,"
     " R.USE_DATE_FROM, R.USE_DATE_TO"
     " FROM JC020MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
-    " LEFT JOIN BB010MS H ON H.MEMBER_NO = A.MEMBER_NO"
+    " JOIN BB010MS H ON H.MEMBER_NO = A.MEMBER_NO"
     " LEFT JOIN BA040MS R ON R.MEMBER_NO = A.MEMBER_NO"
     " WHERE (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
     " AND (:MEMBER_NO IS NULL OR A.MEMBER_NO = :MEMBER_NO)"
@@ -524,11 +523,13 @@ NamedValues TfrmJEI020::entryValues(const QString& outlet) const {
             {u"PUSE_YN"_s, chosenFlag(cmb_use_yn)}};
 }
 
-// An outlet list is saved whole or not at all.
+// Each outlet of a list is saved by itself: a failure stops the list, the outlets saved before it
+// stay saved.
 void TfrmJEI020::bbtSaveClick(QObject* sender) {
     TfrmZZI020::bbtSaveClick(sender);
     validateEntry();
     InputSave save(dbxstdProc, InputSave::Save, this);
+    save.setCallsStandAlone();
     const QStringList outlets = m_outletList.isEmpty() ? QStringList{textOf(edt_upjang_code)} : m_outletList;
     for (const QString& outlet : outlets) save.addCall(u"U"_s, entryValues(outlet));
     save.run();

@@ -280,8 +280,8 @@ void TfrmJEI050::bbtSaveClick(QObject* sender) {
     try {
         WaitCursor hourglass;
         prcProc.execProc();
-    } catch (const DbError& e) {
-        ShowError(u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + e.message());
+    } catch (const DbError&) {
+        ShowError(u"자료를 저장하지 못했습니다.\r\r에러내용:\r프로시져가 실행되지않습니다."_s);
         return;
     }
     const QString refusal = prcProc.param(u"POUTPUTVALUE"_s).toString();

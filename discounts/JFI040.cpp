@@ -146,12 +146,13 @@ void TfrmJFI040::panelFieldChange(QWidget* field) {
     setModified(true);
 }
 
-// After a save the list is read again; a save the user declined keeps the input as it is.
+// After a save the list is read again; so it is after a save the user declined, which drops the
+// input.
 void TfrmJFI040::bbtSaveClick(QObject* sender) {
     prcProc.setParam(u"AM_GUBUN"_s, cardKind());
     TfrmZZI080::bbtSaveClick(sender);
-    if (isModified()) return;
+    const bool saved = !isModified();
     bbtCancelClick(bbtCancel);
     bbtSearchClick(bbtSearch);
-    ShowMessageText(u"자료를 저장했습니다."_s);
+    if (saved) ShowMessageText(u"자료를 저장했습니다."_s);
 }

@@ -1,4 +1,5 @@
 #include "discounts/JFI150.h"
+#include "framework/HelpTypes.h"
 #include "discounts/GridExport.h"
 #include "framework/Clock.h"
 #include "framework/ScreenKit.h"
@@ -14,14 +15,18 @@ KAVO_REGISTER_SCREEN_INSTANCE(TfrmJFI150, frmJFI150)
 
 namespace {
 
-// Every calendar day of the year up to today with its stored figures; today's printed and voided
-// counts come from the day's sales of outlet "5002" (printed: the quantities other than -1,
-// voided: the -1 lines). The stock of a day is the running sum of the stored days up to it.
+// Every calendar day of the year up to today with its stored figures; today's row shows only its
+// stored defective count, and its printed and voided counts come from the day's sales of outlet
+// "5002" (printed: the quantities other than -1, voided: the -1 lines). The stock of a day is the
+// running sum of the stored days up to it.
 const QString kStockSql =
-    u"SELECT :JAEGO_YEAR AS JAEGO_YEAR, C.CALN_DATE AS SALE_DATE, J.IWOL_QTY, J.IPGO_QTY, J.CHULGO_QTY,"
+    u"SELECT :JAEGO_YEAR AS JAEGO_YEAR, C.CALN_DATE AS SALE_DATE,"
+    " CASE WHEN C.CALN_DATE < :TODAY THEN J.IWOL_QTY END AS IWOL_QTY,"
+    " CASE WHEN C.CALN_DATE < :TODAY THEN J.IPGO_QTY END AS IPGO_QTY,"
+    " CASE WHEN C.CALN_DATE < :TODAY THEN J.CHULGO_QTY END AS CHULGO_QTY,"
     " CASE WHEN C.CALN_DATE = :TODAY THEN T.PRINTED ELSE J.PRINT_QTY END AS PRINT_QTY,"
     " CASE WHEN C.CALN_DATE = :TODAY THEN T.VOIDED ELSE J.VOID_QTY END AS VOID_QTY,"
-    " J.POOR_QTY, J.REMARKS,"
+    " J.POOR_QTY, CASE WHEN C.CALN_DATE < :TODAY THEN J.REMARKS END AS REMARKS,"
     " SUM(COALESCE(J.IWOL_QTY, 0) + COALESCE(J.IPGO_QTY, 0) - COALESCE(J.PRINT_QTY, 0) - COALESCE(J.POOR_QTY, 0))"
     " OVER (ORDER BY C.CALN_DATE ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS JAEGO_QTY"
     " FROM ZX020MS C"
@@ -29,7 +34,7 @@ const QString kStockSql =
     " LEFT JOIN (SELECT SUM(CASE WHEN SALE_QTY <> -1 THEN SALE_QTY ELSE 0 END) AS PRINTED,"
     " SUM(CASE WHEN SALE_QTY = -1 THEN SALE_QTY ELSE 0 END) AS VOIDED"
     " FROM IA010MS WHERE UPJANG_CODE = '5002' AND SALE_DATE = :TODAY) T ON C.CALN_DATE = :TODAY"
-    " WHERE C.CALN_DATE LIKE :YEAR_PATTERN AND C.CALN_DATE <= :TODAY"
+    " WHERE C.CALN_DATE LIKE :YEAR_PATTERN ESCAPE '\\' AND C.CALN_DATE <= :TODAY"
     " ORDER BY C.CALN_DATE DESC"_s;
 
 QString thisYear() { return QString::number(Clock::now().date().year()); }
@@ -91,7 +96,7 @@ void TfrmJFI150::bbtYearClick(int step) {
 void TfrmJFI150::bbtSearchClick(QObject* sender) {
     const QString year = edt_jaego_year->text().trimmed();
     qryQuery.setParam(u"JAEGO_YEAR"_s, year);
-    qryQuery.setParam(u"YEAR_PATTERN"_s, year + u"%"_s);
+    qryQuery.setParam(u"YEAR_PATTERN"_s, startsWithPattern(year));
     qryQuery.setParam(u"TODAY"_s, Clock::now().date().toString(u"yyyyMMdd"_s));
     TfrmZZI080::bbtSearchClick(sender);
 }

@@ -30,9 +30,8 @@ QString groupSalesSql() {
            " AND F.START_DATE = A.SALE_DATE AND F.UPJANG_CODE = A.UPJANG_CODE AND F.MENU_CODE = A.MENU_CODE)"
            " AS PERSON_CNT"
            " FROM IA010MS A"
-           " JOIN JA010MS U ON U.UPJANG_CODE = A.UPJANG_CODE AND "_s +
-           visibleOutletTypes(u"U.UPJANG_TYPE"_s) +
-           u" LEFT JOIN FA010MS E ON E.EVENT_NO = A.ACCEPT_MEMBER_NO"
+           " JOIN JA010MS U ON U.UPJANG_CODE = A.UPJANG_CODE"
+           " LEFT JOIN FA010MS E ON E.EVENT_NO = A.ACCEPT_MEMBER_NO"
            " WHERE A.SALE_DATE >= :SALE_DATE_FROM AND A.SALE_DATE <= :SALE_DATE_TO"
            " AND A.UPJANG_CODE LIKE '5%' AND A.ACCEPT_MEMBER_NO LIKE '41%'"
            " GROUP BY A.SALE_DATE, A.ACCEPT_MEMBER_NO, E.EVENT_NAME, A.UPJANG_CODE, U.UPJANG_NAME, A.MENU_CODE, A.DC_RATE"
@@ -65,7 +64,6 @@ TfrmJFS040::TfrmJFS040(QWidget* parent) : TfrmZZI080(parent, u"frmJFS040"_s) {
 void TfrmJFS040::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(u"SALE_DATE_FROM"_s, dateParam(med_from_sale_date));
     qryQuery.setParam(u"SALE_DATE_TO"_s, dateParam(med_to_sale_date));
-    qryQuery.setParam(u"EMP_NO"_s, userId);
     TfrmZZI080::bbtSearchClick(sender);
 }
 

@@ -28,9 +28,8 @@ namespace {
 QString remarkLinesSql() {
     return u"SELECT A.SALE_DATE, MAX(A.U_DATE) AS U_TIME, A.UPJANG_CODE, U.UPJANG_NAME, A.REMARKS AS MOBILE,"
            " SUM(COALESCE(A.SALE_QTY, 0)) AS INWON, ' ' AS REMARKS"
-           " FROM IA010MS A JOIN JA010MS U ON U.UPJANG_CODE = A.UPJANG_CODE AND "_s +
-           visibleOutletTypes(u"U.UPJANG_TYPE"_s) +
-           u" WHERE A.SALE_DATE >= :SALE_DATE_FROM AND A.SALE_DATE <= :SALE_DATE_TO"
+           " FROM IA010MS A JOIN JA010MS U ON U.UPJANG_CODE = A.UPJANG_CODE"
+           " WHERE A.SALE_DATE >= :SALE_DATE_FROM AND A.SALE_DATE <= :SALE_DATE_TO"
            " AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE) AND A.UPJANG_CODE <> '9005'"
            " AND A.REMARKS LIKE '%[%' AND A.REMARKS LIKE '%]%' AND LENGTH(A.REMARKS) > 10"
            " GROUP BY A.SALE_DATE, A.UPJANG_CODE, U.UPJANG_NAME, A.REMARKS"_s;
@@ -108,7 +107,6 @@ void TfrmJFS160::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(u"SALE_DATE_FROM"_s, dateParam(med_from_sale_date));
     qryQuery.setParam(u"SALE_DATE_TO"_s, dateParam(med_to_sale_date));
     qryQuery.setParam(u"UPJANG_CODE"_s, edt_search_upjang_code->text().trimmed());
-    qryQuery.setParam(u"EMP_NO"_s, userId);
     openListRecords(cdsQuery);
 
     // One row per day, outlet and contact: persons added, the latest time; by date and time.

@@ -54,7 +54,6 @@ const QString kPersonalSql =
     " A.DC_RATE, A.ONCE_USE_QTY, A.DAILY_USE_QTY, A.YEARLY_USE_QTY, A.TICKET_CNT"
     " FROM JC030MS A WHERE A.MEMBER_NO = :MEMBER_NO AND A.UPJANG_CODE IS NOT NULL ORDER BY A.UPJANG_CODE"_s;
 
-const QString kDropQuestion = u"변경된 자료가 있습니다. 정말 취소하시겠습니까?"_s;
 
 // A limit grid: only the yearly count can be typed.
 void addLimitColumns(DataGrid* grid, const QList<std::pair<const char*, const char*>>& keys) {
@@ -155,7 +154,7 @@ void TfrmJGI015::bbtSearchClick(QObject* sender) {
     ShowMessageText({});
     requireUsable(bbtSearch);
     qryEmpList.close();
-    qryEmpList.setParam(u"MEM_GUBUN"_s, edt_NumGubun->text().trimmed() + u"%"_s);
+    qryEmpList.setParam(u"MEM_GUBUN"_s, startsWithPattern(edt_NumGubun->text().trimmed()));
     qryEmpList.setParam(u"TODAY"_s, TodayYmd());
     qryEmpList.setParam(u"GUEST_TYPE"_s, edt_guest_type->text().trimmed());
     qryEmpList.setParam(u"MEMBER_NO"_s, edt_search_emp_no->text().trimmed());
@@ -187,17 +186,12 @@ void TfrmJGI015::LoadEmployeeLimits() {
     m_limitsEdited = false;
 }
 
-// Another holder: unsaved personal limits are dropped only when the user agrees; otherwise the
-// list goes back to their holder.
+// Another holder: his personal limits replace the shown ones; unsaved edits are dropped without a
+// question.
 void TfrmJGI015::rgrEmpListRowChange() {
     const int row = rgrEmpList->currentRow();
     if (row < 0 || rgrEmpList->cellText(row, 0) == m_shownHolder) return;
     rgrLimitMember->post();
-    if (m_limitsEdited && !AskYesNo(kDropQuestion)) {
-        for (int r = 0; r < rgrEmpList->rowCount(); ++r)
-            if (rgrEmpList->cellText(r, 0) == m_shownHolder) rgrEmpList->setCurrentRow(r);
-        return;
-    }
     LoadEmployeeLimits();
 }
 

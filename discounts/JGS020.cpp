@@ -5,6 +5,7 @@
 #include "discounts/UsageReport.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"
+#include "framework/HelpTypes.h"
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
@@ -163,7 +164,7 @@ void TfrmJGS020::bbtSearchClick(QObject* sender) {
     ShowMessageText({});
     requireUsable(bbtSearch);
     qryEmpList.close();
-    qryEmpList.setParam(u"MEM_GUBUN"_s, edt_NumGubun->text().trimmed() + u"%"_s);
+    qryEmpList.setParam(u"MEM_GUBUN"_s, startsWithPattern(edt_NumGubun->text().trimmed()));
     qryEmpList.setParam(u"TODAY"_s, TodayYmd());
     qryEmpList.setParam(u"COM_GUBUN"_s, edt_ComGubun->text().trimmed());
     qryEmpList.setParam(u"MEMBER_NO"_s, edt_search_emp_no->text().trimmed());

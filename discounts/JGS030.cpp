@@ -40,8 +40,12 @@ const QString kFrom =
     " JOIN BB010MS B ON B.MEMBER_NO = A.ACCEPT_MEMBER_NO"
     " JOIN JC030MS C ON C.MEMBER_NO = A.ACCEPT_MEMBER_NO AND C.UPJANG_CODE = A.UPJANG_CODE"_s;
 
-QString lineConditions() {
-    return u" WHERE A.ACCEPT_MEMBER_NO = :MEMBER_NO AND "_s + openPeriod(u"A.SALE_DATE"_s) +
+// The summary leaves an empty bound open; the detail compares the bounds directly, so that an
+// empty bound matches nothing there.
+QString lineConditions(bool openBounds) {
+    const QString period = openBounds ? openPeriod(u"A.SALE_DATE"_s)
+                                      : u"A.SALE_DATE >= :SALE_DATE_FROM AND A.SALE_DATE <= :SALE_DATE_TO"_s;
+    return u" WHERE A.ACCEPT_MEMBER_NO = :MEMBER_NO AND "_s + period +
            u" AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"_s;
 }
 
@@ -200,16 +204,15 @@ void TfrmJGS030::BuildFacilityUsageSql() {
     m_memberNo = edt_search_emp_no->text().trimmed() + u"00"_s;
     summarySql = u"SELECT J.UPJANG_NAME || '(' || A.UPJANG_CODE || ')' AS UPJANG_INFO, C.YEARLY_USE_QTY,"
                  " SUM(A.SALE_QTY) AS SALE_QTY, C.YEARLY_USE_QTY - SUM(A.SALE_QTY) AS BALANCE_QTY, A.UPJANG_CODE"_s +
-                 kFrom + lineConditions() +
+                 kFrom + lineConditions(true) +
                  u" GROUP BY J.UPJANG_NAME, A.UPJANG_CODE, C.YEARLY_USE_QTY ORDER BY A.UPJANG_CODE"_s;
-    // The same period as the summary, so that every outlet listed there has its days here.
     detailSql = u"SELECT A.SALE_DATE, M.MENU_NAME || '(' || A.MENU_CODE || ')' AS MENU_INFO, T.DETAIL_NAME,"
                 " SUM(A.SALE_QTY) AS SALE_QTY"_s +
                 kFrom + u" JOIN "_s + UsageReport::menuNamesTable(u"M"_s) +
                 u" ON M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE AND M.MENU_ITEM1 = A.MENU_ITEM1"
                 " AND M.MENU_ITEM2 = A.MENU_ITEM2 AND M.MENU_ITEM3 = A.MENU_ITEM3 AND M.MENU_ITEM4 = A.MENU_ITEM4"
                 " JOIN ZX010MS T ON T.HEAD = 'I0005' AND T.DETAIL = A.TICKET_KIND"_s +
-                lineConditions() +
+                lineConditions(false) +
                 u" GROUP BY A.SALE_DATE, M.MENU_NAME, A.MENU_CODE, A.TICKET_KIND, T.DETAIL_NAME"
                 " ORDER BY A.SALE_DATE, A.MENU_CODE, A.TICKET_KIND"_s;
 }

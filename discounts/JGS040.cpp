@@ -118,9 +118,7 @@ void TfrmJGS040::fillCombos() {
             query.setParam(u"HEAD"_s, QLatin1String(list.group));
             query.setParam(u"ITEM2"_s, QLatin1String(list.item2));
         } else {
-            query.setSql(u"SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS WHERE USE_YN = 'Y' AND "_s +
-                         visibleOutletTypes(u"UPJANG_TYPE"_s) + u" ORDER BY UPJANG_CODE"_s);
-            query.setParam(u"EMP_NO"_s, userId);
+            query.setSql(u"SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS WHERE USE_YN = 'Y' ORDER BY UPJANG_CODE"_s);
         }
         query.open();
         list.combo->clear();

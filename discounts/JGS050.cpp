@@ -113,11 +113,10 @@ const QString kPolicySql =
     " WHERE A.GUEST_TYPE = :GUEST_TYPE AND A.UPJANG_CODE = :UPJANG_CODE AND A.MENU_ITEM1 = :MENU_ITEM1"
     " AND A.MENU_ITEM2 = :MENU_ITEM2"_s;
 
-// Whether the day's own policy row applies. The guest type must be one to which policies apply,
-// as the policy statement requires: otherwise the default and personal rows are tried instead.
+// Whether the day has a policy row of its own, whatever its guest type. When it has one, no other
+// source is tried, even when the policy statement leaves the guest type out.
 const QString kDayPolicySql =
     u"SELECT A.GUEST_TYPE, A.UPJANG_CODE, A.MENU_ITEM1, A.MENU_ITEM2 FROM JC010MS A"
-    " JOIN ZX010MS Z ON Z.HEAD = 'Z0006' AND Z.DETAIL = A.GUEST_TYPE AND Z.ITEM2 = 'Y'"
     " WHERE A.UPJANG_CODE = :UPJANG_CODE AND A.GUEST_TYPE = :GUEST_TYPE AND A.MENU_ITEM1 = :MENU_ITEM1"
     " AND A.MENU_ITEM2 = :MENU_ITEM2"_s;
 
@@ -299,7 +298,7 @@ void TfrmJGS050::buildLists() {
 void TfrmJGS050::FormCreate() {
     TfrmZZS010::FormCreate();
     const QDate today = Clock::now().date();
-    med_from_sale_date->setText(DashDate(UsageReport::usageYearStart(today)));
+    med_from_sale_date->setText(DashDate(UsageReport::memberPeriodStart(today)));
     med_to_sale_date->setText(today.toString(u"yyyy-MM-dd"_s));
     cmb_member->setCurrentIndex(0);
     cmb_memberChange();
@@ -628,8 +627,8 @@ void TfrmJGS050::ShowRemainingCount() {
               << u"사용 횟수 : %1 회"_s.arg(used) << kRule << u"잔여 횟수 : %1 회"_s.arg(daily - used) << kRule
               << u"총  횟  수 : %1 회"_s.arg(total);
     } else {
-        // Only this member's uses of the day at the outlet count, as the memo names the member.
-        const qint64 used = sumWhere({cDate, cOutlet, cCardNo});
+        // Every use of the day at the outlet counts, whatever its member.
+        const qint64 used = sumWhere({cDate, cOutlet});
         lines << u"사용 일자 : "_s + yyyy + u"년 "_s + mm + u"월 "_s + dd + u"일 "_s << who << kRule << rate << kRule
               << u"사용 횟수 : %1 회"_s.arg(used) << kRule << u"총  횟  수 : %1 회"_s.arg(total);
     }

@@ -46,8 +46,7 @@ QString summarySql() {
            " WHERE A.SALE_DATE >= :DATE_FROM AND A.SALE_DATE <= :DATE_TO AND A.UPJANG_CODE LIKE '5%'"
            " AND A.ACCEPT_MEMBER_NO = '"_s +
            QLatin1String(UsageReport::kEmployeeDiscountNo) +
-           u"' AND A.MEMBER_ADD_NO LIKE '10%' AND (:EMP_NO IS NULL OR "_s + kEmployee +
-           u" = :EMP_NO)"
+           u"' AND A.MEMBER_ADD_NO LIKE '10%' AND (:EMP_NO IS NULL OR A.MEMBER_ADD_NO = :EMP_NO)"
            " GROUP BY A.SALE_DATE, A.UPJANG_CODE, "_s + kEmployee +
            u" HAVING SUM(A.SALE_QTY) > 0) D"
            " JOIN BA040MS B ON B.MEMBER_NO = D.EMPLOYEE"
@@ -62,7 +61,7 @@ QString detailSql() {
            " FROM IA010MS A LEFT JOIN JA010MS J ON J.UPJANG_CODE = A.UPJANG_CODE"
            " WHERE A.SALE_DATE >= :DATE_FROM AND A.SALE_DATE <= :DATE_TO AND A.ACCEPT_MEMBER_NO = '"_s +
            QLatin1String(UsageReport::kEmployeeDiscountNo) +
-           u"' AND A.MEMBER_ADD_NO LIKE :EMP_NO"
+           u"' AND A.MEMBER_ADD_NO LIKE :EMP_NO ESCAPE '\\'"
            " AND (A.UPJANG_CODE = :UPJANG_CODE OR (:UPJANG_CODE IS NULL AND A.UPJANG_CODE LIKE '5%'))"
            " ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ"_s;
 }
@@ -158,10 +157,8 @@ void TfrmJGS100::FormShow() {
 void TfrmJGS100::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(u"DATE_FROM"_s, UnmaskDate(med_from_sale_date->text()));
     qryQuery.setParam(u"DATE_TO"_s, UnmaskDate(med_to_sale_date->text()));
-    // One employee is found under either stored form of his number, as the list of everyone shows him.
-    QString employee = edt_search_emp_no->text().trimmed();
-    if (employee.size() == 8) employee += u"00"_s;
-    qryQuery.setParam(u"EMP_NO"_s, employee);
+    // One employee's lines are those stored with his number as typed.
+    qryQuery.setParam(u"EMP_NO"_s, edt_search_emp_no->text().trimmed());
     TfrmZZI090::bbtSearchClick(sender);
     LoadEmployeeUsageDetail();
 }
@@ -175,7 +172,7 @@ void TfrmJGS100::LoadEmployeeUsageDetail() {
     qryDetail.close();
     qryDetail.setParam(u"DATE_FROM"_s, UnmaskDate(med_from_sale_date->text()));
     qryDetail.setParam(u"DATE_TO"_s, UnmaskDate(med_to_sale_date->text()));
-    qryDetail.setParam(u"EMP_NO"_s, rgrGrid->cellText(row, 0).left(8) + u"%"_s);
+    qryDetail.setParam(u"EMP_NO"_s, startsWithPattern(rgrGrid->cellText(row, 0).left(8)));
     qryDetail.setParam(u"UPJANG_CODE"_s, outlet);
     qryDetail.open();
     rgrGridDetail->appendRecords(qryDetail);

@@ -340,14 +340,14 @@ void TfrmJII030::bbtallsaleClick(QObject*) {
     for (int r = 0; r < rgr_Grid1->rowCount(); ++r) rgr_Grid1->setCell(r, 2, u"Y"_s);
 }
 
-// Every coupon of the list is sent, changed or not, and all of them in one transaction: a
-// refusal leaves every flag as it was.
+// Every coupon of the list is sent, changed or not, each call by itself: a refusal stops the list,
+// and the coupons sent before it stay saved.
 void TfrmJII030::bbtSaveClick(QObject* sender) {
     refuseWhilePrinting();
     rgr_Grid1->post();
     TfrmZZI020::bbtSaveClick(sender);
     if (!AskYesNo(u"자료를 저장 하시겠습니까?"_s)) return;
-    runSave(true, [this] {
+    runSave(false, [this] {
         WaitCursor hourglass;
         for (int r = 0; r < rgr_Grid1->rowCount(); ++r) {
             prcProc.clearValues();

@@ -38,7 +38,7 @@ const QString kMastersSql =
     " MEMORIAL_DAY_CODE, MEMBER_REMARK FROM BA040MS"
     " WHERE MEMBER_NO LIKE '70%'"
     " AND (:MEMBER_NO IS NULL OR MEMBER_NO IN"
-    " (SELECT MAIN_MEMBER_NO FROM BA040MS WHERE MEMBER_NO LIKE :MEMBER_NO GROUP BY MAIN_MEMBER_NO))"
+    " (SELECT MAIN_MEMBER_NO FROM BA040MS WHERE MEMBER_NO LIKE :MEMBER_NO ESCAPE '\\' GROUP BY MAIN_MEMBER_NO))"
     " AND (:GUEST_TYPE IS NULL OR GUEST_TYPE = :GUEST_TYPE)"
     " AND (:NAME IS NULL OR MEMBER_NAME LIKE :NAME ESCAPE '\\')"
     " AND (:MASTER IS NULL OR MEMBER_NO = :MASTER)"
@@ -323,7 +323,7 @@ void TfrmJII050::edt_CoponGubunChange() {
     if (couponKind.size() != 2) return;
     qryTemp.setSql(u"SELECT COUNT(*) FROM BA040MS WHERE MEMBER_NO LIKE :NUM_GUBUN ESCAPE '\\' "
                    "AND SUBSTR(MEMBER_NO, 3, 2) = :COUPON_GUBUN"_s);
-    qryTemp.setParam(u"NUM_GUBUN"_s, textOf(edt_NumGubun) + u"%"_s);
+    qryTemp.setParam(u"NUM_GUBUN"_s, startsWithPattern(textOf(edt_NumGubun)));
     qryTemp.setParam(u"COUPON_GUBUN"_s, couponKind);
     qryTemp.open();
     const bool used = qryTemp.cellText(0, 0).toLongLong() > 0;
@@ -372,7 +372,7 @@ void TfrmJII050::LoadCouponMasters(const QString& master) {
     const QString kind = textOf(edt_HeadNumGubun);
     const QString name = textOf(edt_SCouponName);
     qryMaster.close();
-    qryMaster.setParam(u"MEMBER_NO"_s, master.isEmpty() && kind.size() == 2 ? kind + u"%"_s : QString());
+    qryMaster.setParam(u"MEMBER_NO"_s, master.isEmpty() && kind.size() == 2 ? startsWithPattern(kind) : QString());
     qryMaster.setParam(u"GUEST_TYPE"_s, master.isEmpty() ? textOf(edt_Head_guest_type) : QString());
     qryMaster.setParam(u"NAME"_s, master.isEmpty() && name.size() >= 2 ? containsPattern(name) : QString());
     qryMaster.setParam(u"MASTER"_s, master);

@@ -102,7 +102,6 @@ TfrmJII071::TfrmJII071(QWidget* parent) : TfrmZZI090(parent, u"frmJII071"_s) {
     connect(rgrGridMenu, &DataGrid::rowChanged, this, [this] { guard([this] { rgrGridMenuRowChange(); }); });
     connect(rgrGrid, &DataGrid::rowChanged, this, [this] { guard([this] { rgrGridRowChange(); }); });
     connect(edt_start_no, &QLineEdit::textEdited, this, [this] { guard([this] { proposeEnd(); }); });
-    connect(edt_out_qty, &QLineEdit::textEdited, this, [this] { guard([this] { proposeEnd(); }); });
     connect(edt_manage_emp, &QLineEdit::textChanged, this,
             [this] { guard([this] { lbl_manage_dept->setText(CouponFields::departmentOf(edt_manage_emp->text())); }); });
 
@@ -263,13 +262,15 @@ void TfrmJII071::bbtNewOutClick(QObject*) {
     edt_out_qty->setFocus(Qt::OtherFocusReason);
 }
 
-// The end follows the start and the quantity; a range past the master's coupons is refused.
+// A changed start proposes the end from the quantity; a quantity above the master's coupon
+// quantity is refused. A changed quantity leaves the end as it is.
 void TfrmJII071::proposeEnd() {
     const int master = rgrGridMenu->currentRow();
     if (master < 0) return;
     const qint64 start = StrToInt64Safe(edt_start_no->text());
-    const qint64 end = start + StrToInt64Safe(edt_out_qty->text()) - 1;
-    if (start > 0 && end > StrToInt64Safe(rgrGridMenu->cellText(master, u"BIRTH_DAY"_s))) {
+    const qint64 quantity = StrToInt64Safe(edt_out_qty->text());
+    const qint64 end = start + quantity - 1;
+    if (quantity > StrToInt64Safe(rgrGridMenu->cellText(master, u"BIRTH_DAY"_s))) {
         ShowError(u"등록된 쿠폰번호 수량보다 많습니다. 확인 바랍니다."_s);
         edt_start_no->setText(u"0"_s);
         edt_end_no->setText(u"0"_s);

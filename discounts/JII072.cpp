@@ -89,7 +89,6 @@ TfrmJII072::TfrmJII072(QWidget* parent) : TfrmZZI090(parent, u"frmJII072"_s) {
     connect(rgrGridMenu, &DataGrid::rowChanged, this, [this] { guard([this] { rgrGridMenuRowChange(); }); });
     connect(rgrGrid, &DataGrid::rowChanged, this, [this] { guard([this] { rgrGridRowChange(); }); });
     connect(edt_use_start, &QLineEdit::textEdited, this, [this] { proposeEnd(); });
-    connect(edt_use_qty, &QLineEdit::textEdited, this, [this] { proposeEnd(); });
 }
 
 QWidget* TfrmJII072::buildForm(QWidget* parent) {
@@ -222,7 +221,7 @@ void TfrmJII072::bbtNewUseClick(QObject*) {
     edt_use_qty->setFocus(Qt::OtherFocusReason);
 }
 
-// The end follows the start and the quantity, whichever changes.
+// A changed start proposes the end from the quantity; a changed quantity leaves the end as it is.
 void TfrmJII072::proposeEnd() {
     const qint64 start = StrToInt64Safe(edt_use_start->text());
     edt_use_end->setText(QString::number(start + StrToInt64Safe(edt_use_qty->text()) - 1));
@@ -232,12 +231,6 @@ void TfrmJII072::bbtSaveUseClick(QObject*) {
     requireUsable(bbtSaveUse);
     const qint64 start = StrToInt64Safe(edt_use_start->text());
     const qint64 end = StrToInt64Safe(edt_use_end->text());
-    if (m_shownHandOut >= 0 &&
-        (start < StrToInt64Safe(edt_handout_start->text()) || end > StrToInt64Safe(edt_handout_end->text()))) {
-        ShowError(u"불출된 쿠폰번호의 범위를 벗어났습니다. 확인 바랍니다."_s);
-        edt_use_start->setFocus(Qt::OtherFocusReason);
-        return;
-    }
     runSave(true, [&] {
         WaitCursor hourglass;
         prcUse.clearValues();

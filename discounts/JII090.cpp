@@ -64,7 +64,6 @@ const SheetColumn kSheetColumns[PackageWorksheet::kColumns] = {
     {"ROOM_AMT", "객실"},         {"FOOD_AMT", "노르벤식사"},      {"GONDORA_AMT", "곤도라"},
     {"SAUNA_AMT", "사우나"},      {"LIFT_AMT", "리프트"},          {"GITA_AMT", "기타"},
 };
-constexpr int kSheetAmountColumn = 6;  // 패키지금액
 
 QLineEdit* digitsEdit(QWidget* parent, const QString& name, int bytes, int width) {
     QLineEdit* edit = makeEdit(parent, name, bytes, true);
@@ -306,12 +305,9 @@ void TfrmJII090::bbtSaveClick(QObject* sender) {
     bbtSearchClick(bbtSearch);
 }
 
-// Every row of the import grid, one package each, in one transaction.
+// Every row of the import grid, one package each, in one transaction (none before a file was
+// loaded: the empty transaction is committed and reported as done).
 void TfrmJII090::saveImport() {
-    if (rgrGridExcel->isEmpty()) {
-        ShowError(u"변경된 데이타가 존재하지 않습니다."_s);
-        silentAbort();
-    }
     const QString master = edt_pkg_master_no->text().trimmed();
     runSave(true, [&] {
         WaitCursor hourglass;
@@ -339,7 +335,6 @@ void TfrmJII090::LoadPackageExcel(QObject*) {
     requireUsable(bbtExcelLoad);
     PackageWorksheet::Sheet sheet = PackageWorksheet::choose(this);
     if (sheet.path.isEmpty()) return;
-    PackageWorksheet::dropHeadingRow(sheet.rows, kSheetAmountColumn);
     PackageWorksheet::fillGrid(rgrGridExcel, 1, sheet, prgExcel, lbl_excel_count);
 }
 

@@ -39,7 +39,6 @@ QString packagesSql() {
            amounts + outlets + u" FROM JI010MS A WHERE A.PKG_MASTER_NO = :PKG_MASTER_NO ORDER BY A.PAKAGE_NO"_s;
 }
 
-constexpr int kSheetAmountColumn = 8;  // PKG금액
 const QString kSaveFailed = u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s;
 
 }  // namespace
@@ -188,7 +187,6 @@ void TfrmJII091::LoadRoomPackageExcel(QObject*) {
     requireUsable(bbtExcelLoad);
     PackageWorksheet::Sheet sheet = PackageWorksheet::choose(this);
     if (sheet.path.isEmpty()) return;
-    PackageWorksheet::dropHeadingRow(sheet.rows, kSheetAmountColumn);
     PackageWorksheet::fillGrid(rgrGrid, 0, sheet, prgExcel, lbl_excel_count);
     setModified(true);
 }
@@ -199,10 +197,9 @@ void TfrmJII091::bbtSaveClick(QObject* sender) {
 }
 
 void TfrmJII091::SaveRoomPackages() {
-    // Rows read from the database carry their numbers; only new packages may be sent.
-    for (int row = 0; row < rgrGrid->rowCount(); ++row) {
-        if (rgrGrid->cellText(row, u"PAKAGE_NO"_s).trimmed().isEmpty()) continue;
-        rgrGrid->setCurrentRow(row);
+    // Rows read from the database carry their numbers: a list whose first row has one is not sent.
+    if (!rgrGrid->isEmpty() && !rgrGrid->cellText(0, u"PAKAGE_NO"_s).trimmed().isEmpty()) {
+        rgrGrid->setCurrentRow(0);
         ShowError(u"이미 객실패키지 코드등록 및 분개등록이 완료되었는지 확인하세요"_s);
         return;
     }

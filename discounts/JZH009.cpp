@@ -17,7 +17,7 @@ constexpr int kPerRow = 7;
 struct Band {
     const char* type;
     const char* title;
-    int rows;  // rows of boxes the band takes at least
+    int rows;  // rows of boxes the band takes
 };
 
 const Band kBands[] = {{"10", "호텔", 2}, {"20", "골프", 2}, {"30", "F/B", 4}, {"40", "부대", 1},
@@ -39,8 +39,9 @@ void TfrmJZH009::FormCreate() {
     LoadOutletCheckList();
 }
 
-// Every outlet in use gets a box in the band of its type; a band has as many rows as its
-// outlets need, so that no outlet is left out.
+// 126 boxes in 18 rows of 7: every outlet in use takes a box in the band of its type, in code
+// order; outlets beyond their band's boxes are not offered, and boxes without an outlet are
+// disabled.
 void TfrmJZH009::LoadOutletCheckList() {
     SqlQuery query;
     query.setSql(u"SELECT UPJANG_CODE, UPJANG_NAME, UPJANG_CODE || '(' || COALESCE(UPJANG_NAME, '') || ')' AS CAPTION, "
@@ -66,7 +67,7 @@ void TfrmJZH009::LoadOutletCheckList() {
         QStringList captions;
         for (int r = 0; r < query.recordCount(); ++r)
             if (query.cellText(r, 3) == QLatin1String(band.type)) captions.append(query.cellText(r, 2));
-        const int rows = qMax(band.rows, int((captions.size() + kPerRow - 1) / kPerRow));
+        const int rows = band.rows;
         auto* title = new QLabel(QString::fromUtf8(band.title), sheet);
         title->setAutoFillBackground(true);
         QPalette palette = title->palette();

@@ -9,7 +9,8 @@
 // - a presale line (U_EMP_NO "PRESALE") is recorded under its day of use: those dated D + 1 are
 //   the advance sales of D (예매), those dated D itself were sold the day before (전일판매);
 //   every other line dated D is a same-day line (당일);
-// - a positive quantity is that many tickets issued, a negative one that many voided;
+// - a line of quantity 1 is one ticket issued; a line of any other quantity is a void of that
+//   quantity (normally -1, but a line of 2 is a void of 2 as well);
 // - the location of a line is the area (JM001 code) of its POS.
 //
 // The ledger is read once per request, grouped by these features (readLiftLines); each screen
@@ -24,8 +25,8 @@ struct LiftLineGroup {
     QString areaName;  // its JM001 name
     bool rf = false;
     bool presale = false;
-    qint64 issued = 0;  // sum of the positive quantities
-    qint64 voided = 0;  // sum of the negative quantities, as stored
+    qint64 issued = 0;  // number of lines of quantity 1
+    qint64 voided = 0;  // sum of the other quantities, as stored
     qint64 quantity = 0;
 };
 
@@ -37,7 +38,7 @@ QString nextDay(const QString& day);
 
 struct LiftSums {
     qint64 issued = 0;
-    qint64 voided = 0;  // as stored: negative
+    qint64 voided = 0;  // as stored: normally negative
     qint64 net() const { return issued + voided; }
     void add(const LiftLineGroup& g) {
         issued += g.issued;

@@ -16,7 +16,7 @@ namespace PackageWorksheet {
 
 Sheet choose(QWidget* parent) {
     Sheet sheet;
-    sheet.path = Modal::openFileName(parent, u"Excel File Open"_s, {}, u"Excel 파일(*.xlsx)|*.xlsx"_s);
+    sheet.path = Modal::openFileName(parent, u"Excel File Open"_s, {}, u"Excel 파일(*.xls *.xlsx)|*.xls;*.xlsx"_s);
     if (sheet.path.isEmpty()) return sheet;
     try {
         WaitCursor hourglass;
@@ -29,15 +29,6 @@ Sheet choose(QWidget* parent) {
         silentAbort();
     }
     return sheet;
-}
-
-void dropHeadingRow(QList<QStringList>& rows, int amountColumn) {
-    if (rows.isEmpty()) return;
-    QString amount = rows.first().value(amountColumn).trimmed();
-    amount.remove(u',');
-    bool number = false;
-    amount.toDouble(&number);
-    if (!number) rows.removeFirst();
 }
 
 void fillGrid(DataGrid* grid, int firstColumn, const Sheet& sheet, QProgressBar* progress, QLabel* status) {

@@ -10,7 +10,7 @@ class DataGrid;
 
 // The package worksheets imported by the package screens: the first 15 columns of the active
 // sheet, rows 1 to the last row of its used range, every cell as its text (dates "yyyy-mm-dd",
-// numbers without separators).
+// numbers without separators). Row 1 is data like the others.
 namespace PackageWorksheet {
 
 constexpr int kColumns = 15;
@@ -22,10 +22,6 @@ struct Sheet {
     QList<QStringList> rows;
 };
 Sheet choose(QWidget* parent);
-
-// A first row whose amount column does not read as a number holds the sheet's headings, not a
-// package; it is left out.
-void dropHeadingRow(QList<QStringList>& rows, int amountColumn);
 
 // Fills the grid's columns from firstColumn on with the rows, advancing the progress bar, and
 // sets the label to "<file> 을 읽어들였습니다 <n> Line".

@@ -11,6 +11,8 @@ QString usageYearStart(const QDate& day) {
     return (day >= thisYears ? thisYears : thisYears.addYears(-1)).toString(QStringLiteral("yyyyMMdd"));
 }
 
+QString memberPeriodStart(const QDate& day) { return usageYearStart(day.addDays(-1)); }
+
 QString saleTimeText(const QString& moment) {
     bool ok = false;
     const int hour = moment.mid(11, 2).toInt(&ok);

@@ -14,6 +14,9 @@ inline constexpr const char* kEmployeeDiscountNo = "9099999800";
 // The first day ("yyyymmdd") of the usage year that holds the day: yearly free uses run from
 // 16 December to 15 December, so from 16 December on the year is the one starting that day.
 QString usageYearStart(const QDate& day);
+// The start of the member usage report's default period on the given day: this year's 16
+// December once it lies before the day, else the previous year's (on 16 December itself too).
+QString memberPeriodStart(const QDate& day);
 
 // The moment of a sale line ("yyyy-mm-dd hh:mm:ss") as the usage lists show it: meridian, then
 // the hour of the 24-hour clock and the minutes ("오후 14:05"); empty for anything else.

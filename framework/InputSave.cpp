@@ -36,7 +36,7 @@ bool InputSave::run() {
     if (!AskYesNo(question(m_action))) return false;
 
     // A list is saved whole or not at all; a single call is atomic by itself.
-    runSave(m_calls.size() > 1, [this] {
+    runSave(m_calls.size() > 1 && !m_standAlone, [this] {
         for (int i = 0; i < m_calls.size(); ++i) execCall(i);
     }, [this](const QString& text) { report(text); });
 

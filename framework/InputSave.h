@@ -38,6 +38,9 @@ public:
     void addCall(const QString& gubun, const NamedValues& values);
     // One call of a procedure that takes no mode (a copy, say): its values by parameter name.
     void addCall(const NamedValues& values) { m_calls.append(values); }
+    // Each call of a list stands by itself, without a common transaction: the calls made before a
+    // failure stay saved and the later ones are not sent.
+    void setCallsStandAlone() { m_standAlone = true; }
     // The text shown after success when a screen has its own.
     void setSuccessMessage(const QString& text) { m_successMessage = text; }
     // For a list whose later calls take what earlier ones handed back (the code an "I" call
@@ -62,6 +65,7 @@ private:
     TfrmZZI010* m_screen;
     QList<NamedValues> m_calls;
     QString m_successMessage;
+    bool m_standAlone = false;
     CallHook m_beforeCall;
     CallHook m_afterCall;
 };

@@ -163,6 +163,8 @@ struct ReportViewer::Private {
     int zoomRatio = 100;
     int timeoutMs = 0;
     bool busy = false;
+    bool failureOnce = false;
+    bool failureShown = false;
     Content content = Content::None;
 
     QNetworkAccessManager* network = nullptr;
@@ -289,9 +291,7 @@ bool ReportViewer::OpenReport(const QString& url, const QString& params) {
     const QUrl request = requestUrl(url, params);
     const QString scheme = request.scheme().toLower();
     if (!request.isValid() || request.host().isEmpty() || (scheme != u"http" && scheme != u"https")) {
-        clearDocument();
-        ShowError(QStringLiteral("리포트 주소가 올바르지 않습니다.") + addressLine(url));
-        return false;
+        return fail(QStringLiteral("리포트 주소가 올바르지 않습니다.") + addressLine(url));
     }
     QPointer<ReportViewer> alive(this);
     d->busy = true;
@@ -302,6 +302,21 @@ bool ReportViewer::OpenReport(const QString& url, const QString& params) {
 
 void ReportViewer::Clear() {
     if (!d->busy) clearDocument();
+}
+
+void ReportViewer::setFailureNoticeOnce(bool on) {
+    d->failureOnce = on;
+    d->failureShown = false;
+}
+
+void ReportViewer::rearmFailureNotice() { d->failureShown = false; }
+
+bool ReportViewer::fail(const QString& message) {
+    clearDocument();
+    if (d->failureOnce && d->failureShown) return false;
+    d->failureShown = true;
+    ShowError(message);
+    return false;
 }
 
 bool ReportViewer::fetch(const QUrl& request, const QString& address) {
@@ -332,29 +347,23 @@ bool ReportViewer::fetch(const QUrl& request, const QString& address) {
 
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(reply, [](QNetworkReply* r) { r->deleteLater(); });
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (timedOut) {
-        clearDocument();
-        ShowError(QStringLiteral("리포트 서버가 응답하지 않습니다.") + addressLine(address));
-        return false;
-    }
+    if (timedOut) return fail(QStringLiteral("리포트 서버가 응답하지 않습니다.") + addressLine(address));
     if (status >= 400) {
-        clearDocument();
         const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        ShowError(QStringLiteral("리포트를 열지 못했습니다. (HTTP %1 %2)").arg(status).arg(reason).trimmed() +
-                  addressLine(address));
-        return false;
+        QString message = QStringLiteral("리포트를 열지 못했습니다. (HTTP %1 %2)").arg(status).arg(reason).trimmed();
+        // The server's own explanation, when it sent one as plain text.
+        const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+        if (type.section(u';', 0, 0).trimmed().toLower() == u"text/plain") {
+            const QString said = decodeText(reply->readAll().left(4000), type).trimmed();
+            if (!said.isEmpty()) message += QStringLiteral("\r\r") + said;
+        }
+        return fail(message + addressLine(address));
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        clearDocument();
-        ShowError(QStringLiteral("리포트 서버에 연결할 수 없습니다.") + addressLine(address) +
-                  QStringLiteral("\r에러내용: ") + reply->errorString());
-        return false;
-    }
-    if (!showDocument(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString())) {
-        clearDocument();
-        ShowError(QStringLiteral("리포트 문서를 표시할 수 없습니다.") + addressLine(address));
-        return false;
-    }
+    if (reply->error() != QNetworkReply::NoError)
+        return fail(QStringLiteral("리포트 서버에 연결할 수 없습니다.") + addressLine(address) +
+                    QStringLiteral("\r에러내용: ") + reply->errorString());
+    if (!showDocument(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString()))
+        return fail(QStringLiteral("리포트 문서를 표시할 수 없습니다.") + addressLine(address));
     return true;
 }
 

@@ -35,7 +35,8 @@ QString SecondReportServerUrl();
 //   - The server answers with HTML, plain text, a PDF document or a picture; the viewer shows it
 //     at ZoomRatio percent (AutoAdjust 0), fitted to the width (1) or to the whole page (2).
 //   - An unreachable server, an error answer, a time-out or a document that cannot be shown
-//     give a message (ShowError) and false.
+//     give a message (ShowError) and false. An error answer's own text (text/plain) is shown
+//     when it has one.
 //
 // A small tool bar prints the report and zooms it.
 class ReportViewer : public QWidget {
@@ -56,6 +57,12 @@ public:
     bool OpenReport(const QString& url, const QString& params);
     // Shows nothing (the report of a row that is no longer listed).
     void Clear();
+
+    // A screen that opens a report on every row change shows a failure once per search: with
+    // this on, a failure after one already shown clears the view silently until
+    // rearmFailureNotice() (the screen's next search).
+    void setFailureNoticeOnce(bool on);
+    void rearmFailureNotice();
 
     // The address OpenReport asks for.
     static QUrl requestUrl(const QString& url, const QString& params);
@@ -81,6 +88,7 @@ private:
     std::unique_ptr<Private> d;
 
     bool fetch(const QUrl& request, const QString& address);
+    bool fail(const QString& message);
     bool showDocument(const QByteArray& body, const QString& contentType);
     void clearDocument();
     void applyZoom();

@@ -2,6 +2,8 @@
 #include "framework/grid/DataGrid.h"
 #include "tests/discounts/DiscountFixture.h"
 #include <QComboBox>
+#include <QHeaderView>
+#include <QTableView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
@@ -15,6 +17,7 @@ protected:
              "YEARLY_USE_QTY) VALUES ('3001', '000', '1', '1', 10, -1, -1, -1), ('3001', '002', '1', '1', 20, -1, -1, -1), "
              "('3001', '007', '2', '1', 70, -1, -1, -1), ('3001', '100', '1', '1', 30, -1, -1, -1), "
              "('5001', '035', '1', '1', 35, -1, -1, -1), ('3002', '000', '2', '2', 5, -1, -1, -1)"_s);
+        exec(u"INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME) VALUES ('Z0006', '007', '기본 장애인 우대')"_s);
         screen.reset(createForm<TfrmJEI011>());
     }
     void TearDown() override {
@@ -51,6 +54,17 @@ TEST_P(JEI011, EachOutletWithABaseRowShowsItsRatePerGuestType) {
     EXPECT_FALSE(screen->rgrGrid->isColumnVisible(0));
     EXPECT_TRUE(screen->bbtAdd->isHidden());
     EXPECT_TRUE(screen->rgrGrid->isReadOnly()) << "the matrix has no save";
+}
+
+// A guest type's name is its column's title, shown whole however long.
+TEST_P(JEI011, RateColumnsShowTheirTitlesWhole) {
+    screen->show();
+    const DataGrid* g = screen->rgrGrid;
+    const int column = g->columnIndex(u"RATE_007"_s);
+    ASSERT_EQ(g->columnTitle(column), u"기본 장애인 우대"_s);
+    const QHeaderView* header = g->view()->horizontalHeader();
+    EXPECT_GT(g->column(column).width, header->fontMetrics().horizontalAdvance(u"기본 장애인 우대"_s));
+    EXPECT_EQ(g->column(g->columnIndex(u"RATE_002"_s)).width, 48) << "a short title keeps the column's width";
 }
 
 KAVO_DB_TEST_SUITE(JEI011);

@@ -26,20 +26,22 @@ void type(DataGrid* grid, int row, const QString& field, const QString& value) {
 
 }  // namespace
 
-// The non-member numbers live in the register; 9000000001 has a discount at the restaurant (and
-// at the hotel, which E001 does not see) but no member card.
+// The non-member numbers live in the register and on the card holders; 9000000001 has a discount
+// at the restaurant (and at the hotel, which E001 does not see); 9000000003 has no card holder.
 class JEI020 : public DiscountTest {
 protected:
     void SetUpDb() override {
         DiscountTest::SetUpDb();
         exec(u"INSERT INTO BA040MS (MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO) VALUES "
              "('9000000001', '경로우대', '20260101', '20271231'), ('9000000002', '장애인우대', '20260101', '20271231')"_s);
+        exec(u"INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME) VALUES ('9000000001', '경로우대'), ('9000000002', '장애인우대')"_s);
         exec(u"INSERT INTO JC020MS (UPJANG_CODE, MEMBER_NO, MEMBER_ADD_NO_TITLE, MEMBER_ADD_NO_LENGTH, "
              "MEMBER_ADD_NO_ID_NO_YN, QTY_ACCEPT_YN, GENDER_CODE, APPLY_MMDD, APPLY_WEEKDAY, MEMBER_GROUP_CODE, GUEST_TYPE, "
              "DC_RATE, SO_DC_RATE, ONCE_USE_QTY, DAILY_USE_QTY, LIMIT_AGE, CARD_COMPANY_CODE, USE_YN) VALUES "
              "('3001', '9000000001', '주민번호', 13, 'Y', 'N', '3', '0505', '0111110', '99', '201', 30, 50, 1, 2, 65, '9', 'Y'), "
              "('3001', '9000000002', '복지카드', 10, 'N', 'Y', '3', NULL, '1111111', '99', '201', 20, 20, -1, -1, 0, '10', 'Y'), "
-             "('1001', '9000000001', NULL, 0, 'Y', 'Y', '3', NULL, '1111111', '99', '201', 10, 10, -1, -1, 0, NULL, 'Y')"_s);
+             "('1001', '9000000001', NULL, 0, 'Y', 'Y', '3', NULL, '1111111', '99', '201', 10, 10, -1, -1, 0, NULL, 'Y'), "
+             "('5001', '9000000009', NULL, 0, 'Y', 'Y', '3', NULL, '1111111', '99', '201', 10, 10, -1, -1, 0, NULL, 'Y')"_s);
         screen.reset(createForm<TfrmJEI020>());
         screen->rgrGrid->setRowChangeDelay(0);
     }
@@ -78,9 +80,9 @@ protected:
     std::unique_ptr<TfrmJEI020> screen;
 };
 
-// Every stored row of a visible outlet is listed, the number named from the register, where the
-// number window keeps it, though no member card carries it.
-TEST_P(JEI020, ListShowsTheRowsOfRegisterNumbers) {
+// The rows of visible outlets whose number has a card holder are listed, named by the holder; a
+// row whose number no card holder carries is stored but not listed.
+TEST_P(JEI020, ListShowsTheRowsOfCardHolders) {
     search();
     ASSERT_EQ(screen->rgrGrid->rowCount(), 2);
     EXPECT_EQ(screen->rgrGrid->cellText(0, u"MEMBER_NAME"_s), u"경로우대"_s);
@@ -98,8 +100,8 @@ TEST_P(JEI020, ListShowsTheRowsOfRegisterNumbers) {
 }
 
 // A new row starts from the proposals; saved for a list of outlets, it is written for each of
-// them, all or none.
-TEST_P(JEI020, NewRowForAnOutletListIsSavedWholeOrNotAtAll) {
+// them, each call by itself: a failure on the second outlet leaves the first saved.
+TEST_P(JEI020, NewRowForAnOutletListIsSavedOutletByOutlet) {
     search();
     screen->bbtAdd->click();
     EXPECT_EQ(screen->edt_apply_weekday->text(), u"1111111"_s);
@@ -121,16 +123,16 @@ TEST_P(JEI020, NewRowForAnOutletListIsSavedWholeOrNotAtAll) {
     EXPECT_EQ(screen->lbl_member_name->text(), u"장애인우대"_s);
     screen->edt_dc_rate->setText(u"40"_s);
 
-    // The lift is removed while the row is being entered: its call fails, and the restaurant's
-    // row, written before it, goes too.
-    exec(u"UPDATE JA010MS SET UPJANG_CODE = '5009' WHERE UPJANG_CODE = '5001'"_s);
+    // The restaurant is removed while the row is being entered: its call, the second, fails; the
+    // lift's row, written before it, stays.
+    exec(u"UPDATE JA010MS SET UPJANG_CODE = '3009' WHERE UPJANG_CODE = '3001'"_s);
     messages.answer({true});
     screen->bbtSave->click();
-    EXPECT_EQ(messages.errors().value(0), kSaveFailed + u"영업장 [5001] 이(가) 없습니다."_s);
-    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_EQ(messages.errors().value(0), kSaveFailed + u"영업장 [3001] 이(가) 없습니다."_s);
+    EXPECT_EQ(stored(), QStringList{u"5001|9000000002|1111111|3|99|201|40|-1|E001"_s});
     EXPECT_EQ(screen->outletList().size(), 2) << "the entry stays for another try";
 
-    exec(u"UPDATE JA010MS SET UPJANG_CODE = '5001' WHERE UPJANG_CODE = '5009'"_s);
+    exec(u"UPDATE JA010MS SET UPJANG_CODE = '3001' WHERE UPJANG_CODE = '3009'"_s);
     messages.clear();
     messages.answer({true});
     screen->bbtSave->click();
@@ -212,6 +214,9 @@ TEST_P(JEI020, NumberWindowKeepsTheNonMemberNumbers) {
     EXPECT_EQ(rows(u"SELECT MEMBER_NO, MEMBER_NAME, USE_DATE_TO, U_EMP_NO FROM BA040MS ORDER BY 1"_s),
               (QStringList{u"9000000001|경로우대(65세)|20271231|E001"_s, u"9000000002|장애인우대|20271231|"_s,
                            u"9000000003|국가유공자|20281231|E001"_s}));
+    EXPECT_EQ(rows(u"SELECT MEMBER_NO, MEMBER_NAME FROM BB010MS WHERE MEMBER_NO LIKE '9%' ORDER BY 1"_s),
+              (QStringList{u"9000000001|경로우대(65세)"_s, u"9000000002|장애인우대"_s, u"9000000003|국가유공자"_s}))
+        << "each number is a card holder under its name";
 
     window->bbtCancel->click();
     window->bbtSearch->click();
@@ -225,7 +230,8 @@ TEST_P(JEI020, NumberWindowKeepsTheNonMemberNumbers) {
 }
 
 // Every outlet in use is offered in the band of its type, also beyond the band's first rows.
-TEST_P(JEI020, OutletPickerOffersEveryOutlet) {
+// The picker's 126 boxes: a band offers as many outlets as it has boxes (14 for the hotels).
+TEST_P(JEI020, OutletPickerOffersTheOutletsItsBandsHold) {
     for (int i = 2; i <= 16; ++i)
         exec(u"INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE, USE_YN) VALUES ('10%1', '객실%1', '10', 'Y')"_s
                  .arg(i, 2, 10, QLatin1Char('0')));
@@ -233,9 +239,11 @@ TEST_P(JEI020, OutletPickerOffersEveryOutlet) {
     QStringList offered;
     for (const QCheckBox* box : picker->CheckBoxes)
         if (box->isEnabled()) offered.append(box->text());
-    EXPECT_EQ(offered.size(), 18) << "16 hotel outlets, the restaurant and the lift; 3002 is not in use";
+    EXPECT_EQ(picker->CheckBoxes.size(), 126);
+    EXPECT_EQ(offered.size(), 16) << "14 of the 16 hotel outlets, the restaurant and the lift; 3002 is not in use";
     EXPECT_EQ(offered.first(), u"1001(호텔 프런트)"_s);
-    EXPECT_TRUE(offered.contains(u"1016(객실16)"_s));
+    EXPECT_TRUE(offered.contains(u"1014(객실14)"_s));
+    EXPECT_FALSE(offered.contains(u"1015(객실15)"_s));
 
     guard([&] { picker->bbtOKClick(picker->bbtOK); });
     EXPECT_EQ(messages.infos(), QStringList{u"선택하신 영업장이 없습니다."_s});

@@ -65,9 +65,13 @@ TEST_P(JFI040, CardLedgerRowsAreEnteredThroughThePanel) {
 
     messages.answer({false});
     screen->bbtSave->click();
-    EXPECT_EQ(screen->rgrGrid->rowCount(), 2) << "a declined save keeps the input";
-    EXPECT_EQ(screen->edt_ipgo_qty->wholeValue(), 300);
+    EXPECT_EQ(screen->rgrGrid->rowCount(), 1) << "a declined save drops the input: the list is read again";
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JR040MS"_s), QStringList{u"2"_s});
 
+    screen->bbtAdd->click();
+    screen->edt_ipgo_qty->setText(u"300"_s);
+    screen->edt_print_qty->setText(u"12"_s);
+    screen->edt_remarks->setText(u"추가 입고"_s);
     messages.answer({true});
     screen->bbtSave->click();
     EXPECT_EQ(rows(u"SELECT M_GUBUN, M_DATE, IPGO_QTY, PRINT_QTY, POOR_QTY, REMARKS FROM JR040MS ORDER BY M_DATE"_s),

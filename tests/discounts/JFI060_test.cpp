@@ -15,7 +15,7 @@ protected:
     void SetUpDb() override {
         RfTicketTest::SetUpDb();
         saleLine(u"5001"_s, u"01"_s, u"20260228"_s, 1, u"RF00000001"_s);
-        saleLine(u"5001"_s, u"01"_s, u"20260228"_s, 2, u"RF00000002"_s);
+        saleLine(u"5001"_s, u"01"_s, u"20260228"_s, 2, u"RF00000002"_s);  // a void of 2, not an issue
         saleLine(u"5001"_s, u"01"_s, u"20260228"_s, -1, u"RF00000002"_s);
         saleLine(u"5001"_s, u"91"_s, u"20260228"_s, 1, u"RF00000003"_s);  // back office: counted here
         saleLine(u"5014"_s, u"01"_s, u"20260228"_s, 1, u"RF00000004"_s);
@@ -56,16 +56,16 @@ protected:
 TEST_P(JFI060, CountedUseIsRegisteredForEveryLocation) {
     search();
     // registered | date | location | name | lift | single | RF void | advance | advance void | issued | defective | returned | remark
-    EXPECT_EQ(shown(), (QStringList{u"X 20260228 01 본관매표소 3 0 1 0 0 4 0 0 "_s,
+    EXPECT_EQ(shown(), (QStringList{u"X 20260228 01 본관매표소 3 0 -1 0 0 2 0 0 "_s,
                                     u"X 20260228 02 스키하우스매표소 0 1 0 1 0 2 0 0 "_s}));
     messages.answer({true});
     screen->bbtSave->click();
     EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
-    EXPECT_EQ(stored(), (QStringList{u"20260228|01|3|0|1|0|0|4|0|0"_s, u"20260228|02|0|1|0|1|0|2|0|0"_s}));
+    EXPECT_EQ(stored(), (QStringList{u"20260228|01|3|0|-1|0|0|2|0|0"_s, u"20260228|02|0|1|0|1|0|2|0|0"_s}));
     EXPECT_EQ(screen->rgrGrid->cellText(0, 0), u"O"_s);
 
     search();
-    EXPECT_EQ(shown().first(), u"O 20260228 01 본관매표소 3 0 1 0 0 4 0 0 "_s);
+    EXPECT_EQ(shown().first(), u"O 20260228 01 본관매표소 3 0 -1 0 0 2 0 0 "_s);
 }
 
 // Returns and defects are added to a registered location's row; a counted day refuses them; the

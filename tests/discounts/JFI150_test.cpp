@@ -38,14 +38,15 @@ protected:
 };
 
 // Every day up to today, newest first, with the running stock; today's printed and voided counts
-// come from the day's sales, the other days show what is stored.
+// come from the day's sales, and of today's stored row only the defective count shows; the other
+// days show what is stored.
 TEST_P(JFI150, DaysUpToTodayWithTheirStock) {
     screen->bbtYearClick(-1);
     EXPECT_EQ(screen->edt_jaego_year->text(), u"2025"_s);
     screen->bbtYearClick(1);
     screen->bbtSearch->click();
     ASSERT_EQ(screen->rgrGrid->rowCount(), 5);
-    EXPECT_EQ(day(0), u"20260302 0 10 3 -1 2 24"_s) << "the stock counts the stored days";
+    EXPECT_EQ(day(0), u"20260302   3 -1 2 24"_s) << "the stock counts the stored days";
     EXPECT_EQ(day(3), u"20260227      115"_s);
     EXPECT_EQ(day(4), u"20260226 100 50 30 0 5 115"_s) << "carried over 100, in 50, printed 30, defective 5";
 }

@@ -53,6 +53,8 @@ TEST_P(JFS040, GroupSalesOfTheSportsOutletsBesideTheirContracts) {
     line(u"5001"_s, u"20260228"_s, u"4100000002"_s, -2, -100000);
     line(u"2001"_s, u"20260228"_s, u"4100000001"_s, 4, 400000);  // golf
     line(u"5001"_s, u"20260228"_s, u"0001234501"_s, 1, 50000);   // member
+    // The list is not limited to the user's outlet types: without the sports type he sees it too.
+    exec(u"DELETE FROM ZA120MS WHERE TEAM_CODE = '50'"_s);
 
     std::unique_ptr<TfrmJFS040> screen(createForm<TfrmJFS040>());
     screen->med_from_sale_date->setText(u"2026-02-28"_s);
@@ -86,7 +88,7 @@ TEST_P(JFS040, VisitorContactsArePerDayOutletAndContact) {
     line(u"3001"_s, u"20260228"_s, {}, 3, 0, u"[01099998888]"_s);
     line(u"5001"_s, u"20260228"_s, {}, 1, 0, u"[01012345678]"_s);
     line(u"3001"_s, u"20260228"_s, {}, 1, 0, u"[0101234]"_s);
-    line(u"1001"_s, u"20260228"_s, {}, 1, 0, u"[01077776666]"_s);  // the hotel: another project's outlet
+    line(u"1001"_s, u"20260228"_s, {}, 1, 0, u"[01077776666]"_s);  // the hotel: listed whatever the user's types
 
     std::unique_ptr<TfrmJFS160> screen(createForm<TfrmJFS160>());
     screen->med_from_sale_date->setText(u"2026-02-28"_s);
@@ -94,7 +96,8 @@ TEST_P(JFS040, VisitorContactsArePerDayOutletAndContact) {
     screen->bbtSearch->click();
     EXPECT_EQ(shown(screen->rgrGrid, 6), (QStringList{u"20260228 12:05 3001 노르벤 레스토랑 01012345678 3"_s,
                                                       u"20260228 13:05 3001 노르벤 레스토랑 01099998888 3"_s,
-                                                      u"20260228 14:05 5001 리프트 01012345678 1"_s}));
+                                                      u"20260228 14:05 5001 리프트 01012345678 1"_s,
+                                                      u"20260228 16:05 1001 호텔 프런트 01077776666 1"_s}));
     screen->edt_search_upjang_code->setText(u"5014"_s);
     screen->bbtSearch->click();
     EXPECT_EQ(messages.infos(), QStringList{u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s});

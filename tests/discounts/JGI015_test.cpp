@@ -130,21 +130,19 @@ TEST_P(JGI015, LimitsAreSavedPerGridAllOrNothing) {
     EXPECT_EQ(personal().mid(0, 2), (QStringList{u"1000100100|3001|20|7|E001"_s, u"1000100100|5001|100|10|E001"_s}));
 }
 
-// Personal limits typed and not saved are dropped only when the user agrees.
-TEST_P(JGI015, UnsavedPersonalLimitsAreNotDroppedSilently) {
+// Personal limits typed and not saved are dropped without a question when another holder is chosen.
+TEST_P(JGI015, UnsavedPersonalLimitsAreDroppedOnAnotherHolder) {
     search(u"10"_s);
+    const QString holder = screen->rgrLimitMember->cellText(0, u"MEMBER_NO"_s);
     type(screen->rgrLimitMember, 0, u"YEARLY_USE_QTY"_s, u"8"_s);
-    messages.answer({false});
     screen->rgrEmpList->setCurrentRow(1);
     settle();
-    EXPECT_EQ(messages.questions(), QStringList{u"변경된 자료가 있습니다. 정말 취소하시겠습니까?"_s});
-    EXPECT_EQ(screen->rgrEmpList->currentRow(), 0);
-    EXPECT_EQ(screen->rgrLimitMember->cellText(0, u"YEARLY_USE_QTY"_s), u"8"_s);
-
-    messages.answer({true});
-    screen->rgrEmpList->setCurrentRow(1);
-    settle();
+    EXPECT_TRUE(messages.questions().isEmpty());
     EXPECT_TRUE(screen->rgrLimitMember->isEmpty());
+    screen->rgrEmpList->setCurrentRow(0);
+    settle();
+    EXPECT_EQ(screen->rgrLimitMember->cellText(0, u"MEMBER_NO"_s), holder);
+    EXPECT_NE(screen->rgrLimitMember->cellText(0, u"YEARLY_USE_QTY"_s), u"8"_s) << "the edit is gone";
 }
 
 KAVO_DB_TEST_SUITE(JGI015);

@@ -68,7 +68,8 @@ protected:
 };
 
 // Per outlet with a limit row: the limit, the uses and what is left (negative when over); the
-// days of the current outlet below. With no start date both lists take every earlier day.
+// days of the current outlet below. With no start date the summary takes every earlier day, the
+// days list none.
 TEST_P(JGS030, UsesAgainstTheYearlyLimits) {
     open();
     EXPECT_EQ(screen->med_from_sale_date->text(), u"2025-12-16"_s);
@@ -91,7 +92,7 @@ TEST_P(JGS030, UsesAgainstTheYearlyLimits) {
     EXPECT_EQ(outlets(), (QStringList{u"리프트(5001)|3|4|-1"_s, u"곤도라(5002)|10|2|8"_s}));
     screen->rgrGrid->setCurrentRow(1);
     settle();
-    EXPECT_EQ(days(), (QStringList{u"20251201|곤도라 왕복(G1)|주간권|1"_s, u"20260302|곤도라 왕복(G1)|주간권|1"_s}));
+    EXPECT_TRUE(days().isEmpty()) << "the detail's empty start matches nothing";
 }
 
 // Other users see only themselves; a missing number and an empty result are told.

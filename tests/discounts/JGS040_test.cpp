@@ -50,8 +50,8 @@ protected:
     std::unique_ptr<TfrmJGS040> screen;
 };
 
-// The conditions offer the named codes, the outlets in use the user may see and the guest
-// types meant for discounts, each after "[선택안함]".
+// The conditions offer the named codes, every outlet in use (whatever the user's outlet types)
+// and the guest types meant for discounts, each after "[선택안함]".
 TEST_P(JGS040, CombosOfferTheirCodes) {
     auto items = [](const QComboBox* combo) {
         QStringList out;
@@ -60,7 +60,8 @@ TEST_P(JGS040, CombosOfferTheirCodes) {
     };
     EXPECT_EQ(items(screen->cmb_searchitem1), (QStringList{u"[선택안함]"_s, u"1 - 가족호텔A"_s, u"2 - 가족호텔B"_s}));
     EXPECT_EQ(items(screen->cmb_searchitem3),
-              (QStringList{u"[선택안함]"_s, u"3001 - 노르벤 레스토랑"_s, u"5001 - 리프트"_s, u"5002 - 곤도라"_s}));
+              (QStringList{u"[선택안함]"_s, u"1001 - 호텔 프런트"_s, u"2001 - 골프 클럽하우스"_s, u"3001 - 노르벤 레스토랑"_s,
+                           u"5001 - 리프트"_s, u"5002 - 곤도라"_s}));
     EXPECT_EQ(items(screen->cmb_searchitem5),
               (QStringList{u"[선택안함]"_s, u"000 - 일반"_s, u"002 - 회원"_s, u"100 - 임직원"_s, u"201 - 비회원우대"_s}));
 }

@@ -14,7 +14,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-// The usage year starts on 16 December: on that day itself the new year has begun.
+// The usage year starts on 16 December: on that day itself the new year has begun (the employee
+// report's period); the member report opens on it only from the day after.
 TEST(UsageYear, StartsOnTheSixteenthOfDecember) {
     const struct {
         QDate day;
@@ -24,6 +25,13 @@ TEST(UsageYear, StartsOnTheSixteenthOfDecember) {
                  {QDate(2026, 3, 2), "20251216"}};
     for (const auto& c : cases)
         EXPECT_EQ(UsageReport::usageYearStart(c.day), QString::fromLatin1(c.start)) << c.day.toString().toStdString();
+    const struct {
+        QDate day;
+        const char* start;
+    } memberCases[] = {{QDate(2026, 12, 15), "20251216"}, {QDate(2026, 12, 16), "20251216"},
+                       {QDate(2026, 12, 17), "20261216"}, {QDate(2027, 1, 1), "20261216"}};
+    for (const auto& c : memberCases)
+        EXPECT_EQ(UsageReport::memberPeriodStart(c.day), QString::fromLatin1(c.start)) << c.day.toString().toStdString();
 }
 
 // Policies at the restaurant for members (guest type 002): the day's row of season 2 / weekday
@@ -165,20 +173,22 @@ TEST_P(JGS050, DayPolicyCountsTheDaysUses) {
     EXPECT_TRUE(memo().contains(u"사용 횟수 : 3 회\n--------------------------------\n잔여 횟수 : -1 회"_s)) << memo().toStdString();
 }
 
-// A guest type without policies falls back even when a day row exists for it: here to the
-// member's non-member discount, where only this member's uses of the day count. A day missing
+// A day with a policy row of its own decides alone: for a guest type without policies the list
+// stays empty and no other source is tried. Without a day row the member's non-member discount
+// applies, where every use of the day at the outlet counts, whatever its member. A day missing
 // from the calendar takes the base row, whose allowance is unlimited.
 TEST_P(JGS050, FallsBackToTheBaseAndPersonalRows) {
-    book({{.guest = "900"}, {.guest = "900"}, {.guest = "900", .accept = "0012345602"},
+    book({{.guest = "201"}, {.guest = "201"}, {.guest = "201", .accept = "0012345602"}, {.guest = "900"},
           {.date = "20260304", .written = "2026-03-04 09:00:00"}});
     search(3, u"00123456"_s);
-    ASSERT_EQ(screen->rgr_Grid->rowCount(), 4);
+    ASSERT_EQ(screen->rgr_Grid->rowCount(), 5);
     EXPECT_EQ(screen->lbl_23->text(), u" [ 회원별 사용가능횟수 - 비회원 할인정책적용 ] "_s);
     EXPECT_EQ(screen->rgr_FGrid->columnTitle(1), u"회 원 명"_s);
     EXPECT_EQ(screen->rgr_FGrid->columnTitle(5), u"연령제한"_s);
     EXPECT_EQ(column(screen->rgr_FGrid, 5), QStringList{u"65"_s});
     EXPECT_TRUE(memo().startsWith(u"--------------------------------\n사용 일자 : 2026년 03월 02일 \n"_s)) << memo().toStdString();
-    EXPECT_TRUE(memo().contains(u"사용 횟수 : 2 회\n--------------------------------\n총  횟  수 : 4 회"_s)) << memo().toStdString();
+    EXPECT_TRUE(memo().contains(u"사용 횟수 : 4 회\n--------------------------------\n총  횟  수 : 5 회"_s))
+        << "the other member's line counts too: " << memo().toStdString();
     EXPECT_FALSE(memo().contains(u"잔여"_s));
 
     moveTo(2);  // the other member has no row of his own
@@ -186,7 +196,12 @@ TEST_P(JGS050, FallsBackToTheBaseAndPersonalRows) {
     EXPECT_TRUE(screen->rgr_FGrid->isEmpty());
     EXPECT_TRUE(memo().isEmpty());
 
-    moveTo(3);
+    moveTo(3);  // the day's row of guest type 900, which takes no policies: nothing else is tried
+    EXPECT_FALSE(screen->policyFound);
+    EXPECT_TRUE(screen->rgr_FGrid->isEmpty());
+    EXPECT_TRUE(memo().isEmpty());
+
+    moveTo(4);
     EXPECT_EQ(screen->lbl_23->text(), u" [ 회원별 사용가능횟수 - 할인정책적용 ] "_s);
     EXPECT_EQ(column(screen->rgr_FGrid, 2), QStringList{u"30"_s});
     EXPECT_TRUE(memo().endsWith(u"적용 횟수 : 무제한"_s)) << memo().toStdString();

@@ -56,8 +56,8 @@ protected:
     std::unique_ptr<TfrmJGS100> screen;
 };
 
-// Days per outlet and employee, both stored forms under one number, whether everyone or one
-// employee is asked for.
+// Days per outlet and employee: everyone asked for, both stored forms count under one number;
+// one employee asked for, only the lines stored with the number as typed.
 TEST_P(JGS100, CountsDaysPerSkiOutlet) {
     EXPECT_EQ(screen->med_from_sale_date->text(), u"2026-03-01"_s);
     EXPECT_EQ(screen->edt_search_emp_no->text(), u"1023000100"_s);
@@ -67,9 +67,9 @@ TEST_P(JGS100, CountsDaysPerSkiOutlet) {
     EXPECT_EQ(summary(), both);
     EXPECT_EQ(screen->rgrGrid->columnTitle(5), u"St.휴"_s);
     search(u"1023000100"_s);
-    EXPECT_EQ(summary(), QStringList{both[1]});
+    EXPECT_EQ(summary(), QStringList{u"1023000100|정직원|1|0|0|0|0"_s});
     search(u"10230001"_s);
-    EXPECT_EQ(summary(), QStringList{both[1]});
+    EXPECT_EQ(summary(), QStringList{u"1023000100|정직원|1|0|1|0|0"_s});
 }
 
 // The lines behind the current count: one outlet by its column, every ski outlet by the number

@@ -156,7 +156,7 @@ TEST_P(JII030, LookupHandsBackTheMaster) {
     EXPECT_TRUE(screen->lbl_pkg_master_no->text().isEmpty());
 }
 
-TEST_P(JII030, SaveSendsEveryCouponInOneTransaction) {
+TEST_P(JII030, SaveSendsEveryCouponByItself) {
     search(u"200001"_s);
     screen->bbtallsale->click();
     EXPECT_EQ(rowsOf(screen->rgr_Grid1),
@@ -166,7 +166,7 @@ TEST_P(JII030, SaveSendsEveryCouponInOneTransaction) {
     screen->bbtSave->click();
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JI020MS WHERE SALE_YN = 'Y'"_s), QStringList{u"1"_s}) << "No writes nothing";
 
-    // A coupon that is gone from the table is refused, and nothing of the list is kept.
+    // A coupon that is gone from the table is refused; the coupons sent before it stay saved.
     exec(u"DELETE FROM JI020MS WHERE COUPON_NO = '5300000031'"_s);
     messages.clear();
     messages.answer({true});
@@ -175,7 +175,9 @@ TEST_P(JII030, SaveSendsEveryCouponInOneTransaction) {
     EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"error: "_s + kSaveFailed + refusal,
                                            u"error: "_s + refusal}))
         << "the error travels on to the standard error box";
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JI020MS WHERE SALE_YN = 'Y'"_s), QStringList{u"1"_s});
+    EXPECT_EQ(rows(u"SELECT SALE_YN, U_EMP_NO FROM JI020MS WHERE COUPON_NO IN ('5300000011', '5300000021') "
+                   "ORDER BY COUPON_NO"_s),
+              (QStringList{u"Y|E001"_s, u"Y|E001"_s}));
     EXPECT_EQ(screen->rgr_Grid1->currentRow(), 2) << "the refused row";
 
     exec(u"INSERT INTO JI020MS (PAKAGE_NO, COUPON_NO, SALE_YN) VALUES ('200001', '5300000031', 'N')"_s);

@@ -49,9 +49,9 @@ TEST_P(JII071, HandOutsStayWithinTheMastersCoupons) {
         const char* end;
         bool refused;
     };
-    // The master has 100 sets: the end serial, not the quantity alone, is compared with them.
+    // The master has 100 sets: the quantity alone, not the end serial, is compared with them.
     for (const Case& c : {Case{"20", "1", "20", false}, Case{"0", "5", "4", false}, Case{"100", "1", "100", false},
-                          Case{"20", "90", "0", true}, Case{"101", "1", "0", true}}) {
+                          Case{"20", "90", "109", false}, Case{"101", "1", "0", true}}) {
         SCOPED_TRACE(c.qty + std::string(" from ") + c.start);
         messages.clear();
         screen->edt_start_no->clear();
@@ -62,11 +62,12 @@ TEST_P(JII071, HandOutsStayWithinTheMastersCoupons) {
     }
     EXPECT_EQ(messages.errors().value(0), u"등록된 쿠폰번호 수량보다 많습니다. 확인 바랍니다."_s);
 
-    // A later change of the quantity moves the end too.
-    typeInto(screen->edt_out_qty, u"10"_s);
-    typeInto(screen->edt_start_no, u"1"_s);
+    // Only a change of the start moves the end; a later change of the quantity leaves it.
     typeInto(screen->edt_out_qty, u"20"_s);
+    typeInto(screen->edt_start_no, u"1"_s);
+    typeInto(screen->edt_out_qty, u"10"_s);
     EXPECT_EQ(screen->edt_end_no->text(), u"20"_s);
+    typeInto(screen->edt_out_qty, u"20"_s);
     screen->edt_accept_emp->setText(u"20010002"_s);
     screen->edt_manage_emp->setText(u"E001"_s);
     EXPECT_EQ(screen->lbl_manage_dept->text(), u"식음팀"_s);
@@ -129,17 +130,21 @@ TEST_P(JII072, UsesAreRecordedInsideAHandOut) {
     EXPECT_EQ(gridRows(screen->rgrGrid, {u"START_NUMBER"_s, u"END_NUMBER"_s, u"OUT_COMMENT"_s}),
               (QStringList{u"5|9|거래처 접대"_s, u"10|12|VIP 객실"_s}));
 
-    // A range leaving the hand-out is refused by the screen; one over a recorded use by the
-    // procedure. Nothing is written.
-    typeInto(screen->edt_use_start, u"19"_s);
-    messages.clear();
-    screen->bbtSaveUse->click();
-    EXPECT_EQ(messages.errors().value(0), u"불출된 쿠폰번호의 범위를 벗어났습니다. 확인 바랍니다."_s);
+    // A range over a recorded use is refused by the procedure; nothing is written.
     typeInto(screen->edt_use_start, u"8"_s);
     messages.clear();
     screen->bbtSaveUse->click();
     EXPECT_EQ(messages.errors().value(0), kSaveFailed + u"이미 사용 등록된 쿠폰번호가 있습니다. 확인 바랍니다. (시작번호 5)"_s);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JI050MS"_s), QStringList{u"3"_s});
+    // The screen does not check the hand-out's range: a use of 26-28 is recorded, and does not
+    // show under the hand-out of 1-20.
+    typeInto(screen->edt_use_start, u"26"_s);
+    EXPECT_EQ(screen->edt_use_end->text(), u"28"_s);
+    messages.clear();
+    screen->bbtSaveUse->click();
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(rows(u"SELECT START_NUMBER, END_NUMBER FROM JI050MS WHERE START_NUMBER = 26"_s), QStringList{u"26|28"_s});
+    EXPECT_EQ(gridRows(screen->rgrGrid, {u"START_NUMBER"_s}), (QStringList{u"5"_s, u"10"_s}));
 
     // Another manager's hand-outs.
     screen->bbtCancel->click();

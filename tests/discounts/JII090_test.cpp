@@ -38,8 +38,9 @@ protected:
     std::unique_ptr<TfrmJII090> screen;
 };
 
-// A master without packages switches to import mode; a worksheet's rows (its heading row left
-// out) become packages whose shares are their lines, all in one transaction.
+// A master without packages switches to import mode; F2 before a file was loaded registers
+// nothing and still reports the import done; a worksheet's rows (its first row too) become
+// packages whose shares are their lines, all in one transaction.
 TEST_P(JII090, ImportsAWorksheetIntoTheMastersPackages) {
     search(u"5200000002"_s);
     ASSERT_TRUE(screen->isImportMode());
@@ -47,15 +48,22 @@ TEST_P(JII090, ImportsAWorksheetIntoTheMastersPackages) {
 
     messages.clear();
     screen->bbtSave->click();
-    EXPECT_EQ(messages.log(), QStringList{u"error: 변경된 데이타가 존재하지 않습니다."_s}) << "nothing loaded, nothing registered";
+    EXPECT_EQ(messages.log(), QStringList{u"info: 등록이 완료되었습니다."_s}) << "nothing loaded, nothing registered";
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JI010MS WHERE PKG_MASTER_NO = '5200000002'"_s), QStringList{u"0"_s});
+    EXPECT_TRUE(screen->isImportMode());
 
-    answerFile(workbook({kHeadings,
-                         {u"봄 스탠다드"_s, u"0"_s, u"612"_s, u"01"_s, u"S"_s, u"2"_s, u"200000"_s, u"2027-03-01"_s,
+    // A first row of headings is loaded like the others.
+    answerFile(workbook({kHeadings}));
+    screen->bbtExcelLoad->click();
+    ASSERT_EQ(screen->rgrGridExcel->rowCount(), 1) << "the first row is data";
+    EXPECT_EQ(screen->rgrGridExcel->cellText(0, 1), u"패키지명"_s);
+
+    answerFile(workbook({{u"봄 스탠다드"_s, u"0"_s, u"612"_s, u"01"_s, u"S"_s, u"2"_s, u"200000"_s, u"2027-03-01"_s,
                           u"2027-05-31"_s, u"150000"_s, u"30000"_s, {}, u"20000"_s, {}, {}},
                          {u"봄 디럭스"_s, u"10"_s, u"612"_s, u"01"_s, u"D"_s, u"2"_s, u"260,000"_s, u"20270301"_s,
                           u"20270531"_s, u"200000"_s, {}, u"60000"_s, {}, {}, {}}}));
     screen->bbtExcelLoad->click();
-    ASSERT_EQ(screen->rgrGridExcel->rowCount(), 2) << "the heading row is no package";
+    ASSERT_EQ(screen->rgrGridExcel->rowCount(), 2);
     EXPECT_EQ(screen->lbl_excel_count->text(), u"packages.xlsx을 읽어들였습니다 2 Line"_s);
     EXPECT_EQ(screen->prgExcel->value(), 2);
 

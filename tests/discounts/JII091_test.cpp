@@ -47,16 +47,24 @@ TEST_P(JII091, ImportedPackagesAreCreatedWithTheirAllocations) {
     screen->bbtCancel->click();
     screen->edt_pkg_master_no->setText(u"5200000002"_s);
     screen->bbtSearch->click();
-    // The heading row is left out; a later row that carries a number is refused as a whole.
+    // Row 1 is data: a heading row carries a number ("PKG번호") and the list is refused.
     const QStringList headings{u"PKG번호"_s, u"PKG명"_s, u"PKG마스터번호"_s, u"고객유형"_s, u"시즌코드"_s,
                                u"객실형"_s, u"From_Date"_s, u"To_Date"_s, u"PKG금액"_s, u"분개금액1"_s,
                                u"분개금액2"_s, u"분개금액3"_s, u"분개금액4"_s, u"분개금액5"_s};
     const QStringList first{{}, u"봄 스탠다드 2인"_s, u"5200000002"_s, u"612"_s, u"01"_s, u"S"_s, u"2027-03-01"_s,
                             u"2027-05-31"_s, u"250000"_s, u"190000"_s, u"40000"_s, u"20000"_s};
     QStringList second = first;
+    second[0] = u"999999"_s;  // a later row's number does not stop the list
     second[1] = u"봄 디럭스 2인"_s;
     second[5] = u"D"_s;
-    answerFile(workbook({headings, first, second}));
+    answerFile(workbook({headings, first}));
+    screen->bbtExcelLoad->click();
+    ASSERT_EQ(screen->rgrGrid->rowCount(), 2);
+    messages.clear();
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.log(), QStringList{u"error: 이미 객실패키지 코드등록 및 분개등록이 완료되었는지 확인하세요"_s});
+
+    answerFile(workbook({first, second}));
     screen->bbtExcelLoad->click();
     ASSERT_EQ(screen->rgrGrid->rowCount(), 2);
     EXPECT_EQ(screen->lbl_excel_count->text(), u"packages.xlsx을 읽어들였습니다 2 Line"_s);

@@ -17,8 +17,8 @@ TEST(LiftTickets, EachLineCountsInItsPlaceForTheDay) {
         g.outlet = QLatin1String(outlet);
         g.rf = rf;
         g.presale = presale;
-        g.issued = qty > 0 ? qty : 0;
-        g.voided = qty < 0 ? qty : 0;
+        g.issued = qty == 1 ? 1 : 0;
+        g.voided = qty == 1 ? 0 : qty;
         g.quantity = qty;
         return g;
     };
@@ -26,8 +26,8 @@ TEST(LiftTickets, EachLineCountsInItsPlaceForTheDay) {
         {"same-day RF lift ticket", line("20260301", "5001", true, false, 1), LiftRole::SameDay, {1, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
         {"same-day RF single-use ticket", line("20260301", "5014", true, false, 1), LiftRole::SameDay, {0, 1, 0, 0, 0, 0, 0, 0, 1, 1}},
         {"RF void", line("20260301", "5001", true, false, -1), LiftRole::SameDay, {-1, 0, 1, 0, 0, 0, 0, 0, 0, -1}},
-        {"RF line of two tickets: two issued, no void", line("20260301", "5001", true, false, 2), LiftRole::SameDay,
-         {2, 0, 0, 0, 0, 0, 0, 0, 2, 2}},
+        {"RF line of quantity 2: a void of 2, no issue", line("20260301", "5001", true, false, 2), LiftRole::SameDay,
+         {2, 0, -2, 0, 0, 0, 0, 0, 0, 2}},
         {"no-RF void as stored", line("20260301", "5001", false, false, -1), LiftRole::SameDay, {0, 0, 0, 0, -1, 0, 0, 0, 0, -1}},
         {"advance RF sale for the next day", line("20260302", "5001", true, true, 1), LiftRole::Advance,
          {0, 0, 0, 0, 0, 1, 0, 0, 1, 0}},

@@ -5,6 +5,7 @@
 // limits, in place of the personal limits the holder had.
 #include "database/procedures/discounts/RuleValues.h"
 #include "framework/Clock.h"
+#include "framework/HelpTypes.h"
 #include "framework/data/StoredProc.h"
 
 using namespace Qt::StringLiterals;
@@ -60,13 +61,13 @@ void saveMemberLimit(ProcContext& p) {
 }
 
 // The holders of the list: the conditions the screen searched with.
-const QString kHolders = u"SELECT A.MEMBER_NO FROM BA040MS A WHERE A.MEMBER_NO LIKE COALESCE(:MEM_GUBUN, '') || '%' "
+const QString kHolders = u"SELECT A.MEMBER_NO FROM BA040MS A WHERE A.MEMBER_NO LIKE :MEM_GUBUN ESCAPE '\\' "
                          "AND A.USE_DATE_TO >= :TODAY AND (A.GUEST_TYPE = :GUEST_TYPE OR :GUEST_TYPE IS NULL) "
                          "AND (A.MEMBER_NO = :MEMBER_NO OR :MEMBER_NO IS NULL)"_s;
 
 void registerLimits(ProcContext& p) {
     NamedValues values = audit(p, u"AU_EMP_NO"_s, u"AU_IP"_s);
-    values.insert({{u"MEM_GUBUN"_s, p.text(u"AMEM_GUBUN"_s).trimmed()},
+    values.insert({{u"MEM_GUBUN"_s, startsWithPattern(p.text(u"AMEM_GUBUN"_s).trimmed())},
                    {u"GUEST_TYPE"_s, p.text(u"AGUEST_TYPE"_s).trimmed()},
                    {u"MEMBER_NO"_s, p.text(u"AMEMBER_NO"_s).trimmed()},
                    {u"TODAY"_s, Clock::now().date().toString(u"yyyyMMdd"_s)}});

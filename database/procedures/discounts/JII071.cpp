@@ -1,7 +1,7 @@
 // Coupons handed out to the departments (JI040MS).
 //
 // PR_JII071_01 records a hand-out of a serial range of a "70" master. The range must follow
-// from its first serial and quantity and lie within the master's quantity; a hand-out of the
+// from its first serial and quantity, and the quantity may not exceed the master's quantity; a hand-out of the
 // same master and range is updated, one that overlaps another hand-out's range is refused, so
 // that no coupon is handed out twice.
 #include "database/procedures/discounts/CouponRanges.h"
@@ -18,7 +18,7 @@ void saveHandOut(ProcContext& p) {
     const CouponRanges::Range r = CouponRanges::read(p);
     const qint64 stock = p.scalar(u"SELECT BIRTH_DAY FROM BA040MS WHERE MEMBER_NO = :MASTER"_s, {{u"MASTER"_s, r.master}})
                              .toString().trimmed().toLongLong();
-    if (r.last > stock) p.raise(u"등록된 쿠폰번호 수량보다 많습니다. 확인 바랍니다."_s);
+    if (r.quantity > stock) p.raise(u"등록된 쿠폰번호 수량보다 많습니다. 확인 바랍니다."_s);
     NamedValues v = CouponRanges::values(p, r, 50);
     const QString from = date(p, u"AFROMDATE"_s, u"사용기간"_s, true);
     const QString to = date(p, u"ATODATE"_s, u"사용기간"_s, true);

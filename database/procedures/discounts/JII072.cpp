@@ -1,7 +1,7 @@
 // Recorded uses of handed-out coupons (JI050MS).
 //
 // PR_JII072_01 records a use of a serial range. The range must follow from its first serial and
-// quantity and lie within a hand-out of the master; a use of the same master and range is
+// quantity; it is shown under every hand-out of the master whose range holds it. A use of the same master and range is
 // updated, one that overlaps another recorded use is refused, so that no coupon is used twice.
 #include "database/procedures/discounts/CouponRanges.h"
 #include "database/procedures/discounts/RuleValues.h"
@@ -17,12 +17,6 @@ void saveUse(ProcContext& p) {
     const CouponRanges::Range r = CouponRanges::read(p);
     NamedValues v = CouponRanges::values(p, r, 30);
     v.insert(u"COMMENT"_s, limited(p, u"AUSECOMMENT"_s, u"사용내역"_s, 30));
-    const bool handedOut = p.scalar(u"SELECT COUNT(*) FROM JI040MS WHERE PKG_MASTER_NO = :MASTER "
-                                    "AND START_NUMBER <= :FIRST AND END_NUMBER >= :LAST"_s,
-                                    v)
-                               .toLongLong() > 0;
-    if (!handedOut) p.raise(u"불출된 쿠폰번호의 범위를 벗어났습니다: %1 ~ %2"_s.arg(r.first).arg(r.last));
-
     CouponRanges::refuseOverlap(p, u"JI050MS"_s, v, u"이미 사용 등록된 쿠폰번호가 있습니다. 확인 바랍니다."_s);
     CouponRanges::store(p, u"JI050MS"_s, {{u"OUT_COMMENT"_s, u"COMMENT"_s}}, v);
 }

@@ -1,8 +1,8 @@
 // Room packages created in bulk from a worksheet, each with its price split over up to five
 // allocation outlets.
 //
-// PR_JII091_01 creates one package under a new number (the package number sent must be empty:
-// a row that carries one is a package that exists already) and its lines 1 to 5 from AUPJANGk
+// PR_JII091_01 creates one package under a new number (a package number sent with the row is not
+// used: the screen refuses a list whose first row carries one) and its lines 1 to 5 from AUPJANGk
 // and AAMTk, each of quantity 1; a room outlet's line ("10…") carries the package's room type and
 // one night. An allocation without outlet and amount is left out; an amount without an outlet
 // is refused, so that no part of the price is lost.
@@ -19,8 +19,6 @@ using namespace RuleValues;
 constexpr int kAllocations = 5;
 
 void createRoomPackage(ProcContext& p) {
-    const QString given = p.text(u"APAKAGE_NO"_s).trimmed();
-    if (!given.isEmpty()) p.raise(u"이미 객실패키지 코드등록 및 분개등록이 완료되었는지 확인하세요: "_s + given);
     const QString master = Packages::requireMaster(p, p.text(u"APKG_MASTER_NO"_s));
     NamedValues v = audit(p, u"AU_EMP_NO"_s, u"AU_IP"_s);
     required(p, u"APAKAGE_NAME"_s, u"PKG명"_s);

@@ -1,0 +1,836 @@
+#include "reports/ReportCatalog.h"
+#include "facility/GateRules.h"
+#include "framework/DateText.h"
+#include <QDate>
+
+using namespace Qt::StringLiterals;
+
+namespace Reports {
+
+namespace {
+
+using PK = ParamKind;
+using CK = ColumnKind;
+
+// ---- pieces the queries share
+
+const QString kPeriod = QStringLiteral("A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE");
+const QString kOutletOpt = QStringLiteral("(:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)");
+// The menu of a sale line (alias A): the highest name and adult/child code over the outlet's
+// rows of the menu code.
+const QString kMenuName = QStringLiteral(
+    "COALESCE((SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE), "
+    "A.MENU_CODE)");
+const QString kDaeso = QStringLiteral(
+    "COALESCE((SELECT MAX(M.DAESO_CODE) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE), "
+    "'')");
+// The menu class of a sale line's own menu row (outlet, code and the five price dimensions).
+const QString kMenuClass = QStringLiteral(
+    "COALESCE((SELECT MAX(M.MENU_GUBUN_CODE) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE "
+    "AND M.MENU_CODE = A.MENU_CODE AND M.MENU_ITEM1 = A.MENU_ITEM1 AND M.MENU_ITEM2 = A.MENU_ITEM2 "
+    "AND M.MENU_ITEM3 = A.MENU_ITEM3 AND M.MENU_ITEM4 = A.MENU_ITEM4 AND M.MENU_ITEM5 = A.MENU_ITEM5), '')");
+// Customer class by the accepted number: "00" member, "41" group or banquet, the rest general.
+QString customerClass(const QString& groupName) {
+    return QStringLiteral("CASE SUBSTR(COALESCE(A.ACCEPT_MEMBER_NO, ' '), 1, 2) WHEN '00' THEN '회원' WHEN '41' THEN '%1' "
+                          "ELSE '일반' END")
+        .arg(groupName);
+}
+const QString kHour = QStringLiteral("SUBSTR(CAST(A.U_DATE AS VARCHAR(30)), 12, 2)");
+// The spa complex: outlet 5073 and the outlets its multi-outlet POS 11 books for.
+const QString kComplex = QStringLiteral(
+    "(A.UPJANG_CODE = '5073' OR A.UPJANG_CODE IN (SELECT P.MULTI_UPJANG_CODE FROM JA020MS P "
+    "WHERE P.UPJANG_CODE = '5073' AND P.POS_NO = '11'))");
+const QString kSauna = QStringLiteral("(A.UPJANG_CODE = '4053' OR %1)").arg(kComplex);
+// The given outlet, or the whole complex when none is given.
+const QString kOutletOrComplex = QStringLiteral("((:UPJANG_CODE IS NULL AND %1) OR A.UPJANG_CODE = :UPJANG_CODE)").arg(kComplex);
+
+QString outletName(const QString& column) {
+    return QStringLiteral("(SELECT MAX(U.UPJANG_NAME) FROM JA010MS U WHERE U.UPJANG_CODE = %1)").arg(column);
+}
+QString codeName(const QString& head, const QString& column) {
+    return QStringLiteral("(SELECT MAX(C.DETAIL_NAME) FROM ZX010MS C WHERE C.HEAD = '%1' AND C.DETAIL = %2)").arg(head, column);
+}
+QString outletsOfType(const QString& prefix) {
+    return QStringLiteral("A.UPJANG_CODE IN (SELECT T.UPJANG_CODE FROM JA010MS T WHERE T.UPJANG_TYPE LIKE '%1%')").arg(prefix);
+}
+QString daesoName(const QString& column) {
+    return QStringLiteral("CASE %1 WHEN '1' THEN '대인' WHEN '2' THEN '소인' ELSE '' END").arg(column);
+}
+// Quantity and amount of the lines of a condition over the derived table L.
+QString sumIf(const QString& condition, const QString& name) {
+    return QStringLiteral("SUM(CASE WHEN %1 THEN L.SALE_QTY ELSE 0 END) AS %2_QTY, "
+                          "SUM(CASE WHEN %1 THEN L.SALE_AMT ELSE 0 END) AS %2_AMT")
+        .arg(condition, name);
+}
+
+// ---- parameters and columns
+
+Param from() { return {QStringLiteral("FROM_DATE"), QStringLiteral("시작일자"), PK::Date, {}}; }
+Param to() { return {QStringLiteral("TO_DATE"), QStringLiteral("종료일자"), PK::Date, {}}; }
+Param day(const QString& label = QStringLiteral("일자")) { return {QStringLiteral("DAY"), label, PK::Date, {}}; }
+Param outlet() { return {QStringLiteral("UPJANG_CODE"), QStringLiteral("영업장"), PK::Text, {}}; }
+Param text(const char* bind, const char* label) {
+    return {QString::fromLatin1(bind), QString::fromUtf8(label), PK::Text, {}};
+}
+Param choice(const char* bind, const char* label, QStringList choices) {
+    return {QString::fromLatin1(bind), QString::fromUtf8(label), PK::Choice, std::move(choices)};
+}
+
+Column txt(const char* field, const char* title, double width = 20) {
+    return {QString::fromLatin1(field), QString::fromUtf8(title), width, CK::Text};
+}
+Column date(const char* field, const char* title = "판매일자") {
+    return {QString::fromLatin1(field), QString::fromUtf8(title), 20, CK::Date};
+}
+Column amt(const char* field, const char* title, double width = 20) {
+    return {QString::fromLatin1(field), QString::fromUtf8(title), width, CK::Amount};
+}
+Column cnt(const char* field, const char* title, double width = 16) {
+    return {QString::fromLatin1(field), QString::fromUtf8(title), width, CK::Count};
+}
+
+QList<Column> outletCols() { return {txt("UPJANG_CODE", "영업장", 12), txt("UPJANG_NAME", "영업장명", 28)}; }
+
+// Sales of the period per outlet and menu class (menu class names of group J0001), with an
+// extra condition on the lines.
+QString salesByMenuClass(const QString& lineFilter) {
+    return QStringLiteral(
+               "SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, L.GUBUN_CODE, %2 AS GUBUN_NAME, SUM(L.SALE_QTY) AS SALE_QTY, "
+               "SUM(L.SALE_AMT) AS SALE_AMT, SUM(L.NET_AMT) AS NET_AMT, SUM(L.VAT_AMT) AS VAT_AMT, SUM(L.TIP_AMT) AS TIP_AMT "
+               "FROM (SELECT A.UPJANG_CODE, A.SALE_QTY, A.SALE_AMT, A.NET_AMT, A.VAT_AMT, A.TIP_AMT, %3 AS GUBUN_CODE "
+               "FROM IA010MS A WHERE %4 AND %5%6) L GROUP BY L.UPJANG_CODE, L.GUBUN_CODE ORDER BY L.UPJANG_CODE, L.GUBUN_CODE")
+        .arg(outletName(QStringLiteral("L.UPJANG_CODE")), codeName(QStringLiteral("J0001"), QStringLiteral("L.GUBUN_CODE")),
+             kMenuClass, kPeriod, kOutletOpt, lineFilter);
+}
+const QList<Column> kMenuClassCols = outletCols() + QList<Column>{
+    txt("GUBUN_CODE", "메뉴구분", 12), txt("GUBUN_NAME", "메뉴구분명", 24), amt("SALE_QTY", "수량", 14),
+    amt("SALE_AMT", "매출금액"), amt("NET_AMT", "공급가액"), amt("VAT_AMT", "부가세", 18), amt("TIP_AMT", "봉사료", 18)};
+
+// Discount sales: the lines whose member number is a "9" number of the register with the given
+// mark (discount classes 'DC', card companies 'CARD'), its class in MEMORIAL_DAY; gross is unit
+// price times quantity, the discount what the sale fell short of it. keys are the grouping
+// columns of the derived table L (SALE_DATE, UPJANG_CODE, MENU_NAME, DC_CLASS).
+QString discountSales(const QString& mark, const QString& classParam, const QString& lineFilter, const QString& keys,
+                      const QString& keyColumns) {
+    return QStringLiteral(
+               "SELECT %1, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.GROSS_AMT) AS GROSS_AMT, "
+               "SUM(L.GROSS_AMT) - SUM(L.SALE_AMT) AS DC_AMT, SUM(L.SALE_AMT) AS SALE_AMT "
+               "FROM (SELECT A.SALE_DATE, A.UPJANG_CODE, %2 AS MENU_NAME, B.MEMORIAL_DAY AS DC_CLASS, A.SALE_QTY, "
+               "A.UNIT_AMT * A.SALE_QTY AS GROSS_AMT, A.SALE_AMT FROM IA010MS A JOIN BA040MS B ON B.MEMBER_NO = A.MEMBER_NO "
+               "WHERE %3 AND B.MEMBER_NO LIKE '9%' AND %4 AND (:%5 IS NULL OR B.MEMORIAL_DAY = :%5)%6) L "
+               "GROUP BY %7 ORDER BY %7")
+        .arg(keyColumns, kMenuName, kPeriod, mark, classParam, lineFilter, keys);
+}
+const QList<Column> kDiscountAmounts = {amt("SALE_QTY", "수량", 14), amt("GROSS_AMT", "정상금액"), amt("DC_AMT", "할인금액"),
+                                        amt("SALE_AMT", "매출금액")};
+
+// Lines of the outlet between the dates on closed days with their menu row (the Paronia lists).
+const QString kClosedLines = QStringLiteral(
+    "FROM IA010MS A JOIN JB010MS M ON M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE "
+    "AND M.MENU_ITEM1 = A.MENU_ITEM1 AND M.MENU_ITEM2 = A.MENU_ITEM2 AND M.MENU_ITEM3 = A.MENU_ITEM3 "
+    "AND M.MENU_ITEM4 = A.MENU_ITEM4 AND M.MENU_ITEM5 = A.MENU_ITEM5 "
+    "JOIN KE010MS K ON K.SALE_DATE = A.SALE_DATE AND K.CLOSE_YN = 'Y' "
+    "WHERE A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)");
+
+// Ski-area ticketing of the association's member cards: the lines of the sports outlets whose
+// accepted number is a card of the member-card register.
+QString associationLines(const QString& period) {
+    return QStringLiteral(
+               "SELECT A.SALE_DATE, A.ACCEPT_MEMBER_NO AS MEMBER_NO, A.SALE_QTY, A.SALE_AMT FROM IA010MS A "
+               "WHERE %1 AND %2 AND A.ACCEPT_MEMBER_NO IN (SELECT B.MEMBER_NO FROM BB010MS B)")
+        .arg(period, outletsOfType(QStringLiteral("5")));
+}
+const QString kAssociationName =
+    QStringLiteral("(SELECT MAX(B.MEMBER_NAME) FROM BB010MS B WHERE B.MEMBER_NO = L.MEMBER_NO)");
+
+// The slip of one bill: its card approvals, signed card receipts without an approval row, and
+// cash receipts.
+QString slipSql() {
+    const QString key = QStringLiteral(
+        "%1.SALE_DATE = :SALE_DATE AND %1.UPJANG_CODE = :UPJANG_CODE AND %1.POS_NO = :POS_NO AND %1.BILL_NO = :BILL_NO "
+        "AND %1.SALE_YN = :SALE_YN");
+    return QStringLiteral(
+               "SELECT '카드' AS KIND, C.SALE_DATE, C.UPJANG_CODE, %1 AS UPJANG_NAME, C.POS_NO, C.BILL_NO, C.SALE_YN, "
+               "C.CARD_NO, C.AGREE_NO, C.CARD_COMPANY_NAME AS COMPANY, C.SALE_AMT FROM IA030MS C WHERE %2 "
+               "UNION ALL SELECT '카드', D.SALE_DATE, D.UPJANG_CODE, %3, D.POS_NO, D.BILL_NO, D.SALE_YN, D.CARD_NO, "
+               "D.AGREE_NO, '', D.SALE_AMT FROM IA030DT D WHERE %4 AND NOT EXISTS (SELECT 1 FROM IA030MS C WHERE %2 "
+               "AND C.AGREE_NO = D.AGREE_NO) "
+               "UNION ALL SELECT '현금영수증', R.SALE_DATE, R.UPJANG_CODE, %5, R.POS_NO, R.BILL_NO, R.SALE_YN, R.CARD_NO, "
+               "R.AGREE_NO, '', R.AGREE_AMT FROM IA035MS R WHERE %6 ORDER BY 1, 9")
+        .arg(outletName(QStringLiteral("C.UPJANG_CODE")), key.arg(QStringLiteral("C")), outletName(QStringLiteral("D.UPJANG_CODE")),
+             key.arg(QStringLiteral("D")), outletName(QStringLiteral("R.UPJANG_CODE")), key.arg(QStringLiteral("R")));
+}
+QList<Param> slipParams() {
+    return {day(QStringLiteral("판매일자")), {QStringLiteral("UPJANG_CODE"), QStringLiteral("영업장"), PK::Text, {}},
+            text("POS_NO", "POS번호"), text("BILL_NO", "빌번호"), text("SALE_YN", "판매여부")};
+}
+const QList<Column> kSlipCols = {txt("KIND", "구분", 16), date("SALE_DATE"), txt("UPJANG_NAME", "영업장", 24),
+                                 txt("POS_NO", "POS", 8), txt("BILL_NO", "빌번호", 12), txt("SALE_YN", "판매", 8),
+                                 txt("CARD_NO", "카드번호", 30), txt("AGREE_NO", "승인번호", 18), txt("COMPANY", "매입사", 20),
+                                 amt("SALE_AMT", "승인금액")};
+
+// The POS menu buttons of an outlet by group, narrowed to a group number and a menu-name pattern.
+QString posMenuSql(bool withType) {
+    return QStringLiteral(
+               "SELECT G.MENU_GROUP_NO, G.MENU_GROUP_NAME, D.DISPLAY_SEQ, D.MENU_CODE, M.MENU_NAME, %1 AS TYPE_NAME, "
+               "M.UNIT_AMT FROM JB030DT D JOIN JB030MS G ON G.UPJANG_CODE = D.UPJANG_CODE AND G.MENU_GROUP_NO = D.MENU_GROUP_NO "
+               "LEFT JOIN (SELECT UPJANG_CODE, MENU_CODE, MAX(MENU_NAME) AS MENU_NAME, MAX(UNIT_AMT) AS UNIT_AMT, "
+               "MAX(TYPE_CODE_2) AS TYPE_CODE_2 FROM JB010MS WHERE UPJANG_CODE = :UPJANG_CODE GROUP BY UPJANG_CODE, MENU_CODE) M "
+               "ON M.UPJANG_CODE = D.UPJANG_CODE AND M.MENU_CODE = D.MENU_CODE WHERE D.UPJANG_CODE = :UPJANG_CODE "
+               "AND (:MENU_GROUP_NO IS NULL OR D.MENU_GROUP_NO = :MENU_GROUP_NO) "
+               "AND (:MENU_NAME IS NULL OR COALESCE(M.MENU_NAME, '') LIKE :MENU_NAME) "
+               "ORDER BY G.DISPLAY_SEQ, G.MENU_GROUP_NO, D.DISPLAY_SEQ, D.MENU_CODE")
+        .arg(withType ? QStringLiteral("(SELECT MAX(T.TYPE_NAME) FROM JB020MS T WHERE T.UPJANG_CODE = D.UPJANG_CODE "
+                                       "AND T.TYPE_CODE = M.TYPE_CODE_2)")
+                      : QStringLiteral("''"));
+}
+QList<Param> posMenuParams() {
+    return {outlet(), {QStringLiteral("MENU_GROUP_NO"), QStringLiteral("메뉴그룹"), PK::Number, {}},
+            text("MENU_NAME", "메뉴명")};
+}
+QList<Column> posMenuCols(bool withType) {
+    QList<Column> cols{cnt("MENU_GROUP_NO", "그룹번호", 12), txt("MENU_GROUP_NAME", "그룹명", 28),
+                       cnt("DISPLAY_SEQ", "순서", 10), txt("MENU_CODE", "메뉴코드", 16), txt("MENU_NAME", "메뉴명", 40)};
+    if (withType) cols << txt("TYPE_NAME", "중분류", 20);
+    cols << cnt("UNIT_AMT", "판매단가", 18);
+    return cols;
+}
+
+// Season-pass and employee cards: the ledger's running stock (in, less printed for sale,
+// printed otherwise and misprinted) up to a row's date.
+const QString kCardStock = QStringLiteral(
+    "(SELECT SUM(COALESCE(B.IPGO_QTY, 0) - COALESCE(B.PRINT_QTY, 0) - COALESCE(B.PRINT_ETC, 0) - COALESCE(B.POOR_QTY, 0)) "
+    "FROM JR040MS B WHERE B.M_GUBUN = A.M_GUBUN AND B.M_DATE <= A.M_DATE)");
+const QList<Column> kCardMoves = {amt("IPGO_QTY", "입고"), amt("CHULGO_QTY", "출고"), amt("PRINT_QTY", "판매출력"),
+                                  amt("PRINT_ETC", "판매외출력"), amt("POOR_QTY", "출력불량")};
+
+// Refund-ticket stock moves (IA070MS): sums of the move quantities and the stock they leave.
+const QString kRfMoveSums = QStringLiteral(
+    "SUM(COALESCE(A.IPGO_QTY, 0)) AS IPGO_QTY, SUM(COALESCE(A.CHULGO_QTY, 0)) AS CHULGO_QTY, "
+    "SUM(COALESCE(A.RETURN_QTY, 0)) AS RETURN_QTY, SUM(COALESCE(A.POOR_QTY, 0)) AS POOR_QTY, "
+    "SUM(COALESCE(A.LOSS_QTY, 0)) AS LOSS_QTY, SUM(COALESCE(A.DISUSE_QTY, 0)) AS DISUSE_QTY, "
+    "SUM(COALESCE(A.IPGO_QTY, 0) - COALESCE(A.CHULGO_QTY, 0) + COALESCE(A.RETURN_QTY, 0) - COALESCE(A.POOR_QTY, 0) "
+    "- COALESCE(A.LOSS_QTY, 0) - COALESCE(A.DISUSE_QTY, 0)) AS STOCK_QTY");
+const QList<Column> kRfMoveCols = {amt("IPGO_QTY", "입고", 14),   amt("CHULGO_QTY", "출고", 14), amt("RETURN_QTY", "반환", 14),
+                                   amt("POOR_QTY", "불량", 14),   amt("LOSS_QTY", "손실", 14),   amt("DISUSE_QTY", "폐기", 14),
+                                   amt("STOCK_QTY", "재고", 14)};
+
+// Coupon numbers of one family with how many were made and how many have a sale line.
+QString couponFamilySql(const QString& keyColumn, const QString& filter) {
+    return QStringLiteral(
+               "SELECT L.KEY_NO, COALESCE((SELECT MAX(K.MEMBER_NAME) FROM BA040MS K WHERE K.MEMBER_NO = L.KEY_NO), "
+               "MAX(L.MEMBER_NAME)) AS KEY_NAME, MIN(L.USE_DATE_FROM) AS DATE_FROM, MAX(L.USE_DATE_TO) AS DATE_TO, "
+               "COUNT(*) AS MADE_QTY, SUM(L.USED) AS USED_QTY, COUNT(*) - SUM(L.USED) AS LEFT_QTY "
+               "FROM (SELECT %1 AS KEY_NO, B.MEMBER_NAME, B.USE_DATE_FROM, B.USE_DATE_TO, "
+               "CASE WHEN EXISTS (SELECT 1 FROM IA010MS S WHERE S.ACCEPT_MEMBER_NO = B.MEMBER_NO) THEN 1 ELSE 0 END AS USED "
+               "FROM BA040MS B WHERE %2) L GROUP BY L.KEY_NO ORDER BY L.KEY_NO")
+        .arg(keyColumn, filter);
+}
+const QList<Column> kCouponFamilyCols = {txt("KEY_NO", "대표번호", 20),  txt("KEY_NAME", "쿠폰명", 40),
+                                         date("DATE_FROM", "사용시작"),  date("DATE_TO", "사용종료"),
+                                         amt("MADE_QTY", "제작수량", 16), amt("USED_QTY", "사용수량", 16),
+                                         amt("LEFT_QTY", "미사용", 16)};
+
+// Coupon numbers of a package coupon master, joined with their outlet row for its management
+// number (an empty management number takes every row).
+const QString kMasterCoupons = QStringLiteral(
+    "FROM BA040MS B LEFT JOIN JI030MS R ON R.PKG_MASTER_NO = B.MAIN_MEMBER_NO AND CAST(R.SEQ_NO AS VARCHAR(10)) = B.JOB_CODE "
+    "WHERE B.MAIN_MEMBER_NO = :PKG_MASTER_NO AND B.MEMBER_NO NOT LIKE '70%' "
+    "AND (:MANAGE_NUMBER IS NULL OR R.MANAGE_NUMBER = :MANAGE_NUMBER)");
+QList<Param> manageMaster() {
+    return {text("MANAGE_NUMBER", "관리번호"), text("PKG_MASTER_NO", "쿠폰마스타번호")};
+}
+
+// Hours of one outlet (or the complex): member, group and general lines (adult/child code other
+// than "Z"), their total, and the "Z" lines apart.
+QString hourlySql() {
+    return QStringLiteral(
+               "SELECT L.SALE_HOUR, %1, %2, %3, %4, %5 FROM (SELECT %6 AS SALE_HOUR, %7 AS CLASS_NAME, %8 AS DAESO, "
+               "A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %9 AND %10) L GROUP BY L.SALE_HOUR ORDER BY L.SALE_HOUR")
+        .arg(sumIf(QStringLiteral("L.DAESO <> 'Z' AND L.CLASS_NAME = '회원'"), QStringLiteral("MEMBER")),
+             sumIf(QStringLiteral("L.DAESO <> 'Z' AND L.CLASS_NAME = '단체'"), QStringLiteral("GROUP")),
+             sumIf(QStringLiteral("L.DAESO <> 'Z' AND L.CLASS_NAME = '일반'"), QStringLiteral("GENERAL")),
+             sumIf(QStringLiteral("L.DAESO <> 'Z'"), QStringLiteral("TOTAL")), sumIf(QStringLiteral("L.DAESO = 'Z'"), QStringLiteral("ETC")),
+             kHour, customerClass(QStringLiteral("단체")), kDaeso, kPeriod, kOutletOrComplex);
+}
+
+const QList<Column> kClassAmounts = {amt("MEMBER_QTY", "회원수량", 14),   amt("MEMBER_AMT", "회원매출"),
+                                     amt("GROUP_QTY", "단체수량", 14),    amt("GROUP_AMT", "단체매출"),
+                                     amt("GENERAL_QTY", "일반수량", 14),  amt("GENERAL_AMT", "일반매출"),
+                                     amt("TOTAL_QTY", "합계수량", 14),    amt("TOTAL_AMT", "합계매출")};
+
+QList<Definition> buildCatalog() {
+    QList<Definition> r;
+    const auto add = [&r](const char* name, QList<Param> params, const QString& sql, QList<Column> columns) -> Definition& {
+        r.append(Definition{QString::fromUtf8(name), std::move(params), sql, std::move(columns), {}});
+        return r.last();
+    };
+
+    // ---- sales launchers
+
+    // Sales of the period per outlet and menu class: quantity, sale, net, VAT and service charge.
+    add("메뉴구분코드별영업장매출집계", {from(), to(), outlet()}, salesByMenuClass({}), kMenuClassCols);
+    // The same for the F&B outlets (type 3x), narrowed to group (accepted number "41…") or
+    // general customers.
+    add("식음영업장메뉴구분별매출집계", {from(), to(), outlet(), choice("GUEST_CLASS", "고객구분", {{}, u"단체"_s, u"일반"_s})},
+        salesByMenuClass(QStringLiteral(" AND %1 AND (:GUEST_CLASS IS NULL OR CASE WHEN SUBSTR(COALESCE(A.ACCEPT_MEMBER_NO, ' '), "
+                                        "1, 2) = '41' THEN '단체' ELSE '일반' END = :GUEST_CLASS)")
+                             .arg(outletsOfType(QStringLiteral("3")))),
+        kMenuClassCols);
+    // Sauna sales (outlet 4053 and the spa complex) per outlet and menu, adult or child.
+    add("사우나매출집계", {from(), to()},
+        QStringLiteral("SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, L.MENU_NAME, %2 AS DAESO_NAME, SUM(L.SALE_QTY) AS SALE_QTY, "
+                       "SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT A.UPJANG_CODE, %3 AS MENU_NAME, %4 AS DAESO, A.SALE_QTY, "
+                       "A.SALE_AMT FROM IA010MS A WHERE %5 AND %6) L GROUP BY L.UPJANG_CODE, L.MENU_NAME, L.DAESO "
+                       "ORDER BY L.UPJANG_CODE, L.MENU_NAME, L.DAESO")
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), daesoName(QStringLiteral("L.DAESO")), kMenuName, kDaeso, kPeriod,
+                 kSauna),
+        outletCols() + QList<Column>{txt("MENU_NAME", "메뉴명", 40), txt("DAESO_NAME", "대소", 10),
+                                     amt("SALE_QTY", "수량", 14), amt("SALE_AMT", "매출금액")});
+    // Sauna sales per hour of the sale time: adults, children, others ("Z" and menus without a
+    // row) and all.
+    add("사우나시간별매출집계", {from(), to()},
+        QStringLiteral("SELECT L.SALE_HOUR, %1, %2, %3, %4 FROM (SELECT %5 AS SALE_HOUR, %6 AS DAESO, A.SALE_QTY, A.SALE_AMT "
+                       "FROM IA010MS A WHERE %7 AND %8) L GROUP BY L.SALE_HOUR ORDER BY L.SALE_HOUR")
+            .arg(sumIf(QStringLiteral("L.DAESO = '1'"), QStringLiteral("ADULT")),
+                 sumIf(QStringLiteral("L.DAESO = '2'"), QStringLiteral("CHILD")),
+                 sumIf(QStringLiteral("L.DAESO NOT IN ('1', '2')"), QStringLiteral("ETC")),
+                 sumIf(QStringLiteral("1 = 1"), QStringLiteral("TOTAL")), kHour, kDaeso, kPeriod, kSauna),
+        {txt("SALE_HOUR", "시간", 10), amt("ADULT_QTY", "대인수량", 14), amt("ADULT_AMT", "대인매출"),
+         amt("CHILD_QTY", "소인수량", 14), amt("CHILD_AMT", "소인매출"), amt("ETC_QTY", "기타수량", 14), amt("ETC_AMT", "기타매출"),
+         amt("TOTAL_QTY", "합계수량", 14), amt("TOTAL_AMT", "합계매출")});
+    // Menu sales of an outlet: quantity, discount and sale per menu code.
+    add("MENU_UPJANG", {outlet(), from(), to()},
+        QStringLiteral("SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, L.MENU_CODE, MAX(L.MENU_NAME) AS MENU_NAME, "
+                       "SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.DC_AMT) AS DC_AMT, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT "
+                       "A.UPJANG_CODE, A.MENU_CODE, %2 AS MENU_NAME, A.SALE_QTY, A.DC_AMT, A.SALE_AMT FROM IA010MS A "
+                       "WHERE %3 AND %4) L GROUP BY L.UPJANG_CODE, L.MENU_CODE ORDER BY L.UPJANG_CODE, L.MENU_CODE")
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), kMenuName, kPeriod, kOutletOpt),
+        outletCols() + QList<Column>{txt("MENU_CODE", "메뉴코드", 16), txt("MENU_NAME", "메뉴명", 40), amt("SALE_QTY", "수량", 14),
+                                     amt("DC_AMT", "할인금액"), amt("SALE_AMT", "매출금액")});
+    // Card-discount lines of the outlet (member 9100008055) per bill line, with the card
+    // approvals of the bill whose card company begins with "휘런".
+    add("HWIRUN", {from(), to(), outlet()},
+        QStringLiteral("SELECT L.SALE_DATE, L.POS_NO, L.BILL_NO, L.GROSS_AMT, L.SALE_AMT, L.SALE_QTY, L.GROSS_AMT - L.SALE_AMT "
+                       "AS DC_AMT, C.CARD_COMPANY_NAME, C.ISSUE_COMPANY_NAME, C.CARD_NO FROM (SELECT A.SALE_DATE, A.UPJANG_CODE, "
+                       "A.POS_NO, A.BILL_NO, A.BILL_SEQ, SUM(A.UNIT_AMT * A.SALE_QTY) AS GROSS_AMT, SUM(A.SALE_QTY) AS SALE_QTY, "
+                       "SUM(A.SALE_AMT) AS SALE_AMT FROM IA010MS A WHERE %1 AND %2 AND A.MEMBER_NO = '9100008055' "
+                       "GROUP BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ HAVING SUM(A.SALE_QTY) <> 0) L "
+                       "JOIN IA030MS C ON C.SALE_DATE = L.SALE_DATE AND C.UPJANG_CODE = L.UPJANG_CODE AND C.POS_NO = L.POS_NO "
+                       "AND C.BILL_NO = L.BILL_NO AND C.CARD_COMPANY_NAME LIKE '휘런%' "
+                       "ORDER BY L.SALE_DATE, L.POS_NO, L.BILL_NO, L.BILL_SEQ")
+            .arg(kPeriod, kOutletOpt),
+        {date("SALE_DATE"), txt("POS_NO", "POS", 8), txt("BILL_NO", "빌번호", 12), amt("GROSS_AMT", "판매정상금액"),
+         amt("SALE_AMT", "판매금액"), amt("SALE_QTY", "수량", 12), amt("DC_AMT", "할인금액"), txt("CARD_COMPANY_NAME", "매입사명", 22),
+         txt("ISSUE_COMPANY_NAME", "발급사명", 22), txt("CARD_NO", "카드번호", 30)});
+    // Preferential-discount sales per outlet and discount class ('DC' numbers).
+    add("영업장별우대할인매출집계", {from(), to(), outlet(), text("DC_CLASS", "할인구분")},
+        discountSales(QStringLiteral("B.NATION_CODE = 'DC'"), QStringLiteral("DC_CLASS"), QStringLiteral(" AND ") + kOutletOpt,
+                      QStringLiteral("L.UPJANG_CODE, L.DC_CLASS"),
+                      QStringLiteral("L.UPJANG_CODE, %1 AS UPJANG_NAME, L.DC_CLASS").arg(outletName(QStringLiteral("L.UPJANG_CODE")))),
+        outletCols() + QList<Column>{txt("DC_CLASS", "할인구분", 24)} + kDiscountAmounts);
+    // Gondola preferential-discount sales per discount class and menu.
+    add("곤도라우대할인매출집계", {from(), to(), outlet(), text("DC_CLASS", "할인구분")},
+        discountSales(QStringLiteral("B.NATION_CODE = 'DC'"), QStringLiteral("DC_CLASS"), QStringLiteral(" AND ") + kOutletOpt,
+                      QStringLiteral("L.DC_CLASS, L.MENU_NAME"), QStringLiteral("L.DC_CLASS, L.MENU_NAME")),
+        QList<Column>{txt("DC_CLASS", "할인구분", 24), txt("MENU_NAME", "메뉴명", 40)} + kDiscountAmounts);
+    // F&B sales per day and outlet.
+    add("식음업장일자별매출", {from(), to(), outlet()},
+        QStringLiteral("SELECT A.SALE_DATE, A.UPJANG_CODE, %1 AS UPJANG_NAME, SUM(A.SALE_QTY) AS SALE_QTY, "
+                       "SUM(A.SALE_AMT) AS SALE_AMT, SUM(A.NET_AMT) AS NET_AMT, SUM(A.VAT_AMT) AS VAT_AMT, "
+                       "SUM(A.TIP_AMT) AS TIP_AMT FROM IA010MS A WHERE %2 AND %3 AND %4 "
+                       "GROUP BY A.SALE_DATE, A.UPJANG_CODE ORDER BY A.SALE_DATE, A.UPJANG_CODE")
+            .arg(outletName(QStringLiteral("A.UPJANG_CODE")), kPeriod, kOutletOpt, outletsOfType(QStringLiteral("3"))),
+        QList<Column>{date("SALE_DATE")} + outletCols() +
+            QList<Column>{amt("SALE_QTY", "수량", 14), amt("SALE_AMT", "매출금액"), amt("NET_AMT", "공급가액"),
+                          amt("VAT_AMT", "부가세", 18), amt("TIP_AMT", "봉사료", 18)});
+    // Card-company discount sales per outlet and card class ('CARD' numbers).
+    add("영업장별카드할인매출집계", {from(), to(), text("CARD_CLASS", "카드사")},
+        discountSales(QStringLiteral("B.BIRTH_DAY = 'CARD'"), QStringLiteral("CARD_CLASS"), {},
+                      QStringLiteral("L.UPJANG_CODE, L.DC_CLASS"),
+                      QStringLiteral("L.UPJANG_CODE, %1 AS UPJANG_NAME, L.DC_CLASS").arg(outletName(QStringLiteral("L.UPJANG_CODE")))),
+        outletCols() + QList<Column>{txt("DC_CLASS", "카드사", 24)} + kDiscountAmounts);
+    // Card-company discount sales of the golf outlets (type 2x) per day and outlet.
+    add("골프도파카드할인집계", {from(), to(), text("CARD_CLASS", "카드사")},
+        discountSales(QStringLiteral("B.BIRTH_DAY = 'CARD'"), QStringLiteral("CARD_CLASS"),
+                      QStringLiteral(" AND ") + outletsOfType(QStringLiteral("2")), QStringLiteral("L.SALE_DATE, L.UPJANG_CODE"),
+                      QStringLiteral("L.SALE_DATE, L.UPJANG_CODE, %1 AS UPJANG_NAME").arg(outletName(QStringLiteral("L.UPJANG_CODE")))),
+        QList<Column>{date("SALE_DATE")} + outletCols() + kDiscountAmounts);
+    // The outlet's lines on closed days with cost price, discount and sale.
+    add("3036", {from(), to(), outlet()},
+        QStringLiteral("SELECT A.SALE_DATE, A.POS_NO, A.BILL_NO, M.MENU_NAME, A.UNIT_AMT, A.SALE_QTY, A.UNIT_AMT * A.SALE_QTY "
+                       "AS GROSS_AMT, A.UNIT_AMT * A.SALE_QTY - A.SALE_AMT AS DC_AMT, A.SALE_AMT ") +
+            kClosedLines + QStringLiteral(" ORDER BY A.SALE_DATE, A.POS_NO, A.BILL_NO, A.MENU_CODE"),
+        {date("SALE_DATE"), txt("POS_NO", "POS", 8), txt("BILL_NO", "빌번호", 12), txt("MENU_NAME", "메뉴명", 40),
+         cnt("UNIT_AMT", "원가", 16), amt("SALE_QTY", "수량", 12), amt("GROSS_AMT", "판매원가금액"), amt("DC_AMT", "할인금액"),
+         amt("SALE_AMT", "판매금액")});
+    // The same lines summed per menu, discount rate and price, by menu name.
+    add("3036_HAP", {from(), to(), outlet()},
+        QStringLiteral("SELECT A.MENU_CODE, M.MENU_NAME, A.DC_RATE, A.UNIT_AMT, SUM(A.SALE_QTY) AS SALE_QTY, "
+                       "SUM(A.UNIT_AMT * A.SALE_QTY) AS GROSS_AMT, SUM(A.UNIT_AMT * A.SALE_QTY - A.SALE_AMT) AS DC_AMT, "
+                       "SUM(A.SALE_AMT) AS SALE_AMT ") +
+            kClosedLines +
+            QStringLiteral(" GROUP BY A.MENU_CODE, M.MENU_NAME, A.DC_RATE, A.UNIT_AMT ORDER BY M.MENU_NAME, A.MENU_CODE, "
+                           "A.DC_RATE, A.UNIT_AMT"),
+        {txt("MENU_CODE", "메뉴코드", 16), txt("MENU_NAME", "메뉴명", 40), cnt("DC_RATE", "할인율", 10), cnt("UNIT_AMT", "원가금액"),
+         amt("SALE_QTY", "수량", 12), amt("GROSS_AMT", "합계"), amt("DC_AMT", "할인금액"), amt("SALE_AMT", "판매금액")});
+    // Winter-season sales per outlet, narrowed to an outlet type, an outlet and adults or
+    // children, with the adult and child split.
+    add("동계시즌영업장별매출집계",
+        {from(), to(), choice("UPJANG_TYPE", "업장구분", {{}, u"10"_s, u"30"_s, u"50"_s}), outlet(),
+         choice("DAESO_CODE", "대소구분", {{}, u"1"_s, u"2"_s})},
+        QStringLiteral("SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, %2, %3, %4 FROM (SELECT A.UPJANG_CODE, %5 AS DAESO, "
+                       "A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %6 AND %7 AND (:UPJANG_TYPE IS NULL OR A.UPJANG_CODE IN "
+                       "(SELECT T.UPJANG_CODE FROM JA010MS T WHERE T.UPJANG_TYPE = :UPJANG_TYPE))) L "
+                       "WHERE (:DAESO_CODE IS NULL OR L.DAESO = :DAESO_CODE) GROUP BY L.UPJANG_CODE ORDER BY L.UPJANG_CODE")
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), sumIf(QStringLiteral("L.DAESO = '1'"), QStringLiteral("ADULT")),
+                 sumIf(QStringLiteral("L.DAESO = '2'"), QStringLiteral("CHILD")), sumIf(QStringLiteral("1 = 1"), QStringLiteral("TOTAL")),
+                 kDaeso, kPeriod, kOutletOpt),
+        outletCols() + QList<Column>{amt("ADULT_QTY", "대인수량", 14), amt("ADULT_AMT", "대인매출"), amt("CHILD_QTY", "소인수량", 14),
+                                     amt("CHILD_AMT", "소인매출"), amt("TOTAL_QTY", "합계수량", 14), amt("TOTAL_AMT", "합계매출")});
+    // Banquet sales (accepted numbers "41…") per event and outlet, narrowed to one event number.
+    add("연회영업장별매출집계조회", {from(), to(), text("EVENT_NO", "단체연회번호")},
+        QStringLiteral("SELECT L.EVENT_NO, COALESCE((SELECT MAX(E.EVENT_NAME) FROM FA010MS E WHERE E.EVENT_NO = L.EVENT_NO), "
+                       "(SELECT MAX(E.EVENT_NAME) FROM FA010MS E WHERE E.MEMBER_NO = L.EVENT_NO), (SELECT MAX(B.MEMBER_NAME) "
+                       "FROM BB010MS B WHERE B.MEMBER_NO = L.EVENT_NO)) AS EVENT_NAME, L.UPJANG_CODE, %1 AS UPJANG_NAME, "
+                       "SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT A.ACCEPT_MEMBER_NO AS EVENT_NO, "
+                       "A.UPJANG_CODE, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %2 AND A.ACCEPT_MEMBER_NO LIKE '41%' "
+                       "AND (:EVENT_NO IS NULL OR A.ACCEPT_MEMBER_NO = :EVENT_NO)) L GROUP BY L.EVENT_NO, L.UPJANG_CODE "
+                       "ORDER BY L.EVENT_NO, L.UPJANG_CODE")
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), kPeriod),
+        QList<Column>{txt("EVENT_NO", "연회번호", 18), txt("EVENT_NAME", "행사명", 36)} + outletCols() +
+            QList<Column>{amt("SALE_QTY", "수량", 14), amt("SALE_AMT", "매출금액")});
+    // Tickets of the association's member cards per card.
+    add("관광연합회발권현황", {from(), to()},
+        QStringLiteral("SELECT L.MEMBER_NO, %1 AS MEMBER_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT "
+                       "FROM (%2) L GROUP BY L.MEMBER_NO ORDER BY L.MEMBER_NO")
+            .arg(kAssociationName, associationLines(kPeriod)),
+        {txt("MEMBER_NO", "관리번호", 18), txt("MEMBER_NAME", "업체명", 40), amt("SALE_QTY", "발권수량"), amt("SALE_AMT", "발권금액")});
+    // The same per day and card, narrowed to one management number.
+    add("관광연합회일자별발권현황", {from(), to(), text("MEMBER_NO", "관리번호")},
+        QStringLiteral("SELECT L.SALE_DATE, L.MEMBER_NO, %1 AS MEMBER_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) "
+                       "AS SALE_AMT FROM (%2) L WHERE (:MEMBER_NO IS NULL OR L.MEMBER_NO = :MEMBER_NO) "
+                       "GROUP BY L.SALE_DATE, L.MEMBER_NO ORDER BY L.SALE_DATE, L.MEMBER_NO")
+            .arg(kAssociationName, associationLines(kPeriod)),
+        {date("SALE_DATE"), txt("MEMBER_NO", "관리번호", 18), txt("MEMBER_NAME", "업체명", 40), amt("SALE_QTY", "발권수량"),
+         amt("SALE_AMT", "발권금액")});
+    // Per card: the period against the same period one year earlier.
+    {
+        Definition& d = add(
+            "관광연합회전년대비발권현황", {from(), to()},
+            QStringLiteral("SELECT L.MEMBER_NO, %1 AS MEMBER_NAME, "
+                           "SUM(CASE WHEN L.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE THEN L.SALE_QTY ELSE 0 END) AS CUR_QTY, "
+                           "SUM(CASE WHEN L.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE THEN L.SALE_AMT ELSE 0 END) AS CUR_AMT, "
+                           "SUM(CASE WHEN L.SALE_DATE BETWEEN :PREV_FROM AND :PREV_TO THEN L.SALE_QTY ELSE 0 END) AS PREV_QTY, "
+                           "SUM(CASE WHEN L.SALE_DATE BETWEEN :PREV_FROM AND :PREV_TO THEN L.SALE_AMT ELSE 0 END) AS PREV_AMT "
+                           "FROM (%2) L GROUP BY L.MEMBER_NO ORDER BY L.MEMBER_NO")
+                .arg(kAssociationName, associationLines(QStringLiteral(
+                                           "(A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE OR A.SALE_DATE BETWEEN :PREV_FROM AND :PREV_TO)"))),
+            {txt("MEMBER_NO", "관리번호", 18), txt("MEMBER_NAME", "업체명", 36), amt("CUR_QTY", "당해수량", 16),
+             amt("CUR_AMT", "당해금액"), amt("PREV_QTY", "전년수량", 16), amt("PREV_AMT", "전년금액")});
+        d.extraBinds = [](const QStringList& values, NamedValues& binds) {
+            const auto yearBefore = [](const QString& ymd) {
+                return QDate::fromString(ymd, QStringLiteral("yyyyMMdd")).addYears(-1).toString(QStringLiteral("yyyyMMdd"));
+            };
+            binds.insert(QStringLiteral("PREV_FROM"), yearBefore(values.value(0)));
+            binds.insert(QStringLiteral("PREV_TO"), yearBefore(values.value(1)));
+        };
+    }
+    // The approval slip of one bill (embedded view and print).
+    add("전자결재승인전표발행2", slipParams(), slipSql(), kSlipCols);
+    add("전자결재승인전표발행", slipParams(), slipSql(), kSlipCols);
+
+    // ---- POS menu layout
+
+    // The POS buttons of an outlet per group with their menu and price.
+    add("영업장POS메뉴등록리스트_일반", posMenuParams(), posMenuSql(false), posMenuCols(false));
+    // The same for the hotel F&B outlets, with the menu's middle type.
+    add("영업장POS메뉴등록리스트_노르벤", posMenuParams(), posMenuSql(true), posMenuCols(true));
+
+    // ---- discounts, tickets and coupons
+
+    // Discounted ski-area lines (sports outlets, sale below unit price times quantity) per day,
+    // outlet and menu.
+    add("일일스키할인", {from(), to()},
+        QStringLiteral("SELECT L.SALE_DATE, %1 AS UPJANG_NAME, L.MENU_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.GROSS_AMT) AS "
+                       "GROSS_AMT, SUM(L.GROSS_AMT) - SUM(L.SALE_AMT) AS DC_AMT, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT "
+                       "A.SALE_DATE, A.UPJANG_CODE, %2 AS MENU_NAME, A.SALE_QTY, A.UNIT_AMT * A.SALE_QTY AS GROSS_AMT, A.SALE_AMT "
+                       "FROM IA010MS A WHERE %3 AND %4 AND A.UNIT_AMT * A.SALE_QTY <> A.SALE_AMT) L "
+                       "GROUP BY L.SALE_DATE, L.UPJANG_CODE, L.MENU_NAME ORDER BY L.SALE_DATE, L.UPJANG_CODE, L.MENU_NAME")
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), kMenuName, kPeriod, outletsOfType(QStringLiteral("5"))),
+        QList<Column>{date("SALE_DATE"), txt("UPJANG_NAME", "영업장명", 26), txt("MENU_NAME", "메뉴명", 40)} + kDiscountAmounts);
+    // Sales of preferential classes (the line's guest type, names of Z0006) per class and outlet.
+    add("우대할인별매출", {from(), to(), text("GUEST_TYPE", "우대구분")},
+        QStringLiteral("SELECT L.GUEST_TYPE, %1 AS GUEST_NAME, L.UPJANG_CODE, %2 AS UPJANG_NAME, SUM(L.SALE_QTY) AS SALE_QTY, "
+                       "SUM(L.GROSS_AMT) AS GROSS_AMT, SUM(L.GROSS_AMT) - SUM(L.SALE_AMT) AS DC_AMT, SUM(L.SALE_AMT) AS SALE_AMT "
+                       "FROM (SELECT A.GUEST_TYPE, A.UPJANG_CODE, A.SALE_QTY, A.UNIT_AMT * A.SALE_QTY AS GROSS_AMT, A.SALE_AMT "
+                       "FROM IA010MS A WHERE %3 AND A.GUEST_TYPE IS NOT NULL AND (:GUEST_TYPE IS NULL OR A.GUEST_TYPE = "
+                       ":GUEST_TYPE)) L GROUP BY L.GUEST_TYPE, L.UPJANG_CODE ORDER BY L.GUEST_TYPE, L.UPJANG_CODE")
+            .arg(codeName(QStringLiteral("Z0006"), QStringLiteral("L.GUEST_TYPE")), outletName(QStringLiteral("L.UPJANG_CODE")), kPeriod),
+        QList<Column>{txt("GUEST_TYPE", "우대구분", 12), txt("GUEST_NAME", "우대구분명", 26)} + outletCols() + kDiscountAmounts);
+    // The card ledger of season-pass ("SI") or employee ("ST") cards in the period, with the
+    // running stock.
+    add("시즌권카드재고현황", {from(), to(), choice("M_GUBUN", "카드구분", {u"SI"_s, u"ST"_s})},
+        QStringLiteral("SELECT A.M_DATE, A.IPGO_QTY, A.CHULGO_QTY, A.PRINT_QTY, A.PRINT_ETC, A.POOR_QTY, %1 AS STOCK_QTY, "
+                       "A.REMARKS FROM JR040MS A WHERE A.M_GUBUN = :M_GUBUN AND A.M_DATE BETWEEN :FROM_DATE AND :TO_DATE "
+                       "ORDER BY A.M_DATE")
+            .arg(kCardStock),
+        QList<Column>{date("M_DATE", "관리일자")} + kCardMoves + QList<Column>{cnt("STOCK_QTY", "재고", 16), txt("REMARKS", "비고", 36)});
+    // Both card kinds over the whole ledger.
+    add("시즌권카드재고현황(전체)", {{QStringLiteral("ALL"), QStringLiteral("조건"), PK::Ignored, {}}},
+        QStringLiteral("SELECT A.M_GUBUN, CASE A.M_GUBUN WHEN 'SI' THEN '시즌권' WHEN 'ST' THEN '사원증' ELSE A.M_GUBUN END AS "
+                       "GUBUN_NAME, SUM(A.IPGO_QTY) AS IPGO_QTY, SUM(A.CHULGO_QTY) AS CHULGO_QTY, SUM(A.PRINT_QTY) AS PRINT_QTY, "
+                       "SUM(A.PRINT_ETC) AS PRINT_ETC, SUM(A.POOR_QTY) AS POOR_QTY, SUM(COALESCE(A.IPGO_QTY, 0) - "
+                       "COALESCE(A.PRINT_QTY, 0) - COALESCE(A.PRINT_ETC, 0) - COALESCE(A.POOR_QTY, 0)) AS STOCK_QTY "
+                       "FROM JR040MS A GROUP BY A.M_GUBUN ORDER BY A.M_GUBUN"),
+        QList<Column>{txt("M_GUBUN", "카드구분", 12), txt("GUBUN_NAME", "구분명", 20)} + kCardMoves +
+            QList<Column>{amt("STOCK_QTY", "재고", 16)});
+    // Refund-ticket stock per location (JM001).
+    add("RF카드재고현황_창고", {},
+        QStringLiteral("SELECT A.STORE_CODE, %1 AS STORE_NAME, %2 FROM IA070MS A GROUP BY A.STORE_CODE ORDER BY A.STORE_CODE")
+            .arg(codeName(QStringLiteral("JM001"), QStringLiteral("A.STORE_CODE")), kRfMoveSums),
+        QList<Column>{txt("STORE_CODE", "위치", 10), txt("STORE_NAME", "위치명", 26)} + kRfMoveCols);
+    // Refund-ticket stock moves per month over all locations.
+    add("RF카드재고현황_총괄", {},
+        QStringLiteral("SELECT SUBSTR(A.M_DATE, 1, 4) || '-' || SUBSTR(A.M_DATE, 5, 2) AS M_MONTH, %1 FROM IA070MS A "
+                       "GROUP BY SUBSTR(A.M_DATE, 1, 4) || '-' || SUBSTR(A.M_DATE, 5, 2) ORDER BY 1")
+            .arg(kRfMoveSums),
+        QList<Column>{txt("M_MONTH", "관리월", 14)} + kRfMoveCols);
+    // The moves of one location (all when empty), by date.
+    add("RF카드재고현황_개별", {text("STORE_CODE", "위치")},
+        QStringLiteral("SELECT A.M_DATE, A.M_GUBUN, A.STORE_CODE, %1 AS STORE_NAME, A.DEVICE_ID, COALESCE(A.IPGO_QTY, 0) AS IPGO_QTY, "
+                       "COALESCE(A.CHULGO_QTY, 0) AS CHULGO_QTY, COALESCE(A.RETURN_QTY, 0) AS RETURN_QTY, COALESCE(A.POOR_QTY, 0) "
+                       "AS POOR_QTY, COALESCE(A.LOSS_QTY, 0) AS LOSS_QTY, COALESCE(A.DISUSE_QTY, 0) AS DISUSE_QTY, A.REMARKS "
+                       "FROM IA070MS A WHERE (:STORE_CODE IS NULL OR A.STORE_CODE = :STORE_CODE) ORDER BY A.M_DATE, A.IDX")
+            .arg(codeName(QStringLiteral("JM001"), QStringLiteral("A.STORE_CODE"))),
+        {date("M_DATE", "관리일자"), txt("M_GUBUN", "구분", 8), txt("STORE_NAME", "위치", 20), txt("DEVICE_ID", "환급기", 10),
+         amt("IPGO_QTY", "입고", 12), amt("CHULGO_QTY", "출고", 12), amt("RETURN_QTY", "반환", 12), amt("POOR_QTY", "불량", 12),
+         amt("LOSS_QTY", "손실", 12), amt("DISUSE_QTY", "폐기", 12), txt("REMARKS", "비고", 30)});
+    // Coupon-number sales (accepted numbers "7…") by day and number, narrowed to a guest type.
+    add("쿠폰번호판매조회", {from(), to(), text("GUEST_TYPE", "우대구분")},
+        QStringLiteral("SELECT A.SALE_DATE, A.ACCEPT_MEMBER_NO, (SELECT MAX(B.MEMBER_NAME) FROM BA040MS B WHERE B.MEMBER_NO = "
+                       "A.ACCEPT_MEMBER_NO) AS COUPON_NAME, %1 AS UPJANG_NAME, %2 AS MENU_NAME, A.SALE_QTY, A.SALE_AMT "
+                       "FROM IA010MS A WHERE %3 AND A.ACCEPT_MEMBER_NO LIKE '7%' AND (:GUEST_TYPE IS NULL OR A.GUEST_TYPE = "
+                       ":GUEST_TYPE) ORDER BY A.SALE_DATE, A.ACCEPT_MEMBER_NO, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ")
+            .arg(outletName(QStringLiteral("A.UPJANG_CODE")), kMenuName, kPeriod),
+        {date("SALE_DATE"), txt("ACCEPT_MEMBER_NO", "쿠폰번호", 20), txt("COUPON_NAME", "쿠폰명", 30),
+         txt("UPJANG_NAME", "영업장", 24), txt("MENU_NAME", "메뉴명", 34), amt("SALE_QTY", "수량", 12), amt("SALE_AMT", "매출금액")});
+    // The closing of every refund device on the day.
+    add("환급기일일마감", {day(QStringLiteral("마감일자"))},
+        QStringLiteral("SELECT A.DEVICE_ID, %1 AS DEVICE_NAME, A.DEPOSIT_AMOUNT, A.CURRENT_CARDCNT, A.CURRENT_AMOUNT, "
+                       "A.CONFIRM_CNT, A.CONFIRM_AMT, A.LOSS_CNT, A.LOSS_AMT, A.IPGO_DATE FROM IA050DT A WHERE A.SALE_DATE = :DAY "
+                       "ORDER BY LENGTH(A.DEVICE_ID), A.DEVICE_ID, A.IDX")
+            .arg(codeName(QStringLiteral("I0012"), QStringLiteral("A.DEVICE_ID"))),
+        {txt("DEVICE_ID", "ID", 8), txt("DEVICE_NAME", "환급기", 24), cnt("DEPOSIT_AMOUNT", "시재금액", 18),
+         cnt("CURRENT_CARDCNT", "환급수량", 14), cnt("CURRENT_AMOUNT", "환급잔금", 18), cnt("CONFIRM_CNT", "검수수량", 14),
+         cnt("CONFIRM_AMT", "검수금액", 18), cnt("LOSS_CNT", "손실수량", 14), cnt("LOSS_AMT", "손실금액", 18),
+         date("IPGO_DATE", "입고일자")});
+    // Deposits refunded per refund day and device: tickets and amount.
+    add("RF보증금일자별환급현황", {from(), to()},
+        QStringLiteral("SELECT A.RETURN_DATE, A.DEVICE_ID, %1 AS DEVICE_NAME, COUNT(*) AS RETURN_CNT, SUM(A.RETURN_AMT) AS "
+                       "RETURN_AMT FROM IA050MS A WHERE A.RETURN_DATE BETWEEN :FROM_DATE AND :TO_DATE "
+                       "GROUP BY A.RETURN_DATE, A.DEVICE_ID ORDER BY A.RETURN_DATE, LENGTH(A.DEVICE_ID), A.DEVICE_ID")
+            .arg(codeName(QStringLiteral("I0012"), QStringLiteral("A.DEVICE_ID"))),
+        {date("RETURN_DATE", "환급일자"), txt("DEVICE_ID", "ID", 8), txt("DEVICE_NAME", "환급기", 30),
+         amt("RETURN_CNT", "환급수량"), amt("RETURN_AMT", "환급금액")});
+    // Disposed tickets per day and disposal status.
+    add("일자별폐기(RFID Card)현황", {from(), to()},
+        QStringLiteral("SELECT A.SALE_DATE, A.STAT_GUBUN, CASE A.STAT_GUBUN WHEN '1' THEN '5회사용' WHEN '2' THEN '불량' "
+                       "WHEN '3' THEN '손상' WHEN '4' THEN '환급' ELSE '' END AS STAT_NAME, COUNT(*) AS DISUSE_CNT "
+                       "FROM IA060MS A WHERE A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE GROUP BY A.SALE_DATE, A.STAT_GUBUN "
+                       "ORDER BY A.SALE_DATE, A.STAT_GUBUN"),
+        {date("SALE_DATE", "폐기일자"), txt("STAT_GUBUN", "폐기코드", 12), txt("STAT_NAME", "폐기코드명", 24),
+         amt("DISUSE_CNT", "폐기수량")});
+    // Payments per outlet and payment code (names of Z0016): payment lines and amount.
+    add("국립공원Account실적조회", {from(), to(), outlet()},
+        QStringLiteral("SELECT A.UPJANG_CODE, %1 AS UPJANG_NAME, A.PAY_CODE, %2 AS PAY_NAME, COUNT(*) AS PAY_CNT, "
+                       "SUM(A.SALE_AMT) AS SALE_AMT FROM IA020MS A WHERE %3 AND %4 GROUP BY A.UPJANG_CODE, A.PAY_CODE "
+                       "ORDER BY A.UPJANG_CODE, A.PAY_CODE")
+            .arg(outletName(QStringLiteral("A.UPJANG_CODE")), codeName(QStringLiteral("Z0016"), QStringLiteral("A.PAY_CODE")),
+                 kPeriod, kOutletOpt),
+        outletCols() + QList<Column>{txt("PAY_CODE", "결제코드", 12), txt("PAY_NAME", "결제구분", 24), amt("PAY_CNT", "건수", 14),
+                                     amt("SALE_AMT", "결제금액")});
+    // Residents' preferential numbers ("9…" numbers marked Y) per number and outlet.
+    add("다휘입주민할인", {from(), to()},
+        QStringLiteral("SELECT A.MEMBER_NO, MAX(B.MEMBER_NAME) AS MEMBER_NAME, MAX(B.BIRTH_DAY) AS ROOM_NO, A.UPJANG_CODE, "
+                       "%1 AS UPJANG_NAME, SUM(A.SALE_QTY) AS SALE_QTY, SUM(A.UNIT_AMT * A.SALE_QTY) AS GROSS_AMT, "
+                       "SUM(A.UNIT_AMT * A.SALE_QTY) - SUM(A.SALE_AMT) AS DC_AMT, SUM(A.SALE_AMT) AS SALE_AMT FROM IA010MS A "
+                       "JOIN BA040MS B ON B.MEMBER_NO = A.MEMBER_NO WHERE %2 AND B.MEMBER_NO LIKE '9%' AND B.CALENDAR_CODE = 'Y' "
+                       "GROUP BY A.MEMBER_NO, A.UPJANG_CODE ORDER BY A.MEMBER_NO, A.UPJANG_CODE")
+            .arg(outletName(QStringLiteral("A.UPJANG_CODE")), kPeriod),
+        QList<Column>{txt("MEMBER_NO", "우대번호", 18), txt("MEMBER_NAME", "명칭", 26), txt("ROOM_NO", "동호수", 14)} + outletCols() +
+            kDiscountAmounts);
+    // Coupon uses (accepted numbers "7…") per coupon master, or per the numbers' guest type.
+    const QString couponUses = QStringLiteral(
+        "FROM (SELECT COALESCE(B.MAIN_MEMBER_NO, A.ACCEPT_MEMBER_NO) AS MASTER_NO, B.GUEST_TYPE, A.SALE_QTY, "
+        "A.UNIT_AMT * A.SALE_QTY AS GROSS_AMT, A.SALE_AMT FROM IA010MS A LEFT JOIN BA040MS B ON B.MEMBER_NO = A.ACCEPT_MEMBER_NO "
+        "WHERE %1 AND A.ACCEPT_MEMBER_NO LIKE '7%') L ").arg(kPeriod);
+    const QString couponSums = QStringLiteral(
+        "COUNT(*) AS USE_CNT, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.GROSS_AMT) AS GROSS_AMT, SUM(L.SALE_AMT) AS SALE_AMT ");
+    const QList<Column> couponCols = {amt("USE_CNT", "이용건수", 14), amt("SALE_QTY", "이용수량", 14), amt("GROSS_AMT", "정상금액"),
+                                      amt("SALE_AMT", "매출금액")};
+    add("모바일쿠폰집계_모바일구분", {from(), to()},
+        QStringLiteral("SELECT L.MASTER_NO, (SELECT MAX(K.MEMBER_NAME) FROM BA040MS K WHERE K.MEMBER_NO = L.MASTER_NO) AS "
+                       "MASTER_NAME, ") + couponSums + couponUses + QStringLiteral("GROUP BY L.MASTER_NO ORDER BY L.MASTER_NO"),
+        QList<Column>{txt("MASTER_NO", "쿠폰마스타", 20), txt("MASTER_NAME", "쿠폰명", 40)} + couponCols);
+    add("모바일쿠폰집계_우대구분", {from(), to()},
+        QStringLiteral("SELECT L.GUEST_TYPE, %1 AS GUEST_NAME, ").arg(codeName(QStringLiteral("Z0006"), QStringLiteral("L.GUEST_TYPE"))) +
+            couponSums + couponUses + QStringLiteral("GROUP BY L.GUEST_TYPE ORDER BY L.GUEST_TYPE"),
+        QList<Column>{txt("GUEST_TYPE", "우대구분", 14), txt("GUEST_NAME", "우대구분명", 36)} + couponCols);
+    // The outlet rows of a coupon master: numbers issued, numbers with a sale line, the rest.
+    add("쿠폰관리이용집계", {text("PKG_MASTER_NO", "쿠폰마스타번호")},
+        QStringLiteral("SELECT A.SEQ_NO, A.MANAGE_NUMBER, A.UPJANG_CODE, %1 AS UPJANG_NAME, A.FROM_DATE, A.TO_DATE, "
+                       "A.END_NUMBER - A.START_NUMBER + 1 AS ISSUE_QTY, (SELECT COUNT(*) FROM BA040MS B WHERE B.MAIN_MEMBER_NO = "
+                       "A.PKG_MASTER_NO AND B.JOB_CODE = CAST(A.SEQ_NO AS VARCHAR(10)) AND B.MEMBER_NO NOT LIKE '70%' AND EXISTS "
+                       "(SELECT 1 FROM IA010MS S WHERE S.ACCEPT_MEMBER_NO = B.MEMBER_NO)) AS USED_QTY FROM JI030MS A "
+                       "WHERE A.PKG_MASTER_NO = :PKG_MASTER_NO ORDER BY A.SEQ_NO")
+            .arg(outletName(QStringLiteral("A.UPJANG_CODE"))),
+        {cnt("SEQ_NO", "순번", 8), txt("MANAGE_NUMBER", "관리번호", 14), txt("UPJANG_CODE", "영업장", 12),
+         txt("UPJANG_NAME", "영업장명", 26), date("FROM_DATE", "사용시작"), date("TO_DATE", "사용종료"), amt("ISSUE_QTY", "발행수량", 16),
+         amt("USED_QTY", "사용수량", 16)});
+    // Coupon-making and use per family: exchange coupons ("50…" by range), room-package coupons
+    // (numbers of "52…" masters) and the other coupons (numbers of "70…" masters).
+    add("쿠폰교환권제작및사용현황", {},
+        couponFamilySql(QStringLiteral("COALESCE(B.CAP_MEMBER_NO, B.MEMBER_NO)"), QStringLiteral("B.MEMBER_NO LIKE '50%'")),
+        kCouponFamilyCols);
+    add("쿠폰객실PKG제작및사용현황", {},
+        couponFamilySql(QStringLiteral("B.MAIN_MEMBER_NO"), QStringLiteral("B.MAIN_MEMBER_NO LIKE '52%' AND B.MEMBER_NO NOT LIKE '52%'")),
+        kCouponFamilyCols);
+    add("쿠폰일반제작및사용현황", {},
+        couponFamilySql(QStringLiteral("B.MAIN_MEMBER_NO"), QStringLiteral("B.MAIN_MEMBER_NO LIKE '70%' AND B.MEMBER_NO NOT LIKE '70%'")),
+        kCouponFamilyCols);
+    // The coupon numbers of a master and management number, with their first use.
+    add("쿠폰관리조회", manageMaster(),
+        QStringLiteral("SELECT B.MEMBER_NO, B.PASSWORD_NO, R.MANAGE_NUMBER, B.COMPANY_NAME AS UPJANG_CODE, %1 AS UPJANG_NAME, "
+                       "B.USE_DATE_FROM, B.USE_DATE_TO, (SELECT MIN(S.SALE_DATE) FROM IA010MS S WHERE S.ACCEPT_MEMBER_NO = "
+                       "B.MEMBER_NO) AS USED_DATE ")
+                .arg(outletName(QStringLiteral("B.COMPANY_NAME"))) +
+            kMasterCoupons + QStringLiteral(" ORDER BY LENGTH(B.PASSWORD_NO), B.PASSWORD_NO, B.MEMBER_NO"),
+        {txt("MEMBER_NO", "쿠폰번호", 20), txt("PASSWORD_NO", "일련번호", 12), txt("MANAGE_NUMBER", "관리번호", 14),
+         txt("UPJANG_NAME", "영업장", 26), date("USE_DATE_FROM", "사용시작"), date("USE_DATE_TO", "사용종료"),
+         date("USED_DATE", "사용일자")});
+    // What the free coupons of a master and management number were used for, per outlet and menu.
+    add("무료쿠폰이용집계", manageMaster(),
+        QStringLiteral("SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, L.MENU_NAME, COUNT(*) AS USE_CNT, SUM(L.SALE_QTY) AS SALE_QTY, "
+                       "SUM(L.GROSS_AMT) AS GROSS_AMT FROM (SELECT A.UPJANG_CODE, %2 AS MENU_NAME, A.SALE_QTY, "
+                       "A.UNIT_AMT * A.SALE_QTY AS GROSS_AMT %3) L GROUP BY L.UPJANG_CODE, L.MENU_NAME "
+                       "ORDER BY L.UPJANG_CODE, L.MENU_NAME")
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), kMenuName,
+                 QString(kMasterCoupons).replace(QStringLiteral("FROM BA040MS B "),
+                                                 QStringLiteral("FROM BA040MS B JOIN IA010MS A ON A.ACCEPT_MEMBER_NO = B.MEMBER_NO "))),
+        outletCols() + QList<Column>{txt("MENU_NAME", "메뉴명", 40), amt("USE_CNT", "이용건수", 14), amt("SALE_QTY", "이용수량", 14),
+                                     amt("GROSS_AMT", "이용금액")});
+    // Golf-package bookings per arrival day and outlet, narrowed to an outlet by name.
+    add("골프패키지기간별예약현황집계", {from(), to(), text("PLACE", "이용업장")},
+        QStringLiteral("SELECT A.COME_DATE, A.UPJANG_CODE, %1 AS UPJANG_NAME, COUNT(DISTINCT A.PKG_RSV_NO) AS RSV_CNT, "
+                       "COUNT(*) AS GUEST_CNT FROM CA022MS A WHERE A.COME_DATE BETWEEN :FROM_DATE AND :TO_DATE "
+                       "AND (:PLACE IS NULL OR %1 = :PLACE) GROUP BY A.COME_DATE, A.UPJANG_CODE ORDER BY A.COME_DATE, A.UPJANG_CODE")
+            .arg(outletName(QStringLiteral("A.UPJANG_CODE"))),
+        QList<Column>{date("COME_DATE", "이용일자")} + outletCols() +
+            QList<Column>{amt("RSV_CNT", "예약건수"), amt("GUEST_CNT", "예약인원")});
+    // F&B coupon uses of golf packages per day and outlet, narrowed to an outlet by name.
+    add("골프패키지식음쿠폰이용현황", {from(), to(), text("PLACE", "이용업장")},
+        QStringLiteral("SELECT A.SALE_DATE, A.UPJANG_CODE, %1 AS UPJANG_NAME, COUNT(*) AS USE_CNT, SUM(A.SALE_QTY) AS SALE_QTY, "
+                       "SUM(A.SALE_AMT) AS SALE_AMT FROM CA023MT A WHERE %2 AND (:PLACE IS NULL OR %1 = :PLACE) "
+                       "GROUP BY A.SALE_DATE, A.UPJANG_CODE ORDER BY A.SALE_DATE, A.UPJANG_CODE")
+            .arg(outletName(QStringLiteral("A.UPJANG_CODE")), kPeriod),
+        QList<Column>{date("SALE_DATE", "이용일자")} + outletCols() +
+            QList<Column>{amt("USE_CNT", "쿠폰수"), amt("SALE_QTY", "이용수량"), amt("SALE_AMT", "이용금액")});
+
+    // ---- spa, sauna and lockers
+
+    // Sales of an outlet of the complex (the whole complex when none) per menu and day.
+    add("루안체메뉴별일자별매출집계", {from(), to(), outlet()},
+        QStringLiteral("SELECT L.MENU_NAME, L.SALE_DATE, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT "
+                       "A.SALE_DATE, %1 AS MENU_NAME, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %2 AND %3) L "
+                       "GROUP BY L.MENU_NAME, L.SALE_DATE ORDER BY L.MENU_NAME, L.SALE_DATE")
+            .arg(kMenuName, kPeriod, kOutletOrComplex),
+        {txt("MENU_NAME", "메뉴명", 44), date("SALE_DATE"), amt("SALE_QTY", "수량", 16), amt("SALE_AMT", "매출금액")});
+    // Sales of the complex per outlet and customer class (회원, 연회, 일반).
+    add("루안체고객구분별매출집계", {from(), to()},
+        QStringLiteral("SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, L.CLASS_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS "
+                       "SALE_AMT FROM (SELECT A.UPJANG_CODE, %2 AS CLASS_NAME, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %3 "
+                       "AND %4) L GROUP BY L.UPJANG_CODE, L.CLASS_NAME ORDER BY L.UPJANG_CODE, L.CLASS_NAME")
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), customerClass(QStringLiteral("연회")), kPeriod, kComplex),
+        outletCols() + QList<Column>{txt("CLASS_NAME", "고객구분", 16), amt("SALE_QTY", "수량", 16), amt("SALE_AMT", "매출금액")});
+    // Sales of an outlet (the complex when none) per hour: member, group, general, their total,
+    // and the lines without adult/child ("Z") apart.
+    add("업장별시간별매출집계", {from(), to(), outlet()}, hourlySql(),
+        QList<Column>{txt("SALE_HOUR", "시간", 10)} + kClassAmounts +
+            QList<Column>{amt("ETC_QTY", "기타수량", 14), amt("ETC_AMT", "기타매출")});
+    // Sales of an outlet per hour and menu class (J0001).
+    add("업장별시간별메뉴구분집계", {from(), to(), outlet()},
+        QStringLiteral("SELECT L.SALE_HOUR, L.GUBUN_CODE, %1 AS GUBUN_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT "
+                       "FROM (SELECT %2 AS SALE_HOUR, %3 AS GUBUN_CODE, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %4 AND %5) L "
+                       "GROUP BY L.SALE_HOUR, L.GUBUN_CODE ORDER BY L.SALE_HOUR, L.GUBUN_CODE")
+            .arg(codeName(QStringLiteral("J0001"), QStringLiteral("L.GUBUN_CODE")), kHour, kMenuClass, kPeriod, kOutletOrComplex),
+        {txt("SALE_HOUR", "시간", 10), txt("GUBUN_CODE", "메뉴구분", 14), txt("GUBUN_NAME", "메뉴구분명", 30),
+         amt("SALE_QTY", "수량", 16), amt("SALE_AMT", "매출금액")});
+    // Sales of an outlet of the complex per day, menu and adult/child.
+    add("루안체일자별메뉴별매출집계", {from(), to(), outlet()},
+        QStringLiteral("SELECT L.SALE_DATE, L.MENU_NAME, %1 AS DAESO_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT "
+                       "FROM (SELECT A.SALE_DATE, %2 AS MENU_NAME, %3 AS DAESO, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %4 "
+                       "AND %5) L GROUP BY L.SALE_DATE, L.MENU_NAME, L.DAESO ORDER BY L.SALE_DATE, L.MENU_NAME, L.DAESO")
+            .arg(daesoName(QStringLiteral("L.DAESO")), kMenuName, kDaeso, kPeriod, kOutletOrComplex),
+        {date("SALE_DATE"), txt("MENU_NAME", "메뉴명", 44), txt("DAESO_NAME", "대소", 10), amt("SALE_QTY", "수량", 16),
+         amt("SALE_AMT", "매출금액")});
+    // Sales of the complex per day with the weekday: member, group, general and all.
+    add("루안체일자별매출집계", {from(), to()},
+        QStringLiteral("SELECT L.SALE_DATE, CASE (SELECT MAX(Z.YOIL_CODE) FROM ZX020MS Z WHERE Z.CALN_DATE = L.SALE_DATE) "
+                       "WHEN '1' THEN '일' WHEN '2' THEN '월' WHEN '3' THEN '화' WHEN '4' THEN '수' WHEN '5' THEN '목' "
+                       "WHEN '6' THEN '금' WHEN '7' THEN '토' ELSE '' END AS YOIL, %1, %2, %3, %4 FROM (SELECT A.SALE_DATE, "
+                       "%5 AS CLASS_NAME, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %6 AND %7) L GROUP BY L.SALE_DATE "
+                       "ORDER BY L.SALE_DATE")
+            .arg(sumIf(QStringLiteral("L.CLASS_NAME = '회원'"), QStringLiteral("MEMBER")),
+                 sumIf(QStringLiteral("L.CLASS_NAME = '단체'"), QStringLiteral("GROUP")),
+                 sumIf(QStringLiteral("L.CLASS_NAME = '일반'"), QStringLiteral("GENERAL")),
+                 sumIf(QStringLiteral("1 = 1"), QStringLiteral("TOTAL")), customerClass(QStringLiteral("단체")), kPeriod, kComplex),
+        QList<Column>{date("SALE_DATE"), txt("YOIL", "요일", 8)} + kClassAmounts);
+    // The locker corrections logged in the period, narrowed to one kind (IN, OUT, DEL).
+    add("FREE_IN_FREE_OUT리스트", {from(), to(), choice("INOUT_STATUS", "구분", {{}, u"IN"_s, u"OUT"_s, u"DEL"_s})},
+        QStringLiteral("SELECT A.SALE_DATE, A.INOUT_STATUS, CASE A.SEX_CODE WHEN '1' THEN '남자' ELSE '여자' END AS SEX_NAME, "
+                       "A.LOCKER_NO, A.WORK_MAN, A.REMARKS, A.U_EMP_NO, SUBSTR(CAST(A.U_DATE AS VARCHAR(30)), 1, 16) AS U_TIME "
+                       "FROM IC020MS A WHERE %1 AND (:INOUT_STATUS IS NULL OR A.INOUT_STATUS = :INOUT_STATUS) "
+                       "ORDER BY A.SALE_DATE, A.U_DATE, A.SEX_CODE, A.LOCKER_NO")
+            .arg(kPeriod),
+        {date("SALE_DATE", "처리일자"), txt("INOUT_STATUS", "구분", 10), txt("SEX_NAME", "성별", 10), txt("LOCKER_NO", "락카번호", 14),
+         txt("WORK_MAN", "처리담당자", 20), txt("REMARKS", "처리내용", 44), txt("U_EMP_NO", "등록ID", 14), txt("U_TIME", "등록일시", 26)});
+    // Settled postpaid sales per settlement day: amount and its cash and card shares.
+    add("루안체한식당일별집계", {from(), to()},
+        QStringLiteral("SELECT A.JS_SALE_DATE, SUM(A.SALE_AMT) AS SALE_AMT, SUM(A.SALE_AMT * A.CASH_AMT) AS CASH_AMT, "
+                       "SUM(A.SALE_AMT * A.CARD_AMT) AS CARD_AMT FROM IC010HF A WHERE A.JS_SALE_DATE BETWEEN :FROM_DATE AND "
+                       ":TO_DATE GROUP BY A.JS_SALE_DATE ORDER BY A.JS_SALE_DATE"),
+        {date("JS_SALE_DATE", "정산일자"), amt("SALE_AMT", "매출금액"), amt("CASH_AMT", "현금"), amt("CARD_AMT", "카드")});
+    // The settled postpaid lines of one settlement day.
+    add("루안체한식당일매출", {day(QStringLiteral("정산일자"))},
+        QStringLiteral("SELECT A.JS_BILL_NO, A.LOCKER_NO, A.SEQ_NO, COALESCE((SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE "
+                       "M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE), A.MENU_CODE) AS MENU_NAME, "
+                       "CASE WHEN A.SALE_QTY <> 0 THEN A.SALE_AMT / A.SALE_QTY END AS UNIT_AMT, A.SALE_QTY, A.SALE_AMT, "
+                       "A.SALE_AMT * A.CASH_AMT AS CASH_AMT, A.SALE_AMT * A.CARD_AMT AS CARD_AMT FROM IC010HF A "
+                       "WHERE A.JS_SALE_DATE = :DAY ORDER BY A.JS_BILL_NO, A.LOCKER_NO, A.SEQ_NO"),
+        {txt("JS_BILL_NO", "Bill", 14), txt("LOCKER_NO", "락카번호", 12), cnt("SEQ_NO", "Seq", 8), txt("MENU_NAME", "메뉴명", 40),
+         cnt("UNIT_AMT", "단가", 16), cnt("SALE_QTY", "판매수량", 14), cnt("SALE_AMT", "판매금액", 18), cnt("CASH_AMT", "현금", 18),
+         cnt("CARD_AMT", "카드", 18)});
+    // Makgeolli promotion: lines of menus named with "막걸리" per day, outlet and menu.
+    add("일자별막걸리프로모션판매현황", {from(), to()},
+        QStringLiteral("SELECT L.SALE_DATE, L.UPJANG_CODE, %1 AS UPJANG_NAME, L.MENU_NAME, SUM(L.SALE_QTY) AS SALE_QTY, "
+                       "SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT A.SALE_DATE, A.UPJANG_CODE, %2 AS MENU_NAME, A.SALE_QTY, "
+                       "A.SALE_AMT FROM IA010MS A WHERE %3) L WHERE L.MENU_NAME LIKE '%막걸리%' "
+                       "GROUP BY L.SALE_DATE, L.UPJANG_CODE, L.MENU_NAME ORDER BY L.SALE_DATE, L.UPJANG_CODE, L.MENU_NAME")
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), kMenuName, kPeriod),
+        QList<Column>{date("SALE_DATE")} + outletCols() +
+            QList<Column>{txt("MENU_NAME", "메뉴명", 40), amt("SALE_QTY", "수량", 14), amt("SALE_AMT", "매출금액")});
+
+    // ---- gondola
+
+    // One day per boarding slot: capacity, reservations (no-shows count as reserved), tickets
+    // sold for the slot and tickets checked at the gate.
+    add("곤도라예약발권및탑승현황", {day(QStringLiteral("탑승일자"))},
+        QStringLiteral("SELECT D.SLOT, C.SET_QTY, R.RSV_CNT, R.RSV_QTY, S.SALE_QTY, S.IN_CNT FROM "
+                       "(SELECT A.SERIES_TICKET_NAME AS SLOT FROM IA010MS A WHERE A.SALE_DATE = :DAY AND %1 AND "
+                       "LENGTH(A.SERIES_TICKET_NAME) = 4 UNION SELECT FROM_TIME FROM JK010MS WHERE USE_DATE = :DAY AND "
+                       "STATUS_CODE IN ('R', 'U', 'N') UNION SELECT FROM_TIME FROM JK030DT WHERE SALE_DATE = :DAY) D "
+                       "LEFT JOIN (SELECT FROM_TIME AS SLOT, SUM(RSV_SETINWON) AS SET_QTY FROM JK030DT WHERE SALE_DATE = :DAY "
+                       "GROUP BY FROM_TIME) C ON C.SLOT = D.SLOT "
+                       "LEFT JOIN (SELECT FROM_TIME AS SLOT, COUNT(*) AS RSV_CNT, SUM(SALE_QTY) AS RSV_QTY FROM JK010MS "
+                       "WHERE USE_DATE = :DAY AND STATUS_CODE IN ('R', 'U', 'N') GROUP BY FROM_TIME) R ON R.SLOT = D.SLOT "
+                       "LEFT JOIN (SELECT A.SERIES_TICKET_NAME AS SLOT, SUM(A.SALE_QTY) AS SALE_QTY, SUM(CASE WHEN %2 THEN 1 "
+                       "ELSE 0 END) AS IN_CNT FROM IA010MS A WHERE A.SALE_DATE = :DAY AND %1 AND LENGTH(A.SERIES_TICKET_NAME) = 4 "
+                       "GROUP BY A.SERIES_TICKET_NAME) S ON S.SLOT = D.SLOT WHERE D.SLOT IS NOT NULL ORDER BY D.SLOT")
+            .arg(GateRules::gondolaLines(QStringLiteral("A")), GateRules::checkedLine(QStringLiteral("A"))),
+        {txt("SLOT", "탑승시간", 16), amt("SET_QTY", "정원"), amt("RSV_CNT", "예약건수"), amt("RSV_QTY", "예약인원"),
+         amt("SALE_QTY", "발권수량"), amt("IN_CNT", "탑승인원")});
+    return r;
+}
+
+}  // namespace
+
+bool Definition::hasTotals() const {
+    return name.contains(QStringLiteral("집계")) || name.contains(QStringLiteral("현황")) || name.endsWith(QStringLiteral("_HAP"));
+}
+
+const QList<Definition>& all() {
+    static const QList<Definition> catalog = buildCatalog();
+    return catalog;
+}
+
+const Definition* find(const QString& name) {
+    for (const Definition& d : all())
+        if (d.name == name) return &d;
+    return nullptr;
+}
+
+bool checkValues(const Definition& report, const QStringList& values, QString* error) {
+    const auto fail = [&](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (values.size() != report.params.size())
+        return fail(QStringLiteral("리포트 조건의 개수가 맞지 않습니다. (%1: %2개 필요, %3개 받음)")
+                        .arg(report.name)
+                        .arg(report.params.size())
+                        .arg(values.size()));
+    for (int i = 0; i < values.size(); ++i) {
+        const Param& p = report.params[i];
+        const QString& v = values[i];
+        switch (p.kind) {
+        case ParamKind::Date:
+            if (v.isEmpty()) return fail(QStringLiteral("[%1] 을(를) 입력하십시오.").arg(p.label));
+            if (v.size() != 8 || !IsValidDateYmd(v))
+                return fail(QStringLiteral("[%1] 이(가) 올바른 날짜(yyyymmdd)가 아닙니다: %2").arg(p.label, v));
+            break;
+        case ParamKind::Number: {
+            bool ok = true;
+            if (!v.isEmpty()) v.toLongLong(&ok);
+            if (!ok) return fail(QStringLiteral("[%1] 은(는) 숫자여야 합니다: %2").arg(p.label, v));
+            break;
+        }
+        case ParamKind::Choice:
+            if (!p.choices.contains(v)) {
+                QStringList shown;
+                for (const QString& c : p.choices) shown << (c.isEmpty() ? QStringLiteral("(빈 값)") : c);
+                return fail(QStringLiteral("[%1] 은(는) %2 중 하나여야 합니다: %3").arg(p.label, shown.join(QStringLiteral(", ")), v));
+            }
+            break;
+        case ParamKind::Text:
+        case ParamKind::Ignored: break;
+        }
+    }
+    return true;
+}
+
+NamedValues binds(const Definition& report, const QStringList& values) {
+    NamedValues out;
+    for (int i = 0; i < report.params.size() && i < values.size(); ++i) {
+        const Param& p = report.params[i];
+        if (p.kind == ParamKind::Ignored) continue;
+        const QString& v = values[i];
+        if (v.isEmpty())  // NULL of the parameter's own type: "(:X IS NULL OR col = :X)" on either engine
+            out.insert(p.bind, p.kind == ParamKind::Number ? QVariant(QMetaType::fromType<qlonglong>())
+                                                           : QVariant(QMetaType::fromType<QString>()));
+        else if (p.kind == ParamKind::Number)
+            out.insert(p.bind, v.toLongLong());
+        else
+            out.insert(p.bind, v);
+    }
+    if (report.extraBinds) report.extraBinds(values, out);
+    return out;
+}
+
+QString conditionLine(const Definition& report, const QStringList& values) {
+    QStringList parts;
+    for (int i = 0; i < report.params.size() && i < values.size(); ++i) {
+        const Param& p = report.params[i];
+        if (p.kind == ParamKind::Ignored) continue;
+        if (p.bind == u"FROM_DATE" && i + 1 < report.params.size() && report.params[i + 1].bind == u"TO_DATE") {
+            parts << QStringLiteral("조회기간 : %1 ~ %2").arg(DashDate(values[i]), DashDate(values[i + 1]));
+            ++i;
+            continue;
+        }
+        const QString& v = values[i];
+        parts << QStringLiteral("%1 : %2").arg(p.label, p.kind == ParamKind::Date ? DashDate(v) : v.isEmpty() ? QStringLiteral("전체") : v);
+    }
+    return parts.join(QStringLiteral("    "));
+}
+
+}  // namespace Reports

@@ -1,0 +1,149 @@
+#include "reports/ReportPdf.h"
+#include "framework/DateText.h"
+#include "framework/NumberFormat.h"
+#include "framework/data/RecordSet.h"
+#include "framework/print/ZZP010.h"
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <cmath>
+#include <mutex>
+#include <stdexcept>
+
+namespace Reports {
+
+namespace {
+
+// Portrait pages take the columns up to this total of relative widths, landscape ones beyond.
+constexpr double kPortraitWidth = 190;
+
+double numberOf(const QVariant& value) {
+    if (value.isNull()) return 0;
+    bool ok = false;
+    const double d = value.toString().toDouble(&ok);
+    return ok ? d : value.toDouble();
+}
+
+QString amountText(double value) {
+    return NumberFormat::format(std::round(value), QStringLiteral("#,##0"));
+}
+
+// One print run at a time: the PDF engine and the font caches are not shared between threads.
+std::mutex g_printMutex;
+
+}  // namespace
+
+PrintedRows printedRows(const Definition& report, const RecordSet& rows) {
+    PrintedRows out;
+    QList<int> index;
+    for (const Column& c : report.columns) index << rows.fieldIndex(c.field);
+    QList<double> sums(report.columns.size(), 0.0);
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        QStringList line;
+        for (int c = 0; c < report.columns.size(); ++c) {
+            const QVariant value = index[c] < 0 ? QVariant() : rows.cell(r, index[c]);
+            switch (report.columns[c].kind) {
+            case ColumnKind::Text: line << valueText(value).trimmed(); break;
+            case ColumnKind::Date: line << DashDate(valueText(value).trimmed()); break;
+            case ColumnKind::Amount: sums[c] += numberOf(value); [[fallthrough]];
+            case ColumnKind::Count: line << (value.isNull() ? QString() : amountText(numberOf(value))); break;
+            }
+        }
+        out.cells << line;
+    }
+    if (report.hasTotals()) {
+        for (int c = 0; c < report.columns.size(); ++c)
+            out.totals << (report.columns[c].kind == ColumnKind::Amount ? amountText(sums[c]) : QString());
+        if (!out.totals.isEmpty() && out.totals[0].isEmpty()) out.totals[0] = QStringLiteral("합 계");
+    }
+    return out;
+}
+
+QByteArray renderPdf(const Definition& report, const QStringList& values, const RecordSet& rows) {
+    const PrintedRows printed = printedRows(report, rows);
+
+    // The rows as a record set of texts, one field per column.
+    RecordSet data;
+    QStringList fields;
+    for (int c = 0; c < report.columns.size(); ++c) fields << QStringLiteral("C%1").arg(c);
+    data.setFields(fields);
+    for (const QStringList& line : printed.cells) {
+        QList<QVariant> cells;
+        for (const QString& text : line) cells << text;
+        data.appendRecord(cells);
+    }
+
+    double relative = 0;
+    for (const Column& c : report.columns) relative += c.width;
+    const bool landscape = relative > kPortraitWidth;
+
+    std::lock_guard lock(g_printMutex);
+    std::unique_ptr<TfrmZZP010> layout = landscape ? std::make_unique<TfrmZZP020>(QStringLiteral("frmREPORT"))
+                                                   : std::make_unique<TfrmZZP010>(QStringLiteral("frmREPORT"));
+    PrintReport* pr = layout->qrpReport;
+    pr->setDataSet(&data);
+    const double width = layout->bandWidth();
+    const double scale = relative > 0 ? width / relative : 1;
+
+    // Title: the report name in its box, widened for long names.
+    layout->qrlTitle->setCaption(report.name);
+    const double titleWidth = qMin(width, qMax(110.0, textWidthMm(layout->qrlTitle->font(), report.name) + 12));
+    const QRectF box((width - titleWidth) / 2, 2, titleWidth, 10);
+    layout->qrsTitle->setRect(box);
+    layout->qrsTitleShadow->setRect(box.translated(1.2, 1.2));
+    layout->qrlTitle->setRect(box);
+    layout->qrlCondition->setCaption(conditionLine(report, values));
+    layout->qrlProgramID->setCaption(QStringLiteral("REPORT"));
+
+    PrintBand* header = pr->addBand(BandType::ColumnHeader, 7, QStringLiteral("qrbColumnHeader"));
+    header->setFont(gulimFont(8.5, true));
+    header->setColor(QColor(225, 225, 225));
+    header->setFrame(true, true, 0.3);
+    PrintBand* detail = pr->addBand(BandType::Detail, 5, QStringLiteral("qrbDetail"));
+    detail->setFont(gulimFont(8));
+    detail->setFrame(false, true, 0.1);
+    PrintBand* summary = pr->addBand(BandType::Summary, 7, QStringLiteral("qrbSummary"));
+    summary->setFont(gulimFont(8.5, true));
+
+    double left = 0;
+    for (int c = 0; c < report.columns.size(); ++c) {
+        const Column& column = report.columns[c];
+        const double w = column.width * scale;
+        const bool number = column.kind == ColumnKind::Amount || column.kind == ColumnKind::Count;
+        const PrintAlign align = number ? PrintAlign::Right : column.kind == ColumnKind::Date ? PrintAlign::Center
+                                                                                               : PrintAlign::Left;
+        header->addLabel(QStringLiteral("qrlHead%1").arg(c), column.title, QRectF(left + 0.5, 1.2, w - 1, 4.5),
+                         PrintAlign::Center);
+        detail->addField(QStringLiteral("qrdCell%1").arg(c), fields[c], QRectF(left + 0.5, 0.6, w - 1, 4), align);
+        if (!printed.totals.isEmpty() && !printed.totals[c].isEmpty())
+            summary->addLabel(QStringLiteral("qrlTotal%1").arg(c), printed.totals[c], QRectF(left + 0.5, 1.2, w - 1, 4.5),
+                              c == 0 ? PrintAlign::Center : align);
+        left += w;
+    }
+    if (!printed.totals.isEmpty()) summary->setFrame(true, true, 0.3);
+    if (printed.cells.isEmpty())
+        summary->addLabel(QStringLiteral("qrlNoData"), QStringLiteral("조회 조건에 맞는 자료가 없습니다."),
+                          QRectF(0, printed.totals.isEmpty() ? 1.2 : 8, width, 4.5), PrintAlign::Center);
+    if (printed.cells.isEmpty() && !printed.totals.isEmpty()) summary->setHeight(14);
+    if (printed.totals.isEmpty() && !printed.cells.isEmpty()) summary->setEnabled(false);
+
+    layout->qrlPageTotal->setCaption(QString::number(pr->prepare()));
+
+    QTemporaryDir dir;
+    if (!dir.isValid()) throw std::runtime_error("임시 폴더를 만들 수 없습니다.");
+    const QString file = dir.filePath(QStringLiteral("report.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setDocName(report.name);
+        printer.setCreator(QStringLiteral("kavo_report_server"));
+        pr->setupPrinter(printer);
+        if (!pr->render(&printer)) throw std::runtime_error("리포트를 그리지 못했습니다.");
+    }
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadOnly)) throw std::runtime_error("리포트 파일을 읽지 못했습니다.");
+    return pdf.readAll();
+}
+
+}  // namespace Reports

@@ -1,0 +1,70 @@
+#include "framework/ReportViewer.h"
+#include "tests/reports/ReportServer.h"
+#include "tests/support/ScriptedMessages.h"
+#include <QTcpServer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ViewerAndService : public ReportServerTest {
+protected:
+    void SetUpRows() override {
+        exec(u"INSERT INTO IA050DT (IDX, DEVICE_ID, SALE_DATE, DEPOSIT_AMOUNT, CURRENT_CARDCNT, CURRENT_AMOUNT) VALUES "
+             "(1, '3', '20240610', 500000, 120, 380000)"_s);
+    }
+    QString base() const { return u"http://127.0.0.1:%1/REPORT/영업장관리/"_s.arg(m_port); }
+};
+
+}  // namespace
+
+// The viewer shows the service's PDF, and the service's own words when it refuses.
+TEST_P(ViewerAndService, ShowsTheReportOrTheServicesMessage) {
+    ScriptedMessages messages;
+    ReportViewer viewer;
+    viewer.setTimeout(120000);
+    ASSERT_TRUE(viewer.OpenReport(base() + u"환급기일일마감.mrd"_s, u"/rp [20240610]"_s));
+    EXPECT_EQ(viewer.content(), ReportViewer::Content::Pdf);
+    const QString text = compact(viewer.documentText());
+    EXPECT_TRUE(text.contains(u"환급기일일마감"_s));
+    EXPECT_TRUE(text.contains(u"3500,000120380,000"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"1/1"_s));  // page numbers
+    EXPECT_TRUE(messages.log().isEmpty());
+
+    EXPECT_FALSE(viewer.OpenReport(base() + u"환급기일일마감.mrd"_s, u"/rp [2024-06-10]"_s));
+    ASSERT_EQ(messages.errors().size(), 1);
+    EXPECT_TRUE(messages.errors()[0].startsWith(u"리포트를 열지 못했습니다. (HTTP 400"_s));
+    EXPECT_TRUE(messages.errors()[0].contains(u"[마감일자] 이(가) 올바른 날짜(yyyymmdd)가 아닙니다: 2024-06-10"_s))
+        << messages.errors()[0].toStdString();
+
+    // The second server's form, backslashes and all, with the port given with the host.
+    EXPECT_TRUE(viewer.OpenReport(u"http://127.0.0.1:%1\\report\\영업장관리\\환급기일일마감.mrd"_s.arg(m_port),
+                                  u"/rp [20240610]"_s));
+}
+
+KAVO_DB_TEST_SUITE(ViewerAndService);
+
+// A screen that opens a report on every row change: one message per search.
+TEST(ReportViewerFailures, AreShownOncePerSearchWhereTheScreenAsksSo) {
+    ScriptedMessages messages;
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    const QString url = u"http://127.0.0.1:%1/REPORT/영업장관리/전자결재승인전표발행2.mrd"_s.arg(closedPort);
+
+    ReportViewer viewer;
+    viewer.setFailureNoticeOnce(true);
+    for (int row = 0; row < 3; ++row) EXPECT_FALSE(viewer.OpenReport(url, u"/rp [20240610] [3001] [01] [0001] [Y]"_s));
+    EXPECT_EQ(messages.errors().size(), 1);
+    viewer.rearmFailureNotice();  // the next search
+    EXPECT_FALSE(viewer.OpenReport(url, u"/rp [20240610] [3001] [01] [0002] [Y]"_s));
+    EXPECT_EQ(messages.errors().size(), 2);
+
+    ReportViewer plain;  // every other screen: each failure shows
+    EXPECT_FALSE(plain.OpenReport(url, u"/rp [1]"_s));
+    EXPECT_FALSE(plain.OpenReport(url, u"/rp [1]"_s));
+    EXPECT_EQ(messages.errors().size(), 4);
+}
