@@ -76,7 +76,6 @@ const QString& outletSql() {
         u" FROM JA010MS A LEFT JOIN JA011MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
         " LEFT JOIN SX030MS C ON C.UPJANG_CODE = A.UPJANG_CODE AND C.ADJUST_YN = 'Y'"
         " WHERE A.UPJANG_CODE = :UPJANG_CODE"
-        " AND A.UPJANG_TYPE IN (SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO AND PROJECT_ID = 'KAVO_J')"
         " ORDER BY C.DIVISION LIMIT 1"_s;
     return sql;
 }
@@ -135,11 +134,12 @@ void TfrmJAI012::LoadOutlet() {
     qryQuery.close();
     qryQuery.setSql(outletSql());
     qryQuery.setParam(u"UPJANG_CODE"_s, edt_search_upjang_code->text());
-    qryQuery.setParam(u"EMP_NO"_s, userId);
     qryQuery.setParam(u"TODAY"_s, todayDashed());
     qryQuery.open();
     if (qryQuery.isEmpty()) {
+        // An outlet code without a row (or none typed) leaves the panels empty, ready for a new outlet.
         qryQuery.close();
+        ShowMessageText(u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
         return;
     }
     const std::pair<const char*, QWidget*> fields[] = {

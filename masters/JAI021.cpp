@@ -1,5 +1,6 @@
 #include "masters/JAI021.h"
 #include "app/Session.h"
+#include "framework/DateText.h"
 #include "framework/Guard.h"
 #include "framework/InputSave.h"
 #include "framework/Lookup.h"
@@ -22,13 +23,11 @@ KAVO_REGISTER_SCREEN_INSTANCE(TfrmJAI021, frmJAI021)
 
 namespace {
 
-// The POS terminals of the searched outlet. Like every outlet list it shows only outlets of the
-// user's teams, also when a code is typed and searched without its look-up.
+// The POS terminals of the searched outlet. The list has no outlet condition of its own: the
+// look-up of the search field offers the outlets the user may see.
 const char* const kPosListSql =
     "SELECT UPJANG_CODE, (SELECT UPJANG_NAME FROM JA010MS WHERE A.UPJANG_CODE = UPJANG_CODE) AS UPJANG_NAME, POS_NO "
-    "FROM JA010DT A WHERE UPJANG_CODE = :UPJANG_CODE AND EXISTS (SELECT 1 FROM JA010MS B "
-    "WHERE B.UPJANG_CODE = A.UPJANG_CODE AND B.UPJANG_TYPE IN "
-    "(SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO AND PROJECT_ID = 'KAVO_J')) "
+    "FROM JA010DT A WHERE UPJANG_CODE = :UPJANG_CODE "
     "ORDER BY POS_NO";
 
 // The entries of one physical POS, in the order the POS shows them.
@@ -136,7 +135,6 @@ QWidget* TfrmJAI021::buildEntryPanel(QWidget* parent) {
 
 void TfrmJAI021::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text().trimmed());
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
     TfrmZZI080::bbtSearchClick(sender);
     if (rgrGrid->rowCount() == 0) {
         rgrDetail->clearRows();
@@ -227,8 +225,8 @@ void TfrmJAI021::bbt_help_multi_upjang_codeClick(QObject*) {
 void TfrmJAI021::bbt_Multi_AddClick(QObject* sender) { changeEntry(sender == bbt_Multi_Add); }
 
 // One call of PR_JAI021_01 for the POS whose entries the map grid shows (the current POS row's).
-// Afterwards the map grid is read again, so that it shows what the procedure stored (it assigns
-// a display order left empty and refuses a duplicate).
+// Afterwards the map grid changes in place: an added entry is appended as the panel holds it, a
+// deleted one removed; the next reload shows what the procedure stored.
 void TfrmJAI021::changeEntry(bool add) {
     if (m_mapOutlet.isEmpty()) {
         ShowInfo(QStringLiteral("기준 영업장 POS를 먼저 조회하십시오."));
@@ -239,10 +237,10 @@ void TfrmJAI021::changeEntry(bool add) {
         ShowInfo(QStringLiteral("삭제할 멀티 영업장 POS를 선택하십시오."));
         silentAbort();
     }
-    // A delete names the entry of the current map row, with that entry's own display order.
+    // A delete names the entry of the current map row, with the display order of the panel.
     const QString multiOutlet = add ? edt_multi_upjang_code->text() : rgrDetail->cellText(mapRow, 0);
     const QString multiPos = add ? edt_multi_pos_no->text() : rgrDetail->cellText(mapRow, 2);
-    const QString displaySeq = add ? edt_display_seq->text() : rgrDetail->cellText(mapRow, 3);
+    const QString displaySeq = edt_display_seq->text();
 
     runSave(true, [&] {
         WaitCursor hourglass;  // ends before a failure is reported
@@ -257,8 +255,11 @@ void TfrmJAI021::changeEntry(bool add) {
         prcProc.execProc();
     }, [](const QString& text) { ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text); });
     ShowInfo(add ? QStringLiteral("멀티영업장 POS가 추가되었습니다.") : QStringLiteral("멀티영업장 POS가 삭제되었습니다."));
-    if (add)
-        loadMapRows(m_mapOutlet, m_mapPos, multiOutlet, multiPos);
-    else
-        loadMapRows(m_mapOutlet, m_mapPos, {}, {}, mapRow);
+    if (add) {
+        const int row = rgrDetail->appendRow({multiOutlet, lbl_multi_upjang_name->text(), multiPos, displaySeq, userId,
+                                              TodayYmd(), localIP});
+        rgrDetail->setCurrentRow(row);
+    } else {
+        rgrDetail->removeRow(mapRow);
+    }
 }

@@ -299,7 +299,7 @@ NamedValues TfrmJAI030::EntryValues() const {
     NamedValues values{
         {QStringLiteral("PUPJANG_CODE"), edt_upjang_code->text()},
         {QStringLiteral("PPOS_NO"), edt_pos_no->text()},
-        {QStringLiteral("PPOS_IP"), med_pos_ip->isBlank() ? QString() : med_pos_ip->maskedText()},
+        {QStringLiteral("PPOS_IP"), med_pos_ip->maskedText()},  // an IP never typed is the bare mask
         {QStringLiteral("PFIRST_FORM_CODE"), cmb_first_form_code->currentText()},
         {QStringLiteral("PSOD_GUBUN_CODE"), cmb_sod_gubun_code->currentText()},
         {QStringLiteral("PCARD_TID"), edt_card_tid->text()},

@@ -13,14 +13,13 @@ KAVO_REGISTER_SCREEN(TfrmJAI040)
 
 namespace {
 
-// The menu groups of the outlets in use that the user may see.
+// The menu groups of the outlets in use, whatever the user's team codes.
 QString listSql() {
     return QStringLiteral(
                "SELECT A.UPJANG_CODE, B.UPJANG_NAME, %1 AS MENU_GROUP_NO, A.MENU_GROUP_NAME, %2 AS DISPLAY_SEQ,"
                " A.U_DATE, A.U_EMP_NO, (SELECT E.EMP_NAME FROM ZA010MS E WHERE E.EMP_NO = A.U_EMP_NO) AS U_EMP_NAME"
                " FROM JB030MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
                " WHERE B.USE_YN = 'Y' AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
-               " AND B.UPJANG_TYPE IN (SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO AND PROJECT_ID = 'KAVO_J')"
                " ORDER BY A.UPJANG_CODE, A.MENU_GROUP_NO")
         .arg(zeroFilledSql(QStringLiteral("A.MENU_GROUP_NO"), 3), zeroFilledSql(QStringLiteral("A.DISPLAY_SEQ"), 3));
 }
@@ -57,7 +56,6 @@ TfrmJAI040::TfrmJAI040(QWidget* parent) : PosRecordScreen(parent, QStringLiteral
 void TfrmJAI040::SetSearchParams() {
     qryGrid.setSql(listSql());
     qryGrid.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text().trimmed());
-    qryGrid.setParam(QStringLiteral("EMP_NO"), userId);
 }
 
 void TfrmJAI040::ShowRecordInEntry(int row) {

@@ -386,8 +386,6 @@ void TfrmJBI010::showMenuCode(const QString& code) {
 
 QString TfrmJBI010::menuCodeOfPanel() const { return lbl_menu_gubun->text() + edt_menu_code->text(); }
 
-// The outlet is part of the menu's key: a stored menu keeps it.
-QList<QWidget*> TfrmJBI010::keyFields() const { return {edt_upjang_code, bbt_help_upjang_code}; }
 
 void TfrmJBI010::CheckEntry() {
     requireEntry(edt_upjang_code->text(), QStringLiteral("[영업장코드] 는 "), edt_upjang_code);

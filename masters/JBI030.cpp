@@ -306,19 +306,28 @@ void TfrmJBI030::setKeyFieldsEnabled(bool on) {
 
 // ============================================================== save, delete
 
-// The levels whose code is given are saved large first, in one transaction.
+// The levels whose code is given are saved large first, each call committed by itself: on an
+// error the levels saved before it stay saved.
 void TfrmJBI030::bbtSaveClick(QObject* sender) {
     TfrmZZI020::bbtSaveClick(sender);
     requireEntry(edt_upjang_code->text(), fieldLabel(QStringLiteral("영업장 코드")), edt_upjang_code);
     ValidateTypeCodes();
-    InputSave save(dbxstdProc, InputSave::Save, this);
+    if (!AskYesNo(QStringLiteral("자료를 저장 하시겠습니까?"))) return;
     for (const Level& level : levels()) {
         if (level.code->text().trimmed().isEmpty()) continue;
-        save.addCall(QStringLiteral("U"), {{QStringLiteral("PUPJANG_CODE"), edt_upjang_code->text().trimmed()},
-                                           {QStringLiteral("PTYPE_CODE"), level.code->text().trimmed()},
-                                           {QStringLiteral("PTYPE_NAME"), level.name->text().trimmed()}});
+        runSave(false, [&] {
+            dbxstdProc.setParam(QStringLiteral("PUPJANG_CODE"), edt_upjang_code->text().trimmed());
+            dbxstdProc.setParam(QStringLiteral("PTYPE_CODE"), level.code->text().trimmed());
+            dbxstdProc.setParam(QStringLiteral("PTYPE_NAME"), level.name->text().trimmed());
+            dbxstdProc.setParam(QStringLiteral("PU_EMP_NO"), userId);
+            dbxstdProc.setParam(QStringLiteral("PU_IP"), localIP);
+            dbxstdProc.setParam(QStringLiteral("PGUBUN"), QStringLiteral("U"));
+            dbxstdProc.execProc();
+        }, [](const QString& text) { ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text); });
     }
-    save.run();
+    ShowInfo(QStringLiteral("자료를 정상적으로 저장했습니다."));
+    bbtCancelClick(bbtCancel);
+    bbtSearchClick(bbtSearch);
 }
 
 // Small level first, then middle, then large; the first failure stops the save.

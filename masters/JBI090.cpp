@@ -1,5 +1,7 @@
 #include "masters/JBI090.h"
 #include "app/Session.h"
+#include "framework/HelpTypes.h"
+#include "framework/NumberFormat.h"
 #include "framework/Guard.h"
 #include "framework/InputSave.h"
 #include "framework/JIH092.h"
@@ -30,18 +32,13 @@ KAVO_REGISTER_SCREEN_INSTANCE(TfrmJBI090, frmJBI090)
 
 namespace {
 
-// An outlet's types are listed only for an outlet of the user's teams.
-const QString kVisibleOutlet = QStringLiteral(
-    "EXISTS (SELECT 1 FROM JA010MS V WHERE V.UPJANG_CODE = A.UPJANG_CODE AND V.UPJANG_TYPE IN "
-    "(SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO AND PROJECT_ID = 'KAVO_J'))");
-
 const QString kLargeTypesSql = QStringLiteral(
-    "SELECT A.TYPE_CODE, A.TYPE_NAME FROM JB020MS A WHERE A.UPJANG_CODE = :UPJANG_CODE AND LENGTH(A.TYPE_CODE) = 2 AND ") +
-    kVisibleOutlet + QStringLiteral(" ORDER BY A.TYPE_CODE");
+    "SELECT A.TYPE_CODE, A.TYPE_NAME FROM JB020MS A WHERE A.UPJANG_CODE = :UPJANG_CODE AND LENGTH(A.TYPE_CODE) = 2 "
+    "ORDER BY A.TYPE_CODE");
 
 const QString kMiddleTypesSql = QStringLiteral(
     "SELECT A.TYPE_CODE, A.TYPE_NAME FROM JB020MS A WHERE A.UPJANG_CODE = :UPJANG_CODE AND LENGTH(A.TYPE_CODE) = 4 "
-    "AND SUBSTR(A.TYPE_CODE, 1, 2) = :PARENT AND ") + kVisibleOutlet + QStringLiteral(" ORDER BY A.TYPE_CODE");
+    "AND SUBSTR(A.TYPE_CODE, 1, 2) = :PARENT ORDER BY A.TYPE_CODE");
 
 // The menus (their price rows) of a large and middle type, in the grid's column order.
 const QString kMenusSql = QStringLiteral(
@@ -49,8 +46,8 @@ const QString kMenusSql = QStringLiteral(
     "A.MENU_GUBUN_CODE, (SELECT C.DETAIL_NAME FROM ZX010MS C WHERE C.HEAD = 'J0001' AND C.DETAIL = A.MENU_GUBUN_CODE) "
     "AS MENU_GUBUN_NAME FROM JB010MS A WHERE A.UPJANG_CODE = :UPJANG_CODE AND A.TYPE_CODE_1 = :CODE1 "
     "AND A.TYPE_CODE_2 = :CODE2 AND (A.USE_YN = :USE_YN OR :USE_YN IS NULL) "
-    "AND (A.MENU_NAME LIKE :MENU_NAME OR :MENU_NAME IS NULL) AND ") + kVisibleOutlet +
-    QStringLiteral(" ORDER BY A.MENU_CODE, A.MENU_ITEM1, A.MENU_ITEM2, A.MENU_ITEM3, A.MENU_ITEM4, A.MENU_ITEM5");
+    "AND (A.MENU_NAME LIKE :MENU_NAME ESCAPE '\\' OR :MENU_NAME IS NULL) "
+    "ORDER BY A.MENU_CODE, A.MENU_ITEM1, A.MENU_ITEM2, A.MENU_ITEM3, A.MENU_ITEM4, A.MENU_ITEM5");
 
 const QString kSearchFailed = QStringLiteral("조회하지 못했습니다.");
 constexpr int kCaptionWidth = 70;
@@ -136,11 +133,12 @@ void TfrmJBI090::buildLayout() {
     rgrGrid->addColumn(GridColumn(QStringLiteral("MENU_CODE"), QStringLiteral("메뉴코드"), 85).bytes(13).lock());
     rgrGrid->addColumn(GridColumn(QStringLiteral("MENU_NAME"), QStringLiteral("메뉴명"), 150).bytes(30).lock());
     rgrGrid->addColumn(GridColumn(QStringLiteral("MENU_SHORT_NAME"), QStringLiteral("POS 화면명"), 110).bytes(15).lock());
+    // The cell keeps a price's decimals (season prices), so that saving a row does not round it.
     rgrGrid->addColumn(GridColumn(QStringLiteral("UNIT_AMT"), QStringLiteral("판매금액"), 80)
                            .align(Qt::AlignRight)
-                           .type(GridDataType::Long)
+                           .type(GridDataType::Float)
                            .format(QStringLiteral("0,"))
-                           .number());
+                           .number(2));
     rgrGrid->addColumn(GridColumn(QStringLiteral("USE_YN"), QStringLiteral("사용여부"), 60).bytes(1).lock().align(Qt::AlignHCenter));
     rgrGrid->addColumn(GridColumn(QStringLiteral("OPEN_CODE_YN"), QStringLiteral("오픈코드여부"), 60).bytes(1).lock().hide());
     rgrGrid->addColumn(GridColumn(QStringLiteral("MENU_GUBUN_CODE"), QStringLiteral("메뉴구분코드"), 60).bytes(2).lock().hide());
@@ -222,7 +220,8 @@ QWidget* TfrmJBI090::buildDetailPanel(QWidget* parent) {
 
     edt_unit_amt = new NumberEdit(fields);
     edt_unit_amt->setObjectName(QStringLiteral("edt_unit_amt"));
-    edt_unit_amt->setDisplayFormat(QStringLiteral("#,##0"));
+    edt_unit_amt->setDecimals(2);  // a price shown keeps its decimals for the save
+    edt_unit_amt->setDisplayFormat(QStringLiteral("#,##0.##"));
     edt_unit_amt->setAlignment(Qt::AlignRight);
     edt_unit_amt->setReadOnly(true);
     edt_unit_amt->setFixedWidth(100);
@@ -249,7 +248,6 @@ QWidget* TfrmJBI090::buildDetailPanel(QWidget* parent) {
 void TfrmJBI090::openTypeList(ClientDataSet& list, const QString& parent) {
     SqlQuery& query = *list.provider();
     query.setParam(QStringLiteral("UPJANG_CODE"), m_outlet);
-    query.setParam(QStringLiteral("EMP_NO"), userId);
     if (query.paramNames().contains(QLatin1String("PARENT"))) query.setParam(QStringLiteral("PARENT"), parent);
     try {
         list.close();
@@ -279,7 +277,6 @@ void TfrmJBI090::loadMenus() {
     qryQuery.setParam(QStringLiteral("CODE2"), m_middleCode);
     qryQuery.setParam(QStringLiteral("USE_YN"), m_useYn);
     qryQuery.setParam(QStringLiteral("MENU_NAME"), m_namePattern);
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
     rgrGrid->post();
     reloadGrid();
     m_menusLoaded = true;
@@ -290,7 +287,7 @@ void TfrmJBI090::loadMenus() {
 // A name of fewer than two characters searches every name.
 QString TfrmJBI090::namePattern() const {
     const QString name = edt_MenuName2->text();
-    return name.size() < 2 ? QString() : QStringLiteral("%") + name + QStringLiteral("%");
+    return name.size() < 2 ? QString() : containsPattern(name);
 }
 
 QString TfrmJBI090::chosenUseYn() const {
@@ -313,7 +310,6 @@ void TfrmJBI090::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(QStringLiteral("CODE2"), m_middleCode);
     qryQuery.setParam(QStringLiteral("USE_YN"), m_useYn);
     qryQuery.setParam(QStringLiteral("MENU_NAME"), m_namePattern);
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
     TfrmZZI080::bbtSearchClick(sender);
     m_menusLoaded = true;
     m_loadedLarge = m_largeCode;
@@ -392,7 +388,7 @@ void TfrmJBI090::bbt_Menu_SaveClick(QObject*) {
         {QStringLiteral("AMENU_CODE"), newMenu ? QString() : edt_menu_code->text().trimmed()},
         {QStringLiteral("AMENU_NAME"), edt_menu_name->text()},
         {QStringLiteral("AMENU_SHORT_NAME"), edt_menu_short_name->text()},
-        {QStringLiteral("AUNIT_AMT"), QString::number(edt_unit_amt->wholeValue())},
+        {QStringLiteral("AUNIT_AMT"), NumberFormat::plain(edt_unit_amt->value())},
         {QStringLiteral("ATYPE_CODE_1"), edt_type_code_1->text().trimmed()},
         {QStringLiteral("ATYPE_CODE_2"), edt_type_code_2->text().trimmed()},
         {QStringLiteral("AUSE_YN"), firstCharacter(cmb_use_yn)},

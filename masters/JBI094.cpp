@@ -1,5 +1,6 @@
 #include "masters/JBI094.h"
 #include "app/Session.h"
+#include "framework/HelpTypes.h"
 #include "framework/Guard.h"
 #include "framework/JIH092.h"
 #include "framework/Lookup.h"
@@ -29,9 +30,8 @@ const QString kComponentsSql = QStringLiteral(
     "AS PKG_MENU_NAME, A.SEQ, A.UPJANG_CODE, A.MENU_CODE, (SELECT MAX(M.MENU_NAME) FROM JB010MS M "
     "WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE) AS MENU_NAME, A.UNIT_AMT, A.PKG_GUBUN "
     "FROM JB040MS A WHERE A.PKG_UPJANG_CODE = :PKG_UPJANG_CODE AND (A.UPJANG_CODE = :UPJANG_CODE OR :UPJANG_CODE IS NULL) "
-    "AND A.PKG_SEASON = :PKG_SEASON AND EXISTS (SELECT 1 FROM JA010MS V WHERE V.UPJANG_CODE = A.PKG_UPJANG_CODE "
-    "AND V.UPJANG_TYPE IN (SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO AND PROJECT_ID = 'KAVO_J'))) X "
-    "WHERE (X.MENU_NAME LIKE :MENU_NAME OR :MENU_NAME IS NULL) AND X.MENU_GROUP_NO IS NOT NULL "
+    "AND A.PKG_SEASON = :PKG_SEASON) X "
+    "WHERE (X.MENU_NAME LIKE :MENU_NAME ESCAPE '\\' OR :MENU_NAME IS NULL) AND X.MENU_GROUP_NO IS NOT NULL "
     "ORDER BY X.PKG_MENU_NAME, X.PKG_MENU_CODE, X.SEQ, X.MENU_GROUP_NO");
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
@@ -103,9 +103,8 @@ void TfrmJBI094::bbtSearchClick(QObject* sender) {
     m_season = edt_PkgSeason->text().trimmed();
     qryQuery.setParam(QStringLiteral("PKG_UPJANG_CODE"), edt_Pkg_upjang_code->text().trimmed());
     qryQuery.setParam(QStringLiteral("UPJANG_CODE"), edt_upjang_code->text().trimmed());
-    qryQuery.setParam(QStringLiteral("MENU_NAME"), name.isEmpty() ? QString() : QStringLiteral("%") + name + QStringLiteral("%"));
+    qryQuery.setParam(QStringLiteral("MENU_NAME"), name.isEmpty() ? QString() : containsPattern(name));
     qryQuery.setParam(QStringLiteral("PKG_SEASON"), m_season);
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
     TfrmZZI090::bbtSearchClick(sender);
 }
 

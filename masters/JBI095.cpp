@@ -1,5 +1,6 @@
 #include "masters/JBI095.h"
 #include "app/Session.h"
+#include "framework/HelpTypes.h"
 #include "framework/Guard.h"
 #include "framework/Lookup.h"
 #include "framework/LookupState.h"
@@ -31,11 +32,9 @@ const QString kPackagesSql = QStringLiteral(
     "AND P.PKG_MENU_CODE = A.MENU_CODE AND P.PKG_SEASON = :PKG_SEASON), 0) AS TOTAL_AMT, B.DISPLAY_SEQ "
     "FROM JB010MS A JOIN JB030DT B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.MENU_CODE = A.MENU_CODE "
     "LEFT JOIN JB030MS G ON G.UPJANG_CODE = B.UPJANG_CODE AND G.MENU_GROUP_NO = B.MENU_GROUP_NO "
-    "WHERE A.UPJANG_CODE = :UPJANG_CODE AND (A.MENU_NAME LIKE :MENU_NAME OR :MENU_NAME IS NULL) "
-    "AND (A.MENU_NAME LIKE :MENU_NAME2 OR :MENU_NAME2 IS NULL) AND A.MENU_ITEM1 = '1' AND A.MENU_ITEM2 = '1' "
+    "WHERE A.UPJANG_CODE = :UPJANG_CODE AND (A.MENU_NAME LIKE :MENU_NAME ESCAPE '\\' OR :MENU_NAME IS NULL) "
+    "AND (A.MENU_NAME LIKE :MENU_NAME2 ESCAPE '\\' OR :MENU_NAME2 IS NULL) AND A.MENU_ITEM1 = '1' AND A.MENU_ITEM2 = '1' "
     "AND A.MENU_ITEM3 = '1' AND A.MENU_ITEM4 = '1' AND A.MENU_ITEM5 = '1' "
-    "AND EXISTS (SELECT 1 FROM JA010MS V WHERE V.UPJANG_CODE = A.UPJANG_CODE AND V.UPJANG_TYPE IN "
-    "(SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO AND PROJECT_ID = 'KAVO_J')) "
     "ORDER BY B.MENU_GROUP_NO, B.DISPLAY_SEQ, MENU_NAME, A.MENU_CODE");
 
 // The components of one package in a season, in the grid's column order.
@@ -54,7 +53,7 @@ constexpr int kPackageListWidth = 430;
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 // "%text%", or nothing (every name) for an empty text.
-QString containing(const QString& text) { return text.isEmpty() ? QString() : QStringLiteral("%") + text + QStringLiteral("%"); }
+QString containing(const QString& text) { return text.isEmpty() ? QString() : containsPattern(text); }
 
 }  // namespace
 
@@ -194,7 +193,6 @@ void TfrmJBI095::bbtSearchClick(QObject* sender) {
     qryDetailPkg.setParam(QStringLiteral("MENU_NAME"), containing(edt_MenuName->text().trimmed()));
     qryDetailPkg.setParam(QStringLiteral("MENU_NAME2"), containing(edt_MenuName2->text().trimmed()));
     qryDetailPkg.setParam(QStringLiteral("PKG_SEASON"), m_season);
-    qryDetailPkg.setParam(QStringLiteral("EMP_NO"), userId);
     {
         WaitCursor hourglass;
         qryDetailPkg.open();

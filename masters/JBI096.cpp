@@ -227,22 +227,15 @@ void TfrmJBI096::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(QStringLiteral("CLUP"), ChkDongHo->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     TfrmZZI090::bbtSearchClick(sender);
     if (!rgrGrid->isEmpty()) return;
-
-    // Only a season year without any price is started; a narrower search that finds nothing
-    // stays empty.
-    qryTemp.close();
-    qryTemp.setSql(QStringLiteral("SELECT COUNT(*) AS ROW_COUNT FROM KM010MS WHERE SEASON_YEAR = :SEASON_YEAR"));
-    qryTemp.setParam(QStringLiteral("SEASON_YEAR"), m_seasonYear);
-    qryTemp.open();
-    const bool started = FieldValue(qryTemp.cell(0, 0)).asInt64() > 0;
-    qryTemp.close();
-    if (!started) startSeasonYear();
+    startSeasonYear();
 }
 
-// The season year's prices are made by the procedure; the grid then shows them.
+// An empty search reminds of the sale periods the prices need, then has the procedure start the
+// season year (a year that already has prices keeps them); a further search shows the rows.
 void TfrmJBI096::startSeasonYear() {
     runSave(true, [this] {
         WaitCursor hourglass;
+        ShowError(QStringLiteral(" 공통모듈 K0042 차수별 기간이 설정되지 않았습니다.\r전산실에 문의하여 꼭 기간설정을 하시기 바랍니다."));
         prcInsert.clearValues();
         prcInsert.setParam(QStringLiteral("AGUBUN"), QStringLiteral("I"));
         prcInsert.setParam(QStringLiteral("ASEASON_YEAR"), m_seasonYear);
@@ -251,7 +244,6 @@ void TfrmJBI096::startSeasonYear() {
         prcInsert.execProc();
     }, [](const QString& text) { ShowError(kSaveFailed + text); });
     ShowMessageText(QStringLiteral("자료를 저장했습니다."));
-    reloadGrid();
 }
 
 void TfrmJBI096::bbtSaveClick(QObject* sender) {
@@ -329,7 +321,6 @@ void TfrmJBI096::applyBatch(const QString& gubun, const QString& yearNum, const 
         prcProc.execProc();
     }, [](const QString& text) { ShowError(kSaveFailed + text); });
     ShowMessageText(QStringLiteral("자료를 저장했습니다."));
-    reloadGrid();
 }
 
 void TfrmJBI096::bbt_PanEndClick(QObject*) { closeBatchPanel(); }

@@ -34,10 +34,6 @@ KAVO_REGISTER_SCREEN(TfrmJBI110)
 
 namespace {
 
-// The outlet types the user may see.
-const QString kVisibleTypes =
-    u"(SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO AND PROJECT_ID = 'KAVO_J')"_s;
-
 const QString kNoDimension = u"구분없음"_s;
 const QString kCheck = u"CHECK"_s;
 const QString kModify = u"MODIFY"_s;
@@ -87,15 +83,15 @@ QString searchCode(const QComboBox* combo) {
 
 qint64 wholeNumber(const QVariant& value) { return qint64(NumberFormat::roundHalfAway(value.toDouble(), 0)); }
 
-// The search of one class: its price rows of every outlet the user may see, with the names of
-// their codes. Names are joined from the side, so a row whose code or changer has no name is
-// listed all the same.
+// The search of one class: its price rows of every outlet, with the names of their codes. The
+// names are joined, not looked up: a row whose class, tax method, changer or (pattern "1")
+// dimension code has no row of its own is not listed.
 QString searchSql(const QString& pattern) {
     QStringList select{u"A.UPJANG_CODE"_s,     u"B.UPJANG_NAME"_s,    u"A.MENU_CODE"_s,
                        u"A.MENU_NAME"_s,       u"A.MENU_GUBUN_CODE"_s, u"G.DETAIL_NAME AS MENU_GUBUN_NAME"_s,
                        u"A.MENU_SHORT_NAME"_s, u"A.MENU_ENG_NAME"_s};
     QString joins;
-    QStringList where{u"A.MENU_GUBUN_CODE = :MENU_GUBUN_CODE"_s, u"B.UPJANG_TYPE IN "_s + kVisibleTypes};
+    QStringList where{u"A.MENU_GUBUN_CODE = :MENU_GUBUN_CODE"_s};
     const char* const groups[] = {"B0003", "B0021", "C0021", "H0002", "C0102"};
     for (int d = 0; d < 5; ++d) {
         const QString field = itemField(d);
@@ -103,7 +99,7 @@ QString searchSql(const QString& pattern) {
         select.append(u"A."_s + field);
         if (usesDimension(pattern, d)) {
             select.append(alias + u".DETAIL_NAME AS "_s + field + u"_NAME"_s);
-            joins += u" LEFT JOIN ZX010MS %1 ON %1.HEAD = '%2' AND %1.DETAIL = A.%3"_s.arg(alias, QLatin1String(groups[d]),
+            joins += u" JOIN ZX010MS %1 ON %1.HEAD = '%2' AND %1.DETAIL = A.%3"_s.arg(alias, QLatin1String(groups[d]),
                                                                                               field);
             where.append(u"(:%1 IS NULL OR A.%1 = :%1)"_s.arg(field));
         } else {
@@ -125,10 +121,10 @@ QString searchSql(const QString& pattern) {
         order = u"A.MENU_CODE"_s;
     return u"SELECT "_s + select.join(u", "_s) +
            u" FROM JB010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
-           " LEFT JOIN ZX010MS G ON G.HEAD = 'J0001' AND G.DETAIL = A.MENU_GUBUN_CODE"_s +
+           " JOIN ZX010MS G ON G.HEAD = 'J0001' AND G.DETAIL = A.MENU_GUBUN_CODE"_s +
            joins +
-           u" LEFT JOIN ZX010MS T ON T.HEAD = 'Z0020' AND T.DETAIL = A.TAX_CALCU_CODE"
-           " LEFT JOIN ZA010MS E ON E.EMP_NO = A.U_EMP_NO WHERE "_s +
+           u" JOIN ZX010MS T ON T.HEAD = 'Z0020' AND T.DETAIL = A.TAX_CALCU_CODE"
+           " JOIN ZA010MS E ON E.EMP_NO = A.U_EMP_NO WHERE "_s +
            where.join(u" AND "_s) + u" ORDER BY "_s + order + u", A.UPJANG_CODE, A.MENU_CODE"_s;
 }
 
@@ -220,13 +216,12 @@ void TfrmJBI110::fillDimension(int d, const QList<std::pair<QString, QString>>& 
     fillQuietly(m_dims[d].search, items, 0);
 }
 
-// The golf outlets the user may see.
+// The golf outlets, whatever the user's outlet types: the entry defaults go by the position in
+// this list.
 void TfrmJBI110::LoadOutletList() {
     openQuery(qryQuery, u"SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS"
                         " WHERE (UPJANG_CODE LIKE '20%' OR UPJANG_CODE LIKE '19%')"
-                        " AND (UPJANG_TYPE = '20' OR UPJANG_TYPE = '10') AND UPJANG_TYPE IN "_s +
-                            kVisibleTypes + u" ORDER BY UPJANG_CODE"_s,
-              {{u"EMP_NO"_s, userId}});
+                        " AND (UPJANG_TYPE = '20' OR UPJANG_TYPE = '10') ORDER BY UPJANG_CODE"_s);
     fillQuietly(cmb_upjanginfo, codeNameItems(qryQuery), -1);
     qryQuery.close();
 }
@@ -241,16 +236,14 @@ void TfrmJBI110::LoadEntryClassList() {
     qryQuery.close();
 }
 
-// Every golf menu (a code whose characters 5 and 6 are a golf class) of the golf outlets the user
-// may see, as a drop-down list.
+// Every golf menu (a code whose characters 5 and 6 are a golf class) of the golf outlets, as a
+// drop-down list.
 void TfrmJBI110::LoadMenuList() {
     setMenuFieldEditable(false);
     openQuery(qryQuery, u"SELECT A.MENU_CODE, A.MENU_NAME FROM JB010MS A"
                         " JOIN ZX010MS C ON C.HEAD = 'J0001' AND C.ITEM1 = 'Y' AND C.DETAIL = SUBSTR(A.MENU_CODE, 5, 2)"
-                        " JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
-                        " WHERE SUBSTR(A.UPJANG_CODE, 1, 2) IN ('19', '20') AND B.UPJANG_TYPE IN "_s +
-                            kVisibleTypes + u" GROUP BY A.MENU_CODE, A.MENU_NAME ORDER BY A.MENU_CODE, A.MENU_NAME"_s,
-              {{u"EMP_NO"_s, userId}});
+                        " WHERE SUBSTR(A.UPJANG_CODE, 1, 2) IN ('19', '20')"
+                        " GROUP BY A.MENU_CODE, A.MENU_NAME ORDER BY A.MENU_CODE, A.MENU_NAME"_s);
     fillQuietly(cmb_menuinfo, codeNameItems(qryQuery), 0);
     qryQuery.close();
     m_menuField = MenuField::Listed;
@@ -410,8 +403,8 @@ void TfrmJBI110::ApplyGolfClassMode() {
     }
 
     // Defaults of a new menu. Green fees of the outlets in the third and fourth places of the
-    // list are admissions taxed as golf-course green fees; every other outlet starts from the
-    // general ones, so that no outlet inherits the defaults of the class chosen before.
+    // list are admissions taxed as golf-course green fees, those of the first two are general;
+    // the outlets further down keep what the panel holds.
     struct Defaults {
         QString shortName, engName, taxCode, taxName;
     };
@@ -419,7 +412,10 @@ void TfrmJBI110::ApplyGolfClassMode() {
     std::optional<Defaults> defaults;
     if (pattern == u"1") {
         const int place = cmb_upjanginfo->currentIndex();
-        defaults = place == 2 || place == 3 ? Defaults{u"입장료"_s, u"GreenFee"_s, u"3"_s, u"골프장그린피"_s} : general;
+        if (place == 0 || place == 1)
+            defaults = general;
+        else if (place == 2 || place == 3)
+            defaults = Defaults{u"입장료"_s, u"GreenFee"_s, u"3"_s, u"골프장그린피"_s};
     } else if (pattern == u"2") {
         defaults = Defaults{u"카트료"_s, u"CartFee"_s, u"1"_s, u"일반과세"_s};
     } else if (pattern == u"3") {
@@ -723,13 +719,18 @@ TaxBreakdown TfrmJBI110::golfModuleSplit(qint64 price) {
         }
         amounts[i] = qint64(NumberFormat::roundHalfAway(value, 0));
     }
-    return {amounts[0], amounts[1], amounts[2], amounts[3], amounts[4],  amounts[5],
-            amounts[6], amounts[7], amounts[8], amounts[9], amounts[10]};
+    TaxBreakdown parts;
+    double* const fields[] = {&parts.net,  &parts.vat,   &parts.excise, &parts.edu,  &parts.village, &parts.sports,
+                              &parts.tour, &parts.assoc, &parts.tip,    &parts.etc1, &parts.etc2};
+    for (int i = 0; i < 11; ++i) *fields[i] = double(amounts[i]);
+    return parts;
 }
 
 void TfrmJBI110::writeTaxParts(int row, qint64 price, const TaxBreakdown& parts) {
-    const qint64 values[] = {parts.net,   parts.vat,  parts.excise, parts.edu,  parts.village, parts.sports,
-                             parts.tour,  parts.assoc, parts.tip,   parts.etc1, parts.etc2};
+    // Golf prices and their parts are whole won.
+    const qint64 values[] = {qint64(parts.net),  qint64(parts.vat),   qint64(parts.excise), qint64(parts.edu),
+                             qint64(parts.village), qint64(parts.sports), qint64(parts.tour), qint64(parts.assoc),
+                             qint64(parts.tip),  qint64(parts.etc1),  qint64(parts.etc2)};
     rgr_Grid_Main->setCell(row, u"UNIT_AMT"_s, price);
     for (int i = 0; i < 11; ++i) rgr_Grid_Main->setCell(row, QLatin1String(kPartFields[i]), values[i]);
     rgr_Grid_Main->setCell(row, u"TAX_PRICE"_s, price);
@@ -768,13 +769,16 @@ QList<int> TfrmJBI110::flaggedRows() const {
     return rows;
 }
 
-// Nothing flagged is nothing to save. A flagged row whose tax parts were not computed for its
-// price (its split failed) gets them now, before anything is written.
+// Nothing flagged writes nothing and ends as any save does. A flagged row whose tax parts were
+// not computed for its price (its split failed) gets them now, before anything is written.
 void TfrmJBI110::saveFlaggedRows() {
     rgr_Grid_Main->post();
     const QList<int> flagged = flaggedRows();
     if (flagged.isEmpty()) {
-        ShowInfo(u"저장할 내역이 없습니다."_s);
+        if (!AskYesNo(u"자료를 저장 하시겠습니까?"_s)) return;
+        ShowInfo(u"자료를 정상적으로 저장했습니다."_s);
+        bbtCancelClick(bbtCancel);
+        bbtSearchClick(bbtSearch);
         return;
     }
     QList<int> stale;
@@ -804,9 +808,9 @@ MenuEntry TfrmJBI110::entryOfRow(int row) const {
     entry.taxYn = cell(u"TAX_YN"_s);
     entry.taxCalcuCode = cell(u"TAX_CALCU_CODE"_s);
     entry.unitAmt = amount(u"UNIT_AMT"_s);
-    entry.tax = {amount(u"NET_AMT"_s),    amount(u"VAT_AMT"_s),   amount(u"EXCISE_AMT"_s), amount(u"EDU_AMT"_s),
-                 amount(u"VILLAGE_AMT"_s), amount(u"SPORTS_AMT"_s), amount(u"TOUR_AMT"_s),   amount(u"ASSOC_AMT"_s),
-                 amount(u"TIP_AMT"_s),     amount(u"ETC1_AMT"_s),   amount(u"ETC2_AMT"_s)};
+    entry.tax = {double(amount(u"NET_AMT"_s)),    double(amount(u"VAT_AMT"_s)),   double(amount(u"EXCISE_AMT"_s)), double(amount(u"EDU_AMT"_s)),
+                 double(amount(u"VILLAGE_AMT"_s)), double(amount(u"SPORTS_AMT"_s)), double(amount(u"TOUR_AMT"_s)),   double(amount(u"ASSOC_AMT"_s)),
+                 double(amount(u"TIP_AMT"_s)),     double(amount(u"ETC1_AMT"_s)),   double(amount(u"ETC2_AMT"_s))};
     entry.ticketKind = u"00"_s;
     entry.daesoCode = u"Z"_s;
     entry.dispTimeFrom = u"0000"_s;

@@ -403,14 +403,9 @@ void TfrmJBI210::showRow(const DataGrid* grid, int row) {
     }
 }
 
-// The key of a stored row (outlet, code, the four dimensions) stays as it is; so does its menu
-// type, which decides the code.
-QList<QWidget*> TfrmJBI210::keyFields() const {
-    return {edt_upjang_code,     bbt_help_upjang_code,     edt_menu_gubun_code, bbt_help_menu_gubun_code,
-            cmb_menu_gubun,      edt_menu_item1_code,      bbt_help_menu_item1_code, edt_menu_item2_code,
-            bbt_help_menu_item2_code, edt_menu_item3_code, bbt_help_menu_item3_code, edt_menu_item4_code,
-            bbt_help_menu_item4_code};
-}
+// The panel of a stored row stays editable (a changed outlet or dimension saves the row of that
+// key); only the code, its prefix included, cannot be changed.
+QList<QWidget*> TfrmJBI210::keyFields() const { return {cmb_menu_gubun}; }
 
 void TfrmJBI210::CheckEntry() {
     requireEntry(edt_upjang_code->text(), QStringLiteral("[영업장코드] 는 "), edt_upjang_code);

@@ -39,11 +39,9 @@ const QString kRoomTypes = QStringLiteral(
 const QString kSelfCodes = QStringLiteral(
     "SELECT DETAIL, DETAIL_NAME, '0' AS CHK FROM ZX010MS WHERE HEAD = 'C0019' AND DETAIL <> ' ' ORDER BY DETAIL");
 
-// The hotel outlets, when the user may see hotel outlets at all.
+// Every hotel outlet.
 const QString kHotelOutlets = QStringLiteral(
-    "SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS WHERE UPJANG_TYPE = '10'"
-    " AND UPJANG_TYPE IN (SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO AND PROJECT_ID = 'KAVO_J')"
-    " ORDER BY UPJANG_CODE");
+    "SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS WHERE UPJANG_TYPE = '10' ORDER BY UPJANG_CODE");
 
 // The DA009 column that marks the room types of the first, second, third and fourth hotel
 // outlet of the list.
@@ -251,7 +249,6 @@ void TfrmJBI211::FormCreate() {
 
 void TfrmJBI211::fillOutlets() {
     qryQuery.setSql(kHotelOutlets);
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
     qryQuery.open();
     cmb_upjanginfo->clear();
     for (qryQuery.first(); !qryQuery.eof(); qryQuery.next())
@@ -290,12 +287,12 @@ void TfrmJBI211::fillGuestAndRoomTypes() {
     fillItems(rgrMenuItem3, kRoomTypes.arg(column.isEmpty() ? QString() : QStringLiteral("AND %1 = 'Y'").arg(column)));
 }
 
-// The column follows the outlet's place in the list; an outlet past the fourth has none, so every
-// room type is offered rather than those of whichever outlet was chosen before.
-QString TfrmJBI211::roomTypeColumn() const {
+// The column follows the outlet's place in the list; an outlet past the fourth keeps the column
+// of the outlet chosen before it.
+QString TfrmJBI211::roomTypeColumn() {
     const int index = cmb_upjanginfo->currentIndex();
-    if (index < 0 || index >= int(std::size(kRoomTypeColumns))) return {};
-    return QLatin1String(kRoomTypeColumns[index]);
+    if (index >= 0 && index < int(std::size(kRoomTypeColumns))) m_roomTypeColumn = QLatin1String(kRoomTypeColumns[index]);
+    return m_roomTypeColumn;
 }
 
 void TfrmJBI211::cmb_upjanginfoChange() { fillGuestAndRoomTypes(); }
@@ -481,8 +478,7 @@ MenuEntry TfrmJBI211::entryOfRow(int row) const {
     e.shortName = value("MENU_SHORT_NAME");
     e.engName = value("MENU_ENG_NAME");
     e.typeCode1 = value("TYPE_CODE");
-    // The room charge is class 11, the telephone and other charges 99, as the menu screen saves them.
-    e.gubunCode = e.typeCode1 == kRoomCharge ? QStringLiteral("11") : QStringLiteral("99");
+    e.gubunCode = QStringLiteral("11");  // every row of the batch, whatever its type
     e.taxYn = value("TAX_YN");
     e.taxCalcuCode = value("TAX_CALCU_CODE");
     e.unitAmt = amount("UNIT_AMT");

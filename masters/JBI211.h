@@ -76,12 +76,13 @@ public:
 
     // The DA009 column whose "Y" marks the room types of the chosen outlet; empty when no column
     // does (every room type is offered then).
-    QString roomTypeColumn() const;
+    QString roomTypeColumn();
 
 protected:
     bool editFieldKeyPress(QWidget* field, QKeyEvent* event) override;
 
 private:
+    QString m_roomTypeColumn;  // the DA009 flag column of the room types offered
     QWidget* buildItemPanel(const QString& title, const char* gridName, const char* allName, const char* unusedName,
                             DataGrid*& grid, QCheckBox*& all, QLabel** unused);
     QWidget* buildCommonFields();

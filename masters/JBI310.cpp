@@ -146,7 +146,10 @@ QWidget* TfrmJBI310::buildBasicGroup() {
 
     edt_unit_amt = new NumberEdit(group);
     edt_unit_amt->setObjectName(QStringLiteral("edt_unit_amt"));
-    edt_unit_amt->setDisplayFormat(QStringLiteral("#,##0"));
+    // Season prices carry decimals (steps of 1/500 won): the field keeps them, so that saving a
+    // row from the panel does not round its stored price.
+    edt_unit_amt->setDecimals(2);
+    edt_unit_amt->setDisplayFormat(QLatin1String(kSkiPriceFormat));
     edt_unit_amt->setValue(0);
     edt_unit_amt->setFixedWidth(100);
     rows.line(QStringLiteral("판 매  단 가"), {edt_unit_amt, makeCaption(group, QStringLiteral("원"))});
@@ -363,7 +366,7 @@ MenuEntry TfrmJBI310::panelEntry() const {
     e.gubunCode = edt_menu_gubun_code->text().trimmed();
     e.taxYn = comboCode(cmb_tax_yn->currentText());
     e.taxCalcuCode = edt_tax_calcu_code->text().trimmed();
-    e.unitAmt = edt_unit_amt->wholeValue();
+    e.unitAmt = edt_unit_amt->value();
     e.typeCode1 = edt_type_code_1->text().trimmed();
     e.typeCode2 = edt_type_code_2->text().trimmed();
     e.typeCode3 = edt_type_code_3->text().trimmed();
@@ -423,7 +426,7 @@ void TfrmJBI310::PutEntryIntoGridRow(int row) {
         {"MENU_NAME", edt_menu_name->text()},
         {"MENU_ENG_NAME", edt_menu_eng_name->text()},
         {"MENU_SHORT_NAME", edt_menu_short_name->text()},
-        {"UNIT_AMT", double(edt_unit_amt->wholeValue())},
+        {"UNIT_AMT", edt_unit_amt->value()},
         {"TAX_CALCU_CODE", edt_tax_calcu_code->text()},
         {"TAX_CALCU_NAME", lbl_tax_calcu_name->text()},
         {"MENU_GUBUN_CODE", edt_menu_gubun_code->text()},

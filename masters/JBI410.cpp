@@ -30,10 +30,7 @@ KAVO_REGISTER_SCREEN(TfrmJBI410)
 
 namespace {
 
-const QString kVisibleTypes =
-    u"(SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO AND PROJECT_ID = 'KAVO_J')"_s;
-
-// The menus of the hotel F&B outlets the user may see. Names of codes that have no row stay
+// The menus of the hotel F&B outlets. Names of codes that have no row stay
 // empty; the menu is listed all the same.
 const QString kSearchSql =
     u"SELECT A.UPJANG_CODE, B.UPJANG_NAME, A.MENU_CODE, A.MENU_NAME, A.MENU_SHORT_NAME, A.MENU_ENG_NAME,"
@@ -52,19 +49,16 @@ const QString kSearchSql =
     " LEFT JOIN JB020MS T1 ON T1.UPJANG_CODE = A.UPJANG_CODE AND T1.TYPE_CODE = A.TYPE_CODE_1"
     " LEFT JOIN JB020MS T2 ON T2.UPJANG_CODE = A.UPJANG_CODE AND T2.TYPE_CODE = A.TYPE_CODE_2"
     " LEFT JOIN JB020MS T3 ON T3.UPJANG_CODE = A.UPJANG_CODE AND T3.TYPE_CODE = A.TYPE_CODE_3"
-    " WHERE B.UPJANG_TYPE IN "_s +
-    kVisibleTypes +
-    u" AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
+    " WHERE (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
     " AND (:DEPT_CODE4 IS NULL OR B.DEPT_CODE4 = :DEPT_CODE4)"
     " AND (:TYPE_CODE_1 IS NULL OR A.TYPE_CODE_1 = :TYPE_CODE_1)"
     " AND (:TYPE_CODE_2 IS NULL OR A.TYPE_CODE_2 = :TYPE_CODE_2)"
     " ORDER BY A.UPJANG_CODE, A.MENU_NAME, A.MENU_CODE"_s;
 
-// The outlets of the chosen departments the user may see, none ticked.
+// The outlets of the chosen departments, none ticked.
 const QString kOutletListSql =
     u"SELECT UPJANG_CODE, UPJANG_NAME, '0' AS CHK FROM JA010MS WHERE DEPT_CODE4 IN (:DEPT_A, :DEPT_B)"
-    " AND UPJANG_TYPE IN "_s +
-    kVisibleTypes + u" ORDER BY UPJANG_CODE"_s;
+    " ORDER BY UPJANG_CODE"_s;
 
 const QString kNorbenFnb = u"0034"_s;
 const QString kDirectFnb = u"0035"_s;
@@ -110,7 +104,7 @@ void selectYesNo(QComboBox* combo, const QString& value) {
 // One price row of the hotel F&B kind from the values of a row or of the entry panel.
 MenuEntry menuEntryOf(const QHash<QString, QVariant>& values) {
     const auto text = [&](const char* field) { return values.value(QLatin1String(field)).toString(); };
-    const auto amount = [&](const char* field) { return values.value(QLatin1String(field)).toLongLong(); };
+    const auto amount = [&](const char* field) { return values.value(QLatin1String(field)).toDouble(); };
     MenuEntry e(MenuKind::HotelFnb);
     e.key.outletCode = text("UPJANG_CODE");
     e.key.menuCode = text("MENU_CODE");
@@ -331,7 +325,6 @@ void TfrmJBI410::bbtSearchClick(QObject* sender) {
 void TfrmJBI410::SearchFnbMenus() {
     SqlQuery q;
     q.setSql(kSearchSql);
-    q.setParam(u"EMP_NO"_s, userId);
     q.setParam(u"UPJANG_CODE"_s, edt_search_upjang_code->text().trimmed());
     q.setParam(u"DEPT_CODE4"_s, selectedDepartment());
     q.setParam(u"TYPE_CODE_1"_s, edt_search_type_code_1->text().trimmed());
@@ -359,7 +352,6 @@ void TfrmJBI410::LoadFnbOutletList() {
     q.setSql(kOutletListSql);
     q.setParam(u"DEPT_A"_s, department == kDirectFnb ? kDirectFnb : kNorbenFnb);
     q.setParam(u"DEPT_B"_s, department.isEmpty() ? kDirectFnb : department);
-    q.setParam(u"EMP_NO"_s, userId);
     q.open();
     rgr_AGrid->clearRows();
     rgr_AGrid->appendRecords(q, true);
@@ -566,23 +558,26 @@ void TfrmJBI410::rgr_RGridRowChange(int row) { ShowFnbRow(row); }
 
 void TfrmJBI410::rgr_RGridValueChanged(int row, int column) { RecomputeFnbRow(row, column); }
 
-// A row's price follows an edited amount by the rules of the entry panel: a net amount gives the
-// service charge, VAT and sale price; a sale price stands alone.
+// An edited row's amounts follow its net amount by the work kind, exactly (the cells keep the
+// fractions of a won): kind "1" adds the service charge and the VAT on both, unless the row's
+// large type is "03"; kind "4" the VAT alone; kind "2" (a sale price typed) changes nothing.
 void TfrmJBI410::RecomputeFnbRow(int row, int column) {
     const QString field = rgr_RGrid->column(column).fieldName;
-    FnbAmounts a;
-    if (field == u"NET_AMT") {
-        a = FnbAmountsOf(rgr_RGrid->cellValue(row, column).toLongLong(), rgr_RGrid->cellText(row, u"TAX_CALCU_CODE"_s),
-                         rgr_RGrid->cellText(row, u"TYPE_CODE_1"_s));
-    } else if (field == u"UNIT_AMT") {
-        a.unit = rgr_RGrid->cellValue(row, column).toLongLong();
+    if (field == u"VAT_AMT" || field == u"TIP_AMT" || field == u"UNIT_AMT") return;  // the results themselves
+    const double net = rgr_RGrid->cellValue(row, u"NET_AMT"_s).toDouble();
+    double tip = 0, vat = 0;
+    if (m_kind == u"1") {
+        if (rgr_RGrid->cellText(row, u"TYPE_CODE_1"_s).trimmed() == u"03") return;
+        tip = net * 0.1;
+        vat = (net + tip) * 0.1;
+    } else if (m_kind == u"4") {
+        vat = net * 0.1;
     } else {
         return;
     }
-    rgr_RGrid->setCell(row, u"NET_AMT"_s, a.net);
-    rgr_RGrid->setCell(row, u"VAT_AMT"_s, a.vat);
-    rgr_RGrid->setCell(row, u"TIP_AMT"_s, a.tip);
-    rgr_RGrid->setCell(row, u"UNIT_AMT"_s, a.unit);
+    rgr_RGrid->setCell(row, u"TIP_AMT"_s, tip);
+    rgr_RGrid->setCell(row, u"VAT_AMT"_s, vat);
+    rgr_RGrid->setCell(row, u"UNIT_AMT"_s, net + vat + tip);
 }
 
 void TfrmJBI410::ClearFnbEntry() {

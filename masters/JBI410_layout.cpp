@@ -36,7 +36,8 @@ GridColumn shown(const QString& field, const QString& title, int width) {
 GridColumn hidden(const QString& field, const QString& title) { return GridColumn(field, title).bytes(0).hide().lock(); }
 
 GridColumn amount(const QString& field, const QString& title) {
-    return shown(field, title, 72).align(Qt::AlignRight).type(GridDataType::Long).format(u"#,##0"_s).number();
+    // Amounts recomputed in the grid keep their fractions of a won.
+    return shown(field, title, 72).align(Qt::AlignRight).type(GridDataType::Float).format(u"#,##0.##"_s).number(2);
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ void TfrmJBS020::buildGrid() {
         GridColumn column(QLatin1String(c.field), QString::fromUtf8(c.title), c.width);
         column.bytes(0);
         if (qstrcmp(c.field, "UNIT_AMT") == 0)
-            column.align(Qt::AlignRight).type(GridDataType::Long).format(QStringLiteral("#,##0"));
+            column.align(Qt::AlignRight).type(GridDataType::Float).format(QStringLiteral("#,##0.##"));  // decimals kept
         rgrGrid->addColumn(column);
     }
     rgrGrid->setFooterRowCount(1);

@@ -521,30 +521,18 @@ void TfrmJEI060::bbtCreateCodeClick(QObject*) {
     bbtSearchClick(bbtSearch);
 }
 
-// The ten marks are stored together or, on an error, not at all: the list confirmed is the
-// list stored.
+// The ten marks are stored one call each, in day order, every call committed by itself: on an
+// error the days before keep their new marks.
 void TfrmJEI060::saveSecretMarks(const QStringList& days, const QStringList& marks) {
-    Database& db = Database::require();
-    if (!db.isOpen()) db.open();
-    const bool ownTransaction = !db.inTransaction();
     WaitCursor hourglass;
-    try {
-        if (ownTransaction) db.startTransaction();
-        for (int k = 0; k < days.size(); ++k) {
+    for (int k = 0; k < days.size(); ++k) {
+        runSave(false, [&] {
             prcSecretCode.setParam(QStringLiteral("pGUBUN"), QStringLiteral("U"));
             prcSecretCode.setParam(QStringLiteral("pCALN_DATE"), days[k]);
             prcSecretCode.setParam(QStringLiteral("pSKI_SECRET_CODE"), marks.value(k));
             prcSecretCode.setParam(QStringLiteral("pU_EMP_NO"), userId);
             prcSecretCode.setParam(QStringLiteral("pU_IP"), localIP);
             prcSecretCode.execProc();
-        }
-        if (ownTransaction) db.commit();
-    } catch (const DbError& e) {
-        if (ownTransaction) db.rollback();
-        ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + e.message());
-        throw;
-    } catch (...) {
-        if (ownTransaction) db.rollback();
-        throw;
+        }, [](const QString& text) { ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text); });
     }
 }

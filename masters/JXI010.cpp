@@ -1,4 +1,6 @@
 #include "masters/JXI010.h"
+#include "app/Session.h"
+#include "framework/DateText.h"
 #include "framework/Guard.h"
 #include "framework/InputSave.h"
 #include "framework/Messages.h"
@@ -23,6 +25,7 @@ namespace {
 const QString kHead = QStringLiteral("HEAD");
 const QString kDetail = QStringLiteral("DETAIL");
 const QString kDetailName = QStringLiteral("DETAIL_NAME");
+const QString kSeasonGroup = QStringLiteral("Z0014");
 const QString kMark = QStringLiteral("MODIFIED");
 // The key a loaded row was read with, so that a delete removes that row even after its key was
 // typed over; empty for a row added on the screen.
@@ -260,6 +263,18 @@ bool TfrmJXI010::ValidateCodeRows() {
             rejectRow(row, kDetailName, QStringLiteral("구분명이 입력되지 않았습니다. 구분명을 입력하십시오!"));
             return false;
         }
+        // A season's attribute columns hold the outlets' rates, whole numbers of per cent, which
+        // the ski price batch reads as numbers (the head row holds outlet codes).
+        if (rgr_Grid->cellText(row, kHead).trimmed() == kSeasonGroup && !rgr_Grid->cellText(row, kDetail).trimmed().isEmpty()) {
+            for (int n = 1; n <= kItemCount; ++n) {
+                const QString rate = rgr_Grid->cellText(row, itemField(n)).trimmed();
+                if (rate.isEmpty() || IsAllDigits(rate)) continue;
+                rejectRow(row, itemField(n),
+                          QStringLiteral("시즌 할인율 [%1] 는 숫자로 입력하십시오. (%2)")
+                              .arg(rgr_Grid->columnTitle(rgr_Grid->columnIndex(itemField(n))), rate));
+                return false;
+            }
+        }
     }
     return anyMarked;
 }
@@ -272,8 +287,9 @@ NamedValues TfrmJXI010::rowValues(int row) const {
     return values;
 }
 
-// The marked rows are written together: all of them or, on an error, none (the marks stay, so
-// the save can be repeated after a correction).
+// The marked rows are written one call each, top to bottom, every call committed by itself: on
+// an error the rows before stay written and the marks stay, so the save can be repeated after a
+// correction (the calls are upserts).
 void TfrmJXI010::bbtSaveClick(QObject* sender) {
     TfrmZZI010::bbtSaveClick(sender);
     if (rgr_Grid->isEmpty()) {
@@ -283,10 +299,20 @@ void TfrmJXI010::bbtSaveClick(QObject* sender) {
     if (!isCodePageShown()) return;
     rgr_Grid->post();
     if (!ValidateCodeRows()) return;
-    InputSave save(dbxstdProc, InputSave::Save);
-    for (int row = 0; row < rgr_Grid->rowCount(); ++row)
-        if (isRowMarked(row)) save.addCall(QStringLiteral("U"), rowValues(row));
-    if (save.run()) LoadCodeRows();
+    if (!AskYesNo(QStringLiteral("자료를 저장 하시겠습니까?"))) return;
+    for (int row = 0; row < rgr_Grid->rowCount(); ++row) {
+        if (!isRowMarked(row)) continue;
+        const NamedValues values = rowValues(row);
+        runSave(false, [&] {
+            for (auto it = values.constBegin(); it != values.constEnd(); ++it) dbxstdProc.setParam(it.key(), it.value());
+            dbxstdProc.setParam(QStringLiteral("pU_EMP_NO"), userId);
+            dbxstdProc.setParam(QStringLiteral("pU_IP"), localIP);
+            dbxstdProc.setParam(QStringLiteral("pGUBUN"), QStringLiteral("U"));
+            dbxstdProc.execProc();
+        }, [](const QString& text) { ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text); });
+    }
+    ShowInfo(QStringLiteral("자료를 정상적으로 저장했습니다."));
+    LoadCodeRows();
 }
 
 // ============================================================== delete, cancel, pages

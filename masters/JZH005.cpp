@@ -124,8 +124,9 @@ void TfrmJZH005::buildGrids() {
     rgr_Grid->addColumn(GridColumn(QStringLiteral("SEASON_TEXT"), QStringLiteral("구       분"), 180).bytes(0).lock());
     for (const auto& [field, title] : {std::pair{"WEEKDAY_AMT", "주중 적용금액"}, std::pair{"WEEKEND_AMT", "주말 적용금액"}})
         rgr_Grid->addColumn(GridColumn(QLatin1String(field), QString::fromUtf8(title), 110)
-                                .type(GridDataType::Long)
-                                .format(QStringLiteral("#,##0"))
+                                .type(GridDataType::Float)
+                                .format(QLatin1String(kSkiPriceFormat))
+                                .number(2)
                                 .align(Qt::AlignRight));
     rgr_Grid->addColumn(GridColumn(QStringLiteral("RATE"), QStringLiteral("적용 할인율"), 80).align(Qt::AlignHCenter).lock());
     rgr_Grid->addColumn(GridColumn(QStringLiteral("CHOSEN"), QStringLiteral("수정여부"), 60).checkBox());
@@ -186,11 +187,11 @@ void TfrmJZH005::edt_unit_amtExit(NumberEdit* sender) {
         sender->setValue(0);
         return;
     }
-    applyRates(weekday ? kWeekdayPrice : kWeekendPrice, sender->wholeValue());
+    applyRates(weekday ? kWeekdayPrice : kWeekendPrice, double(sender->wholeValue()));
     if (sender->hasFocus()) (weekday ? static_cast<QWidget*>(edt_unit_amt2) : bbtCreate)->setFocus(Qt::TabFocusReason);
 }
 
-void TfrmJZH005::applyRates(int priceColumn, qint64 normalPrice) {
+void TfrmJZH005::applyRates(int priceColumn, double normalPrice) {
     const QString column = FindOutletRateColumn(skiBatchEntry.outletCode);
     if (column.isEmpty()) {
         ShowInfo(kNoRates);
@@ -235,7 +236,7 @@ void TfrmJZH005::bbtCreateClick(QObject*) {
 
 void TfrmJZH005::addResultRow(int seasonRow, const QString& holidayCode, int priceColumn) {
     const QVariant price = rgr_Grid->cellValue(seasonRow, priceColumn);
-    if (price.isNull() || price.toLongLong() <= 0) return;
+    if (price.isNull() || price.toDouble() <= 0) return;
     const SkiBatchEntry& e = skiBatchEntry;
     const int row = rgr_FGrid->appendRow();
     const QList<std::pair<const char*, QVariant>> cells{

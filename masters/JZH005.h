@@ -61,7 +61,7 @@ public:
 
 private:
     void buildGrids();
-    void applyRates(int priceColumn, qint64 normalPrice);
+    void applyRates(int priceColumn, double normalPrice);
     void addResultRow(int seasonRow, const QString& holidayCode, int priceColumn);
     void setWorking(bool working);
 

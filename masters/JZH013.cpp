@@ -35,7 +35,6 @@ const QString kRatesSql = QStringLiteral(
     " JOIN ZX010MS E ON E.HEAD = 'DA009' AND E.DETAIL = B.MENU_ITEM3"
     " JOIN ZX010MS F ON F.HEAD = 'C0019' AND F.DETAIL = B.MENU_ITEM4"
     " WHERE A.USE_DATE = :USE_DATE"
-    " AND G.UPJANG_TYPE IN (SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO AND PROJECT_ID = 'KAVO_J')"
     " AND (:UPJANG_CODE IS NULL OR B.UPJANG_CODE = :UPJANG_CODE)"
     " AND (:MENU_CODE IS NULL OR B.MENU_CODE = :MENU_CODE)"
     " AND (:MENU_ITEM1 IS NULL OR B.MENU_ITEM1 = :MENU_ITEM1)"
@@ -118,10 +117,8 @@ void TfrmJZH013::FormCreate() {
     TfrmZZH010::FormCreate();
     med_use_date->setText(Clock::now().date().toString(QStringLiteral("yyyy-MM-dd")));
 
-    qryQuery.setSql(QStringLiteral("SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS WHERE UPJANG_CODE LIKE '10%' AND "
-                                   "UPJANG_TYPE IN (SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO AND "
-                                   "PROJECT_ID = 'KAVO_J') ORDER BY UPJANG_CODE"));
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
+    qryQuery.setSql(QStringLiteral("SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS WHERE UPJANG_CODE LIKE '10%' "
+                                   "ORDER BY UPJANG_CODE"));
     qryQuery.open();
     for (qryQuery.first(); !qryQuery.eof(); qryQuery.next())
         cmb_upjanginfo->addItem(qryQuery.field(0).asString() + QStringLiteral(" - ") + qryQuery.field(1).asString());
@@ -176,7 +173,6 @@ void TfrmJZH013::bbtSearchClick(QObject* sender) {
     checkDate();
     qryQuery.setSql(kRatesSql);
     qryQuery.setParam(QStringLiteral("USE_DATE"), UnmaskDate(med_use_date->maskedText()));
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
     qryQuery.setParam(QStringLiteral("UPJANG_CODE"), chosen(cmb_upjanginfo, 4));
     qryQuery.setParam(QStringLiteral("MENU_CODE"), QString());
     qryQuery.setParam(QStringLiteral("MENU_ITEM1"), chosen(cmb_menuitem1, 2));

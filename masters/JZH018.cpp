@@ -168,8 +168,9 @@ QWidget* TfrmJZH018::buildDiscountGroup() {
     rgrFGrid->addColumn(GridColumn(QStringLiteral("SEASON_NAME"), QStringLiteral("구  분"), 120).bytes(0).lock());
     for (const auto& [field, title] : {std::pair{"WEEKDAY_AMT", "주중"}, std::pair{"WEEKEND_AMT", "주말"}})
         rgrFGrid->addColumn(GridColumn(QLatin1String(field), QString::fromUtf8(title), 90)
-                                .type(GridDataType::Long)
+                                .type(GridDataType::Float)
                                 .format(QStringLiteral("#,##0"))
+                                .number(2)
                                 .align(Qt::AlignRight));
     rgrFGrid->addColumn(GridColumn(QStringLiteral("RATE"), QStringLiteral("할인율"), 60).align(Qt::AlignHCenter).lock());
     rgrFGrid->addColumn(GridColumn(QStringLiteral("CHOSEN"), QStringLiteral("수정"), 40).checkBox());
@@ -318,7 +319,7 @@ void TfrmJZH018::dcMenuTicked() {
 
 // Every season's price of one class from its normal price and the season's rate, matched by
 // the season's code.
-bool TfrmJZH018::priceSeasons(int column, qint64 normalPrice) {
+bool TfrmJZH018::priceSeasons(int column, double normalPrice) {
     const QString rateColumn = FindOutletRateColumn(TextInParens(cbxUpjang->currentText()));
     QHash<QString, QString> rates;
     for (const SeasonRate& season : LoadSeasonRates(rateColumn)) rates.insert(season.code, season.rate);
@@ -405,7 +406,7 @@ void TfrmJZH018::BuildSkiMenuRows() {
             const bool weekday = priceColumn == kRateWeekday;
             rgrMGrid->setCell(row, QStringLiteral("MENU_ITEM2"), weekday ? QStringLiteral("1") : QStringLiteral("2"));
             rgrMGrid->setCell(row, QStringLiteral("MENU_ITEM2_NAME"), rgrFGrid->columnTitle(priceColumn));
-            rgrMGrid->setCell(row, QStringLiteral("UNIT_AMT"), rgrFGrid->cellValue(season, priceColumn).toLongLong());
+            rgrMGrid->setCell(row, QStringLiteral("UNIT_AMT"), rgrFGrid->cellValue(season, priceColumn).toDouble());
         }
     }
 }

@@ -86,7 +86,7 @@ private:
     void fillTypeLists();
     void fillMenuClasses();
     void dcMenuTicked();
-    bool priceSeasons(int column, qint64 normalPrice);
+    bool priceSeasons(int column, double normalPrice);
     void copyMenu(const QList<QList<QVariant>>& rows);
     void saveMenus();
     QString menuCodeText() const;

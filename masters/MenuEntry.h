@@ -43,20 +43,20 @@ struct MenuKey {
     MenuDimensions dimensions;
 };
 
-// How a price splits into its parts (whole won each). A screen that does not split the price
-// leaves every part 0.
+// How a price splits into its parts, in won (decimals kept, as the price's). A screen that does
+// not split the price leaves every part 0.
 struct TaxBreakdown {
-    qint64 net = 0;
-    qint64 vat = 0;
-    qint64 excise = 0;
-    qint64 edu = 0;
-    qint64 village = 0;
-    qint64 sports = 0;
-    qint64 tour = 0;
-    qint64 assoc = 0;
-    qint64 tip = 0;
-    qint64 etc1 = 0;
-    qint64 etc2 = 0;
+    double net = 0;
+    double vat = 0;
+    double excise = 0;
+    double edu = 0;
+    double village = 0;
+    double sports = 0;
+    double tour = 0;
+    double assoc = 0;
+    double tip = 0;
+    double etc1 = 0;
+    double etc2 = 0;
 };
 
 // The kinds of outlet, each with its own registration screens and fixed validity dates.
@@ -82,7 +82,7 @@ struct MenuEntry {
     QString gubunCode;     // MENU_GUBUN_CODE, group J0001
     QString taxYn;         // TAX_YN: "Y" taxable, "N" tax-free
     QString taxCalcuCode;  // TAX_CALCU_CODE, group Z0020
-    qint64 unitAmt = 0;    // UNIT_AMT, sale price in won
+    double unitAmt = 0;    // UNIT_AMT, sale price in won (a decimal)
     TaxBreakdown tax;
     QString typeCode1;  // large, middle and small menu type (JB020MS); empty when not classified
     QString typeCode2;

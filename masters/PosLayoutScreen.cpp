@@ -421,7 +421,7 @@ void PosLayoutScreen::showMenuInEditor(int menuRow) {
     // Without a menu the editor is empty, for a new one of the rows the lists show.
     const bool found = !qryEachMenu.isEmpty();
     const auto text = [&](const char* field) { return found ? qryEachMenu.field(QLatin1String(field)).asString() : QString(); };
-    const auto amount = [&](const char* field) { return found ? qryEachMenu.field(QLatin1String(field)).asInt64() : 0; };
+    const auto amount = [&](const char* field) { return found ? qryEachMenu.field(QLatin1String(field)).asFloat() : 0.0; };
 
     m_menu = MenuEntry(MenuKind::PosLayout);
     m_menu.key.outletCode = edt_search_upjang_code->text();
@@ -526,11 +526,11 @@ void PosLayoutScreen::bbtEachMenuNewClick(QObject*) {
     edt_menu_short_name->setFocus(Qt::OtherFocusReason);
 }
 
-// A menu shown with its code is saved under it ("U"); one without ("신규", or "Continue") is a
-// new menu whose code the procedure gives ("I").
+// A menu shown with its code (eight characters) is saved under it ("U"); any other code ("신규"
+// leaves it empty) makes a new menu whose code the procedure gives ("I").
 void PosLayoutScreen::bbtEachMenuSaveClick(QObject*) {
     const MenuEntry menu = menuFromEditor();
-    const QString gubun = menu.key.menuCode.isEmpty() ? QStringLiteral("I") : QStringLiteral("U");
+    const QString gubun = menu.key.menuCode.size() == 8 ? QStringLiteral("U") : QStringLiteral("I");
     runSave(true, [&] {
         WaitCursor hourglass;
         SaveMenuEntry(prc_EachMenu, menu, gubun);

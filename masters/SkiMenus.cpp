@@ -2,6 +2,7 @@
 #include "app/Session.h"
 #include "framework/DateText.h"
 #include "framework/Helpers.h"
+#include "framework/HelpTypes.h"
 #include "framework/ScreenKit.h"
 #include "framework/ZZH000.h"
 #include "framework/data/SqlQuery.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <cmath>
 
 double dialogUnitPrice = 0;
 
@@ -83,9 +85,13 @@ std::optional<int> ParseRate(const QString& text) {
     return rate.toInt();
 }
 
-qint64 SkiSeasonPrice(qint64 normalPrice, int ratePercent) {
-    const qint64 hundredths = normalPrice * ratePercent;
-    return hundredths >= 0 ? (hundredths + 50) / 100 : -((-hundredths + 50) / 100);
+const char* const kSkiPriceFormat = "#,##0.##";
+
+double SkiSeasonPrice(double normalPrice, int ratePercent) {
+    const long double price = normalPrice;
+    const long double discount = price * (100 - ratePercent) / 100;
+    // nearbyint rounds in the default mode: to the nearest, a half to the even neighbour
+    return double(std::nearbyint((price - discount) * 500) / 500);
 }
 
 QString SkiMenuListSql(bool ticketKindFilter, const QString& orderBy) {
@@ -123,7 +129,8 @@ void AddSkiMenuListColumns(DataGrid* grid, std::initializer_list<ShownColumn> sh
     auto column = [](const char* field, const QString& title, int width) {
         GridColumn c(QLatin1String(field), title, width);
         c.bytes(0);
-        if (qstrcmp(field, "UNIT_AMT") == 0) c.type(GridDataType::Long).format(QStringLiteral("#,##0")).align(Qt::AlignRight);
+        if (qstrcmp(field, "UNIT_AMT") == 0)
+            c.type(GridDataType::Float).format(QLatin1String(kSkiPriceFormat)).align(Qt::AlignRight);
         return c;
     };
     QStringList added;
@@ -176,7 +183,8 @@ void AddSkiMenuGridColumns(DataGrid* grid) {
         GridColumn c(fields[i], QString::fromUtf8(columns[i].title), columns[i].width);
         c.bytes(0).lock();
         if (columns[i].width == 0) c.hide();
-        if (fields[i] == u"UNIT_AMT") c.type(GridDataType::Long).format(QStringLiteral("#,##0")).align(Qt::AlignRight);
+        if (fields[i] == u"UNIT_AMT")
+            c.type(GridDataType::Float).format(QLatin1String(kSkiPriceFormat)).align(Qt::AlignRight);
         grid->addColumn(c);
     }
 }
@@ -213,19 +221,12 @@ QString SkiMenuGridSql(const QString& orderBy) {
                           " AND (:pMENU_ITEM1 IS NULL OR A.MENU_ITEM1 = :pMENU_ITEM1)"
                           " AND (:pMENU_ITEM2 IS NULL OR A.MENU_ITEM2 = :pMENU_ITEM2)"
                           " AND (:pUSE_YN IS NULL OR A.USE_YN = :pUSE_YN)"
-                          " AND A.MENU_NAME LIKE :MENU_NAME ESCAPE '!'"
+                          " AND A.MENU_NAME LIKE :MENU_NAME ESCAPE '\\'"
                           " ORDER BY ") +
            orderBy;
 }
 
-QString MenuNamePattern(const QString& name) {
-    QString escaped;
-    for (QChar c : name) {
-        if (c == u'!' || c == u'%' || c == u'_') escaped += u'!';
-        escaped += c;
-    }
-    return escaped + u'%';
-}
+QString MenuNamePattern(const QString& name) { return startsWithPattern(name); }
 
 MenuEntry SkiMenuEntryFromRow(const DataGrid* grid, int row) {
     auto cell = [&](const char* field) { return grid->cellText(row, QLatin1String(field)).trimmed(); };
@@ -240,7 +241,7 @@ MenuEntry SkiMenuEntryFromRow(const DataGrid* grid, int row) {
     e.gubunCode = cell("MENU_GUBUN_CODE");
     e.taxYn = comboCode(cell("TAX_YN"));
     e.taxCalcuCode = cell("TAX_CALCU_CODE");
-    e.unitAmt = qint64(grid->cellValue(row, QStringLiteral("UNIT_AMT")).toDouble());
+    e.unitAmt = grid->cellValue(row, QStringLiteral("UNIT_AMT")).toDouble();
     e.typeCode1 = cell("TYPE_CODE_1");
     e.typeCode2 = cell("TYPE_CODE_2");
     e.typeCode3 = cell("TYPE_CODE_3");

@@ -37,9 +37,13 @@ QList<SeasonRate> LoadSeasonRates(const QString& rateColumn);
 // from 0 to 999.
 std::optional<int> ParseRate(const QString& text);
 
-// The season price of a normal price at a rate: rate per cent of the price, in whole won, a
-// half won rounded up (45,555 at 85 % gives 38,722).
-qint64 SkiSeasonPrice(qint64 normalPrice, int ratePercent);
+// The season price of a normal price at a rate: the price less (100 - rate) per cent of it, in
+// steps of 1/500 won, a half step to the even neighbour (45,555 at 85 % gives 38,721.75).
+double SkiSeasonPrice(double normalPrice, int ratePercent);
+
+// The display format of menu prices in the ski lists: thousands separators, and the decimals of
+// a price that has them ("38,721.75", "40,000").
+extern const char* const kSkiPriceFormat;
 
 // The ski menu list of the ski menu registration (and the day-season window): the menus in use
 // of the ski outlets in use that the user may see, with the names beside their codes. Bind
@@ -55,21 +59,21 @@ struct ShownColumn {
 };
 // Gives a grid the fields of SkiMenuListSql: the shown ones first, in the order given, then the
 // others hidden (the last change's date, changer number and name only withAudit). The price is
-// a whole number shown with thousands separators; texts are kept whole.
+// shown with thousands separators and its decimals; texts are kept whole.
 void AddSkiMenuListColumns(DataGrid* grid, std::initializer_list<ShownColumn> shown, bool withAudit);
 
 // The ski menu list of the grid editor (and its search by name), the 36 columns of its grid in
 // order. Bind EMP_NO, pUPJANG_CODE, pTICKET_KIND, pDAESO_CODE, pMENU_ITEM1, pMENU_ITEM2,
 // pUSE_YN (empty: all) and MENU_NAME as a LIKE pattern (MenuNamePattern).
 QString SkiMenuGridSql(const QString& orderBy);
-// A LIKE pattern "name begins with" in which "%" and "_" of the name stand for themselves
-// (the statements escape with '!').
+// A LIKE pattern "name begins with" in which "%", "_" and "\" of the name stand for
+// themselves (the statements escape with '\').
 QString MenuNamePattern(const QString& name);
 
 // The field names of the grid editor's 36 columns, in order.
 const QStringList& SkiMenuGridFields();
-// Gives a grid those 36 columns with their titles (codes and most details hidden; the price a
-// whole number shown with thousands separators), all read-only.
+// Gives a grid those 36 columns with their titles (codes and most details hidden; the price
+// with thousands separators and its decimals), all read-only.
 void AddSkiMenuGridColumns(DataGrid* grid);
 
 // The frame of the ski menu dialogs: caption "HELP WINDOW", the heading "영업장 관리 - 스키 메뉴"

@@ -4,6 +4,7 @@
 #include "framework/LookupState.h"
 #include "framework/Modal.h"
 #include "framework/ShellEvents.h"
+#include "framework/StatusPanels.h"
 #include "framework/ZZH000.h"
 #include "framework/data/DbError.h"
 #include "framework/data/SqlQuery.h"
@@ -19,7 +20,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -193,16 +197,18 @@ TEST_P(OutletMaster, SearchShowsTheOutletWithItsNamesListsAndStandardOutlets) {
     EXPECT_FALSE(s.edt_search_upjang_code->isEnabled());
 }
 
-// Only outlets of the user's team types for the module are shown; an outlet not found leaves
-// everything empty and the buttons usable.
-TEST_P(OutletMaster, SearchShowsOnlyOutletsTheUserMaySee) {
+// Any outlet is shown, whatever the user's team types (type 10 is the user's only in another
+// project); an outlet not found, or no code, leaves everything empty, says so in the status line
+// and keeps the buttons usable.
+TEST_P(OutletMaster, SearchShowsAnyOutletOfTheCode) {
     const struct {
         const char* code;
         const char* shown;
         const char* useYn;
     } cases[] = {
-        {"1001", "", "Y : 사용"},           // type 10 is the user's only in another project
+        {"1001", "1001", "Y : 사용"},
         {"9999", "", "Y : 사용"},
+        {"", "", "Y : 사용"},
         {"3002", "3002", "N : 미사용"},     // no USE_YN: not in use
         {"5001", "5001", "Y : 사용"},
     };
@@ -215,10 +221,22 @@ TEST_P(OutletMaster, SearchShowsOnlyOutletsTheUserMaySee) {
             EXPECT_TRUE(screen->edt_upjang_name1->text().isEmpty());
             for (const DataGrid* grid : {screen->rgrGrid2, screen->rgrGrid3, screen->rgrGrid4, screen->rgrGrid5})
                 EXPECT_EQ(grid->rowCount(), 0);
+            EXPECT_EQ(screen->stbMessage->text(1), u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
         }
         EXPECT_TRUE(screen->bbtAdd->isEnabled());
         EXPECT_TRUE(screen->bbtInputReg2->isEnabled());
     }
+}
+
+// An outlet of a type outside the user's team codes is found, changed and saved like any other.
+TEST_P(OutletMaster, OutletOfAnotherTypeIsChangedAndSaved) {
+    search(u"1001"_s);
+    screen->edt_upjang_name1->setText(u"호텔 로비"_s);
+    clickAnsweringYes(screen->bbtInputReg1);
+    EXPECT_EQ(messages.infos(), QStringList{kSaved});
+    EXPECT_EQ(queryRows(u"SELECT UPJANG_NAME FROM JA010MS WHERE UPJANG_CODE = '1001'"_s), QStringList{u"호텔 로비"_s});
+    EXPECT_EQ(screen->edt_upjang_code1->text(), u"1001"_s);
+    EXPECT_EQ(screen->edt_upjang_name1->text(), u"호텔 로비"_s);
 }
 
 // The outlet look-ups list the outlets the user may see; the summary outlet's SQL look-up lists
@@ -546,6 +564,44 @@ TEST_P(OutletMaster, ConcurrentInsertsGetDifferentCodes) {
     EXPECT_EQ(queryRows(u"SELECT UPJANG_CODE FROM JA010MS WHERE UPJANG_NAME = '동시 등록' ORDER BY UPJANG_CODE"_s),
               (QStringList{u"3007"_s, u"3008"_s}));
     EXPECT_EQ(queryRows(u"SELECT SEQ_NO FROM ZX040MS WHERE SEQ_GROUP = '30'"_s), QStringList{u"3008"_s});
+}
+
+// Twenty workstations saving the first outlet of a new type at the same moment all succeed, each
+// with a code of its own: the numbering row of the type is created once and then taken in turn.
+TEST_P(OutletMaster, SimultaneousFirstInsertsOfANewTypeGetDistinctCodes) {
+    if (GetParam() != DbDriver::PostgreSQL) GTEST_SKIP() << "one connection on SQLite in memory";
+    exec(u"INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME) VALUES ('J0003', '70', '기타')"_s);
+    constexpr int kWorkstations = 20;
+    std::atomic<int> ready = 0;
+    std::atomic<bool> go = false;
+    QStringList codes(kWorkstations);
+    std::vector<std::unique_ptr<OtherWorkstation>> workstations;
+    for (int i = 0; i < kWorkstations; ++i)
+        workstations.push_back(std::make_unique<OtherWorkstation>(m_testDb->settings(), [&, i](Database& on) {
+            ++ready;
+            while (!go) std::this_thread::yield();
+            StoredProc save(&on);
+            save.setProcName(u"PR_JAI012_01"_s);
+            save.setParam(u"pGUBUN"_s, u"I"_s);
+            save.setParam(u"pUPJANG_TYPE"_s, u"70"_s);
+            save.setParam(u"pUPJANG_NAME"_s, u"동시 등록 "_s + QString::number(i));
+            save.execProc();
+            codes[i] = save.param(u"pUPJANG_CODE"_s).toString();
+        }));
+    while (ready < kWorkstations) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    go = true;
+    QStringList errors;
+    for (auto& w : workstations) errors.append(w->finish());
+    errors.removeAll(QString());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+
+    QStringList expected;
+    for (int n = 1; n <= kWorkstations; ++n) expected.append(u"70%1"_s.arg(n, 2, 10, QLatin1Char('0')));
+    QStringList sorted = codes;
+    sorted.sort();
+    EXPECT_EQ(sorted, expected);
+    EXPECT_EQ(queryRows(u"SELECT UPJANG_CODE FROM JA010MS WHERE UPJANG_TYPE = '70' ORDER BY UPJANG_CODE"_s), expected);
+    EXPECT_EQ(queryRows(u"SELECT SEQ_NO FROM ZX040MS WHERE SEQ_GROUP = '70'"_s), QStringList{u"7020"_s});
 }
 
 KAVO_DB_TEST_SUITE(OutletMaster);

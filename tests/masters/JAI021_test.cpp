@@ -108,8 +108,9 @@ struct RecordedCalls : ProcedureSpy {
 }  // namespace
 
 // The POS terminals of the searched outlet, and beside them the entries of the current one in
-// the order the POS shows them; another POS shows its own (here none). An outlet outside the
-// user's teams lists nothing, also when its code is searched without the look-up.
+// the order the POS shows them; another POS shows its own (here none). The list itself has no
+// outlet condition: an outlet outside the user's teams searched by its code lists its POS; an
+// outlet without POS leaves the base's status text.
 TEST_P(MultiPosMap, SearchShowsThePosListAndTheEntriesOfTheCurrentPosInDisplayOrder) {
     auto screen = searched(u"3001"_s);
     EXPECT_EQ(listedCodes(screen.get(), "rgrGrid", 2), (QStringList{u"01"_s, u"02"_s, u"03"_s}));
@@ -135,17 +136,19 @@ TEST_P(MultiPosMap, SearchShowsThePosListAndTheEntriesOfTheCurrentPosInDisplayOr
     EXPECT_EQ(screen->edt_display_seq->text(), u"07"_s);
     EXPECT_FALSE(screen->bbt_Multi_Add->isEnabled());
 
-    auto hidden = searched(u"1001"_s);
-    EXPECT_EQ(hidden->rgrGrid->rowCount(), 0);
-    EXPECT_EQ(hidden->rgrDetail->rowCount(), 0);
-    EXPECT_EQ(hidden->stbMessage->text(1), u"조회할 내용이 없습니다."_s);
+    auto other = searched(u"1001"_s);
+    EXPECT_EQ(listedCodes(other.get(), "rgrGrid", 2), QStringList{u"01"_s});
+    auto none = searched(u"9999"_s);
+    EXPECT_EQ(none->rgrGrid->rowCount(), 0);
+    EXPECT_EQ(none->rgrDetail->rowCount(), 0);
+    EXPECT_EQ(none->stbMessage->text(1), u"조회할 내용이 없습니다."_s);
     EXPECT_TRUE(messages.log().isEmpty());
 }
 
-// An add stores the entry without a question; the map grid then shows it as stored, with the
-// display order the procedure gave it when the field was left empty, and the user and time of
-// the change. The same entry once more is refused with the procedure's reason: nothing is
-// stored, the grid keeps one row for it and the transaction is rolled back.
+// An add stores the entry without a question (the procedure gives an empty display order the
+// next one); the map grid gets the entry appended as the panel holds it, with the user, today
+// and the workstation. The same entry once more is refused with the procedure's reason: nothing
+// is stored, the grid keeps one row for it and the transaction is rolled back.
 TEST_P(MultiPosMap, AddStoresTheEntryAndRefusesItTwice) {
     auto screen = searched(u"3001"_s);
     screen->edt_multi_upjang_code->setText(u"3002"_s);
@@ -156,9 +159,9 @@ TEST_P(MultiPosMap, AddStoresTheEntryAndRefusesItTwice) {
     EXPECT_EQ(messages.log(), QStringList{u"info: 멀티영업장 POS가 추가되었습니다."_s});
     EXPECT_EQ(stored(), (QStringList{u"3002 01 01"_s, u"3002 03 03"_s, u"3002 05 04"_s, u"3003 01 02"_s}));
     ASSERT_EQ(screen->rgrDetail->rowCount(), 4);
-    EXPECT_EQ(shown(*screen).last(), u"*3002 라운지 바 05 04"_s);
+    EXPECT_EQ(shown(*screen).last(), u"*3002 라운지 바 05 "_s);
     EXPECT_EQ(screen->rgrDetail->cellText(3, u"U_EMP_NO"_s), u"E001"_s);
-    EXPECT_EQ(screen->rgrDetail->cellText(3, u"U_DATE"_s), u"2026-11-03 09:30:00"_s);
+    EXPECT_EQ(screen->rgrDetail->cellText(3, u"U_DATE"_s), u"20261103"_s);
     EXPECT_EQ(screen->rgrDetail->cellText(3, u"U_IP"_s), u"10.1.2.3"_s);
     EXPECT_EQ(screen->edt_multi_upjang_code->text(), u"3002"_s) << "the entry panel keeps its values";
 
@@ -174,8 +177,8 @@ TEST_P(MultiPosMap, AddStoresTheEntryAndRefusesItTwice) {
     EXPECT_FALSE(db().inTransaction());
 }
 
-// A delete names the entry of the current map row with that entry's own display order, not
-// the entry panel's values; the row goes and the next one becomes current. An entry another
+// A delete names the entry of the current map row with the display order of the entry panel;
+// the row goes from the map grid. An entry another
 // workstation removed meanwhile is reported, not deleted "successfully".
 TEST_P(MultiPosMap, DeleteRemovesTheCurrentMapRowByItsOwnKey) {
     RecordedCalls recorded;
@@ -186,10 +189,12 @@ TEST_P(MultiPosMap, DeleteRemovesTheCurrentMapRowByItsOwnKey) {
     screen->rgrDetail->setCurrentRow(1);  // the buffet
     click(*screen, screen->bbt_Multi_Delete);
 
-    EXPECT_EQ(recorded.calls, QStringList{u"D 3001 01 3003 01 02"_s});
+    EXPECT_EQ(recorded.calls, QStringList{u"D 3001 01 3003 01 09"_s});
     EXPECT_EQ(messages.log(), QStringList{u"info: 멀티영업장 POS가 삭제되었습니다."_s});
     EXPECT_EQ(stored(), (QStringList{u"3002 01 01"_s, u"3002 03 03"_s}));
-    EXPECT_EQ(shown(*screen), (QStringList{u"3002 라운지 바 01 01"_s, u"*3002 라운지 바 03 03"_s}));
+    ASSERT_EQ(screen->rgrDetail->rowCount(), 2);
+    EXPECT_EQ(screen->rgrDetail->cellText(1, 2), u"03"_s);
+    screen->rgrDetail->setCurrentRow(1);
 
     messages.clear();
     exec(u"DELETE FROM JA020MS WHERE MULTI_POS_NO = '03'"_s);

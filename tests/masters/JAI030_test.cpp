@@ -224,12 +224,13 @@ TEST_P(JAI030, EmptySwitchIsNotTakenFromTheTerminalShownBefore) {
     EXPECT_EQ(stored(u"3001"_s, u"CLOSE_YN"_s), (QStringList{u"02|N"_s, u"1|Y"_s}));
 }
 
-TEST_P(JAI030, IpIsStoredAsAnAddressOrEmptyAndABadOneIsRefused) {
+// An IP never typed is stored as the bare mask; a typed one as an address; a bad one is refused.
+TEST_P(JAI030, IpIsStoredAsAnAddressOrTheBareMaskAndABadOneIsRefused) {
     const struct {
         const char* typed;
         const char* stored;  // nullptr: refused
     } cases[] = {
-        {"", ""},
+        {"", "   .   .   .   "},
         {"192.168.1  .10 ", "192.168.1.10"},
         {"300.1  .1  .1  ", nullptr},
         {"10 .1  .   .   ", nullptr},

@@ -6,14 +6,16 @@ using namespace Qt::StringLiterals;
 
 class JAI040 : public PosRecordTest<TfrmJAI040> {};
 
-TEST_P(JAI040, ListShowsTheGroupsOfTheVisibleOutletsInUseWithThreeDigits) {
+// The groups of every outlet in use, whatever the user's team codes (type 10 is the user's only
+// in another project).
+TEST_P(JAI040, ListShowsTheGroupsOfEveryOutletInUseWithThreeDigits) {
     search();
     EXPECT_EQ(listed({u"UPJANG_CODE"_s, u"MENU_GROUP_NO"_s, u"MENU_GROUP_NAME"_s, u"DISPLAY_SEQ"_s, u"U_EMP_NAME"_s}),
-              (QStringList{u"3001 001 식사 001 김관리"_s, u"3001 012 음료 002 "_s, u"3002 001 주류 001 "_s,
-                           u"5001 001 리프트 001 "_s}));
-    EXPECT_EQ(screen->rgrGrid->footerText(0, 0), u"4"_s);
+              (QStringList{u"1001 001 조식 001 "_s, u"3001 001 식사 001 김관리"_s, u"3001 012 음료 002 "_s,
+                           u"3002 001 주류 001 "_s, u"5001 001 리프트 001 "_s}));
+    EXPECT_EQ(screen->rgrGrid->footerText(0, 0), u"5"_s);
     EXPECT_EQ(screen->edt_menu_group_no->text(), u"001"_s);
-    EXPECT_EQ(screen->lbl_upjang_name->text(), u"노르벤 레스토랑"_s);
+    EXPECT_EQ(screen->lbl_upjang_name->text(), u"호텔 프런트"_s);
 }
 
 // Choosing the outlet proposes the next group number; Enter in the name copies it to the order.

@@ -151,7 +151,7 @@ TEST_P(JBI010, SearchNeedsAConditionAndListsTheVisibleGeneralOutletsMenus) {
 
     search(u"4006"_s);
     EXPECT_EQ(listed(), (QStringList{u"4006 40000041"_s, u"4006 409999999"_s}));
-    // The row shows in the panel; its outlet (part of its key) is not to be changed.
+    // The row shows in the panel; its outlet stays editable like the rest of the panel.
     EXPECT_EQ(screen->lbl_menu_gubun->text(), u"40"_s);
     EXPECT_EQ(screen->edt_menu_code->text(), u"000041"_s);
     EXPECT_EQ(screen->edt_menu_name->text(), u"짜장면"_s);
@@ -160,7 +160,7 @@ TEST_P(JBI010, SearchNeedsAConditionAndListsTheVisibleGeneralOutletsMenus) {
     EXPECT_EQ(screen->lbl_daeso_name->text(), u"소인"_s);
     EXPECT_EQ(screen->cmb_ticket_type->currentText(), u"01 - 리프트권"_s);
     EXPECT_EQ(screen->cmb_kitchen_prt_yn->currentText(), u"Y : 출력"_s);
-    EXPECT_FALSE(screen->edt_upjang_code->isEnabled());
+    EXPECT_TRUE(screen->edt_upjang_code->isEnabled());
     EXPECT_TRUE(messages.log().isEmpty());
 }
 

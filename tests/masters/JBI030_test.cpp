@@ -158,7 +158,7 @@ TEST_P(MenuTypes, CodesThatDoNotFitTheTreeStopTheSaveAtTheirField) {
     EXPECT_TRUE(types(u"3002"_s).isEmpty());
 }
 
-// A new tree is saved large first in one save; a name left empty on purpose is kept empty, and
+// A new tree is saved large first; a name left empty on purpose is kept empty, and
 // a quote in a code is taken as it is.
 TEST_P(MenuTypes, NewTypesAreSavedTogetherLargeFirst) {
     enterNew(u"3002"_s, {u"A'"_s, u"주류'"_s, u"A'01"_s, u"맥주"_s, u"A'0101"_s, {}});
@@ -176,12 +176,13 @@ TEST_P(MenuTypes, NewTypesAreSavedTogetherLargeFirst) {
     EXPECT_EQ(listed(screen->rgrGrid, "UPJANG_CODE"), (QStringList{u"3001"_s, u"3002"_s, u"5001"_s}));
 }
 
-TEST_P(MenuTypes, AFailingLevelUndoesTheLevelsSavedBeforeIt) {
+// Every level is a call of its own: a failing level leaves the levels saved before it saved.
+TEST_P(MenuTypes, AFailingLevelKeepsTheLevelsSavedBeforeIt) {
     enterNew(u"3002"_s, {u"31"_s, u"주류"_s, u"31A1"_s, u"맥주"_s});  // a middle code with a letter
     messages.answer({true});
     screen->bbtSave->click();
     EXPECT_EQ(messages.errors().value(0), u"자료를 저장하지 못했습니다.\r\r에러내용:\r중분류와 소분류 코드는 숫자만 쓸 수 있습니다: 31A1"_s);
-    EXPECT_TRUE(types(u"3002"_s).isEmpty());
+    EXPECT_EQ(types(u"3002"_s), QStringList{u"31 주류"_s});
     EXPECT_EQ(screen->edt_type_code_1->text(), u"31"_s);  // the panel keeps what was typed
 }
 

@@ -47,7 +47,7 @@ struct RecordedCalls : ProcedureSpy {
 
 }  // namespace
 
-// E001 sees the F&B outlets (type 30), not the hotel front. The restaurant's large type 11 has
+// E001 has the F&B outlets (type 30) as team code, not the hotel front. The restaurant's large type 11 has
 // two middle types; type 12 has none. 30000004 is sold at two prices (one row per price).
 class MenusByClass : public DbTest {
 protected:
@@ -125,8 +125,9 @@ protected:
 
 // The search lists the large types, the middle types of the first and the menus in use of the
 // first middle type; the filter bar then chooses by use and by name (a name of one character is
-// no condition). Another middle or large type shows its own menus; a large type without middle
-// types shows none. An outlet the user may not see lists nothing.
+// no condition, "%" and "_" stand for themselves). Another middle or large type shows its own
+// menus; a large type without middle types shows none. An outlet outside the user's team codes
+// lists its types like any other.
 TEST_P(MenusByClass, TypeListsAndFilterChooseTheMenus) {
     search(u"3001"_s);
     EXPECT_EQ(listed(screen->rgrFGrid, "TYPE_CODE"), (QStringList{u"11"_s, u"12"_s}));
@@ -145,6 +146,8 @@ TEST_P(MenusByClass, TypeListsAndFilterChooseTheMenus) {
         {screen->RadioButton3, "", {u"30000002"_s}},
         {screen->RadioButton1, "찌", {u"30000001"_s, u"30000002"_s, u"30000004"_s, u"30000004"_s}},
         {screen->RadioButton2, "찌개", {u"30000001"_s}},
+        {screen->RadioButton1, "_개", {}},
+        {screen->RadioButton1, "찌%", {}},
     };
     for (const auto& f : filters) {
         SCOPED_TRACE(f.name);
@@ -168,9 +171,9 @@ TEST_P(MenusByClass, TypeListsAndFilterChooseTheMenus) {
     EXPECT_EQ(menus(), (QStringList{u"30000001"_s, u"30000004"_s, u"30000004"_s}));
 
     search(u"1001"_s);
-    EXPECT_TRUE(screen->rgrFGrid->isEmpty());
-    EXPECT_TRUE(screen->rgrGrid->isEmpty());
-    EXPECT_TRUE(messages.log().isEmpty());
+    EXPECT_EQ(listed(screen->rgrFGrid, "TYPE_CODE"), QStringList{u"31"_s});
+    EXPECT_EQ(listed(screen->rgrMGrid, "TYPE_CODE"), QStringList{u"3101"_s});
+    EXPECT_EQ(menus(), QStringList{u"D1001"_s});
 }
 
 // A price changed in the grid is saved with the menu's own outlet, code and names and no types,

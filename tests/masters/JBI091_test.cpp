@@ -325,16 +325,17 @@ TEST_P(PosLayout, MenuEditorSavesTheMenuShownOrANewOne) {
               QStringList{u"짬뽕 짬뽕 N 8000"_s});
     EXPECT_EQ(spy.calls, (QStringList{u"U|31000001|라면 정식|500|20070101"_s, u"I||짬뽕|0|20070101"_s}));
 
-    // A code of another format (one from before the current numbering) is still the menu's own.
+    // A code of another length (one from before the current numbering) is saved as a new menu:
+    // only a code of eight characters is a menu's own.
     exec(insertMenus({{.outlet = "3101", .code = "3100009", .name = "김밥", .price = 3000}}));
     s.rbt_Use_YN->setChecked(true);
     guard([&] { s.rbt_UseClick(s.rbt_Use_YN); });
     chooseMenu(u"3100009"_s);
     guard([&] { s.bbt_NewAddMenuClick(s.bbt_NewAddMenu); });
     guard([&] { s.bbtEachMenuSaveClick(s.bbtEachMenuSave); });
-    EXPECT_EQ(spy.calls.last(), u"U|3100009|김밥|0|20070101"_s);
+    EXPECT_EQ(spy.calls.last(), u"I|3100009|김밥|0|20070101"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(u'\n').toStdString();
-    EXPECT_EQ(storedRows(u"SELECT COUNT(*) FROM JB010MS WHERE UPJANG_CODE = '3101'"_s), QStringList{u"6"_s});
+    EXPECT_EQ(storedRows(u"SELECT COUNT(*) FROM JB010MS WHERE UPJANG_CODE = '3101'"_s), QStringList{u"7"_s});
 
     // A refusal leaves the menu and the editor as they were.
     chooseMenu(u"31000004"_s);

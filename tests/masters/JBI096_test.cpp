@@ -158,22 +158,27 @@ TEST_P(SeasonPassPrices, SaveWritesThePricesOfARow) {
     EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
 }
 
-// A season year without any price starts from the prices of the latest year before it, and the
-// grid shows them at once. A narrower search that finds nothing starts nothing; phases without
-// sale periods, or no year to start from, are reported and nothing is created.
+// A search that finds nothing reminds of the phases' sale periods and starts the season year:
+// a year without any price takes the prices of the latest year before it, shown by the next
+// search; a narrower search that finds nothing starts again and changes nothing. Phases without
+// sale periods, or no year to start from, are refused and nothing is created.
 TEST_P(SeasonPassPrices, AnEmptySeasonYearStartsFromTheYearBefore) {
+    const QString periods = u" 공통모듈 K0042 차수별 기간이 설정되지 않았습니다.\r전산실에 문의하여 꼭 기간설정을 하시기 바랍니다."_s;
     search(u"2026"_s);
+    EXPECT_EQ(messages.errors(), QStringList{periods});
     EXPECT_EQ(prices(u"2026"_s).size(), 5);
     EXPECT_EQ(prices(u"2026"_s).first(), u"01 10 1 1 1 0 800000"_s);
-    EXPECT_EQ(shown(), QStringList{u"일반 1차 1 : 800000/560000 450000/ /"_s});
+    EXPECT_TRUE(screen->rgrGrid->isEmpty()) << "the grid is not read again";
     EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
-    EXPECT_TRUE(messages.log().isEmpty());
+    search(u"2026"_s);
+    EXPECT_EQ(shown(), QStringList{u"일반 1차 1 : 800000/560000 450000/ /"_s});
 
+    messages.clear();
     search(u"2026"_s, 2, u"1"_s);
     EXPECT_TRUE(screen->rgrGrid->isEmpty());
+    EXPECT_EQ(messages.errors(), QStringList{periods});
     EXPECT_EQ(prices(u"2026"_s).size(), 5);
 
-    const QString periods = u" 공통모듈 K0042 차수별 기간이 설정되지 않았습니다.\r전산실에 문의하여 꼭 기간설정을 하시기 바랍니다."_s;
     const QString noYear = u"이전 시즌년도의 요금이 없어 시즌년도 2024 의 요금을 만들 수 없습니다."_s;
     const std::pair<const char*, QString> refusals[] = {{"2024", noYear}, {"2027", periods}};
     for (const auto& [year, reason] : refusals) {
@@ -181,7 +186,7 @@ TEST_P(SeasonPassPrices, AnEmptySeasonYearStartsFromTheYearBefore) {
         if (QLatin1String(year) == u"2027") exec(u"UPDATE ZX010MS SET ITEM2 = NULL WHERE HEAD = 'K0042' AND DETAIL = '2'"_s);
         messages.clear();
         search(QLatin1String(year));
-        EXPECT_EQ(messages.errors(), (QStringList{kSaveFailed + reason, reason}));
+        EXPECT_EQ(messages.errors(), (QStringList{periods, kSaveFailed + reason, reason}));
         EXPECT_TRUE(prices(QLatin1String(year)).isEmpty());
         EXPECT_FALSE(db().inTransaction());
     }

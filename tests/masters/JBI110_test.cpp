@@ -198,36 +198,43 @@ TEST_P(JBI110, SearchListsTheRowsOfAClassWithTheirNames) {
     EXPECT_EQ(messages.infos(), QStringList{u"메뉴 구분을 선택하여 주십시오!"_s});
     EXPECT_TRUE(screen->mode().isEmpty());
 
-    // The row of the unknown changer is listed too; the outlet the user may not see is not.
+    // The row of the unknown changer is not listed (the names are joined); the outlet of a type
+    // the user may not see is, since the search has no outlet condition.
     messages.clear();
     search(u"11"_s);
     EXPECT_TRUE(messages.log().isEmpty());
-    EXPECT_EQ(keys(), (QStringList{u"2001|2001110001|21|01|02|01|01"_s, u"2001|2001110001|21|01|01|01|01"_s}));
+    EXPECT_EQ(keys(), (QStringList{u"2001|2001110001|21|01|01|01|01"_s, u"2009|2009110001|21|01|01|01|01"_s}));
     const QStringList shown{u"UPJANG_NAME"_s,     u"MENU_NAME"_s,       u"MENU_GUBUN_NAME"_s, u"MENU_ITEM1_NAME"_s,
                             u"MENU_ITEM3_NAME"_s, u"TAX_CALCU_NAME"_s,  u"UNIT_AMT"_s,        u"U_DATE"_s,
                             u"U_EMP_NAME"_s,      u"MODIFY"_s};
-    EXPECT_EQ(cells(0, shown), u"골프 클럽하우스|그린피 회원 비회원 공통요금|그린피|비회원|주말|골프장그린피|230000|2026-02-05||"_s);
-    EXPECT_EQ(cells(1, shown), u"골프 클럽하우스|그린피 회원 비회원 공통요금|그린피|비회원|주중|골프장그린피|180000|2026-01-05|이영업|"_s);
+    EXPECT_EQ(cells(0, shown), u"골프 클럽하우스|그린피 회원 비회원 공통요금|그린피|비회원|주중|골프장그린피|180000|2026-01-05|이영업|"_s);
+    EXPECT_EQ(cells(1, shown), u"골프텔|골프텔 그린피|그린피|비회원|주중|골프장그린피|150000|2026-01-05|이영업|"_s);
     EXPECT_EQ(grid->footerText(0, grid->columnIndex(u"UPJANG_NAME"_s)), u"2"_s);
     EXPECT_EQ(screen->loaded(), 1);
 
     // The entry panel shows the current row, its codes ticked; the keys of new rows wait for 신규.
     EXPECT_EQ(screen->cmb_upjanginfo->currentText(), u"2001 - 골프 클럽하우스"_s);
     EXPECT_EQ(screen->cmb_menuinfo->currentText(), u"2001110001 - 그린피 회원 비회원 공통요금"_s);
-    EXPECT_EQ(screen->edt_unit_amt->value(), 230000);
-    EXPECT_EQ(dimension(3)->cellText(1, u"CHECK"_s), u"1"_s);  // 02 주말
-    EXPECT_EQ(dimension(3)->cellText(0, u"CHECK"_s), u"0"_s);
+    EXPECT_EQ(screen->edt_unit_amt->value(), 180000);
+    EXPECT_EQ(dimension(3)->cellText(0, u"CHECK"_s), u"1"_s);  // 01 주중
+    EXPECT_EQ(dimension(3)->cellText(1, u"CHECK"_s), u"0"_s);
     for (QWidget* w : std::initializer_list<QWidget*>{screen->cmb_upjanginfo, screen->bbtCreate, screen->bbtInput})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(screen->bbtAdd->isEnabled());
     EXPECT_TRUE(screen->bbtSave->isEnabled());
-    EXPECT_EQ(screen->cmb_upjanginfo->count(), 5) << "golf outlets the user may see";
+    EXPECT_EQ(screen->cmb_upjanginfo->count(), 6) << "every golf outlet, whatever the user's types";
 
     // A dimension condition; a class without rows.
     screen->bbtCancel->click();
-    screen->cmb_menuitem3->setCurrentIndex(1);  // 01 주중
+    ASSERT_EQ(screen->cmb_menuitem1->itemText(2), u"22 - 단체"_s) << "the rate classes of the class";
+    messages.clear();
+    screen->cmb_menuitem1->setCurrentIndex(2);
     screen->bbtSearch->click();
-    EXPECT_EQ(keys(), QStringList{u"2001|2001110001|21|01|01|01|01"_s});
+    EXPECT_EQ(messages.infos(), QStringList{u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s});
+    screen->bbtCancel->click();
+    screen->cmb_menuitem1->setCurrentIndex(1);  // 21 비회원
+    screen->bbtSearch->click();
+    EXPECT_EQ(keys().size(), 2);
     search(u"14"_s);
     EXPECT_EQ(messages.infos().last(), u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
     EXPECT_EQ(screen->loaded(), 0);
@@ -248,8 +255,8 @@ TEST_P(JBI110, SearchListsTheRowsOfAClassWithTheirNames) {
 }
 
 // The class decides the dimensions offered and, for a new menu, the defaults of the panel:
-// green fees of the third and fourth outlets are admissions; every other outlet starts from the
-// general defaults, whatever class was chosen before.
+// green fees of the first two outlets of the list are general, of the third and fourth
+// admissions; an outlet further down keeps what the panel holds.
 TEST_P(JBI110, ClassDecidesTheDimensionsAndTheDefaultsOfANewMenu) {
     const struct {
         const char* outlet;
@@ -262,7 +269,7 @@ TEST_P(JBI110, ClassDecidesTheDimensionsAndTheDefaultsOfANewMenu) {
         {"2002", "11", "00000", "11111", "입장료|GreenFee|3|골프장그린피"},
         {"2003", "11", "00000", "11111", "입장료|GreenFee|3|골프장그린피"},
         {"2004", "12", "11011", "00100", "카트료|CartFee|1|일반과세"},
-        {"2004", "11", "00000", "11111", "||1|일반과세"},
+        {"2004", "11", "00000", "11111", "카트료|CartFee|1|일반과세"},
         {"2001", "13", "11111", "00000", "||1|일반과세"},
     };
     for (const auto& c : cases) {
@@ -306,8 +313,8 @@ TEST_P(JBI110, MenuFieldOffersTheCodeOfTheRows) {
         int items;
     } cases[] = {
         {"2002", "11", true, "2002110001 - ", 0},
-        {"2001", "11", false, "2001110001 - 그린피 회원 비회원 공통요금", 4},
-        {"2001", "12", false, "2001120001 - 카트피", 4},
+        {"2001", "11", false, "2001110001 - 그린피 회원 비회원 공통요금", 5},  // golf menus of every golf outlet
+        {"2001", "12", false, "2001120001 - 카트피", 5},
         {"2001", "13", true, "2001130003 - ", 2},
         {"2002", "13", true, "2002130001 - ", 0},
     };
@@ -415,6 +422,21 @@ TEST_P(JBI110, CreateGeneratesThePriceMatrix) {
 
 // Rows of a new code of pattern 1 are saved under serial 0001 with the fixed values of golf rows;
 // the next 신규 of that outlet and class then joins the code, under its whole stored name.
+// A save without a flagged row writes nothing and ends as a save does: question, message,
+// search again.
+TEST_P(JBI110, SaveWithoutAFlaggedRowReportsSuccessAndSearchesAgain) {
+    search(u"13"_s);
+    ASSERT_EQ(grid->rowCount(), 2);
+    const QStringList before = queryRows(u"SELECT MENU_CODE, UNIT_AMT, U_DATE FROM JB010MS ORDER BY MENU_CODE, MENU_ITEM3"_s);
+    messages.clear();
+    messages.answer({true});
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.log(), (QStringList{kSaveQuestion, kSaved}));
+    EXPECT_EQ(queryRows(u"SELECT MENU_CODE, UNIT_AMT, U_DATE FROM JB010MS ORDER BY MENU_CODE, MENU_ITEM3"_s), before);
+    EXPECT_EQ(screen->mode(), u"1"_s);
+    EXPECT_EQ(grid->rowCount(), 2);
+}
+
 TEST_P(JBI110, ApplySavesTheFlaggedRowsAndSearchesAgain) {
     startNew(u"2002"_s, u"11"_s);
     typeMenu(u"2002110001 - 정규그린피"_s);
@@ -491,12 +513,9 @@ TEST_P(JBI110, NewMenusOfTheirOwnCodeAreNumberedByTheSave) {
 }
 
 // An edited name or price flags its row and, for a price, computes its parts again; only the
-// flagged rows are saved. Without a flagged row there is nothing to save.
+// flagged rows are saved.
 TEST_P(JBI110, EditedRowsAreFlaggedAndSavedAlone) {
     search(u"12"_s);
-    screen->bbtSave->click();
-    EXPECT_EQ(messages.log(), QStringList{u"info: 저장할 내역이 없습니다."_s});
-
     type(0, u"UNIT_AMT"_s, 121000);
     grid->post();
     EXPECT_EQ(cells(0, {u"MODIFY"_s, u"UNIT_AMT"_s, u"NET_AMT"_s, u"VAT_AMT"_s}), u"1|121000|110000|11000"_s);
@@ -526,7 +545,7 @@ TEST_P(JBI110, FailedGolfSplitIsReportedAndNotSaved) {
     messages.answer({true});
     screen->bbtSave->click();
     EXPECT_EQ(messages.log(), (QStringList{kSaveQuestion, kSaved}));
-    EXPECT_EQ(queryRows(u"SELECT UNIT_AMT, NET_AMT, VAT_AMT FROM JB010MS WHERE MENU_CODE = '2001110001' AND MENU_ITEM3 = '02'"_s),
+    EXPECT_EQ(queryRows(u"SELECT UNIT_AMT, NET_AMT, VAT_AMT FROM JB010MS WHERE MENU_CODE = '2001110001' AND MENU_ITEM3 = '01'"_s),
               QStringList{u"44000|40000|4000"_s});
 }
 

@@ -245,10 +245,11 @@ TEST_P(JBI210, SearchListsTheVisibleRoomsMenusAndChangesOneUnderItsKey) {
     EXPECT_EQ(screen->edt_net_amt->wholeValue(), 100000);
     EXPECT_EQ(screen->lbl_menu_item3_name->text(), u"스탠다드"_s);
     EXPECT_FALSE(screen->grb_tax_gubun->isEnabled()) << "the parts are only shown";
+    // The panel stays editable, outlet and dimensions included; the code's prefix does not.
     for (QWidget* key : {static_cast<QWidget*>(screen->edt_upjang_code), static_cast<QWidget*>(screen->edt_menu_gubun_code),
-                         static_cast<QWidget*>(screen->cmb_menu_gubun), static_cast<QWidget*>(screen->edt_menu_item1_code),
-                         static_cast<QWidget*>(screen->edt_menu_item4_code)})
-        EXPECT_FALSE(key->isEnabled()) << key->objectName().toStdString();
+                         static_cast<QWidget*>(screen->edt_menu_item1_code), static_cast<QWidget*>(screen->edt_menu_item4_code)})
+        EXPECT_TRUE(key->isEnabled()) << key->objectName().toStdString();
+    EXPECT_FALSE(screen->cmb_menu_gubun->isEnabled());
 
     // The parts read are saved back as they were.
     screen->edt_menu_eng_name->setText(u"Standard Room"_s);

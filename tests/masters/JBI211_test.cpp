@@ -128,8 +128,8 @@ TEST_P(JBI211, OpensOnTheFirstOutletWithItsRoomChargeDefaults) {
     EXPECT_EQ(dialog->rgrGrid->footerText(0, 1), u"0"_s);
 }
 
-// The room types offered follow the outlet's place in the list; past the fourth, every room type
-// is offered instead of those of the outlet chosen before.
+// The room types offered follow the outlet's place in the list; past the fourth, the column of
+// the outlet chosen before stays in force.
 TEST_P(JBI211, RoomTypesFollowTheOutletsPlaceInTheList) {
     const struct {
         int index;
@@ -139,7 +139,7 @@ TEST_P(JBI211, RoomTypesFollowTheOutletsPlaceInTheList) {
         {0, "ITEM5", {u"D"_s, u"S"_s}},
         {3, "ITEM13", {u"F"_s, u"T"_s}},
         {1, "ITEM3", {u"F"_s, u"S"_s}},
-        {4, "", {u"D"_s, u"F"_s, u"S"_s, u"T"_s}},
+        {4, "ITEM3", {u"F"_s, u"S"_s}},
         {2, "ITEM4", {u"D"_s}},
     };
     for (const auto& c : cases) {
@@ -177,9 +177,9 @@ TEST_P(JBI211, GenerationNeedsTheTicksOfItsType) {
 }
 
 // Every combination becomes a row, seasons outermost and self codes innermost, each price split
-// into net amount, VAT and service charge; 적용 stores them all.
+// into net amount, VAT and service charge; 적용 stores them all, every row of class 11.
 TEST_P(JBI211, RoomChargeRowsForEveryCombinationWithTheirPriceSplit) {
-    chooseOutlet(4);  // every room type
+    chooseOutlet(4);  // the room types of the first outlet, chosen at the start
     tick(dialog->rgrMenuItem1, {u"01"_s, u"02"_s});
     dialog->chkMenuItem2All->click();
     EXPECT_EQ(dialog->rgrMenuItem2->cellText(2, u"CHK"_s), u"1"_s);
@@ -188,13 +188,13 @@ TEST_P(JBI211, RoomChargeRowsForEveryCombinationWithTheirPriceSplit) {
     dialog->edt_unit_amt->setValue(121000);
     dialog->bbtCreate->click();
 
-    ASSERT_EQ(dialog->rgrGrid->rowCount(), 48);
+    ASSERT_EQ(dialog->rgrGrid->rowCount(), 24);
     EXPECT_EQ(generated(0), u"01/100/D/1/100000/11000/10000"_s);
     EXPECT_EQ(generated(1), u"01/100/D/2/100000/11000/10000"_s);
-    EXPECT_EQ(generated(2), u"01/100/F/1/100000/11000/10000"_s);
-    EXPECT_EQ(generated(8), u"01/110/D/1/100000/11000/10000"_s);
-    EXPECT_EQ(generated(47), u"02/300/T/2/100000/11000/10000"_s);
-    EXPECT_EQ(dialog->rgrGrid->footerText(0, 1), u"48"_s);
+    EXPECT_EQ(generated(2), u"01/100/S/1/100000/11000/10000"_s);
+    EXPECT_EQ(generated(4), u"01/110/D/1/100000/11000/10000"_s);
+    EXPECT_EQ(generated(23), u"02/300/S/2/100000/11000/10000"_s);
+    EXPECT_EQ(dialog->rgrGrid->footerText(0, 1), u"24"_s);
     EXPECT_TRUE(messages.log().isEmpty());
 
     // A tax-free room carries a service charge only.
@@ -207,13 +207,14 @@ TEST_P(JBI211, RoomChargeRowsForEveryCombinationWithTheirPriceSplit) {
     dialog->bbtSave->click();
     EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
     const QStringList rows = storedRooms(u"UPJANG_CODE = '1005'"_s);
-    ASSERT_EQ(rows.size(), 48);
+    ASSERT_EQ(rows.size(), 24);
     EXPECT_EQ(rows.first(), u"1005|D1001|01/100/D/1/1|11|D1|110000|100000/0/10000|0000-2359"_s);
-    EXPECT_EQ(dialog->rgrGrid->rowCount(), 48) << "the dialog stays with its rows";
+    EXPECT_EQ(dialog->rgrGrid->rowCount(), 24) << "the dialog stays with its rows";
 }
 
-// The telephone and other charges are priced by self code alone, under their type as season.
-TEST_P(JBI211, TelephoneChargeRowsPerSelfCodeAreClass99) {
+// The telephone and other charges are priced by self code alone, under their type as season,
+// class 11 like every row of the batch.
+TEST_P(JBI211, TelephoneChargeRowsPerSelfCode) {
     chooseType(1);
     EXPECT_EQ(dialog->cmb_menuinfo->currentText(), u"D1002 - 전화료"_s);
     EXPECT_EQ(dialog->edt_menu_eng_name->text(), u"Tel Charge"_s);
@@ -231,8 +232,8 @@ TEST_P(JBI211, TelephoneChargeRowsPerSelfCodeAreClass99) {
     messages.answer({true});
     dialog->bbtSave->click();
     EXPECT_EQ(storedRooms(u"MENU_CODE = 'D1002' AND UPJANG_CODE = '1001'"_s),
-              (QStringList{u"1001|D1002|D2/1/1/1/1|99|D2|1210|1000/110/100|0000-2359"_s,
-                           u"1001|D1002|D2/1/1/2/1|99|D2|1210|1000/110/100|0000-2359"_s}));
+              (QStringList{u"1001|D1002|D2/1/1/1/1|11|D2|1210|1000/110/100|0000-2359"_s,
+                           u"1001|D1002|D2/1/1/2/1|11|D2|1210|1000/110/100|0000-2359"_s}));
 
     chooseType(0);
     EXPECT_TRUE(dialog->rgrMenuItem1->isEnabled());

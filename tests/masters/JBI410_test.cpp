@@ -60,12 +60,11 @@ protected:
         exec(u"INSERT INTO ZA010MS (EMP_NO, EMP_NAME, USE_YN) VALUES ('E001', '김관리', 'Y')"_s);
         exec(u"INSERT INTO ZA120MS (EMP_NO, PROJECT_ID, TEAM_CODE) VALUES ('E001', 'KAVO_J', '30'), "
              "('E001', 'KAVO_X', '10')"_s);
-        // 1001 is of a department the screen serves but of a type the user may not see; 3101 is
-        // an F&B outlet of another department.
+        // 3101 is an F&B outlet of another department.
         exec(u"INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE, DEPT_CODE4, USE_YN) VALUES "
              "('3001', '노르벤 레스토랑', '30', '0034', 'Y'), ('3002', '라운지 바', '30', '0034', 'Y'), "
              "('3003', '뷔페', '30', '0034', 'Y'), ('3006', '카페테리아', '30', '0035', 'Y'), "
-             "('3101', '푸드코트', '30', '0050', 'Y'), ('1001', '호텔 프런트', '10', '0034', 'Y')"_s);
+             "('3101', '푸드코트', '30', '0050', 'Y')"_s);
         exec(u"INSERT INTO QA160MS_DATE (DEPT_CODE, DEPT_NAME, BGN_DATE, END_DATE) VALUES "
              "('0035', '직영 FB', '2005-01-01', '9999-12-31'), ('0034', '노르벤 FB', '2005-01-01', '9999-12-31'), "
              "('0034', '옛 노르벤', '1999-01-01', '2004-12-31')"_s);
@@ -77,11 +76,11 @@ protected:
         exec(u"INSERT INTO JB020MS (UPJANG_CODE, TYPE_CODE, TYPE_NAME) VALUES ('3001', '12', '음료'), "
              "('3001', '1201', '커피'), ('3002', '12', '음료')"_s);
         // 30000005 has a discount method without a code row; 30000002 no ticket layout;
-        // 31000001 belongs to no F&B department; 30000009 to an outlet the user may not see.
+        // 31000001 and 30000009 belong to no F&B department.
         menu("3001", "30000005", "아메리카노", "12", "4", "99", "04", 8000);
         menu("3001", "30000002", "생맥주", "12", "4", "00", "", 10000);
         menu("3101", "31000001", "떡볶이", "12", "4", "00", "00", 5000);
-        menu("1001", "30000009", "룸 커피", "12", "4", "00", "00", 7000);
+        menu("3101", "30000009", "룸 커피", "12", "4", "00", "00", 7000);
         signInForTest(u"E001"_s, u"김관리"_s, u"10.1.2.3"_s, QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
         screen.reset(createForm<TfrmJBI410>());
         screen->rgr_RGrid->setRowChangeDelay(0);
@@ -169,23 +168,28 @@ protected:
     std::unique_ptr<TfrmJBI410> screen;
 };
 
-TEST_P(JBI410, SearchListsTheMenusOfTheFnbOutletsTheUserMaySee) {
+// 1001 is of a department the screen serves but of a type outside the user's team codes: the
+// screen serves it all the same.
+TEST_P(JBI410, SearchListsTheMenusOfTheFnbOutletsWhateverTheUsersTypes) {
+    exec(u"INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE, DEPT_CODE4, USE_YN) VALUES "
+         "('1001', '호텔 프런트', '10', '0034', 'Y')"_s);
+    menu("1001", "30000008", "룸 커피", "12", "4", "00", "00", 7000);
     QStringList departments;
     for (int i = 0; i < screen->cmb_FB_Gubun->count(); ++i) departments.append(screen->cmb_FB_Gubun->itemText(i));
     EXPECT_EQ(departments, (QStringList{u"[ 전체 ]"_s, u"0034 - 노르벤 FB"_s, u"0035 - 직영 FB"_s}));
 
     search();
     // The menu whose discount method has no code row is listed all the same.
-    EXPECT_EQ(listed(), (QStringList{u"3001 30000002"_s, u"3001 30000005"_s}));
-    EXPECT_EQ(outletList(), (QStringList{u"3001"_s, u"3002"_s, u"3003"_s, u"3006"_s}));
-    EXPECT_EQ(screen->rgr_RGrid->footerText(0, screen->rgr_RGrid->columnIndex(u"UPJANG_NAME"_s)), u"2"_s);
+    EXPECT_EQ(listed(), (QStringList{u"1001 30000008"_s, u"3001 30000002"_s, u"3001 30000005"_s}));
+    EXPECT_EQ(outletList(), (QStringList{u"1001"_s, u"3001"_s, u"3002"_s, u"3003"_s, u"3006"_s}));
+    EXPECT_EQ(screen->rgr_RGrid->footerText(0, screen->rgr_RGrid->columnIndex(u"UPJANG_NAME"_s)), u"3"_s);
     EXPECT_EQ(screen->mode(), u"0"_s);
     for (QWidget* w : std::initializer_list<QWidget*>{screen->edt_menu_code, screen->edt_vat_amt, screen->edt_tip_amt,
                                                       screen->bbtCreate, screen->bbtDelete, screen->bbtClear})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 
-    // The second row shows in the panel, its outlet alone ticked, its ticket layout by code.
-    screen->rgr_RGrid->setCurrentRow(1);
+    // The third row shows in the panel, its outlet alone ticked, its ticket layout by code.
+    screen->rgr_RGrid->setCurrentRow(2);
     settle();
     EXPECT_EQ(screen->edt_menu_name->text(), u"아메리카노"_s);
     EXPECT_EQ(screen->lbl_type_name_1->text(), u"음료"_s);
@@ -370,8 +374,9 @@ TEST_P(JBI410, NewMenusForSeveralOutletsGetConsecutiveCodes) {
     EXPECT_TRUE(screen->bbtSave->isEnabled());
     EXPECT_EQ(screen->tickedOutlets(), QStringList{u"3001"_s}) << "the current row's outlet";
 
-    // Codes continue after the highest "30" code of any outlet (30000009). Rows are edited on their own: 3003's net amount (rounded to won like the panel) and
-    // ticket layout.
+    // Codes continue after the highest "30" code of any outlet (30000009). Rows are edited on their
+    // own: 3003's net amount (its service charge, VAT and price follow exactly, as kind "1" says)
+    // and ticket layout.
     rows->setCell(2, u"NET_AMT"_s, 15);
     screen->RecomputeFnbRow(2, rows->columnIndex(u"NET_AMT"_s));
     rows->setCell(2, u"TICKET_TYPE"_s, u"04"_s);
@@ -384,7 +389,7 @@ TEST_P(JBI410, NewMenusForSeveralOutletsGetConsecutiveCodes) {
                      u"MENU_NAME = '카푸치노'"_s),
               (QStringList{u"3001|30000010|10000|1000|1100|12100|4|01|1|20000101|Z|E001"_s,
                            u"3002|30000011|10000|1000|1100|12100|4|01|1|20000101|Z|E001"_s,
-                           u"3003|30000012|15|2|2|19|4|04|1|20000101|Z|E001"_s}));
+                           u"3003|30000012|15|1.5|1.65|18.15|4|04|1|20000101|Z|E001"_s}));
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM JB010MH WHERE MENU_NAME = '카푸치노' AND DB_WORK = 'I'"_s), 3);
     EXPECT_EQ(screen->mode(), u"0"_s);
     EXPECT_EQ(listed().size(), 5);

@@ -356,8 +356,9 @@ TEST_P(SkiCalendar, GeneratorStoresTenDistinctMarksFromToday) {
     EXPECT_EQ(listed(), QStringList{u"20240130"_s}) << "searched again";
 }
 
-// A refused day stores none of the ten: the list confirmed is the list stored.
-TEST_P(SkiCalendar, GeneratorFailureStoresNoMark) {
+// Every day is a call committed by itself: a refused day keeps the marks stored before it and
+// stores none from itself on.
+TEST_P(SkiCalendar, GeneratorFailureKeepsTheDaysBeforeIt) {
     const ProcedureDef original = *ProcedureRegistry::find(u"PR_JEI060_02"_s);
     ProcedureDef failing = original;
     failing.body = [body = original.body](ProcContext& p) {
@@ -369,14 +370,18 @@ TEST_P(SkiCalendar, GeneratorFailureStoresNoMark) {
     ProcedureRegistry::add(original);
 
     search(u"2024-03-10"_s);
+    const QString from13 = u"SELECT CALN_DATE, SKI_SECRET_CODE FROM ZX020MS WHERE CALN_DATE >= '20240313' ORDER BY CALN_DATE"_s;
+    const QStringList before = queryRows(from13);
     messages.answer({true, true});
     screen->bbtCreateCode->click();
     ASSERT_EQ(messages.errors().size(), 2);
     EXPECT_EQ(messages.errors()[0], u"자료를 저장하지 못했습니다.\r\r에러내용:\r저장 공간이 부족합니다."_s);
     EXPECT_TRUE(messages.infos().isEmpty());
     EXPECT_FALSE(db().inTransaction());
-    EXPECT_EQ(queryRows(u"SELECT CALN_DATE, SKI_SECRET_CODE FROM ZX020MS WHERE CALN_DATE >= '20240310' ORDER BY CALN_DATE"_s),
-              (QStringList{u"20240310|C"_s, u"20240311|"_s}));
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM ZX020MS WHERE CALN_DATE = '20240311' AND SKI_SECRET_CODE IS NOT NULL"_s),
+              QStringList{u"1"_s})
+        << "the day before the refused one keeps its new mark";
+    EXPECT_EQ(queryRows(from13), before);
 }
 
 // The procedures refuse what the calendar cannot hold.

@@ -199,9 +199,9 @@ TEST_P(CommonCodes, SaveChecksTheMarkedRowsFirst) {
     EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM ZX010MS WHERE U_EMP_NO IS NOT NULL"_s), QStringList{u"0"_s});
 }
 
-// All marked rows are written or none: a refused row leaves the rows before it unwritten, and
-// the marks stay for a second try.
-TEST_P(CommonCodes, RefusedRowWritesNoneOfTheMarkedRows) {
+// Every marked row is a call committed by itself: a refused row leaves the rows before it
+// written, and the marks stay for a second try.
+TEST_P(CommonCodes, RefusedRowKeepsTheRowsWrittenBeforeIt) {
     load(screen->rbtWeekdayMenu);
     type(1, u"DETAIL_NAME"_s, u"평일"_s);
     type(2, u"HEAD"_s, u"가"_s);
@@ -210,9 +210,30 @@ TEST_P(CommonCodes, RefusedRowWritesNoneOfTheMarkedRows) {
     const QString refusal = u"공통코드는 영문 대문자와 숫자로 5자 이내입니다: 가"_s;
     EXPECT_EQ(messages.log(), (QStringList{kSaveQuestion, u"error: 자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + refusal,
                                            u"error: "_s + refusal}));
-    EXPECT_EQ(queryRows(u"SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z0010' AND DETAIL = '1'"_s), QStringList{u"주중"_s});
+    EXPECT_EQ(queryRows(u"SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z0010' AND DETAIL = '1'"_s), QStringList{u"평일"_s});
     EXPECT_FALSE(db().inTransaction());
     EXPECT_EQ(shown(), (QStringList{u"Z0010| |휴일구분|"_s, u"Z0010|1|평일|1"_s, u"가|2|주말/공휴일|1"_s}));
+}
+
+// A season's rate is a whole number: a rate with a letter is refused before the question, naming
+// its column, and nothing is written; the head row's outlet codes are no rates.
+TEST_P(CommonCodes, SeasonRatesMustBeNumbers) {
+    load(screen->rbtSeasonMenu);
+    type(rowOf(u"Z0014"_s, u"1"_s), u"ITEM2"_s, u"9x"_s);
+    type(0, u"ITEM3"_s, u"50A3"_s);
+    grid->post();
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.log(), QStringList{u"info: 시즌 할인율 [구분2] 는 숫자로 입력하십시오. (9x)"_s});
+    EXPECT_EQ(grid->currentRow(), rowOf(u"Z0014"_s, u"1"_s));
+    EXPECT_EQ(grid->column(grid->currentColumn()).fieldName, u"ITEM2"_s);
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM ZX010MS WHERE U_EMP_NO IS NOT NULL"_s), QStringList{u"0"_s});
+
+    type(rowOf(u"Z0014"_s, u"1"_s), u"ITEM2"_s, u"95"_s);
+    grid->post();
+    messages.clear();
+    save();
+    EXPECT_EQ(messages.log(), (QStringList{kSaveQuestion, kSaved}));
+    EXPECT_EQ(queryRows(u"SELECT ITEM2 FROM ZX010MS WHERE HEAD = 'Z0014' AND DETAIL = '1'"_s), QStringList{u"95"_s});
 }
 
 // A stored row is deleted by the key it was loaded with; a row added and never saved only

@@ -14,19 +14,20 @@
 #include <QPushButton>
 #include <memory>
 
-// A season price is the rate's share of the normal price in whole won, a half won rounded up.
-TEST(SkiSeasonPrice, IsWholeWonRoundedHalfUp) {
+// A season price is the normal price less (100 - rate) per cent of it, in steps of 1/500 won:
+// the decimals are kept (45,555 at 85 % is 38,721.75).
+TEST(SkiSeasonPrice, KeepsItsDecimalsInStepsOfAFiveHundredthWon) {
     const struct {
-        qint64 price;
+        double price;
         int rate;
-        qint64 expected;
+        double expected;
     } cases[] = {
-        {50000, 80, 40000}, {45555, 85, 38722},  // 38,721.75
-        {10000, 30, 3000},  {12000, 30, 3600},   {10001, 33, 3300},  // 3,300.33
-        {3, 50, 2},         {1, 50, 1},          {10050, 50, 5025},  {999999, 100, 999999},
-        {80000, 0, 0},      {30000, 115, 34500}, {0, 80, 0},
+        {50000, 80, 40000}, {45555, 85, 38721.75}, {10000, 30, 3000},  {12000, 30, 3600},
+        {10001, 33, 3300.33}, {3, 50, 1.5},        {1, 50, 0.5},       {10050, 50, 5025},
+        {999999, 100, 999999}, {80000, 0, 0},      {30000, 115, 34500}, {0, 80, 0},
+        {999999, 99, 989999.01},
     };
-    for (const auto& c : cases) EXPECT_EQ(SkiSeasonPrice(c.price, c.rate), c.expected) << c.price << " at " << c.rate;
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(SkiSeasonPrice(c.price, c.rate), c.expected) << c.price << " at " << c.rate;
 }
 
 TEST(SkiSeasonPrice, RatesAreWholeNumbersOfAtMostThreeDigits) {
@@ -112,23 +113,44 @@ TEST_P(JZH005, PricesEverySeasonAndSavesTheChosenOnesInOneTransaction) {
     typePrice(dialog->edt_unit_amt1, 45555);
     typePrice(dialog->edt_unit_amt2, 50000);
     EXPECT_EQ(seasonGrid(), (QStringList{u"1 : 정상|45555|50000|100%|1"_s, u"2 : 프리|36444|40000|80%|1"_s,
-                                         u"3 : 엔드|31889|35000|70%|1"_s}));  // 36,444 and 31,888.5 rounded
+                                         u"3 : 엔드|31888.5|35000|70%|1"_s}));  // decimals kept
     dialog->rgr_Grid->toggleCheck(1, 4);  // season 2 left out
     dialog->bbtCreate->click();
-    EXPECT_EQ(resultGrid(), (QStringList{u"1|1|주중|45555"_s, u"1|2|주말|50000"_s, u"3|1|주중|31889"_s, u"3|2|주말|35000"_s}));
+    EXPECT_EQ(resultGrid(), (QStringList{u"1|1|주중|45555"_s, u"1|2|주말|50000"_s, u"3|1|주중|31888.5"_s, u"3|2|주말|35000"_s}));
     EXPECT_EQ(dialog->rgr_FGrid->footerText(0, 0), u"4"_s);
 
     messages.answer({true});
     dialog->bbtStart->click();
     EXPECT_EQ(messages.infos(), QStringList{u"자료를 정상적으로 저장했습니다."_s});
     EXPECT_EQ(prices(u"5001"_s, u"50000009"_s), (QStringList{u"1|1|45555|오후권 대인"_s, u"1|2|50000|오후권 대인"_s,
-                                                             u"3|1|31889|오후권 대인"_s, u"3|2|35000|오후권 대인"_s}));
+                                                             u"3|1|31888.5|오후권 대인"_s, u"3|2|35000|오후권 대인"_s}));
     EXPECT_EQ(rows(u"SELECT DISTINCT TICKET_KIND, DAESO_CODE, DISP_TIME_FROM, TICKET_TYPE, U_EMP_NO FROM JB010MS "
                    "WHERE MENU_CODE = '50000009'"_s),
               QStringList{u"01|1|1200|01|E001"_s});
     EXPECT_EQ(dialog->rgr_FGrid->rowCount(), 4) << "the rows stay for another 적용";
     EXPECT_EQ(dialog->prbSave->value(), 0);
     EXPECT_TRUE(dialog->bbtClose->isEnabled());
+}
+
+// 45,555 at a rate of 85 is priced, shown and stored as 38,721.75.
+TEST_P(JZH005, SeasonPriceKeepsItsDecimalsThroughTheSave) {
+    exec(u"UPDATE ZX010MS SET ITEM3 = '85' WHERE HEAD = 'Z0014' AND DETAIL = '2'"_s);
+    open();
+    typePrice(dialog->edt_unit_amt1, 45555);
+    typePrice(dialog->edt_unit_amt2, 50000);
+    EXPECT_EQ(dialog->rgr_Grid->cellText(1, 1), u"38721.75"_s);
+    EXPECT_EQ(dialog->rgr_Grid->shownText(1, 1), u"38,721.75"_s);
+    EXPECT_EQ(dialog->rgr_Grid->shownText(1, 2), u"42,500"_s);
+    dialog->bbtCreate->click();
+    const int weekday = 2;  // season 1 weekday and weekend, then season 2
+    EXPECT_EQ(dialog->rgr_FGrid->cellText(weekday, u"MENU_ITEM1"_s), u"2"_s);
+    EXPECT_EQ(dialog->rgr_FGrid->shownText(weekday, dialog->rgr_FGrid->columnIndex(u"UNIT_AMT"_s)), u"38,721.75"_s);
+    messages.answer({true});
+    dialog->bbtStart->click();
+    EXPECT_EQ(messages.infos(), QStringList{u"자료를 정상적으로 저장했습니다."_s});
+    EXPECT_EQ(prices(u"5001"_s, u"50000009"_s).value(2), u"2|1|38721.75|오후권 대인"_s);
+    EXPECT_EQ(rows(u"SELECT UNIT_AMT FROM JB010MH WHERE MENU_CODE = '50000009' AND MENU_ITEM1 = '2' AND MENU_ITEM2 = '1'"_s),
+              QStringList{u"38721.75"_s});
 }
 
 // A class without a normal price gets no rows; a season without a rate stops the pricing.

@@ -160,17 +160,17 @@ TEST_P(JZH018, DiscountPolicyMenusShareOneNewCode) {
     messages.answer({});
     dialog->sbtMake->click();
     EXPECT_EQ(messages.infos(), QStringList{u"주말 (정상가) 금액이 0 원 입니다. 적용 할 수 없습니다."_s});
-    EXPECT_EQ(rateGrid().value(1), u"2|프리|8001||80%|1"_s) << "the weekday prices stay";
+    EXPECT_EQ(rateGrid().value(1), u"2|프리|8000.8||80%|1"_s) << "the weekday prices stay, with their decimals";
 
     dialog->edtAmt_02->setValue(12000);
     dialog->rgrFGrid->toggleCheck(2, TfrmJZH018::kRateChosen);  // season 3 left out
     dialog->sbtMake->click();
     EXPECT_EQ(preview(), (QStringList{u"500[신규생성]|1|1|주중|10001"_s, u"500[신규생성]|1|2|주말|12000"_s,
-                                      u"500[신규생성]|2|1|주중|8001"_s, u"500[신규생성]|2|2|주말|9600"_s}));
+                                      u"500[신규생성]|2|1|주중|8000.8"_s, u"500[신규생성]|2|2|주말|9600"_s}));
     save();
     EXPECT_EQ(dialog->result(), int(QDialog::Accepted));
     EXPECT_EQ(prices(u"5001"_s, u"50000003"_s), (QStringList{u"1|1|10001|오후권"_s, u"1|2|12000|오후권"_s,
-                                                             u"2|1|8001|오후권"_s, u"2|2|9600|오후권"_s}));
+                                                             u"2|1|8000.8|오후권"_s, u"2|2|9600|오후권"_s}));
     EXPECT_EQ(buttons().last(), u"1|2|50000003|2"_s);
 }
 

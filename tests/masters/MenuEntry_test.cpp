@@ -178,19 +178,17 @@ TEST_P(MenuSave, BadValuesAreRefusedWithTheirField) {
         EXPECT_EQ(refusal(entry, QLatin1String(c.gubun)), c.message);
     }
 
-    // A price with a fraction of a won, as a screen computing a season rate would pass it.
+    // A price with a fraction of a won, as the season-rate batch computes it, is stored with its
+    // decimals, its tax parts too, in the history as well.
     const NamedValues values = generalMenu(u"3001"_s, u"30000001"_s).callValues();
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) proc.setParam(it.key(), it.value());
     proc.setParam(u"PUNIT_AMT"_s, 38721.75);
+    proc.setParam(u"PNET_AMT"_s, 35201.59);
     proc.setParam(u"PGUBUN"_s, u"U"_s);
-    try {
-        proc.execProc();
-        ADD_FAILURE() << "a fraction of a won was stored";
-    } catch (const DbError& e) {
-        EXPECT_EQ(e.message(), u"[판매단가] 는 원 단위의 정수여야 합니다: 38721.75"_s);
-    }
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JB010MS"_s), QStringList{u"0"_s});
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JB010MH"_s), QStringList{u"0"_s});
+    proc.execProc();
+    EXPECT_EQ(rows(u"SELECT UNIT_AMT, NET_AMT, VAT_AMT FROM JB010MS"_s), QStringList{u"38721.75|35201.59|1091"_s});
+    EXPECT_EQ(rows(u"SELECT UNIT_AMT FROM JB010MH"_s), QStringList{u"38721.75"_s});
+    EXPECT_EQ(rows(u"SELECT SUM(UNIT_AMT) + 0.25 FROM JB010MS"_s), QStringList{u"38722"_s});
 }
 
 // Two workstations adding menus under one prefix at once: the second waits for the first's

@@ -39,18 +39,20 @@ const QList<ProcParamDef> kSaveParams = {
 // The next outlet code of a type from its sequence in ZX040MS (SEQ_GROUP = the type, SEQ_NO = the
 // last code handed out). The sequence row is written first, which locks it until the call ends:
 // a second workstation numbering the same type waits and then reads the code after this one.
-// A type without a sequence row starts after the highest code of its first digit. Codes already
-// taken are passed over; a type whose thousand is used up is refused.
+// A type without a sequence row starts after the highest code of its first digit; when several
+// workstations create that row at once, one insert wins and the others wait for it and number
+// after it. Codes already taken are passed over; a type whose thousand is used up is refused.
 QString nextOutletCode(ProcContext& p, const QString& type) {
     const int digit = type.at(0).digitValue();
     const QString prefix = type.left(1);
     const NamedValues group{{u"TYPE"_s, type}};
-    if (p.exec(u"UPDATE ZX040MS SET SEQ_NO = SEQ_NO WHERE SEQ_GROUP = :TYPE"_s, group) == 0) {
+    if (p.scalar(u"SELECT COUNT(*) FROM ZX040MS WHERE SEQ_GROUP = :TYPE"_s, group).toLongLong() == 0) {
         const QVariant highest = p.scalar(u"SELECT MAX(UPJANG_CODE) FROM JA010MS WHERE UPJANG_CODE LIKE :PREFIX"_s,
                                           {{u"PREFIX"_s, prefix + QLatin1Char('%')}});
-        p.exec(u"INSERT INTO ZX040MS (SEQ_GROUP, SEQ_NO) VALUES (:TYPE, :SEQ_NO)"_s,
+        p.exec(u"INSERT INTO ZX040MS (SEQ_GROUP, SEQ_NO) VALUES (:TYPE, :SEQ_NO) ON CONFLICT (SEQ_GROUP) DO NOTHING"_s,
                {{u"TYPE"_s, type}, {u"SEQ_NO"_s, highest.isNull() ? prefix + u"000"_s : highest.toString()}});
     }
+    p.exec(u"UPDATE ZX040MS SET SEQ_NO = SEQ_NO WHERE SEQ_GROUP = :TYPE"_s, group);
     RecordSet taken;
     p.select(taken, u"SELECT UPJANG_CODE FROM JA010MS WHERE UPJANG_CODE LIKE :PREFIX"_s,
              {{u"PREFIX"_s, prefix + QLatin1Char('%')}});

@@ -60,11 +60,12 @@ const Column kColumns[] = {
 
 QString caption(const Column& c) { return QString::fromUtf8(c.caption); }
 
-// "192.168.1  .10 " -> "192.168.1.10"; the bare mask -> empty; anything else is refused.
+// "192.168.1  .10 " -> "192.168.1.10"; the bare mask (an IP never typed) is kept as it stands;
+// anything else is refused.
 QString ipValue(ProcContext& p, const QString& masked) {
     QString ip = masked;
     ip.remove(QLatin1Char(' '));
-    if (ip.count(QLatin1Char('.')) == ip.size()) return {};
+    if (ip.count(QLatin1Char('.')) == ip.size()) return masked;
     static const QRegularExpression form(QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));
     const QRegularExpressionMatch m = form.match(ip);
     bool valid = m.hasMatch();

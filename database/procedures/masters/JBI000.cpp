@@ -24,7 +24,7 @@ enum class Kind {
     Date,      // yyyymmdd digits: required
     YesNo,     // "Y" or "N" when given
     Flag,      // "Y" or "N": required
-    Amount,    // whole won
+    Amount,    // won, a decimal
 };
 
 struct Column {
@@ -98,9 +98,12 @@ bool isKey(const Column& c) { return c.kind == Kind::Key; }
 QVariant columnValue(const ProcContext& p, const Column& c) {
     if (c.kind == Kind::Amount) {
         const double amount = p.number(param(c));
-        if (!std::isfinite(amount) || amount != std::floor(amount) || std::fabs(amount) > 1e15)
-            p.raise(QStringLiteral("[%1] 는 원 단위의 정수여야 합니다: %2").arg(caption(c), p.text(param(c))));
-        return qint64(amount);
+        if (!std::isfinite(amount) || std::fabs(amount) > 1e12)
+            p.raise(QStringLiteral("[%1] 는 금액이어야 합니다: %2").arg(caption(c), p.text(param(c))));
+        // Prices come in steps of 1/500 won at the finest: three decimals hold them exactly.
+        const double stored = std::round(amount * 1000) / 1000;
+        if (stored == std::trunc(stored)) return qint64(stored);
+        return stored;
     }
     const QString value = p.text(param(c)).trimmed();
     const bool required = c.kind == Kind::Key || c.kind == Kind::Required || c.kind == Kind::Date || c.kind == Kind::Flag;

@@ -31,14 +31,15 @@ QString required(const ProcContext& p, const char* name, const QString& caption)
 }
 
 // The price as whole won; empty counts as 0.
-qint64 priceOf(const ProcContext& p) {
+// The price in won; a menu's price may carry decimals (season prices in steps of 1/500 won).
+double priceOf(const ProcContext& p) {
     const QString text = p.text(param("AUNIT_AMT")).trimmed();
     if (text.isEmpty()) return 0;
     bool ok = false;
     const double amount = text.toDouble(&ok);
-    if (!ok || !std::isfinite(amount) || amount != std::floor(amount) || std::fabs(amount) > 1e15)
-        p.raise(QStringLiteral("[판매단가] 는 원 단위의 정수여야 합니다: ") + text);
-    return qint64(amount);
+    if (!ok || !std::isfinite(amount) || std::fabs(amount) > 1e12)
+        p.raise(QStringLiteral("[판매단가] 는 금액이어야 합니다: ") + text);
+    return std::round(amount * 1000) / 1000;
 }
 
 void requireType(ProcContext& p, const QString& outlet, const QString& code, int length, const QString& caption) {
@@ -92,11 +93,11 @@ void changeMenu(ProcContext& p, const QString& outlet) {
              {{QStringLiteral("UPJANG_CODE"), outlet}, {QStringLiteral("MENU_CODE"), code}});
     if (rows.isEmpty()) p.raise(QStringLiteral("변경할 메뉴가 없습니다. (영업장 %1, 메뉴코드 %2)").arg(outlet, code));
 
-    const qint64 price = priceOf(p);
+    const double price = priceOf(p);
     const int priceColumn = rows.fieldIndex(QStringLiteral("UNIT_AMT"));
     bool knownPrice = false;
     for (int r = 0; r < rows.recordCount(); ++r)
-        knownPrice = knownPrice || FieldValue(rows.cell(r, priceColumn)).asInt64() == price;
+        knownPrice = knownPrice || std::fabs(FieldValue(rows.cell(r, priceColumn)).asFloat() - price) < 0.0005;
     if (rows.recordCount() > 1 && !knownPrice)
         p.raise(QStringLiteral("가격이 여러 개인 메뉴(%1)의 판매금액은 메뉴 등록 화면에서 변경하십시오.").arg(code));
 

@@ -83,9 +83,10 @@ NamedValues auditValues(const ProcContext& p) {
 void startSeasonYear(ProcContext& p) {
     NamedValues values = auditValues(p);
     values.insert(QStringLiteral("SEASON_YEAR"), seasonYearOf(p));
+    // A year that has prices already keeps them: the screen starts a year after every search
+    // that finds nothing, a narrower one too.
     if (p.scalar(QStringLiteral("SELECT COUNT(*) FROM KM010MS WHERE SEASON_YEAR = :SEASON_YEAR"), values).toLongLong() > 0)
-        p.raise(QStringLiteral("시즌년도 %1 의 요금이 이미 있습니다. 다시 조회하십시오.")
-                    .arg(values.value(QStringLiteral("SEASON_YEAR")).toString()));
+        return;
 
     // Every sale phase needs its period ("yyyymmdd" from and to).
     const qint64 phases = p.scalar(QStringLiteral("SELECT COUNT(*) FROM ZX010MS WHERE HEAD = 'K0042' AND DETAIL > ' '")).toLongLong();
