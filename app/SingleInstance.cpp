@@ -6,6 +6,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QEvent>
 #include <QWidget>
 
 namespace {
@@ -81,11 +82,49 @@ void SingleInstance::acceptConnection() {
     }
 }
 
+namespace {
+
+// Remembers whether a window was maximised or full-screen before it was minimised: a window
+// manager that minimises a window reports only "minimised".
+class RestoreStateTracker : public QObject {
+public:
+    explicit RestoreStateTracker(QWidget* window) : QObject(window), m_state(window->windowState()) {
+        setObjectName(QStringLiteral("restoreStateTracker"));
+        window->installEventFilter(this);
+    }
+    Qt::WindowStates state() const { return m_state & (Qt::WindowMaximized | Qt::WindowFullScreen); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange) {
+            const Qt::WindowStates now = static_cast<QWidget*>(watched)->windowState();
+            if (!(now & Qt::WindowMinimized)) m_state = now;
+        }
+        return false;
+    }
+
+private:
+    Qt::WindowStates m_state;
+};
+
+}  // namespace
+
+void SingleInstance::trackRestoreState(QWidget* window) {
+    if (window && !window->findChild<RestoreStateTracker*>(QString(), Qt::FindDirectChildrenOnly))
+        new RestoreStateTracker(window);
+}
+
 void SingleInstance::raiseMainWindow() {
     guard([] {
         QWidget* window = applicationMainWindow();
         if (!window || !window->isVisible()) return;
-        if (window->isMinimized()) window->showNormal();
+        if (window->isMinimized()) {
+            Qt::WindowStates state = window->windowState() & ~Qt::WindowMinimized;
+            if (auto* tracker = window->findChild<RestoreStateTracker*>(QString(), Qt::FindDirectChildrenOnly))
+                state |= tracker->state();
+            window->setWindowState(state);
+            window->show();
+        }
         window->raise();
         window->activateWindow();
     });

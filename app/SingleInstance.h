@@ -3,6 +3,7 @@
 #include <QString>
 
 class QLocalServer;
+class QWidget;
 
 // Keeps the program to one running instance per user. The first instance listens on a local
 // socket of the given name; a later start finds it there, asks it to bring its main window to
@@ -22,8 +23,11 @@ public:
     // The socket's full path: the user's runtime folder and the name.
     QString serverPath() const { return m_path; }
 
-    // Brings the application's main window to the front; nothing happens without one.
+    // Brings the application's main window to the front; nothing happens without one. A
+    // minimised window comes back maximised when it was so before (see trackRestoreState).
     static void raiseMainWindow();
+    // Lets the window remember its maximised state across being minimised.
+    static void trackRestoreState(QWidget* window);
 
 signals:
     // A later start asked this instance to come to the front.

@@ -2,6 +2,7 @@
 #include "app/ZZC010.h"
 #include "app/ZZD000.h"
 #include "framework/Guard.h"
+#include "framework/QtKorean.h"
 #include "shell/Startup.h"
 #include <QApplication>
 #include <QPointer>
@@ -11,6 +12,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavo_J"));
+    installQtKoreanTranslation();
 
     // A second start brings the running instance to the front and ends: no splash, no window,
     // no database.
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
 
     int exitCode = 1;
     if (mayRun) {
+        SingleInstance::trackRestoreState(mainWindow);
         mainWindow->show();
         exitCode = app.exec();
     }

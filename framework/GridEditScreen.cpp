@@ -32,8 +32,8 @@ const QString kRowId = QStringLiteral("RowID");
 const QColor kReadOnlyColumn{0xEC, 0xEB, 0xEC};
 const QColor kGridLines{0xC0, 0xC0, 0xC0};
 const QColor kFooterFont{0x00, 0x00, 0xFF};
-// Footer values keep their fractions (an average, a sum of decimals).
-const QString kFooterFormat = QStringLiteral("#,##0.####");
+// Footer values are shown as whole numbers; a fraction is rounded, not dropped to 0.
+const QString kFooterFormat = QStringLiteral("#,##0");
 // The fill-down block is painted only this far.
 constexpr int kBlockPaintLimit = 255;
 

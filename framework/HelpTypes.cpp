@@ -12,6 +12,9 @@ namespace {
 // The outlet types the user may see: his team codes for this module.
 const QString kVisible = QStringLiteral("SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO AND PROJECT_ID = 'KAVO_J'");
 
+// The direct checks of the first outlet lists take the user's team codes of every module.
+const QString kTeamsOfAnyModule = QStringLiteral("(SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO)");
+
 // The visible types that belong to one menu-screen group of the outlet-type codes.
 QString visibleOfScreenGroup(const char* group) {
     return kVisible + QStringLiteral(" INTERSECT SELECT DETAIL FROM ZX010MS WHERE HEAD = 'J0003' AND ITEM1 = '%1'")
@@ -47,14 +50,14 @@ QList<OutletHelpVariant> buildOutletVariants() {
     // Every outlet of the user's types.
     const QString all = QStringLiteral("SELECT A.UPJANG_CODE, A.UPJANG_NAME, A.UPJANG_TYPE FROM JA010MS A "
                                        "WHERE A.UPJANG_TYPE IN ") + vis;
-    const QString allDirect = QStringLiteral("SELECT {N} FROM {T} WHERE {C} = :CODE AND UPJANG_TYPE IN ") + vis;
+    const QString allDirect = QStringLiteral("SELECT {N} FROM {T} WHERE {C} = :CODE AND UPJANG_TYPE IN ") + kTeamsOfAnyModule;
 
     // Outlets with POS menu groups.
     const QString groups = QStringLiteral("SELECT A.UPJANG_CODE, B.UPJANG_NAME, B.UPJANG_TYPE FROM JB030MS A, JA010MS B "
                                           "WHERE A.UPJANG_CODE = B.UPJANG_CODE AND B.UPJANG_TYPE IN ") + vis;
     const QString groupsDirect = QStringLiteral("SELECT A.UPJANG_CODE, B.{N} FROM JB030MS A, {T} B "
                                                 "WHERE A.UPJANG_CODE = B.UPJANG_CODE AND A.{C} = :CODE "
-                                                "AND B.UPJANG_TYPE IN ") + vis;
+                                                "AND B.UPJANG_TYPE IN ") + kTeamsOfAnyModule;
 
     // Outlets of the rooms (3) and ski (4) menu screens.
     const auto screenGroup = [&](const char* group) {
@@ -93,13 +96,13 @@ QList<OutletHelpVariant> buildOutletVariants() {
     for (int v : {8, 9, 51}) out.append(outletVariant(v, withPos, byA, groupA3, withPosDirect, v != 9));
     out.append(outletVariant(10, withPos + hotelDepartments, byA, groupA3,
                              QStringLiteral("SELECT UPJANG_CODE, {N} FROM {T} WHERE {C} = :CODE "
-                                            "AND DEPT_CODE4 IN ('0034', '0035') AND UPJANG_TYPE IN ") + vis));
+                                            "AND DEPT_CODE4 IN ('0034', '0035')")));
 
     // Variant 11 lists the general outlets but type 30; its search looks among the general
     // outlets that have a POS and belong to neither hotel department.
     OutletHelpVariant general = outletVariant(11, generalNo30, byA, orderA,
                                               QStringLiteral("SELECT UPJANG_CODE, {N} FROM {T} WHERE {C} = :CODE "
-                                                             "AND UPJANG_TYPE NOT IN ('30') AND UPJANG_TYPE IN ") + vis);
+                                                             "AND UPJANG_TYPE NOT IN ('30')"));
     general.searchSql = QStringLiteral("SELECT A.UPJANG_CODE, A.UPJANG_NAME, A.UPJANG_TYPE FROM JA010MS A, JA010DT B "
                                        "WHERE A.UPJANG_TYPE IN (") + visibleOfScreenGroup("1") +
                         QStringLiteral(") AND A.UPJANG_CODE = B.UPJANG_CODE AND A.DEPT_CODE4 NOT IN ('0034', '0035') AND ") +
@@ -243,13 +246,13 @@ QList<CodeHelpType> buildCodeTypes() {
     out.append(places);
     out.append(fixedCodeType(70, "J0020", QStringLiteral("ITEM1 = 'Y'")));
 
-    // Menu groups and menus of helpOutletCode. A group number is checked within that outlet.
+    // Menu groups and menus of helpOutletCode; a typed group number is checked on its own.
     const QString groups = QStringLiteral("SELECT MENU_GROUP_NO, MENU_GROUP_NAME FROM JB030MS WHERE UPJANG_CODE = :OUTLET");
     out.append(otherType(7, "[ 메뉴분류구분 ]", "메뉴분류코드", "메뉴분류명", groups + QStringLiteral(" ORDER BY MENU_GROUP_NO"),
                          groups + QStringLiteral(" AND ") +
                              anywhere(QStringLiteral("CAST(MENU_GROUP_NO AS VARCHAR(10))"), QStringLiteral("MENU_GROUP_NAME")) +
                              QStringLiteral(" ORDER BY MENU_GROUP_NO"),
-                         QStringLiteral("SELECT {N} FROM {T} WHERE {G} = :CODE_NUMBER AND UPJANG_CODE = :OUTLET")));
+                         QStringLiteral("SELECT {N} FROM {T} WHERE {G} = :CODE_NUMBER")));
     out.append(otherType(8, "[ 메    뉴 ]", "메뉴코드", "메뉴  명",
                          QStringLiteral("SELECT MENU_CODE, MENU_NAME FROM JB010MS WHERE UPJANG_CODE = :OUTLET "
                                         "GROUP BY MENU_CODE, MENU_NAME ORDER BY MENU_CODE"),

@@ -6,19 +6,16 @@
 
 namespace {
 
-const QString kVisibleTypes =
-    QStringLiteral("UPJANG_TYPE IN (SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO AND PROJECT_ID = 'KAVO_J')");
-
 QString statementOf(const QString& mode) {
     if (mode == QLatin1String("0"))
-        return QStringLiteral("SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS WHERE USE_YN = 'Y' AND ") + kVisibleTypes +
-               QStringLiteral(" ORDER BY UPJANG_NAME, UPJANG_CODE");
+        return QStringLiteral("SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS WHERE USE_YN = 'Y' "
+                              "ORDER BY UPJANG_NAME, UPJANG_CODE");
     if (mode == QLatin1String("8"))
         return QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = 'A0027' "
                               "AND DETAIL LIKE :COUPON_GUBUN ESCAPE '\\' AND ITEM1 = 'Y' ORDER BY DETAIL");
     if (mode == QLatin1String("10"))
         return QStringLiteral("SELECT MEMBER_NO, MEMBER_NAME FROM BA040MS WHERE MEMBER_NO LIKE '1%' "
-                              "AND USE_DATE_TO >= :TODAY AND MEMBER_NAME LIKE :MEMBER_NAME ORDER BY MEMBER_NO");
+                              "AND USE_DATE_TO >= :TODAY AND MEMBER_NAME LIKE :MEMBER_NAME ESCAPE '\\' ORDER BY MEMBER_NO");
     if (mode == QLatin1String("11"))
         return QStringLiteral("SELECT TYPE_CODE, TYPE_NAME FROM JB020MS WHERE UPJANG_CODE = :UPJANG_CODE "
                               "AND LENGTH(TYPE_CODE) = 2 ORDER BY TYPE_CODE");
@@ -27,7 +24,7 @@ QString statementOf(const QString& mode) {
                               "AND LENGTH(TYPE_CODE) = 4 AND SUBSTR(TYPE_CODE, 1, 2) = :TYPE_CODE ORDER BY TYPE_CODE");
     if (mode == QLatin1String("509"))
         return QStringLiteral("SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS WHERE MIS_ETC_SUM_CODE = 'Y' "
-                              "AND USE_YN = 'Y' AND ") + kVisibleTypes + QStringLiteral(" ORDER BY UPJANG_CODE");
+                              "AND USE_YN = 'Y' ORDER BY UPJANG_CODE");
     if (mode == QLatin1String("5097") || mode == QLatin1String("5099"))
         return QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = '%1' AND ITEM6 = 'Y' ORDER BY DETAIL")
             .arg(mode == QLatin1String("5097") ? QLatin1String("Z0015") : QLatin1String("Z0014"));

@@ -103,19 +103,10 @@ void HelpTrigger(int key, QString& trigger) {
         trigger = kCheckCode;
 }
 
+// Every key pressed in a code edit goes through the look-up (F1 and Enter look up, any other key
+// clears the name); Tab moves the focus before the edit sees it.
 bool isHelpKeyPress(const QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_F1:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete: return true;
-    default: break;
-    }
-    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)) return true;
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    const QString text = event->text();
-    return !text.isEmpty() && text.at(0).isPrint();
+    return event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab;
 }
 
 void OpenOutletHelp(int& key, const QString& helpTypeText, const QString& variantText, QString& result,

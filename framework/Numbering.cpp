@@ -114,9 +114,9 @@ QString NextPrefixedNumber(int width, const QString& numberPart, const QString& 
     const NamedValues values{{QStringLiteral("NUM_FROM"), number.from},     {QStringLiteral("NUM_LEN"), number.length},
                              {QStringLiteral("PREFIX_FROM"), head.from},    {QStringLiteral("PREFIX_LEN"), head.length},
                              {QStringLiteral("PREFIX"), prefix},            {QStringLiteral("WIDTH"), width}};
+    // The highest number padded to the width; past the width's last number it grows a digit
+    // (999999 at width 6 gives 1000000).
     const QString next = QString::number(highestOf(widthTest, values).number + 1);
-    if (next.size() > width)
-        throw DbError(QStringLiteral("%1 로 시작하는 번호를 모두 사용하여 새 번호를 만들 수 없습니다.").arg(prefix));
     return prefix + next.rightJustified(width, u'0');
 }
 

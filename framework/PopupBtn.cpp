@@ -203,18 +203,46 @@ void TfrmPopupWnd::open(const NamedValues& params) {
     FormShow();
 }
 
-// The rows of the statement itself, filtered by the chosen column. The statement is searched
-// as a whole, so that its own conditions (OR, several lines, GROUP BY) stay as they are.
+// The statement rebuilt with a condition on the chosen column, placed by the statement's lines:
+// a WHERE line before the last GROUP BY (else ORDER BY) line or at the end when the statement
+// has no WHERE line; otherwise an AND line after its last AND line (when that comes after the
+// last FROM and WHERE lines) or right after the last WHERE line. Keywords on the first line do
+// not count. The typed text is bound, the column name checked.
+static QStringList searchStatement(QStringList lines, const QString& column, const QString& param) {
+    int from = -1, where = -1, andLine = -1, groupBy = -1, orderBy = -1;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QString line = lines[i].toLower();
+        if (line.contains(QLatin1String("from "))) from = i;
+        if (line.contains(QLatin1String("where "))) where = i;
+        if (line.contains(QLatin1String("and "))) andLine = i;
+        if (line.contains(QLatin1String("group by"))) groupBy = i;
+        if (line.contains(QLatin1String("order by"))) orderBy = i;
+    }
+    const QString condition =
+        QStringLiteral("CAST(%1 AS VARCHAR(4000)) LIKE :%2 ESCAPE '\\'").arg(searchColumn(column), param);
+    if (where < 0) {
+        const QString line = QStringLiteral("WHERE ") + condition;
+        if (groupBy >= 0)
+            lines.insert(groupBy, line);
+        else if (orderBy >= 0)
+            lines.insert(orderBy, line);
+        else
+            lines.append(line);
+    } else if (andLine > from && andLine > where) {
+        lines.insert(andLine + 1, QStringLiteral("AND ") + condition);
+    } else {
+        lines.insert(where + 1, QStringLiteral("AND ") + condition);
+    }
+    return lines;
+}
+
 void TfrmPopupWnd::search() {
     const int column = ComboBox->currentIndex();
-    const QString text = Edit->text();
-    const QString statement = SQLLines.join(QLatin1Char('\n'));
-    if (text.isEmpty() || column < 0 || column >= cdsPopup.fieldCount()) {
-        runQuery(statement);
+    if (column < 0 || column >= cdsPopup.fieldCount()) {
+        runQuery(SQLLines.join(QLatin1Char('\n')));
         return;
     }
-    runQuery(QStringLiteral("SELECT * FROM (\n%1\n) Q WHERE CAST(Q.%2 AS VARCHAR(4000)) LIKE :%3 ESCAPE '\\'")
-                 .arg(statement, searchColumn(cdsPopup.fieldName(column)), kFindText));
+    runQuery(searchStatement(SQLLines, cdsPopup.fieldName(column), kFindText).join(QLatin1Char('\n')));
 }
 
 // Opens the statement into the grid; on an error the grid keeps what it showed.

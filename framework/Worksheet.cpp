@@ -46,17 +46,19 @@ bool writeSheet(const QString& fileName, const std::function<void(WorksheetWrite
     return file.commit();
 }
 
-// The numeric value of a grid cell; false for an empty cell or one that holds no number.
+// The numeric value of a grid cell: 0 for an empty cell; false for one that holds no number.
 bool cellNumber(const QVariant& value, double* number) {
-    if (value.isNull()) return false;
+    *number = 0;
+    if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty())) return true;
     bool ok = false;
     *number = value.toDouble(&ok);
     return ok && std::isfinite(*number);
 }
 
-// A whole number as a result set's text shows it: digits with an optional leading "-".
+// A whole number as a result set's text shows it: digits with an optional leading "-", or
+// nothing at all (written as 0). A lone "-" holds no number and stays text.
 bool isWholeNumberText(const QString& text) {
-    return !text.isEmpty() && text != QStringLiteral("-") && text == DigitsOnly(text);
+    return text != QStringLiteral("-") && text == DigitsOnly(text);
 }
 
 QString exportGrid(const WorksheetSource& grid, const QString& title, bool askFileName,

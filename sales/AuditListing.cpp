@@ -67,16 +67,16 @@ void AuditListing::setOutputsEnabled(bool on) {
         control->setEnabled(on);
 }
 
-void AuditListing::openListing(const QString& sql, const NamedValues& ownConditions) {
+void AuditListing::openListing(const std::function<QString(const QString&)>& sqlWith, QueryConditions conditions) {
     cdsQuery.close();
-    qryQuery.setSql(sql);
-    qryQuery.setParam(QStringLiteral("SALE_DATE_FROM"), dateParam(med_from_sale_date));
-    qryQuery.setParam(QStringLiteral("SALE_DATE_TO"), dateParam(med_to_sale_date));
-    qryQuery.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text().trimmed());
-    qryQuery.setParam(QStringLiteral("POS_NO"), edt_search_pos_no->text().trimmed());
-    qryQuery.setParam(QStringLiteral("BILL_NO"), edt_search_bill_no->text().trimmed());
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
-    for (auto it = ownConditions.constBegin(); it != ownConditions.constEnd(); ++it) qryQuery.setParam(it.key(), it.value());
+    conditions.bind(QStringLiteral("SALE_DATE_FROM"), dateParam(med_from_sale_date))
+        .bind(QStringLiteral("SALE_DATE_TO"), dateParam(med_to_sale_date))
+        .given(edt_search_upjang_code->text().trimmed(), QStringLiteral("A.UPJANG_CODE = :UPJANG_CODE"),
+               QStringLiteral("UPJANG_CODE"))
+        .given(ledgerPosNo(edt_search_pos_no->text().trimmed()), QStringLiteral("A.POS_NO = :POS_NO"), QStringLiteral("POS_NO"))
+        .given(edt_search_bill_no->text().trimmed(), QStringLiteral("A.BILL_NO = :BILL_NO"), QStringLiteral("BILL_NO"));
+    qryQuery.setSql(sqlWith(conditions.sql()));
+    conditions.bindTo(qryQuery);
     try {
         WaitCursor hourglass;
         cdsQuery.open();
@@ -109,15 +109,18 @@ void AuditListing::bbtPreviewClick(QObject* sender) {
     printListing(false);
 }
 
-void AuditListing::runLayout(TfrmZZP010& layout, const QString& title, const QString& sql, bool toPrinter) {
+void AuditListing::runLayout(TfrmZZP010& layout, const QString& title,
+                             const std::function<QString(const QString&)>& sqlWith, bool toPrinter) {
     layout.qrlTitle->setCaption(title);
     addPeriodLabel(&layout)->setCaption(periodCaption(saleDates()));
     layout.qrlCondition->setCaption(QString());
-    layout.qryQuery.setSql(sql);
-    layout.qryQuery.setParam(QStringLiteral("SALE_DATE_FROM"), dateParam(med_from_sale_date));
-    layout.qryQuery.setParam(QStringLiteral("SALE_DATE_TO"), dateParam(med_to_sale_date));
-    layout.qryQuery.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text().trimmed());
-    layout.qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
+    QueryConditions conditions;
+    conditions.period(QStringLiteral("A.SALE_DATE"), dateParam(med_from_sale_date), dateParam(med_to_sale_date))
+        .given(edt_search_upjang_code->text().trimmed(), QStringLiteral("A.UPJANG_CODE = :UPJANG_CODE"),
+               QStringLiteral("UPJANG_CODE"))
+        .bind(QStringLiteral("EMP_NO"), userId);
+    layout.qryQuery.setSql(sqlWith(conditions.sql()));
+    conditions.bindTo(layout.qryQuery);
     {
         WaitCursor hourglass;
         layout.qryQuery.open();

@@ -1,4 +1,6 @@
 #pragma once
+#include "sales/LineListing.h"
+#include <functional>
 #include "framework/ZZS020.h"
 
 class MaskEdit;
@@ -33,10 +35,10 @@ public:
 protected:
     AuditListing(QWidget* parent, const QString& formName, const QString& outletCaption);
 
-    // The listing's query into cdsQuery, with the conditions every audit listing has and the
-    // listing's own bound. An empty result is reported and closed; a database error is reported
-    // and travels on.
-    void openListing(const QString& sql, const NamedValues& ownConditions = {});
+    // The listing's query into cdsQuery: the statement with the conditions given (those every
+    // audit listing has and the listing's own; the period is always bound). An empty result is
+    // reported and closed; a database error is reported and travels on.
+    void openListing(const std::function<QString(const QString&)>& sqlWith, QueryConditions conditions = {});
     // The workbook export: every grid column's title (hidden ones too) on yellow in row 1, each
     // line's texts from row 2, opened with the spreadsheet program.
     void exportToWorkbook();
@@ -44,7 +46,8 @@ protected:
     virtual void printListing(bool toPrinter) = 0;
     // Sets the layout's title and period, binds its query to the period, outlet and user, then
     // prints or previews it.
-    void runLayout(TfrmZZP010& layout, const QString& title, const QString& sql, bool toPrinter);
+    void runLayout(TfrmZZP010& layout, const QString& title, const std::function<QString(const QString&)>& sqlWith,
+                   bool toPrinter);
 
     // The keys of the condition fields; a listing's own fields come to conditionKeyPress first.
     bool editFieldKeyPress(QWidget* field, QKeyEvent* event) override;

@@ -57,15 +57,6 @@ NumberEdit* makeAmountEdit(QWidget* parent, const QString& name) {
     return edit;
 }
 
-// One value of a statement: empty when there is no row.
-QString firstValue(const QString& sql, const NamedValues& values) {
-    SqlQuery query;
-    query.setSql(sql);
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it) query.setParam(it.key(), it.value());
-    query.open();
-    return query.isEmpty() ? QString() : query.cellText(0, 0);
-}
-
 }  // namespace
 
 TfrmJCI010::TfrmJCI010(QWidget* parent) : TfrmZZI020(parent, u"frmJCI010"_s) {
@@ -298,39 +289,16 @@ void TfrmJCI010::bbtAddClick(QObject* sender) {
     edt_upjang_code->setFocus(Qt::OtherFocusReason);
 }
 
-// What a sale needs before it is booked: a valid date, an outlet without POS, one of its menus
-// and an amount and quantity.
+// What a sale needs before it is booked: a valid date, an outlet and a menu. The outlet's kind
+// and the amounts are booked as entered.
 void TfrmJCI010::checkEntries() {
     if (med_sale_date->isBlank()) requireEntry({}, fieldLabel(u"판매일자"_s), med_sale_date);
     if (!IsDateText(med_sale_date->maskedText())) {
         med_sale_date->setFocus(Qt::OtherFocusReason);
         silentAbort();
     }
-    const QString outlet = edt_upjang_code->text().trimmed();
-    requireEntry(outlet, fieldLabel(u"영업장 코드"_s), edt_upjang_code);
+    requireEntry(edt_upjang_code->text().trimmed(), fieldLabel(u"영업장 코드"_s), edt_upjang_code);
     requireEntry(edt_menu_code->text(), fieldLabel(u"메뉴 코드"_s), edt_menu_code);
-    if (firstValue(u"SELECT ETC_FLAG FROM JA010MS WHERE UPJANG_CODE = :UPJANG_CODE"_s, {{u"UPJANG_CODE"_s, outlet}}) != u"Y") {
-        ShowInfo(u"["_s + outlet + u"] 은(는) POS 가 없는 기타 영업장이 아닙니다."_s);
-        edt_upjang_code->setFocus(Qt::OtherFocusReason);
-        silentAbort();
-    }
-    if (firstValue(u"SELECT MENU_CODE FROM JB010MS WHERE UPJANG_CODE = :UPJANG_CODE AND MENU_CODE = :MENU_CODE LIMIT 1"_s,
-                   {{u"UPJANG_CODE"_s, outlet}, {u"MENU_CODE"_s, edt_menu_code->text().trimmed()}})
-            .isEmpty()) {
-        ShowInfo(u"["_s + edt_menu_code->text().trimmed() + u"] 은(는) 이 영업장의 메뉴가 아닙니다."_s);
-        edt_menu_code->setFocus(Qt::OtherFocusReason);
-        silentAbort();
-    }
-    if (ned_sale_amt->value() == 0) {
-        ShowInfo(u"판매 금액을 입력 하십시오."_s);
-        ned_sale_amt->setFocus(Qt::OtherFocusReason);
-        silentAbort();
-    }
-    if (ned_sale_qty->value() == 0) {
-        ShowInfo(u"판매 수량을 입력 하십시오."_s);
-        ned_sale_qty->setFocus(Qt::OtherFocusReason);
-        silentAbort();
-    }
 }
 
 // The line and its cash payment, in the caller's transaction: the line opens the bill and the
@@ -379,8 +347,9 @@ void TfrmJCI010::bbtSaveClick(QObject* sender) {
     bbtSearchClick(bbtSearch);
 }
 
-// The sale of the current list row goes, its line and its payment, addressed by the row's own
-// date, outlet, POS and bill.
+// The sale of the current list row goes, its line and its payment: the date and outlet of the
+// input fields and the row's bill. The row's POS is passed too, so that the bill of the same
+// number on another POS of the outlet stays.
 void TfrmJCI010::bbtDeleteClick(QObject* sender) {
     TfrmZZI020::bbtDeleteClick(sender);
     const int row = rgrGrid->currentRow();
@@ -389,8 +358,8 @@ void TfrmJCI010::bbtDeleteClick(QObject* sender) {
         return;
     }
     InputSave remove(dbxstdProc, InputSave::Delete, this);
-    remove.addCall(u"D"_s, {{u"PSALE_DATE"_s, rgrGrid->cellText(row, u"SALE_DATE"_s)},
-                            {u"PUPJANG_CODE"_s, rgrGrid->cellText(row, u"UPJANG_CODE"_s)},
+    remove.addCall(u"D"_s, {{u"PSALE_DATE"_s, UndashDate(med_sale_date->maskedText())},
+                            {u"PUPJANG_CODE"_s, edt_upjang_code->text().trimmed()},
                             {u"PPOS_NO"_s, rgrGrid->cellText(row, u"POS_NO"_s)},
                             {u"PBILL_NO"_s, rgrGrid->cellText(row, u"BILL_NO"_s)}});
     dbxstdProc.clearValues();

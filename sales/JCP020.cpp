@@ -1,4 +1,5 @@
 #include "sales/JCP020.h"
+#include "sales/LineListing.h"
 #include "framework/NumberFormat.h"
 
 using namespace Qt::StringLiterals;
@@ -24,25 +25,23 @@ const Column kColumns[] = {
 
 }  // namespace
 
-const QString& TfrmJCP020::linesSql() {
-    static const QString sql =
+QString TfrmJCP020::linesSql(const QString& conditions) {
+    return
         u"SELECT A.SALE_DATE, A.POS_NO, A.BILL_NO, A.BILL_SEQ,"
         " COALESCE(M.MENU_NAME, '') || '(' || COALESCE(A.MENU_CODE, '') || ')' AS MENU_INFO,"
         " D.DETAIL_NAME AS DAESO_NAME, T.DETAIL_NAME AS TICKET_NAME, A.SALE_QTY, A.SALE_AMT,"
         " CASE WHEN TRIM(A.SALE_YN) <> 'Y' THEN 'VOID' WHEN A.SALE_QTY < 0 THEN '반품'"
         " WHEN A.SALE_QTY > 0 THEN '판매' ELSE '' END AS GUBUN, A.SALE_YN"
         " FROM IA010MS A"
-        " LEFT JOIN (SELECT UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4,"
+        " JOIN (SELECT UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4,"
         "  MAX(MENU_NAME) AS MENU_NAME, MAX(DAESO_CODE) AS DAESO_CODE FROM JB010MS"
         "  GROUP BY UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4) M"
         "  ON M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE AND M.MENU_ITEM1 = A.MENU_ITEM1"
         "  AND M.MENU_ITEM2 = A.MENU_ITEM2 AND M.MENU_ITEM3 = A.MENU_ITEM3 AND M.MENU_ITEM4 = A.MENU_ITEM4"
         " LEFT JOIN ZX010MS D ON D.HEAD = 'J0006' AND D.DETAIL = M.DAESO_CODE"
         " LEFT JOIN ZX010MS T ON T.HEAD = 'I0005' AND T.DETAIL = A.TICKET_KIND"
-        " WHERE (:SALE_DATE IS NULL OR A.SALE_DATE = :SALE_DATE) AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
-        " AND (:POS_NO IS NULL OR A.POS_NO = :POS_NO)"
-        " ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ"_s;
-    return sql;
+        " WHERE 1 = 1"_s +
+           conditions + u" ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ"_s;
 }
 
 TfrmJCP020::TfrmJCP020(QObject* parent) : TfrmZZP020(u"frmJCP020"_s, parent) {
@@ -75,10 +74,12 @@ TfrmJCP020::TfrmJCP020(QObject* parent) : TfrmZZP020(u"frmJCP020"_s, parent) {
 
 void TfrmJCP020::LoadLines(const QString& saleDate, const QString& outlet, const QString& pos) {
     qryQuery.close();
-    qryQuery.setSql(linesSql());
-    qryQuery.setParam(u"SALE_DATE"_s, saleDate);
-    qryQuery.setParam(u"UPJANG_CODE"_s, outlet);
-    qryQuery.setParam(u"POS_NO"_s, pos);
+    QueryConditions conditions;
+    conditions.given(saleDate, u"A.SALE_DATE = :SALE_DATE"_s, u"SALE_DATE"_s)
+        .given(outlet, u"A.UPJANG_CODE = :UPJANG_CODE"_s, u"UPJANG_CODE"_s)
+        .given(pos, u"A.POS_NO = :POS_NO"_s, u"POS_NO"_s);
+    qryQuery.setSql(linesSql(conditions.sql()));
+    conditions.bindTo(qryQuery);
     qryQuery.open();
     qint64 quantity = 0, amount = 0;
     const int qty = qryQuery.fieldIndex(u"SALE_QTY"_s), amt = qryQuery.fieldIndex(u"SALE_AMT"_s);

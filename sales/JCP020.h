@@ -19,5 +19,5 @@ public:
 
     // The statement of the lines: one row per line with MENU_INFO (menu name with its code),
     // DAESO_NAME, TICKET_NAME and the status GUBUN.
-    static const QString& linesSql();
+    static QString linesSql(const QString& conditions);
 };

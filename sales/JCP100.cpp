@@ -1,5 +1,4 @@
 #include "sales/JCP100.h"
-#include "framework/NumberFormat.h"
 #include "sales/LineListing.h"
 
 namespace {
@@ -17,12 +16,6 @@ const PrintColumn kColumns[] = {
     {"판매자", "EMP_NAME", 18, PrintAlign::Center},
     {"", "REMARKS", 28, PrintAlign::Left},
 };
-
-qint64 total(const PrintRecord& records, const QString& field) {
-    qint64 sum = 0;
-    for (int row = records.first; row <= records.last; ++row) sum += records.value(row, field).toLongLong();
-    return sum;
-}
 
 }  // namespace
 
@@ -46,13 +39,9 @@ TfrmJCP100::TfrmJCP100(QObject* parent) : TfrmZZP020(QStringLiteral("frmJCP100")
         if (field == u"MENU_INFO")
             summary->addLabel(QStringLiteral("qrlTotal"), QStringLiteral("합      계"), under, PrintAlign::Center);
         if (field == u"SALE_QTY")
-            qreQtyTotal = summary->addExpr(QStringLiteral("qreQtyTotal"), [](const PrintRecord& r) {
-                return QString::number(total(r, QStringLiteral("SALE_QTY")));
-            }, under, PrintAlign::Right);
+            qrlQtyTotal = summary->addLabel(QStringLiteral("qrlQtyTotal"), QStringLiteral("0"), under, PrintAlign::Right);
         if (field == u"SALE_AMT")
-            qreAmtTotal = summary->addExpr(QStringLiteral("qreAmtTotal"), [](const PrintRecord& r) {
-                return NumberFormat::format(double(total(r, QStringLiteral("SALE_AMT"))), QStringLiteral("#,##0"));
-            }, under, PrintAlign::Right);
+            qrlAmtTotal = summary->addLabel(QStringLiteral("qrlAmtTotal"), QStringLiteral("0"), under, PrintAlign::Right);
         x += c.width;
     }
 }

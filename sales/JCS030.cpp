@@ -144,10 +144,11 @@ TfrmJCS030::Conditions TfrmJCS030::currentConditions() const {
 
 void TfrmJCS030::bindReport(SqlQuery& query, const Conditions& c) const {
     const MenuReportVariant& variant = menuReportVariant(c.variant);
-    query.setSql(variant.sql());
+    const bool everyOutlet = c.outlet.trimmed().isEmpty();
+    query.setSql(variant.sql(everyOutlet));
     query.setParam(QStringLiteral("SALE_DATE_FROM"), c.dateFrom);
     query.setParam(QStringLiteral("SALE_DATE_TO"), c.dateTo);
-    query.setParam(QStringLiteral("UPJANG_CODE"), c.outlet);
+    if (!everyOutlet) query.setParam(QStringLiteral("UPJANG_CODE"), c.outlet);
     query.setParam(QStringLiteral("MENU_CODE"), c.menu);
     query.setParam(QStringLiteral("EMP_NO"), userId);
     if (variant.byPos) query.setParam(QStringLiteral("POS_NO"), c.pos);
@@ -217,17 +218,17 @@ void TfrmJCS030::bbt_help_search_menu_codeClick(QObject*) {
 
 // ------------------------------------------------------------------ search
 
-// A search without an outlet is refused before anything changes: the rows, their totals and
-// the outputs stay those of the last search, so that a print still shows what the grid shows.
+// The rows go first; a search without an outlet then stops there, leaving the totals and the
+// outputs as the last search set them.
 void TfrmJCS030::bbtSearchClick(QObject* sender) {
     TfrmZZS010::bbtSearchClick(sender);
+    rgr_Grid->clearRows();
+    ckhDetailInfo->setChecked(false);
+    ShowTaxDetailColumns();
     if (edt_search_upjang_code->text().trimmed().isEmpty()) {
         ShowInfo(QStringLiteral("영업장을 선택하십시오!"));
         return;
     }
-    rgr_Grid->clearRows();
-    ckhDetailInfo->setChecked(false);
-    ShowTaxDetailColumns();
     RunMenuReportVariant();
 }
 
@@ -243,7 +244,6 @@ void TfrmJCS030::RunMenuReportVariant() {
         qryQuery.close();
         throw;
     }
-    m_searched = conditions;
     menuReportFound = !qryQuery.isEmpty();
     if (menuReportFound) {
         SalesReport::formatAmounts(qryQuery, amountFields(), {QStringLiteral("SALE_QTY")});
@@ -322,20 +322,22 @@ void TfrmJCS030::bbtPreviewClick(QObject* sender) {
     printReport(sender);
 }
 
-// The report of the last search: its rows, its period and outlet, and the totals the grid shows.
+// The report of the conditions as they stand now (the variant chosen again), with the totals of
+// the last search.
 void TfrmJCS030::printReport(QObject* sender) {
+    const Conditions now = currentConditions();
     const std::unique_ptr<TfrmJCP030> layout(new TfrmJCP030);
     layout->qrlTitle->setCaption(QStringLiteral("[메뉴별 매출 현황]"));
-    layout->qrlSearchDuration->setCaption(QStringLiteral("[ 조회기간 : ") + DashDate(m_searched.dateFrom) + QStringLiteral(" ~ ") +
-                                          DashDate(m_searched.dateTo) + QStringLiteral(" ]"));
-    layout->qrlCondition->setCaption(QStringLiteral("[ 조회조건 : ") + m_searched.outletName + QStringLiteral("]"));
+    layout->qrlSearchDuration->setCaption(QStringLiteral("[ 조회기간 : ") + DashDate(now.dateFrom) + QStringLiteral(" ~ ") +
+                                          DashDate(now.dateTo) + QStringLiteral(" ]"));
+    layout->qrlCondition->setCaption(QStringLiteral("[ 조회조건 : ") + now.outletName + QStringLiteral("]"));
     {
         WaitCursor hourglass;
-        bindReport(layout->qryQuery, m_searched);
+        bindReport(layout->qryQuery, now);
         layout->qryQuery.open();
     }
     SalesReport::formatAmounts(layout->qryQuery, amountFields(), {QStringLiteral("SALE_QTY")});
-    layout->showPosColumn(menuReportVariant(m_searched.variant).byPos);
+    layout->showPosColumn(menuReportVariant(now.variant).byPos);
     layout->setTotals(menuReportTotals);
     SalesReport::printOrPreview(*layout, sender, bbtPrint, this);
 }

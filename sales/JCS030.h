@@ -98,5 +98,4 @@ private:
     void bindReport(SqlQuery& query, const Conditions& conditions) const;
     void printReport(QObject* sender);
 
-    Conditions m_searched;
 };

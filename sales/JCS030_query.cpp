@@ -160,9 +160,12 @@ QStringList MenuReportVariant::fields() const {
     return leadingFields() + QStringList{QStringLiteral("SALE_QTY"), QStringLiteral("SALE_AMT")} + SalesReport::taxParts();
 }
 
-QString MenuReportVariant::sql() const {
-    if (memberSplit) return memberSplitSql(*this);
-    return perMenuCode() ? perMenuCodeSql(*this) : classifiedSql(*this);
+QString MenuReportVariant::sql(bool everyOutlet) const {
+    QString sql = memberSplit ? memberSplitSql(*this) : perMenuCode() ? perMenuCodeSql(*this) : classifiedSql(*this);
+    if (everyOutlet)
+        sql.replace(QStringLiteral(" AND UPJANG_CODE = :UPJANG_CODE"), QString())
+            .replace(QStringLiteral(" WHERE UPJANG_CODE = :UPJANG_CODE"), QStringLiteral(" WHERE 1 = 1"));
+    return sql;
 }
 
 const MenuReportVariant& menuReportVariant(bool pos, bool daeso, bool ticket, bool member, bool split) {

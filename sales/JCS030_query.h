@@ -26,7 +26,9 @@ struct MenuReportVariant {
     QStringList fields() const;
     // The statement. Parameters: SALE_DATE_FROM, SALE_DATE_TO, UPJANG_CODE, MENU_CODE, EMP_NO and,
     // where the form filters by them, POS_NO, DAESO_CODE, TICKET_KIND, MEMBER_GROUP_CODE.
-    QString sql() const;
+    // everyOutlet: no outlet condition (every outlet the user may see), for a print made after
+    // the outlet field was emptied.
+    QString sql(bool everyOutlet = false) const;
 };
 
 // The form of a report for its conditions: a POS given, a large/small class, a ticket kind, a

@@ -28,19 +28,15 @@ KAVO_REGISTER_SCREEN(TfrmJCS040)
 
 namespace {
 
-// The lines of the outlet the user may see summed per sale date and hour of writing (the hour
-// text of U_DATE). Every line counts whatever its status; an empty POS or member prefix applies
-// no condition.
-QString hourlySql(bool withoutJournalPos) {
+// The lines summed per sale date and hour of writing (the hour text of U_DATE), under the
+// conditions given. Every line counts whatever its status.
+QString hourlySql(bool withoutJournalPos, const QString& conditions) {
     const QString hour = QStringLiteral("SUBSTR(CAST(A.U_DATE AS VARCHAR(30)), 12, 2)");
     return QStringLiteral("SELECT A.SALE_DATE AS SALE_DATE, ") + hour +
            QStringLiteral(" AS SALE_TIME, SUM(A.SALE_QTY) AS SALE_QTY, SUM(A.SALE_AMT) AS SALE_AMT"
                           " FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
-                          " WHERE A.SALE_DATE BETWEEN :SALE_DATE AND :SALE_DATE_TO AND A.UPJANG_CODE = :UPJANG_CODE"
-                          " AND (:POS_NO IS NULL OR A.POS_NO = :POS_NO)"
-                          " AND (:YEANHAP IS NULL OR SUBSTR(A.ACCEPT_MEMBER_NO, 1, 2) = :YEANHAP)"
-                          " AND ") +
-           visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) + (withoutJournalPos ? QStringLiteral(" AND A.POS_NO <> '83'") : QString()) +
+                          " WHERE 1 = 1") +
+           conditions + (withoutJournalPos ? QStringLiteral(" AND A.POS_NO <> '83'") : QString()) +
            QStringLiteral(" GROUP BY A.SALE_DATE, ") + hour + QStringLiteral(" ORDER BY 1, 2");
 }
 
@@ -195,14 +191,23 @@ TfrmJCS040::Conditions TfrmJCS040::currentConditions() const {
     return c;
 }
 
-void TfrmJCS040::bindHourly(SqlQuery& query, const Conditions& c) const {
-    query.setSql(hourlySql(c.withoutJournalPos));
-    query.setParam(QStringLiteral("SALE_DATE"), c.dateFrom);
-    query.setParam(QStringLiteral("SALE_DATE_TO"), c.dateTo);
-    query.setParam(QStringLiteral("UPJANG_CODE"), c.outlet);
-    query.setParam(QStringLiteral("POS_NO"), c.pos);
-    query.setParam(QStringLiteral("YEANHAP"), c.memberPrefix);
-    query.setParam(QStringLiteral("EMP_NO"), userId);
+// The search requires both dates and the outlet (empty ones find nothing); the print drops each
+// of them when empty. The POS and the member prefix are conditions only when given.
+void TfrmJCS040::bindHourly(SqlQuery& query, const Conditions& c, bool print) const {
+    QueryConditions conditions;
+    if (print)
+        conditions.period(QStringLiteral("A.SALE_DATE"), c.dateFrom, c.dateTo, QStringLiteral("SALE_DATE"),
+                          QStringLiteral("SALE_DATE_TO"))
+            .given(c.outlet, QStringLiteral("A.UPJANG_CODE = :UPJANG_CODE"), QStringLiteral("UPJANG_CODE"));
+    else
+        conditions.always(QStringLiteral("A.SALE_DATE BETWEEN :SALE_DATE AND :SALE_DATE_TO AND A.UPJANG_CODE = :UPJANG_CODE"))
+            .bind(QStringLiteral("SALE_DATE"), c.dateFrom)
+            .bind(QStringLiteral("SALE_DATE_TO"), c.dateTo)
+            .bind(QStringLiteral("UPJANG_CODE"), c.outlet);
+    conditions.given(c.pos, QStringLiteral("A.POS_NO = :POS_NO"), QStringLiteral("POS_NO"))
+        .given(c.memberPrefix, QStringLiteral("SUBSTR(A.ACCEPT_MEMBER_NO, 1, 2) = :YEANHAP"), QStringLiteral("YEANHAP"));
+    query.setSql(hourlySql(c.withoutJournalPos, conditions.sql()));
+    conditions.bindTo(query);
 }
 
 // An empty outlet or date finds nothing. The totals are whole numbers of any size.
@@ -212,7 +217,7 @@ void TfrmJCS040::bbtSearchClick(QObject* sender) {
     cdsQuery.close();
     try {
         WaitCursor hourglass;
-        bindHourly(qryQuery, conditions);
+        bindHourly(qryQuery, conditions, false);
         cdsQuery.open();
     } catch (const DbError& e) {
         ShowError(QStringLiteral("조회하지 못했습니다.") + e.message());
@@ -250,16 +255,18 @@ void TfrmJCS040::bbtPreviewClick(QObject* sender) {
     printReport(sender);
 }
 
-// The hours of the last search, under its conditions.
+// The hours of the fields as they stand, with or without POS 83 as the last search chose.
 void TfrmJCS040::printReport(QObject* sender) {
+    Conditions now = currentConditions();
+    now.withoutJournalPos = m_searched.withoutJournalPos;
     const std::unique_ptr<TfrmJCP040> layout(new TfrmJCP040);
     layout->qrlTitle->setCaption(QStringLiteral("[시간대별 매출 현황]"));
-    layout->qrlSearchDuration->setCaption(QStringLiteral("[ 조회날짜 : ") + DashDate(m_searched.dateFrom) + QStringLiteral(" ]"));
-    layout->qrlCondition->setCaption(QStringLiteral("[조회조건 : 영업장 - ") + m_searched.outlet + QStringLiteral("/POS 번호 - ") +
-                                     m_searched.pos + QStringLiteral("/통합 매출]"));
+    layout->qrlSearchDuration->setCaption(QStringLiteral("[ 조회날짜 : ") + DashDate(now.dateFrom) + QStringLiteral(" ]"));
+    layout->qrlCondition->setCaption(QStringLiteral("[조회조건 : 영업장 - ") + now.outlet + QStringLiteral("/POS 번호 - ") +
+                                     now.pos + QStringLiteral("/통합 매출]"));
     {
         WaitCursor hourglass;
-        bindHourly(layout->qryQuery, m_searched);
+        bindHourly(layout->qryQuery, now, true);
         layout->qryQuery.open();
     }
     formatHourly(layout->qryQuery);

@@ -50,7 +50,7 @@ private:
     void buildSearchPanel();
     void buildResultBar();
     Conditions currentConditions() const;
-    void bindHourly(SqlQuery& query, const Conditions& conditions) const;
+    void bindHourly(SqlQuery& query, const Conditions& conditions, bool print) const;
     void printReport(QObject* sender);
 
     Conditions m_searched;

@@ -30,33 +30,27 @@ namespace {
 const char* const kPayCodes[] = {"110", "120", "130", "140", "150", "160", "170", "115", "000"};
 
 // Per sale date of the outlet: the sales lines summed into the amount, its net amount and taxes,
-// and the payment lines summed per payment code. Every line counts whatever its status, as the
-// POS booked it. A day with sales but no payments, or payments but no sales, shows 0 on the
-// missing side.
+// next to the payment lines summed per payment code. Every line counts whatever its status, as
+// the POS booked it. Only days with both sales lines and payment lines are listed.
 QString periodSql() {
     const QString range = QStringLiteral(" WHERE SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO AND UPJANG_CODE = :UPJANG_CODE");
     QString payments = QStringLiteral("SELECT SALE_DATE, UPJANG_CODE, SUM(SALE_AMT) AS TOTAL_IPGUM");
-    QString paymentColumns = QStringLiteral(", COALESCE(P.TOTAL_IPGUM, 0) AS TOTAL_IPGUM");
+    QString paymentColumns = QStringLiteral(", P.TOTAL_IPGUM AS TOTAL_IPGUM");
     for (const char* code : kPayCodes) {
         payments += QStringLiteral(", SUM(CASE WHEN PAY_CODE = '%1' THEN SALE_AMT ELSE 0 END) AS SALE_AMT_%1").arg(QLatin1String(code));
-        paymentColumns += QStringLiteral(", COALESCE(P.SALE_AMT_%1, 0) AS SALE_AMT_%1").arg(QLatin1String(code));
+        paymentColumns += QStringLiteral(", P.SALE_AMT_%1 AS SALE_AMT_%1").arg(QLatin1String(code));
     }
-    QString saleColumns = QStringLiteral(", COALESCE(S.SALE_AMT, 0) AS SALE_AMT, COALESCE(S.TOTAL_TAX, 0) AS TOTAL_TAX");
-    for (const QString& part : SalesReport::taxParts()) saleColumns += QStringLiteral(", COALESCE(S.%1, 0) AS %1").arg(part);
-    return QStringLiteral("SELECT D.SALE_DATE AS SALE_DATE, COALESCE(V.UPJANG_NAME, '') || '(' || D.UPJANG_CODE || ')' AS UPJANG_INFO") +
+    QString saleColumns = QStringLiteral(", S.SALE_AMT AS SALE_AMT, S.TOTAL_TAX AS TOTAL_TAX");
+    for (const QString& part : SalesReport::taxParts()) saleColumns += QStringLiteral(", S.%1 AS %1").arg(part);
+    return QStringLiteral("SELECT S.SALE_DATE AS SALE_DATE, COALESCE(V.UPJANG_NAME, '') || '(' || S.UPJANG_CODE || ')' AS UPJANG_INFO") +
            saleColumns + paymentColumns +
-           QStringLiteral(" FROM (SELECT SALE_DATE, UPJANG_CODE FROM IA010MS") + range +
-           QStringLiteral(" UNION SELECT SALE_DATE, UPJANG_CODE FROM IA020MS") + range +
-           QStringLiteral(") D JOIN JA010MS V ON V.UPJANG_CODE = D.UPJANG_CODE AND ") +
-           visibleOutletTypes(QStringLiteral("V.UPJANG_TYPE")) +
-           QStringLiteral(" LEFT JOIN (SELECT SALE_DATE, UPJANG_CODE, SUM(SALE_AMT) AS SALE_AMT, ") +
+           QStringLiteral(" FROM (SELECT SALE_DATE, UPJANG_CODE, SUM(SALE_AMT) AS SALE_AMT, ") +
            SalesReport::partSums({}) + QStringLiteral(", ") + SalesReport::totalTaxSum({}) +
            QStringLiteral(" AS TOTAL_TAX FROM IA010MS") + range +
-           QStringLiteral(" GROUP BY SALE_DATE, UPJANG_CODE) S ON S.SALE_DATE = D.SALE_DATE AND S.UPJANG_CODE = D.UPJANG_CODE"
-                          " LEFT JOIN (") +
-           payments + QStringLiteral(" FROM IA020MS") + range +
-           QStringLiteral(" GROUP BY SALE_DATE, UPJANG_CODE) P ON P.SALE_DATE = D.SALE_DATE AND P.UPJANG_CODE = D.UPJANG_CODE"
-                          " ORDER BY D.SALE_DATE, D.UPJANG_CODE");
+           QStringLiteral(" GROUP BY SALE_DATE, UPJANG_CODE) S JOIN (") + payments + QStringLiteral(" FROM IA020MS") + range +
+           QStringLiteral(" GROUP BY SALE_DATE, UPJANG_CODE) P ON P.SALE_DATE = S.SALE_DATE AND P.UPJANG_CODE = S.UPJANG_CODE"
+                          " JOIN JA010MS V ON V.UPJANG_CODE = S.UPJANG_CODE AND ") +
+           visibleOutletTypes(QStringLiteral("V.UPJANG_TYPE")) + QStringLiteral(" ORDER BY S.SALE_DATE, S.UPJANG_CODE");
 }
 
 // The grid's columns: the two that span both lines, then each line left to right. `excel` is the
@@ -186,12 +180,13 @@ void TfrmJCS050::bbtSearchClick(QObject* sender) {
         ShowError(QStringLiteral("조회하지 못했습니다.") + e.message());
         throw;
     }
-    m_searched = conditions;
     m_found = !cdsQuery.isEmpty();
     if (m_found)
         SalesReport::formatAmounts(cdsQuery, amountFields());
     else
         cdsQuery.close();
+    // No message box for an empty result; the status line says so.
+    if (!m_found) ShowMessageText(QStringLiteral("검색 자료가 없습니다. 검색 조건을 확인하십시오."));
     rgrGrid->reloadRecordSet();
     showTotals();
     enableOutputs();
@@ -227,16 +222,17 @@ void TfrmJCS050::bbtPreviewClick(QObject* sender) {
     printReport(sender);
 }
 
-// The days of the last search with the totals the grid shows.
+// The days of the fields as they stand, with the totals the grid shows.
 void TfrmJCS050::printReport(QObject* sender) {
+    const Conditions now{dateParam(med_from_sale_date), dateParam(med_to_sale_date), edt_search_upjang_code->text()};
     const std::unique_ptr<TfrmJCP050> layout(new TfrmJCP050);
     layout->qrlTitle->setCaption(QStringLiteral("[기간별 매출 현황]"));
-    layout->qrlSearchDuration->setCaption(QStringLiteral("[ 조회기간 : ") + DashDate(m_searched.dateFrom) + QStringLiteral(" ~ ") +
-                                          DashDate(m_searched.dateTo) + QStringLiteral(" ]"));
+    layout->qrlSearchDuration->setCaption(QStringLiteral("[ 조회기간 : ") + DashDate(now.dateFrom) + QStringLiteral(" ~ ") +
+                                          DashDate(now.dateTo) + QStringLiteral(" ]"));
     layout->qrlCondition->setCaption(QString());
     {
         WaitCursor hourglass;
-        bindQuery(layout->qryQuery, m_searched);
+        bindQuery(layout->qryQuery, now);
         layout->qryQuery.open();
     }
     SalesReport::formatAmounts(layout->qryQuery, amountFields());

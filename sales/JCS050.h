@@ -51,5 +51,4 @@ private:
     void printReport(QObject* sender);
 
     bool m_found = false;
-    Conditions m_searched;
 };

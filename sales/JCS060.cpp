@@ -76,10 +76,10 @@ const QStringList& rowFields() {
 // Per cashier of the outlet's POS on the day: the payments summed per report column (NULL for a
 // kind the cashier took nothing of), and from the cashier's shifts whose window holds at least
 // one of these payments the handed-in cash less the float, the close count and the latest
-// opening and closing. A payment counts once however many shift windows hold it, and payments
-// of a cashier missing from the employee table still count (with an empty name). Payments of
-// both SALE_YN values count, as the POS booked them.
-QString cashierSql() {
+// opening and closing. A payment counts once however many shift windows hold it; payments of a
+// cashier missing from the employee table are not shown. Payments of both SALE_YN values count,
+// as the POS booked them. The POS, as typed, is a condition only when given.
+QString cashierSql(bool withPos) {
     QString sums;
     for (const PayColumn& c : kPayColumns)
         sums += QStringLiteral(", SUM(CASE WHEN P.PAY_CODE = '%1' THEN P.SALE_AMT END) AS %2")
@@ -95,13 +95,11 @@ QString cashierSql() {
                " CASE WHEN A.PAY_CODE = '120' AND C.NORMAL_AGREE_YN = 'N' THEN '125' ELSE A.PAY_CODE END AS PAY_CODE"
                " FROM IA020MS A LEFT JOIN IA030MS C ON C.SALE_DATE = A.SALE_DATE AND C.UPJANG_CODE = A.UPJANG_CODE"
                " AND C.POS_NO = A.POS_NO AND C.BILL_NO = A.BILL_NO AND C.SALE_YN = A.SALE_YN AND C.PAY_SEQ = A.PAY_SEQ"
-               " WHERE A.SALE_DATE = :SALE_DATE AND A.UPJANG_CODE = :UPJANG_CODE AND ") +
-           samePosNo(QStringLiteral("A.POS_NO")) +
+               " WHERE A.SALE_DATE = :SALE_DATE AND A.UPJANG_CODE = :UPJANG_CODE") +
+           (withPos ? QStringLiteral(" AND A.POS_NO = :POS_NO") : QString()) +
            QStringLiteral(
-               ") P JOIN JA010MS V ON V.UPJANG_CODE = P.UPJANG_CODE AND ") +
-           visibleOutletTypes(QStringLiteral("V.UPJANG_TYPE")) +
-           QStringLiteral(
-               " LEFT JOIN ZA010MS E ON E.EMP_NO = P.U_EMP_NO"
+               ") P JOIN JA010MS V ON V.UPJANG_CODE = P.UPJANG_CODE"
+               " JOIN ZA010MS E ON E.EMP_NO = P.U_EMP_NO"
                " LEFT JOIN (SELECT S.POS_NO, S.EMP_NO, MAX(S.IPGUM_AMT - COALESCE(S.RESERVE_AMT, 0)) AS IPGUM,"
                " MAX(S.CLOSE_SEQ) AS CLOSE_SEQ, MAX(S.OPEN_TIME) AS OPEN_TIME, MAX(S.CLOSE_TIME) AS CLOSE_TIME"
                " FROM IA040MS S WHERE S.SALE_DATE = :SALE_DATE AND S.UPJANG_CODE = :UPJANG_CODE"
@@ -159,13 +157,12 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 }  // namespace
 
-RecordSet ReceiptRows(const QString& saleDate, const QString& outlet, const QString& pos, const QString& user) {
+RecordSet ReceiptRows(const QString& saleDate, const QString& outlet, const QString& pos) {
     SqlQuery query;
-    query.setSql(cashierSql());
+    query.setSql(cashierSql(!pos.isEmpty()));
     query.setParam(QStringLiteral("SALE_DATE"), saleDate);
     query.setParam(QStringLiteral("UPJANG_CODE"), outlet);
-    query.setParam(QStringLiteral("POS_NO"), pos);
-    query.setParam(QStringLiteral("EMP_NO"), user);
+    if (!pos.isEmpty()) query.setParam(QStringLiteral("POS_NO"), pos);
     query.open();
 
     RecordSet rows;
@@ -338,12 +335,11 @@ void TfrmJCS060::bbtSearchClick(QObject* sender) {
     RecordSet rows;
     try {
         WaitCursor hourglass;
-        rows = ReceiptRows(conditions.saleDate, conditions.outlet, conditions.pos, userId);
+        rows = ReceiptRows(conditions.saleDate, conditions.outlet, conditions.pos);
     } catch (const DbError& e) {
         ShowError(QStringLiteral("조회하지 못했습니다.") + e.message());
         throw;
     }
-    m_searched = conditions;
     m_found = !rows.isEmpty();
     if (!m_found) ShowInfo(QStringLiteral("검색 자료가 없습니다. 검색 조건을 확인하십시오."));
     rgr_Grid->clearRows();
@@ -401,8 +397,8 @@ void TfrmJCS060::rgr_GridDblClick(int row, int column) {
         return;
     }
     paymentDetailArgs = {};
-    paymentDetailArgs.saleDate = m_searched.saleDate;
-    paymentDetailArgs.outletCode = m_searched.outlet;
+    paymentDetailArgs.saleDate = UnmaskDate(med_sale_date->maskedText());
+    paymentDetailArgs.outletCode = edt_search_upjang_code->text();
     paymentDetailArgs.posNo = pos;
     paymentDetailArgs.cashier = rgr_Grid->cellText(row, QStringLiteral("U_EMP_NO"));
     paymentDetailArgs.kind = QString::number(kind);
@@ -423,15 +419,17 @@ void TfrmJCS060::bbtPreviewClick(QObject* sender) {
     printReport(sender);
 }
 
-// The rows of the last search with the totals the grid shows.
+// The rows of the conditions as they stand, with the totals the grid shows.
 void TfrmJCS060::printReport(QObject* sender) {
+    const Conditions now{UnmaskDate(med_sale_date->maskedText()).trimmed(), edt_search_upjang_code->text().trimmed(),
+                         edt_search_pos_no->text().trimmed()};
     const std::unique_ptr<TfrmJCP060> layout(new TfrmJCP060);
     layout->qrlTitle->setCaption(QStringLiteral("[POS별 수납 현황]"));
-    layout->qrlSearchDuration->setCaption(QStringLiteral("[ 조회기간 : ") + DashDate(m_searched.saleDate) + QStringLiteral(" ]"));
+    layout->qrlSearchDuration->setCaption(QStringLiteral("[ 조회기간 : ") + DashDate(now.saleDate) + QStringLiteral(" ]"));
     layout->qrlCondition->setCaption(QString());
     {
         WaitCursor hourglass;
-        layout->setRows(ReceiptRows(m_searched.saleDate, m_searched.outlet, m_searched.pos, userId));
+        layout->setRows(ReceiptRows(now.saleDate, now.outlet, now.pos));
     }
     for (const QString& field : amountFields())
         layout->setTotal(field, rgr_Grid->footerText(0, rgr_Grid->columnIndex(field)));

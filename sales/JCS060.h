@@ -54,13 +54,11 @@ private:
     void printReport(QObject* sender);
 
     bool m_found = false;
-    Conditions m_searched;
 };
 
 // The rows of the receipts report for a sale date, an outlet and a POS (empty: every POS of the
 // outlet): per outlet and POS its cashiers, then a "소계" row, and a "합계" row last. Every value
-// is text: amounts with thousands separators, empty where nothing was taken. `userId` limits the
-// outlets to those the user may see. Fields in order: UPJANG, POS_NO, TOTAL, CASH, CARD,
+// is text: amounts with thousands separators, empty where nothing was taken. Fields in order: UPJANG, POS_NO, TOTAL, CASH, CARD,
 // EASYCHECK, ROOM, LOCKER, EVENT, CREDIT, PRESALE, PREPAY, AA, GIFT, IPGUM, OVERSHORT, EMP,
 // U_EMP_NO, SALE_TIME, CLOSE_SEQ.
-RecordSet ReceiptRows(const QString& saleDate, const QString& outlet, const QString& pos, const QString& userId);
+RecordSet ReceiptRows(const QString& saleDate, const QString& outlet, const QString& pos);

@@ -32,8 +32,8 @@ QString codeName(const char* group, const char* column) {
         .arg(QLatin1String(group), QLatin1String(column));
 }
 
-// Every sales line of the outlets the user may see, whatever its status.
-QString listSql() {
+// Every sales line of every outlet, whatever its status, with the conditions given.
+QString listSql(const QString& conditions) {
     return QStringLiteral(
                "SELECT A.SALE_DATE, A.UPJANG_CODE, B.UPJANG_NAME,"
                " COALESCE(B.UPJANG_NAME, '') || '(' || A.UPJANG_CODE || ')' AS UPJANG_INFO,"
@@ -59,21 +59,13 @@ QString listSql() {
                " CASE WHEN EXISTS (SELECT 1 FROM FA010MS F WHERE F.EVENT_NO = A.ACCEPT_MEMBER_NO"
                " AND F.MARKET_CODE = '024') THEN '스키캠프' ELSE '' END AS CAMP_GUBUN"
                " FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
-               " WHERE A.SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO"
-               " AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
-               " AND ") +
-           samePosNo(QStringLiteral("A.POS_NO")) + QStringLiteral(
-               " AND (:BILL_NO IS NULL OR A.BILL_NO = :BILL_NO)"
-               " AND (:RSV_NO IS NULL OR A.SERIES_TICKET_CODE LIKE :RSV_NO ESCAPE '\\')"
-               " AND (:MEM_GUBUN IS NULL OR CASE WHEN ") +
-           kNumberClass + QStringLiteral(" = '60' THEN '61' ELSE ") + kNumberClass +
-           QStringLiteral(" END = :MEM_GUBUN) AND ") + visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) +
-           QStringLiteral(" ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ");
+               " WHERE A.SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO") +
+           conditions + QStringLiteral(" ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ");
 }
 
 // The print: the lines sold ("Y") of the period and outlet, each bound of the period open when
 // empty, with the menu's name from its price row (empty without one).
-QString printSql() {
+QString printSql(const QString& conditions) {
     return QStringLiteral(
                "SELECT A.SALE_DATE, A.UPJANG_CODE, B.UPJANG_NAME, A.POS_NO, A.BILL_NO, A.BILL_SEQ, A.SALE_YN,"
                " A.MENU_CODE, (SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE"
@@ -90,9 +82,7 @@ QString printSql() {
            QStringLiteral(" AS GUEST_TYPE_NAME, A.TABLE_NO, A.ACCEPT_MEMBER_NO, A.MEMBER_NO, A.KEYIN_YN, A.MODIFY_YN,"
                           " A.KOREAN_QTY, A.FOREIGN_QTY, A.REMARKS, A.SERIES_TICKET_CODE, A.U_DATE, A.U_EMP_NO"
                           " FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE WHERE ") +
-           openPeriod(QStringLiteral("A.SALE_DATE")) +
-           QStringLiteral(" AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE) AND ") +
-           visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) +
+           visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) + conditions +
            QStringLiteral(" AND A.SALE_YN = 'Y' ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ");
 }
 
@@ -211,13 +201,19 @@ void TfrmJCS070::buildGrid() {
 
 void TfrmJCS070::bbtSearchClick(QObject* sender) {
     AuditListing::bbtSearchClick(sender);
-    openListing(listSql(), {{u"MEM_GUBUN"_s, edt_MemGubun->text().trimmed()}, {u"RSV_NO"_s, reservationPattern()}});
+    QueryConditions own;
+    own.given(reservationPattern(), u"A.SERIES_TICKET_CODE LIKE :RSV_NO ESCAPE '\\'"_s, u"RSV_NO"_s)
+        .given(edt_MemGubun->text().trimmed(),
+               u"CASE WHEN "_s + kNumberClass + u" = '60' THEN '61' ELSE "_s + kNumberClass + u" END = :MEM_GUBUN"_s,
+               u"MEM_GUBUN"_s);
+    openListing(listSql, own);
 }
 
-// A hidden reservation field no longer filters: its text waits for the gondola outlet again.
+// The reservation number as a pattern: the codes that end with it, taken literally. A hidden
+// field keeps its text and still filters.
 QString TfrmJCS070::reservationPattern() const {
     const QString typed = edtGonRsv->text().trimmed();
-    if (edtGonRsv->isHidden() || typed.isEmpty()) return {};
+    if (typed.isEmpty()) return {};
     QString literal;
     for (const QChar c : typed) {
         if (c == u'\\' || c == u'%' || c == u'_') literal += u'\\';
@@ -240,7 +236,7 @@ void TfrmJCS070::bbtExcelClick(QObject* sender) {
 
 void TfrmJCS070::printListing(bool toPrinter) {
     TfrmJCP070 layout;
-    runLayout(layout, QStringLiteral("[ POS 판매 감사 현황 ]"), printSql(), toPrinter);
+    runLayout(layout, QStringLiteral("[ POS 판매 감사 현황 ]"), printSql, toPrinter);
 }
 
 // ------------------------------------------------------------------ keys and look-ups

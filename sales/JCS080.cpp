@@ -8,10 +8,10 @@ KAVO_REGISTER_SCREEN(TfrmJCS080)
 
 namespace {
 
-// Every payment line of the outlets the user may see, whatever its status. REMARKS shows a
+// Every payment line of every outlet, whatever its status, with the conditions given. REMARKS shows a
 // prepaid card number (it begins with "164275"); the card's serial number and company come from
 // the prepaid cards, for whatever number REMARKS holds.
-QString listSql() {
+QString listSql(const QString& conditions) {
     return QStringLiteral(
                "SELECT A.SALE_DATE, A.UPJANG_CODE, B.UPJANG_NAME,"
                " COALESCE(B.UPJANG_NAME, '') || '(' || A.UPJANG_CODE || ')' AS UPJANG_INFO,"
@@ -24,18 +24,13 @@ QString listSql() {
                " A.U_EMP_NO, A.U_DATE"
                " FROM IA020MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
                " LEFT JOIN BB040MS C ON C.SUNBUL_CARDNO = A.REMARKS"
-               " WHERE A.SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO"
-               " AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
-               " AND ") +
-           samePosNo(QStringLiteral("A.POS_NO")) + QStringLiteral(
-               " AND (:BILL_NO IS NULL OR A.BILL_NO = :BILL_NO) AND ") +
-           visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) +
-           QStringLiteral(" ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.SALE_YN, A.PAY_SEQ");
+               " WHERE A.SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO") +
+           conditions + QStringLiteral(" ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.SALE_YN, A.PAY_SEQ");
 }
 
 // The print: the payments ("Y") of the period and outlet whose payment code is known, each bound
 // of the period open when empty.
-QString printSql() {
+QString printSql(const QString& conditions) {
     return QStringLiteral(
                "SELECT A.SALE_DATE, A.UPJANG_CODE, B.UPJANG_NAME, A.POS_NO, A.BILL_NO, A.PAY_SEQ, A.SALE_YN,"
                " A.PAY_CODE, Z.DETAIL_NAME AS PAY_NAME, A.SALE_AMT, A.MEMBER_NO, A.MEMBER_NAME, A.GOLF_LOCKER_NO,"
@@ -43,9 +38,7 @@ QString printSql() {
                " A.REMARKS, A.U_DATE, A.U_EMP_NO, A.U_IP"
                " FROM IA020MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
                " JOIN ZX010MS Z ON Z.HEAD = 'Z0016' AND Z.DETAIL = A.PAY_CODE WHERE ") +
-           openPeriod(QStringLiteral("A.SALE_DATE")) +
-           QStringLiteral(" AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE) AND ") +
-           visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) +
+           visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) + conditions +
            QStringLiteral(" AND A.SALE_YN = 'Y' ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.PAY_SEQ");
 }
 
@@ -94,7 +87,7 @@ void TfrmJCS080::buildGrid() {
 
 void TfrmJCS080::bbtSearchClick(QObject* sender) {
     AuditListing::bbtSearchClick(sender);
-    openListing(listSql());
+    openListing(listSql);
 }
 
 // The worksheet file first (with its own dialog and messages), then the workbook, whatever the
@@ -106,5 +99,5 @@ void TfrmJCS080::bbtExcelClick(QObject* sender) {
 
 void TfrmJCS080::printListing(bool toPrinter) {
     TfrmJCP080 layout;
-    runLayout(layout, QStringLiteral("[ POS 입금 감사 현황 ]"), printSql(), toPrinter);
+    runLayout(layout, QStringLiteral("[ POS 입금 감사 현황 ]"), printSql, toPrinter);
 }

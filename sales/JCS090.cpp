@@ -30,29 +30,23 @@ bool withMember(int variant) { return variant == 3 || variant == 4; }
 
 }  // namespace
 
-// The COMP lines of the outlets the user may see. A line is listed once, with the menu's name
-// from its price rows (the greatest when they differ), or with its code alone when the outlet
-// has no such menu.
-QString TfrmJCS090::variantSql(int variant) {
+// The COMP lines of every outlet, joined to the distinct names of their menu's price rows: a line
+// without a menu row is not listed, and one whose menu carries two names is listed under each.
+// The conditions are those given (QueryConditions).
+QString TfrmJCS090::variantSql(int variant, const QString& conditions) {
     QString sql = QStringLiteral(
         "SELECT A.SALE_DATE, COALESCE(B.UPJANG_NAME, '') || '(' || A.UPJANG_CODE || ')' AS UPJANG_INFO,"
-        " A.POS_NO, A.BILL_NO,"
-        " COALESCE((SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE"
-        " AND M.MENU_CODE = A.MENU_CODE AND M.MENU_ITEM1 = A.MENU_ITEM1 AND M.MENU_ITEM2 = A.MENU_ITEM2"
-        " AND M.MENU_ITEM3 = A.MENU_ITEM3 AND M.MENU_ITEM4 = A.MENU_ITEM4), '') || '(' || A.MENU_CODE || ')' AS MENU_INFO,");
+        " A.POS_NO, A.BILL_NO, COALESCE(M.MENU_NAME, '') || '(' || A.MENU_CODE || ')' AS MENU_INFO,");
     if (withClass(variant)) sql += QStringLiteral(" Z.DETAIL_NAME AS GUEST_TYPE_NAME,");
     if (withMember(variant)) sql += QStringLiteral(" A.ACCEPT_MEMBER_NO, C.MEMBER_NAME,");
-    sql += QStringLiteral(" A.SALE_QTY FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE");
+    sql += QStringLiteral(
+        " A.SALE_QTY FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE") +
+           distinctMenuJoin();
     if (withClass(variant)) sql += QStringLiteral(" JOIN ZX010MS Z ON Z.HEAD = 'Z0006' AND Z.DETAIL = A.GUEST_TYPE");
-    if (withMember(variant)) sql += QStringLiteral(" JOIN BB010MS C ON C.MEMBER_NO = A.ACCEPT_MEMBER_NO");
-    sql += QStringLiteral(" WHERE A.SALE_YN = 'Y' AND A.SALE_AMT = 0 AND A.MENU_CODE <> '00000000' AND ") +
-           openPeriod(QStringLiteral("A.SALE_DATE")) +
-           QStringLiteral(" AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE) AND ") +
-           visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE"));
-    if (withClass(variant)) sql += QStringLiteral(" AND (:GUEST_TYPE IS NULL OR A.GUEST_TYPE = :GUEST_TYPE)");
     if (withMember(variant))
-        sql += QStringLiteral(" AND (:ACCEPT_MEMBER_NO IS NULL OR A.ACCEPT_MEMBER_NO = :ACCEPT_MEMBER_NO)");
-    return sql + QStringLiteral(" ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.MENU_CODE, A.BILL_SEQ");
+        sql += QStringLiteral(" JOIN BB010MS C ON C.MEMBER_NO = A.ACCEPT_MEMBER_NO");  // one row per member number
+    return sql + QStringLiteral(" WHERE A.SALE_YN = 'Y' AND A.SALE_AMT = 0 AND A.MENU_CODE <> '00000000'") + conditions +
+           QStringLiteral(" ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.MENU_CODE, A.BILL_SEQ");
 }
 
 TfrmJCS090::TfrmJCS090(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS090")) {
@@ -127,13 +121,18 @@ int TfrmJCS090::chosenVariant() const {
 
 void TfrmJCS090::bindConditions(SqlQuery& query) const {
     const int variant = chosenVariant();
-    query.setSql(variantSql(variant));
-    query.setParam(QStringLiteral("SALE_DATE_FROM"), dateParam(med_from_sale_date));
-    query.setParam(QStringLiteral("SALE_DATE_TO"), dateParam(med_to_sale_date));
-    query.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text().trimmed());
-    query.setParam(QStringLiteral("EMP_NO"), userId);
-    if (withClass(variant)) query.setParam(QStringLiteral("GUEST_TYPE"), cmb_guest_type->currentData().toString());
-    if (withMember(variant)) query.setParam(QStringLiteral("ACCEPT_MEMBER_NO"), edt_search_emp_no->text().trimmed());
+    QueryConditions conditions;
+    conditions.period(QStringLiteral("A.SALE_DATE"), dateParam(med_from_sale_date), dateParam(med_to_sale_date))
+        .given(edt_search_upjang_code->text().trimmed(), QStringLiteral("A.UPJANG_CODE = :UPJANG_CODE"),
+               QStringLiteral("UPJANG_CODE"));
+    if (withClass(variant))
+        conditions.given(cmb_guest_type->currentData().toString(), QStringLiteral("A.GUEST_TYPE = :GUEST_TYPE"),
+                         QStringLiteral("GUEST_TYPE"));
+    if (withMember(variant))
+        conditions.given(edt_search_emp_no->text().trimmed(), QStringLiteral("A.ACCEPT_MEMBER_NO = :ACCEPT_MEMBER_NO"),
+                         QStringLiteral("ACCEPT_MEMBER_NO"));
+    query.setSql(variantSql(variant, conditions.sql()));
+    conditions.bindTo(query);
 }
 
 void TfrmJCS090::buildColumns(int variant) {

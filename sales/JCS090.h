@@ -48,7 +48,7 @@ public:
     // The layout the conditions choose: 1 neither class nor member, 2 a class, 3 a member,
     // 4 both.
     int chosenVariant() const;
-    static QString variantSql(int variant);
+    static QString variantSql(int variant, const QString& conditions);
 
 protected:
     bool editFieldKeyPress(QWidget* field, QKeyEvent* event) override;

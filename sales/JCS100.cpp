@@ -56,34 +56,26 @@ QLineEdit* addBarTotal(QBoxLayout* row, QWidget* parent, const QString& name, co
 
 }  // namespace
 
-// The lines of the outlets the user may see, but those of the outlets named "SEONSU" in English.
-// A line is listed once, with the menu's name and class from its price rows (the greatest when
-// they differ); the names of a code without a row stay empty.
-QString TfrmJCS100::listSql(List list) {
-    const QString menu = QStringLiteral(
-        "FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE"
-        " AND M.MENU_ITEM1 = A.MENU_ITEM1 AND M.MENU_ITEM2 = A.MENU_ITEM2 AND M.MENU_ITEM3 = A.MENU_ITEM3"
-        " AND M.MENU_ITEM4 = A.MENU_ITEM4");
+// The lines of every outlet but those whose English name is not given or is "SEONSU", joined to
+// the distinct menu rows of their price (a line without one is not listed), their ticket kind
+// and their seller (a line without either row is not listed). A VOID line shows its class name
+// when the class has a row; a return line whose class has none is not listed. The conditions are
+// those given (QueryConditions).
+QString TfrmJCS100::listSql(List list, const QString& conditions) {
+    const bool voids = list == List::Void;
     return QStringLiteral(
                "SELECT A.SALE_DATE, COALESCE(B.UPJANG_NAME, '') || '(' || A.UPJANG_CODE || ')' AS UPJANG_INFO,"
-               " A.POS_NO, A.BILL_NO,"
-               " COALESCE((SELECT MAX(M.MENU_NAME) ") + menu +
-           QStringLiteral("), '') || '(' || COALESCE(A.MENU_CODE, '') || ')' AS MENU_INFO,"
-                          " A.SALE_QTY, A.SALE_AMT, K.DETAIL_NAME AS TICKET_KIND_NAME,"
-                          " (SELECT D.DETAIL_NAME FROM ZX010MS D WHERE D.HEAD = 'J0006'"
-                          " AND D.DETAIL = (SELECT MAX(M.DAESO_CODE) ") +
-           menu +
-           QStringLiteral(")) AS DAESO_NAME, E.EMP_NAME, A.REMARKS"
-                          " FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
-                          " LEFT JOIN ZX010MS K ON K.HEAD = 'I0005' AND K.DETAIL = A.TICKET_KIND"
-                          " LEFT JOIN ZA010MS E ON E.EMP_NO = A.U_EMP_NO WHERE ") +
-           (list == List::Void ? QStringLiteral("A.SALE_YN = 'N'") : QStringLiteral("A.SALE_YN = 'Y' AND A.SALE_QTY < 0")) +
-           QStringLiteral(" AND COALESCE(B.UPJANG_ENG_NAME, ' ') <> 'SEONSU'"
-                          " AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
-                          " AND (:U_EMP_NO IS NULL OR A.U_EMP_NO = :U_EMP_NO) AND ") +
-           samePosNo(QStringLiteral("A.POS_NO")) + QStringLiteral(" AND ") +
-           openPeriod(QStringLiteral("A.SALE_DATE")) + QStringLiteral(" AND ") +
-           visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) +
+               " A.POS_NO, A.BILL_NO, COALESCE(M.MENU_NAME, '') || '(' || COALESCE(A.MENU_CODE, '') || ')' AS MENU_INFO,"
+               " A.SALE_QTY, A.SALE_AMT, K.DETAIL_NAME AS TICKET_KIND_NAME, D.DETAIL_NAME AS DAESO_NAME, E.EMP_NAME,"
+               " A.REMARKS FROM IA010MS A") +
+           distinctMenuJoin(QStringLiteral("DAESO_CODE")) +
+           QStringLiteral(
+               " JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.UPJANG_ENG_NAME <> 'SEONSU'"
+               " JOIN ZX010MS K ON K.HEAD = 'I0005' AND K.DETAIL = A.TICKET_KIND"
+               " JOIN ZA010MS E ON E.EMP_NO = A.U_EMP_NO") +
+           (voids ? QStringLiteral(" LEFT JOIN") : QStringLiteral(" JOIN")) +
+           QStringLiteral(" ZX010MS D ON D.HEAD = 'J0006' AND D.DETAIL = M.DAESO_CODE WHERE ") +
+           (voids ? QStringLiteral("A.SALE_YN = 'N'") : QStringLiteral("A.SALE_YN = 'Y' AND A.SALE_QTY < 0")) + conditions +
            QStringLiteral(" ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ");
 }
 
@@ -206,13 +198,14 @@ void TfrmJCS100::setOutputsEnabled(bool on) {
 // ------------------------------------------------------------------ search
 
 void TfrmJCS100::bindConditions(SqlQuery& query, List list) const {
-    query.setSql(listSql(list));
-    query.setParam(QStringLiteral("SALE_DATE_FROM"), dateParam(med_from_sale_date));
-    query.setParam(QStringLiteral("SALE_DATE_TO"), dateParam(med_to_sale_date));
-    query.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text().trimmed());
-    query.setParam(QStringLiteral("POS_NO"), edt_search_pos_no->text().trimmed());
-    query.setParam(QStringLiteral("U_EMP_NO"), edt_search_emp_no->text().trimmed());
-    query.setParam(QStringLiteral("EMP_NO"), userId);
+    QueryConditions conditions;
+    conditions.period(QStringLiteral("A.SALE_DATE"), dateParam(med_from_sale_date), dateParam(med_to_sale_date))
+        .given(edt_search_upjang_code->text().trimmed(), QStringLiteral("A.UPJANG_CODE = :UPJANG_CODE"),
+               QStringLiteral("UPJANG_CODE"))
+        .given(ledgerPosNo(edt_search_pos_no->text().trimmed()), QStringLiteral("A.POS_NO = :POS_NO"), QStringLiteral("POS_NO"))
+        .given(edt_search_emp_no->text().trimmed(), QStringLiteral("A.U_EMP_NO = :U_EMP_NO"), QStringLiteral("U_EMP_NO"));
+    query.setSql(listSql(list, conditions.sql()));
+    conditions.bindTo(query);
 }
 
 LineTotals TfrmJCS100::fillGrid(DataGrid* grid, List list) {
@@ -319,8 +312,8 @@ void TfrmJCS100::bbtCancelClick(QObject*) {
     for (QWidget* part : std::initializer_list<QWidget*>{panSearch, rgr_Grid, rgr_FGrid, panButtons}) part->setEnabled(true);
 }
 
-// The list as the conditions give it now, with the totals of the lines printed. The choice stays
-// open for the other list.
+// The list as the conditions give it now, with the totals of the last search (the grid's
+// footers). The choice stays open for the other list.
 void TfrmJCS100::printList(List list) {
     TfrmJCP100 layout;
     const bool voids = list == List::Void;
@@ -333,6 +326,9 @@ void TfrmJCS100::printList(List list) {
         WaitCursor hourglass;
         layout.qryQuery.open();
     }
+    const DataGrid* grid = voids ? rgr_Grid : rgr_FGrid;
+    layout.qrlQtyTotal->setCaption(grid->footerText(0, grid->columnIndex(kQuantity)));
+    layout.qrlAmtTotal->setCaption(grid->footerText(0, grid->columnIndex(kAmount)));
     layout.printOrPreview(m_toPrinter, this);
 }
 

@@ -55,7 +55,7 @@ public:
     virtual void edt_search_emp_noKeyDown(int& key);
     virtual void bbt_search_emp_noClick(QObject* sender);
 
-    static QString listSql(List list);
+    static QString listSql(List list, const QString& conditions);
 
 protected:
     bool editFieldKeyPress(QWidget* field, QKeyEvent* event) override;

@@ -56,26 +56,31 @@ const ListKind kListKinds[] = {
 const char* const kCloseNotice =
     "* 판매자현금 = 입금액-준비금, 과부족(+)는 입금내역을 계산하지 않은 순수한 POS 마감정보이기 때문입니다.";
 
-// The payment lines of the cashier on the POS and day whose payment code, mapped as the report
-// maps it, is :PAY_CODE. Both SALE_YN values count, as in the report.
+// The cashier's rows on the POS and day: for the card kinds the card approvals themselves with
+// their own amount (NORMAL_AGREE_YN "Y" for the card kind, "N" for 이지체크, whatever the
+// payment code), otherwise the payment lines of the kind's payment code. Both SALE_YN values
+// count, as in the report.
 QString listSql(const ListKind& kind) {
+    if (kind.card)
+        return QStringLiteral(
+                   "SELECT A.SALE_DATE AS SALE_DATE, COALESCE(B.UPJANG_NAME, '') || '(' || A.UPJANG_CODE || ')' AS UPJANG,"
+                   " A.POS_NO AS POS_NO, A.BILL_NO AS BILL_NO, A.PAY_SEQ AS PAY_SEQ, A.SALE_AMT AS SALE_AMT,"
+                   " A.CARD_NO AS CARD_NO, A.AGREE_NO AS AGREE_NO, A.CARD_COMPANY_NAME AS CARD_COMPANY_NAME"
+                   " FROM IA030MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
+                   " WHERE A.SALE_DATE = :SALE_DATE AND A.UPJANG_CODE = :UPJANG_CODE AND A.POS_NO = :POS_NO"
+                   " AND A.U_EMP_NO = :U_EMP_NO AND A.NORMAL_AGREE_YN = '") +
+               QLatin1String(kind.kind == PaymentDetailKind::Card ? "Y" : "N") +
+               QStringLiteral("' ORDER BY A.BILL_NO, A.PAY_SEQ, A.SALE_YN");
     QString columns = QStringLiteral(
         "SELECT A.SALE_DATE AS SALE_DATE, COALESCE(B.UPJANG_NAME, '') || '(' || A.UPJANG_CODE || ')' AS UPJANG,"
         " A.POS_NO AS POS_NO, A.BILL_NO AS BILL_NO");
-    if (kind.card)
-        columns += QStringLiteral(", A.PAY_SEQ AS PAY_SEQ, A.SALE_AMT AS SALE_AMT, C.CARD_NO AS CARD_NO,"
-                                  " C.AGREE_NO AS AGREE_NO, C.CARD_COMPANY_NAME AS CARD_COMPANY_NAME");
-    else
-        columns += QStringLiteral(", A.SALE_AMT AS SALE_AMT");
+    columns += QStringLiteral(", A.SALE_AMT AS SALE_AMT");
     if (kind.extra.field) columns += QStringLiteral(", A.%1 AS %1").arg(QLatin1String(kind.extra.field));
     if (kind.kind == PaymentDetailKind::GroupCharge) columns += QStringLiteral(", A.MEMBER_NAME AS MEMBER_NAME");
     return columns + QStringLiteral(
                          " FROM IA020MS A LEFT JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
-                         " LEFT JOIN IA030MS C ON C.SALE_DATE = A.SALE_DATE AND C.UPJANG_CODE = A.UPJANG_CODE"
-                         " AND C.POS_NO = A.POS_NO AND C.BILL_NO = A.BILL_NO AND C.SALE_YN = A.SALE_YN AND C.PAY_SEQ = A.PAY_SEQ"
                          " WHERE A.SALE_DATE = :SALE_DATE AND A.UPJANG_CODE = :UPJANG_CODE AND A.POS_NO = :POS_NO"
-                         " AND A.U_EMP_NO = :U_EMP_NO"
-                         " AND CASE WHEN A.PAY_CODE = '120' AND C.NORMAL_AGREE_YN = 'N' THEN '125' ELSE A.PAY_CODE END = :PAY_CODE"
+                         " AND A.U_EMP_NO = :U_EMP_NO AND A.PAY_CODE = :PAY_CODE"
                          " ORDER BY A.BILL_NO, A.PAY_SEQ, A.SALE_YN");
 }
 
@@ -203,7 +208,7 @@ void TfrmJZH007::buildList(const ListKind& kind) {
     qryQuery.setParam(QStringLiteral("UPJANG_CODE"), paymentDetailArgs.outletCode);
     qryQuery.setParam(QStringLiteral("POS_NO"), paymentDetailArgs.posNo);
     qryQuery.setParam(QStringLiteral("U_EMP_NO"), paymentDetailArgs.cashier);
-    qryQuery.setParam(QStringLiteral("PAY_CODE"), QLatin1String(kind.payCode));
+    if (!kind.card) qryQuery.setParam(QStringLiteral("PAY_CODE"), QLatin1String(kind.payCode));
     qryQuery.open();
     formatAmounts(qryQuery, {QStringLiteral("SALE_AMT")});
     rgr_Grid->appendRecords(qryQuery, true);
@@ -261,7 +266,7 @@ void TfrmJZH007::LoadCloseInfoNames() {
 }
 
 // Cancels the close that the report named (the cashier's highest close count among the shifts
-// it matched), so the cashier can close again. The list is built again afterwards.
+// it matched), so the cashier can close again. The list is not built again.
 void TfrmJZH007::bbtPosCloseCancelClick(QObject*) {
     requireUsable(bbtPosCloseCancel);
     const PaymentDetailArgs& args = paymentDetailArgs;
@@ -288,7 +293,6 @@ void TfrmJZH007::bbtPosCloseCancelClick(QObject*) {
     proc.setParam(QStringLiteral("PPOS_NO"), pos);
     proc.setParam(QStringLiteral("PCLOSE_QTY"), closeCount);
     proc.setParam(QStringLiteral("PU_EMP_NO"), args.cashier);  // names the shift, not who cancels it
-    proc.setParam(QStringLiteral("PU_IP"), localIP);
     proc.setParam(QStringLiteral("PGUBUN"), QStringLiteral("D"));
     try {
         proc.execProc();
@@ -297,5 +301,4 @@ void TfrmJZH007::bbtPosCloseCancelClick(QObject*) {
         throw;
     }
     ShowInfo(QStringLiteral("POS마감 정보를 정상적으로 삭제하였습니다."));
-    buildCloses();
 }

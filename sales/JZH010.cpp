@@ -59,27 +59,27 @@ const QString kGroupBySeller = QStringLiteral(
     " AND (:ACCEPT_MEMBER_NO IS NULL OR A.ACCEPT_MEMBER_NO = :ACCEPT_MEMBER_NO)");
 
 // The member's lines with their card approval: the line's additional number holds the card
-// number the approval was made with.
-QString cardSql() {
+// number the approval was made with. The period, outlet and POS are conditions only when given.
+QString cardSql(const QString& conditions) {
     return QStringLiteral(
                "SELECT A.SALE_DATE AS SALE_DATE, COALESCE(V.UPJANG_NAME, '') || '(' || A.UPJANG_CODE || ')' AS UPJANG,"
                " A.POS_NO AS POS_NO, A.BILL_NO AS BILL_NO, B.CARD_COMPANY_NAME AS CARD_COMPANY_NAME, B.CARD_NO AS CARD_NO,"
                " B.AGREE_NO AS AGREE_NO, A.SALE_QTY AS SALE_QTY, A.SALE_AMT AS SALE_AMT"
                " FROM IA010MS A JOIN IA030MS B ON B.SALE_DATE = A.SALE_DATE AND B.UPJANG_CODE = A.UPJANG_CODE"
                " AND B.POS_NO = A.POS_NO AND B.BILL_NO = A.BILL_NO AND B.CARD_NO = A.MEMBER_ADD_NO"
-               " LEFT JOIN JA010MS V ON V.UPJANG_CODE = A.UPJANG_CODE WHERE ") +
-           openPeriod(QStringLiteral("A.SALE_DATE")) +
-           QStringLiteral(" AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE) AND (:POS_NO IS NULL OR A.POS_NO = :POS_NO)"
-                          " AND A.TICKET_KIND = :TICKET_KIND AND A.ACCEPT_MEMBER_NO = :ACCEPT_MEMBER_NO"
+               " LEFT JOIN JA010MS V ON V.UPJANG_CODE = A.UPJANG_CODE WHERE 1 = 1") +
+           conditions +
+           QStringLiteral(" AND A.TICKET_KIND = :TICKET_KIND AND A.ACCEPT_MEMBER_NO = :ACCEPT_MEMBER_NO"
                           " ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ, B.PAY_SEQ");
 }
 
-// Every line of the bill: booked under the outlet itself or under an outlet its POS sell for.
+// Every line of the bill that has its menu's price row (all five dimensions): booked under the
+// outlet itself or under an outlet its POS sell for.
 const QString kPaySql = QStringLiteral(
     "SELECT A.SALE_DATE AS SALE_DATE, A.UPJANG_CODE || ' - ' || COALESCE(V.UPJANG_NAME, '') AS UPJANG,"
     " A.POS_NO AS POS_NO, A.BILL_NO AS BILL_NO, A.BILL_SEQ AS BILL_SEQ,"
     " COALESCE(A.MENU_CODE, '') || ' - ' || COALESCE(M.MENU_NAME, '') AS MENU, A.SALE_QTY AS SALE_QTY, A.SALE_AMT AS SALE_AMT"
-    " FROM IA010MS A LEFT JOIN JB010MS M ON M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE"
+    " FROM IA010MS A JOIN JB010MS M ON M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE"
     " AND M.MENU_ITEM1 = A.MENU_ITEM1 AND M.MENU_ITEM2 = A.MENU_ITEM2 AND M.MENU_ITEM3 = A.MENU_ITEM3"
     " AND M.MENU_ITEM4 = A.MENU_ITEM4 AND M.MENU_ITEM5 = A.MENU_ITEM5"
     " LEFT JOIN JA010MS V ON V.UPJANG_CODE = A.UPJANG_CODE"
@@ -96,12 +96,14 @@ const QString kNoGroupLines = QStringLiteral(
     "기타패턴 : 위의 유형을 벗어난 매출  \r"
     "유형을 체크하기 위하여 전산실로 문의하시기 바랍니다!  ");
 
-// The time of a line as the group view shows it: meridian, hour and minutes ("오후 14:05").
+// The time of a line as the group view shows it: meridian, the hour of the day, a colon and the
+// seconds ("오후 14:37" at 14:05:37).
 QString saleTime(const QString& moment) {
     bool ok = false;
     const int hour = moment.mid(11, 2).toInt(&ok);
     if (!ok) return {};
-    return (hour < 12 ? QStringLiteral("오전 ") : QStringLiteral("오후 ")) + moment.mid(11, 5);
+    const QString seconds = moment.size() >= 19 ? moment.mid(17, 2) : QStringLiteral("00");
+    return (hour < 12 ? QStringLiteral("오전 ") : QStringLiteral("오후 ")) + moment.mid(11, 2) + u':' + seconds;
 }
 
 void bindIfUsed(SqlQuery& query, const QString& name, const QString& value) {
@@ -182,7 +184,11 @@ void TfrmJZH010::FormActivate() {
                         {"CARD_COMPANY_NAME", "카 드 사", centre, 100}, {"CARD_NO", "카드번호", centre, 150},
                         {"AGREE_NO", "승인번호", centre, 80},        {"SALE_QTY", "수  량", centre, 40},
                         {"SALE_AMT", "금  액", right, 90}};
-        view.sql = cardSql();
+        QueryConditions given;
+        given.period(QStringLiteral("A.SALE_DATE"), a[0], a[1])
+            .given(a[2], QStringLiteral("A.UPJANG_CODE = :UPJANG_CODE"), QStringLiteral("UPJANG_CODE"))
+            .given(a[3], QStringLiteral("A.POS_NO = :POS_NO"), QStringLiteral("POS_NO"));
+        view.sql = cardSql(given.sql());
         view.params = {{QStringLiteral("SALE_DATE_FROM"), a[0]}, {QStringLiteral("SALE_DATE_TO"), a[1]},
                        {QStringLiteral("UPJANG_CODE"), a[2]},    {QStringLiteral("POS_NO"), a[3]},
                        {QStringLiteral("TICKET_KIND"), a[4]},    {QStringLiteral("ACCEPT_MEMBER_NO"), a[5]}};

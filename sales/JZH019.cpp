@@ -112,13 +112,11 @@ void TfrmJZH019::FormShow() {
     mskSaleDate->setFocus(Qt::OtherFocusReason);
 }
 
-// The ski outlets in use that the user may see, as "name(code)".
+// The ski outlets in use, as "name(code)".
 void TfrmJZH019::fillOutlets() {
     SqlQuery query;
     query.setSql(QStringLiteral("SELECT COALESCE(UPJANG_NAME, '') || '(' || UPJANG_CODE || ')' AS ITEM FROM JA010MS"
-                                " WHERE UPJANG_TYPE = '50' AND USE_YN = 'Y' AND ") +
-                 visibleOutletTypes(QStringLiteral("UPJANG_TYPE")) + QStringLiteral(" ORDER BY UPJANG_CODE"));
-    query.setParam(QStringLiteral("EMP_NO"), userId);
+                                " WHERE UPJANG_TYPE = '50' AND USE_YN = 'Y' ORDER BY UPJANG_CODE"));
     query.open();
     QStringList items;
     for (query.first(); !query.eof(); query.next()) items.append(query.field(0).asString());

@@ -28,6 +28,52 @@ QString samePosNo(const QString& column) {
         .arg(column);
 }
 
+QString distinctMenuJoin(const QString& alsoDistinct) {
+    QString sql = QStringLiteral(
+        " JOIN JB010MS M ON M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE AND M.MENU_ITEM1 = A.MENU_ITEM1"
+        " AND M.MENU_ITEM2 = A.MENU_ITEM2 AND M.MENU_ITEM3 = A.MENU_ITEM3 AND M.MENU_ITEM4 = A.MENU_ITEM4"
+        " AND NOT EXISTS (SELECT 1 FROM JB010MS N WHERE N.UPJANG_CODE = M.UPJANG_CODE AND N.MENU_CODE = M.MENU_CODE"
+        " AND N.MENU_ITEM1 = M.MENU_ITEM1 AND N.MENU_ITEM2 = M.MENU_ITEM2 AND N.MENU_ITEM3 = M.MENU_ITEM3"
+        " AND N.MENU_ITEM4 = M.MENU_ITEM4 AND COALESCE(N.MENU_NAME, '') = COALESCE(M.MENU_NAME, '')");
+    if (!alsoDistinct.isEmpty())
+        sql += QStringLiteral(" AND COALESCE(N.%1, '') = COALESCE(M.%1, '')").arg(alsoDistinct);
+    return sql + QStringLiteral(" AND N.MENU_ITEM5 < M.MENU_ITEM5)");
+}
+
+QueryConditions& QueryConditions::given(const QString& value, const QString& fragment, const QString& name) {
+    if (value.isEmpty()) return *this;
+    m_sql += QStringLiteral(" AND ") + fragment;
+    return bind(name, value);
+}
+
+QueryConditions& QueryConditions::period(const QString& column, const QString& from, const QString& to,
+                                         const QString& fromName, const QString& toName) {
+    if (!from.isEmpty() && !to.isEmpty()) {
+        m_sql += QStringLiteral(" AND %1 BETWEEN :%2 AND :%3").arg(column, fromName, toName);
+        return bind(fromName, from).bind(toName, to);
+    }
+    given(from, QStringLiteral("%1 >= :%2").arg(column, fromName), fromName);
+    return given(to, QStringLiteral("%1 <= :%2").arg(column, toName), toName);
+}
+
+QueryConditions& QueryConditions::always(const QString& fragment) {
+    m_sql += QStringLiteral(" AND ") + fragment;
+    return *this;
+}
+
+QueryConditions& QueryConditions::bind(const QString& name, const QVariant& value) {
+    m_values.append({name, value});
+    return *this;
+}
+
+void QueryConditions::bindTo(SqlQuery& query) const {
+    for (const auto& [name, value] : m_values) query.setParam(name, value);
+}
+
+QString ledgerPosNo(const QString& typed) {
+    return typed.size() == 1 && typed.at(0).isDigit() ? QLatin1Char('0') + typed : typed;
+}
+
 DateRange addDateRange(QWidget* searchPanel, const QString& caption, const QString& fromName, const QString& toName) {
     auto dateEdit = [searchPanel](const QString& name) {
         auto* edit = new MaskEdit(QStringLiteral("!9999/99/99;1; "), searchPanel);

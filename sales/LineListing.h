@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 
 class DataGrid;
@@ -17,6 +18,7 @@ class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QWidget;
+class SqlQuery;
 class TfrmZZP010;
 
 // What the sales-line listings (audit, COMP, VOID/return) share: the sale-date pair of their
@@ -35,6 +37,40 @@ QString visibleOutletTypes(const QString& typeColumn);
 QString openPeriod(const QString& column, const QString& fromParam = QStringLiteral("SALE_DATE_FROM"),
                    const QString& toParam = QStringLiteral("SALE_DATE_TO"));
 
+// The conditions of a report query whose values may be left empty ("empty means all", an empty
+// period bound leaves that side open). Each condition is a fixed fragment of the statement that
+// is joined only when its value is given, and its value is then bound by name: a search reads
+// no more of the ledger than its given conditions allow (the indexes serve the period and the
+// outlet), and nothing typed ever becomes part of the text.
+class QueryConditions {
+public:
+    // " AND <fragment>", binding :<name> to value, when the value is not empty.
+    QueryConditions& given(const QString& value, const QString& fragment, const QString& name);
+    // A period on the column: "BETWEEN" both bounds, or one side alone, or nothing.
+    QueryConditions& period(const QString& column, const QString& from, const QString& to,
+                            const QString& fromName = QStringLiteral("SALE_DATE_FROM"),
+                            const QString& toName = QStringLiteral("SALE_DATE_TO"));
+    // " AND <fragment>" whatever the values (bind its values with bind()).
+    QueryConditions& always(const QString& fragment);
+    // A value the statement always binds (a fixed fragment of its own text).
+    QueryConditions& bind(const QString& name, const QVariant& value);
+
+    // The joined fragments, each as " AND ...".
+    QString sql() const { return m_sql; }
+    // Binds the values of the joined fragments and the fixed ones.
+    void bindTo(SqlQuery& query) const;
+
+private:
+    QString m_sql;
+    QList<QPair<QString, QVariant>> m_values;
+};
+
+// " JOIN JB010MS M ON ..." for the line A: the price rows of its outlet, menu code and price
+// dimensions 1 to 4, one row per distinct menu name (and per distinct value of the column
+// `alsoDistinct` when given), as a "SELECT DISTINCT" of those columns gives them; found from the
+// line through the menu key, so the ledger drives the search.
+QString distinctMenuJoin(const QString& alsoDistinct = {});
+
 // A line of conditions put into a search panel's row, after those already there and before the
 // search button.
 void addSearchCondition(QWidget* searchPanel, QBoxLayout* line);
@@ -48,6 +84,10 @@ QHBoxLayout* posConditionLine(QWidget* searchPanel, QWidget* posEdit,
 // "(:POS_NO IS NULL OR ...)": the POS number of the column equals the parameter, both taken as
 // two digits, so that "1" (as typed, or as the outlet look-up writes it) finds POS "01".
 QString samePosNo(const QString& column);
+
+// A POS number as the ledger stores it, two digits: "1" (as typed, or as the outlet look-up
+// writes it) becomes "01"; other text stays as it is.
+QString ledgerPosNo(const QString& typed);
 
 // The two date fields "yyyy-mm-dd" of a search panel with their caption and the "~" between
 // them, put into the panel's row in front of the conditions that follow.

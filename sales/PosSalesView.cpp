@@ -20,6 +20,7 @@
 #include "framework/workbook/WorkbookExport.h"
 #include "framework/workbook/WorkbookWriter.h"
 #include "sales/JCP020.h"
+#include "sales/LineListing.h"
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,19 +36,20 @@ const QString kVisibleOutlets =
     u"(SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO AND PROJECT_ID = 'KAVO_J')"_s;
 
 // Daily sums per outlet. Through the map: the selling outlets whose POS a base outlet (all base
-// outlets when none is entered) runs, each once.
-QString outletSql(bool throughMap) {
+// outlets when none is entered) runs, each once. The date and the outlet are conditions only
+// when given (dateCondition on the lines, outletCondition on the outlet).
+QString outletSql(bool throughMap, const QString& dateCondition, const QString& outletCondition) {
     QString sql =
         u"SELECT S.SALE_DATE, COALESCE(O.UPJANG_NAME, '') || '(' || S.UPJANG_CODE || ')' AS UPJANG_INFO, S.SALE_AMT,"
         " S.UPJANG_CODE, S.UPJANG_CODE AS UPJANG"
-        " FROM (SELECT SALE_DATE, UPJANG_CODE, SUM(SALE_AMT) AS SALE_AMT FROM IA010MS"
-        "  WHERE (:SALE_DATE IS NULL OR SALE_DATE = :SALE_DATE)"_s;
+        " FROM (SELECT SALE_DATE, UPJANG_CODE, SUM(SALE_AMT) AS SALE_AMT FROM IA010MS WHERE 1 = 1"_s +
+        dateCondition;
     if (throughMap)
         sql += u" GROUP BY SALE_DATE, UPJANG_CODE) S"
-               " JOIN (SELECT DISTINCT MULTI_UPJANG_CODE FROM JA020MS WHERE (:UPJANG_CODE IS NULL OR UPJANG_CODE = :UPJANG_CODE)) M"
-               " ON M.MULTI_UPJANG_CODE = S.UPJANG_CODE"_s;
+               " JOIN (SELECT DISTINCT MULTI_UPJANG_CODE FROM JA020MS WHERE 1 = 1"_s +
+               outletCondition + u") M ON M.MULTI_UPJANG_CODE = S.UPJANG_CODE"_s;
     else
-        sql += u" AND (:UPJANG_CODE IS NULL OR UPJANG_CODE = :UPJANG_CODE) GROUP BY SALE_DATE, UPJANG_CODE) S"_s;
+        sql += outletCondition + u" GROUP BY SALE_DATE, UPJANG_CODE) S"_s;
     return sql + u" JOIN JA010MS O ON O.UPJANG_CODE = S.UPJANG_CODE WHERE O.UPJANG_TYPE IN "_s + kVisibleOutlets +
            u" ORDER BY S.SALE_DATE, S.UPJANG_CODE"_s;
 }
@@ -61,8 +63,9 @@ const QString kPosSql =
 const char* const kComponents[] = {"NET_AMT",  "VAT_AMT",   "EXCISE_AMT", "EDU_AMT",  "VILLAGE_AMT", "SPORTS_AMT",
                                    "TOUR_AMT", "ASSOC_AMT", "TIP_AMT",    "ETC1_AMT", "ETC2_AMT"};
 
-// The lines of one POS, one row per line: the menu's name and class come from its price rows
-// taken once per price (a line whose menu has no row still shows).
+// The lines of one POS that have a menu row, one row per line: the menu's name and class come
+// from its price rows taken once per price, so that a line's amounts are not repeated for each
+// price row of the same name.
 QString linesSql(bool menuItem5) {
     const QString item5 = menuItem5 ? u", MENU_ITEM5"_s : QString();
     const QString item5Join = menuItem5 ? u" AND M.MENU_ITEM5 = A.MENU_ITEM5"_s : QString();
@@ -80,7 +83,7 @@ QString linesSql(bool menuItem5) {
            " A.SET_MENU_BILL_SEQ4, A.SET_MENU_BILL_SEQ5, A.SERIES_TICKET_CODE, A.SERIES_TICKET_NAME, A.REMARKS,"
            " A.DC_REMARKS"
            " FROM IA010MS A"
-           " LEFT JOIN (SELECT UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4"_s +
+           " JOIN (SELECT UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4"_s +
            item5 +
            u", MAX(MENU_NAME) AS MENU_NAME, MAX(DAESO_CODE) AS DAESO_CODE FROM JB010MS"
            "  GROUP BY UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4"_s +
@@ -92,6 +95,15 @@ QString linesSql(bool menuItem5) {
            " LEFT JOIN ZX010MS T ON T.HEAD = 'I0005' AND T.DETAIL = A.TICKET_KIND"
            " WHERE A.SALE_DATE = :SALE_DATE AND A.UPJANG_CODE = :UPJANG_CODE AND A.POS_NO = :POS_NO"
            " ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ"_s;
+}
+
+void fillGrid(DataGrid* grid, const QString& sql, const QueryConditions& conditions) {
+    SqlQuery query;
+    query.setSql(sql);
+    conditions.bindTo(query);
+    query.open();
+    grid->clearRows();
+    grid->appendRecords(query);
 }
 
 void fillGrid(DataGrid* grid, const QString& sql, const NamedValues& values) {
@@ -341,10 +353,13 @@ void PosSalesView::LoadOutletSales(bool throughMap) {
     for (DataGrid* grid : {rgrUpjang, rgrPos, rgrMenu}) grid->clearRows();
     {
         WaitCursor hourglass;
-        fillGrid(rgrUpjang, outletSql(throughMap),
-                 {{u"SALE_DATE"_s, UnmaskDate(med_sale_date->maskedText())},
-                  {u"UPJANG_CODE"_s, edt_upjang_code->text().trimmed()},
-                  {u"EMP_NO"_s, userId}});
+        QueryConditions date, outlet;
+        date.given(UnmaskDate(med_sale_date->maskedText()), u"SALE_DATE = :SALE_DATE"_s, u"SALE_DATE"_s);
+        outlet.given(edt_upjang_code->text().trimmed(), u"UPJANG_CODE = :UPJANG_CODE"_s, u"UPJANG_CODE"_s);
+        QueryConditions all = date;
+        all.given(edt_upjang_code->text().trimmed(), u"UPJANG_CODE = :UPJANG_CODE"_s, u"UPJANG_CODE"_s)
+            .bind(u"EMP_NO"_s, userId);
+        fillGrid(rgrUpjang, outletSql(throughMap, date.sql(), outlet.sql()), all);
     }
     m_outletsLoaded = !rgrUpjang->isEmpty();
     if (!m_outletsLoaded) ShowInfo(u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
@@ -572,9 +587,9 @@ void PosSalesView::bookReturn(qint64 quantity, qint64 amount, const QString& pro
         {u"PMENU_ITEM2"_s, lineValue("MENU_ITEM2")},
         {u"PMENU_ITEM3"_s, lineValue("MENU_ITEM3")},
         {u"PMENU_ITEM4"_s, lineValue("MENU_ITEM4")},
-        {u"PMENU_ITEM5"_s, lineValue("MENU_ITEM5")},
-        {u"PTAX_YN"_s, lineValue("TAX_YN")},
-        {u"PTAX_CALCU_CODE"_s, lineValue("TAX_CALCU_CODE")},
+        {u"PMENU_ITEM5"_s, u"1"_s},
+        {u"PTAX_YN"_s, u"Y"_s},
+        {u"PTAX_CALCU_CODE"_s, u"1"_s},
         {u"PTICKET_KIND"_s, lineValue("TICKET_KIND")},
         {u"PUNIT_AMT"_s, lineValue("UNIT_AMT")},
         {u"PSALE_QTY"_s, quantity},
@@ -663,8 +678,8 @@ PosSalesView::PrintKey PosSalesView::printKey() const {
     return {rgrMenu->cellText(0, u"SALE_DATE"_s), rgrMenu->cellText(0, u"UPJANG_CODE"_s), rgrMenu->cellText(0, u"POS_NO"_s)};
 }
 
-// The lines of the POS listed: the key of the first line names them, and the period shown is
-// that line's date (the date field may have been changed since the search).
+// The lines of the POS listed: the key of the first line names them; the period shown is the
+// date field as it stands.
 void PosSalesView::printLines(bool toPrinter) {
     if (!m_linesLoaded || rgrMenu->isEmpty()) {
         ShowInfo(u"영업장-POS-메뉴(판매/반품/VOID 현황) 에 대한검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
@@ -673,7 +688,7 @@ void PosSalesView::printLines(bool toPrinter) {
     const PrintKey key = printKey();
     TfrmJCP020 layout;
     layout.qrlTitle->setCaption(u"[POS별 매출 현황]"_s);
-    layout.qrlSearchDuration->setCaption(u"[ 조회기간 : "_s + DashDate(key.date) + u" ]"_s);
+    layout.qrlSearchDuration->setCaption(u"[ 조회기간 : "_s + DashDate(UnmaskDate(med_sale_date->maskedText())) + u" ]"_s);
     layout.qrlCondition->setCaption(u"[ 조회조건 : 영업장 - "_s + key.outlet + u"/ POS 번호 - "_s + key.pos + u"]"_s);
     layout.LoadLines(key.date, key.outlet, key.pos);
     layout.printOrPreview(toPrinter, this);

@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QHash>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +24,7 @@
 
 namespace {
 constexpr int kRfUidLength = 10;
+const char* const kCaptionProperty = "programCaption";  // a menu entry's caption as the table gives it
 
 const char* const kSiteCaptionSql =
     "SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z9999' AND DETAIL = :DB_USER";
@@ -34,11 +34,11 @@ const char* const kTopMenuSql =
     "WHERE    PROJECT_ID = :PROJECT_ID AND DISPLAY_SEQ > 0 "
     "ORDER BY DISPLAY_SEQ, MENU_ID";
 
-// The programs of every top menu the employee may run: those of his level plus those added for
+// The programs of one top menu the employee may run: those of his level plus those added for
 // him, minus those removed for him (the set operators apply left to right).
 const char* const kProgramSql =
     "SELECT   MENU_ID, PROGRAM_ID, PROGRAM_NAME FROM ZA050MS "
-    "WHERE    PROJECT_ID = :PROJECT_ID AND DISPLAY_SEQ > 0 "
+    "WHERE    PROJECT_ID = :PROJECT_ID AND MENU_ID = :MENU_ID AND DISPLAY_SEQ > 0 "
     "  AND    PROGRAM_ID IN ("
     "         SELECT PROGRAM_ID FROM ZA140MS "
     "          WHERE PROJECT_ID = :PROJECT_ID "
@@ -60,6 +60,7 @@ public:
         layout->setContentsMargins(0, 0, 0, 0);
     }
     const QString programId;
+    QString caption;
     QPointer<QWidget> screen;
     QPointer<QAction> windowEntry;
 };
@@ -85,7 +86,20 @@ void focusFirstControl(QWidget* screen) {
     }
 }
 
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+// A caption from the program table as a menu or tab text: its ampersands are shown as they are,
+// except the one of an accelerator suffix "(&X)".
+QString literalAmpersands(const QString& caption, bool keepAccelerator) {
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption.at(i);
+        text += c;
+        if (c != QLatin1Char('&')) continue;
+        const bool accelerator = keepAccelerator && i > 0 && caption.at(i - 1) == QLatin1Char('(') &&
+                                 i + 1 < caption.size() && caption.at(i + 1) != QLatin1Char('&');
+        if (!accelerator) text += QLatin1Char('&');
+    }
+    return text;
+}
 }  // namespace
 
 TfrmZZMain::TfrmZZMain(const QString& caption, QWidget* parent) : QMainWindow(parent) {
@@ -116,6 +130,7 @@ TfrmZZMain::TfrmZZMain(const QString& caption, QWidget* parent) : QMainWindow(pa
     connect(pgcTabs, &QTabWidget::currentChanged, this, [this] { guard([this] { pgcTabsChange(); }); });
 
     menuBar()->setObjectName(QStringLiteral("mmuMenu"));
+    menuBar()->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px; }"));
     mmuMenuWindow = menuBar()->addMenu(QStringLiteral("창(&W)"));
     mmuMenuWindow->setObjectName(QStringLiteral("mmuMenuWindow"));
     mmuMenuWindowClose = mmuMenuWindow->addAction(QStringLiteral("종료"));
@@ -146,6 +161,7 @@ void TfrmZZMain::FormCreate() {
     ReadShellConfig();
     guard([this] { BuildMenu(); });
     setWindowTitle(windowTitle() + QLatin1Char('(') + siteCaption + QLatin1Char(')'));
+    fitMenuBar();
     openProgramArgs.clear();
     if (m_rfPort > 0) OpenRfReader();
 }
@@ -177,24 +193,26 @@ void TfrmZZMain::BuildMenu() {
     menus.setParam(QStringLiteral("PROJECT_ID"), kProjectId);
     menus.open();
 
-    SqlQuery programs;
-    programs.setSql(QString::fromLatin1(kProgramSql));
-    programs.setParam(QStringLiteral("PROJECT_ID"), kProjectId);
-    programs.setParam(QStringLiteral("EMP_NO"), userId);
-    programs.open();
-
-    const int menuIdColumn = programs.fieldIndex(QStringLiteral("MENU_ID"));
-    const int idColumn = programs.fieldIndex(QStringLiteral("PROGRAM_ID"));
-    const int nameColumn = programs.fieldIndex(QStringLiteral("PROGRAM_NAME"));
-    QHash<QString, QList<int>> rowsOfMenu;  // in display order
-    for (int row = 0; row < programs.recordCount(); ++row) rowsOfMenu[programs.cellText(row, menuIdColumn)].append(row);
-
+    // Each top menu is put in place before its programs are read: when a read fails, the menus
+    // built so far stay.
     for (int row = 0; row < menus.recordCount(); ++row) {
-        const QList<int> programRows = rowsOfMenu.value(menus.cellText(row, menus.fieldIndex(QStringLiteral("MENU_ID"))));
-        if (programRows.isEmpty()) continue;  // a top menu without a permitted program is left out
-        auto* menu = new QMenu(menus.cellText(row, menus.fieldIndex(QStringLiteral("MENU_NAME"))), menuBar());
+        auto* menu = new QMenu(menuCaption(menus.cellText(row, menus.fieldIndex(QStringLiteral("MENU_NAME")))), menuBar());
         menuBar()->insertMenu(mmuMenuWindow->menuAction(), menu);
-        for (int p : programRows) addProgramEntry(menu, programs.cellText(p, nameColumn), programs.cellText(p, idColumn));
+
+        SqlQuery programs;
+        programs.setSql(QString::fromLatin1(kProgramSql));
+        programs.setParam(QStringLiteral("PROJECT_ID"), kProjectId);
+        programs.setParam(QStringLiteral("MENU_ID"), menus.cellText(row, menus.fieldIndex(QStringLiteral("MENU_ID"))));
+        programs.setParam(QStringLiteral("EMP_NO"), userId);
+        programs.open();
+        if (programs.isEmpty()) {
+            delete menu;  // a top menu without a permitted program is left out
+            continue;
+        }
+        const int idColumn = programs.fieldIndex(QStringLiteral("PROGRAM_ID"));
+        const int nameColumn = programs.fieldIndex(QStringLiteral("PROGRAM_NAME"));
+        for (int p = 0; p < programs.recordCount(); ++p)
+            addProgramEntry(menu, programs.cellText(p, nameColumn), programs.cellText(p, idColumn));
     }
 }
 
@@ -221,46 +239,52 @@ void TfrmZZMain::OpenRfReader() {
     });
 }
 
-// A card number is ten characters, each followed by CR LF. A number may arrive in several
-// parts: the characters are kept until ten are there. A line end drops an unfinished number;
-// characters after the tenth up to the line end (or the end of what arrived) belong to the
-// number just passed on and are dropped.
+// What one event brings replaces the buffer; ten characters or more pass the first ten on as a
+// card number, fewer pass nothing on.
 void TfrmZZMain::comRF15693RxChar(const QByteArray& received) {
+    rfBuffer = QString::fromLatin1(received);
     if (tabCount() == 0) {
-        m_rfPending.clear();
         rfBuffer.clear();
         return;
     }
-    bool restOfNumber = false;
-    for (const char c : received) {
-        if (isLineEnd(c)) {
-            m_rfPending.clear();
-            restOfNumber = false;
-            continue;
-        }
-        if (restOfNumber) continue;
-        m_rfPending += QLatin1Char(c);
-        if (m_rfPending.size() < kRfUidLength) continue;
-        rfBuffer = m_rfPending;
-        m_rfPending.clear();
-        restOfNumber = true;
-        if (QWidget* screen = activeScreen()) {
-            QEvent uid(ShellEvent::RfUid);
-            QCoreApplication::sendEvent(screen, &uid);
-        }
+    rfBuffer.truncate(kRfUidLength);
+    if (rfBuffer.size() != kRfUidLength) return;
+    if (QWidget* screen = activeScreen()) {
+        QEvent uid(ShellEvent::RfUid);
+        QCoreApplication::sendEvent(screen, &uid);
     }
-    if (!restOfNumber) rfBuffer = m_rfPending;
 }
 
+// Every top menu stays in sight: the menu bar's items are set close together, and where they
+// still do not fit the window's width, their font is made a pixel smaller at a time (down to 10).
+void TfrmZZMain::fitMenuBar() {
+    QMenuBar* bar = menuBar();
+    const int width = bar->width() > 0 ? bar->width() : this->width();
+    QFont font = this->font();
+    for (int pixels = font.pixelSize(); pixels >= 10; --pixels) {
+        font.setPixelSize(pixels);
+        bar->setFont(font);
+        if (bar->sizeHint().width() <= width) return;
+    }
+}
+
+QString TfrmZZMain::menuCaption(const QString& caption) { return literalAmpersands(caption, true); }
+
+QString TfrmZZMain::tabText(const QString& caption) { return literalAmpersands(caption, false); }
+
 QAction* TfrmZZMain::addProgramEntry(QMenu* menu, const QString& caption, const QString& programId) {
-    QAction* entry = menu->addAction(caption);
+    QAction* entry = menu->addAction(menuCaption(caption));
+    entry->setProperty(kCaptionProperty, caption);
     entry->setData(programId);
     entry->setToolTip(programId);
     connect(entry, &QAction::triggered, this, [this, entry] { guard([this, entry] { MenuProgramClick(entry); }); });
     return entry;
 }
 
-void TfrmZZMain::MenuProgramClick(QAction* item) { OpenProgram(item->text(), item->data().toString()); }
+void TfrmZZMain::MenuProgramClick(QAction* item) {
+    const QVariant caption = item->property(kCaptionProperty);
+    OpenProgram(caption.isValid() ? caption.toString() : item->text(), item->data().toString());
+}
 
 bool TfrmZZMain::OpenProgram(const QString& caption, const QString& programId) {
     for (int i = 0; i < tabCount(); ++i) {
@@ -302,7 +326,8 @@ bool TfrmZZMain::OpenProgram(const QString& caption, const QString& programId) {
 
 QWidget* TfrmZZMain::addTabSheet(const QString& caption, const QString& programId) {
     auto* sheet = new TabSheet(programId);
-    const int index = pgcTabs->addTab(sheet, caption);
+    sheet->caption = caption;
+    const int index = pgcTabs->addTab(sheet, tabText(caption));
     pgcTabs->setTabToolTip(index, programId);
     pgcTabs->setCurrentIndex(index);
     return sheet;
@@ -374,11 +399,7 @@ void TfrmZZMain::FormResize() {
 
 // Closes the tabs one by one; the window may close only when none is left.
 bool TfrmZZMain::FormCloseQuery() {
-    for (int remaining = tabCount(); remaining > 0; --remaining) {
-        const int before = tabCount();
-        mmuMenuWindowCloseClick();
-        if (tabCount() == before) break;  // the screen refused: asking it again would only repeat its question
-    }
+    for (int remaining = tabCount(); remaining > 0; --remaining) mmuMenuWindowCloseClick();
     return tabCount() == 0;
 }
 
@@ -410,6 +431,7 @@ bool TfrmZZMain::event(QEvent* event) {
 
 void TfrmZZMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    fitMenuBar();
     guard([this] { FormResize(); });
 }
 
@@ -424,7 +446,7 @@ int TfrmZZMain::tabCount() const { return pgcTabs->count(); }
 
 int TfrmZZMain::activeTabIndex() const { return pgcTabs->currentIndex(); }
 
-QString TfrmZZMain::tabCaption(int index) const { return pgcTabs->tabText(index); }
+QString TfrmZZMain::tabCaption(int index) const { return static_cast<TabSheet*>(pgcTabs->widget(index))->caption; }
 
 QString TfrmZZMain::tabProgramId(int index) const {
     const auto* sheet = static_cast<const TabSheet*>(pgcTabs->widget(index));

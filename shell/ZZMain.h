@@ -66,11 +66,13 @@ private:
     QWidget* addTabSheet(const QString& caption, const QString& programId);
     void removeTab(int index, bool releaseLater);
     QAction* addProgramEntry(QMenu* menu, const QString& caption, const QString& programId);
+    static QString menuCaption(const QString& caption);
+    void fitMenuBar();
+    static QString tabText(const QString& caption);
 
     bool m_mayShow = false;
     int m_programLimit = 10;
     int m_rfPort = 0;
-    QString m_rfPending;  // characters of a card number that has not fully arrived yet
     QIcon m_menuImages[2];
     QTabWidget* pgcTabs = nullptr;
     QMenu* mmuMenuWindow = nullptr;

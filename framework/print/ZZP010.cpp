@@ -55,18 +55,14 @@ void TfrmZZP010::buildFooter() {
     qrbFooter->setFont(gulimFont(8));
 
     const double line1 = 2, line2 = 7.5, height = 4.5;
-    // " [ Date :" and "]" around the print date, with as many blanks between them as the date needs.
+    // "Date :" and the print date and time beside it.
     const QFont font = qrbFooter->font();
-    const QString head = QStringLiteral(" [ Date :");
-    const double space = textWidthMm(font, QStringLiteral(" "));
-    const double dateWidth = textWidthMm(font, QStringLiteral("0000-00-00 00:00:00")) + 4 * space;
-    const int blanks = qMax(36, int(std::ceil(dateWidth / space)));
-    const QString dateCaption = head + QString(blanks, u' ') + QStringLiteral("]");
-    qrlDateLabel = qrbFooter->addLabel(QStringLiteral("qrlDateLabel"), dateCaption,
-                                       QRectF(0, line1, textWidthMm(font, dateCaption), height));
-    const double dateLeft = textWidthMm(font, head);
+    const QString dateCaption = QStringLiteral("Date :");
+    const double captionWidth = textWidthMm(font, dateCaption);
+    qrlDateLabel = qrbFooter->addLabel(QStringLiteral("qrlDateLabel"), dateCaption, QRectF(0, line1, captionWidth, height));
+    const double dateWidth = textWidthMm(font, QStringLiteral("0000-00-00 00:00:00")) + 2;
     qrlDate = qrbFooter->addSysData(QStringLiteral("qrlDate"), PrintSysData::DateTime,
-                                    QRectF(dateLeft, line1, blanks * space, height), PrintAlign::Center);
+                                    QRectF(captionWidth + 1, line1, dateWidth, height), PrintAlign::Left);
 
     const double centre = width / 2;
     qrlPageCurrent = qrbFooter->addSysData(QStringLiteral("qrlPageCurrent"), PrintSysData::PageNumber,

@@ -140,7 +140,7 @@ TEST_P(JDS050, WritesTheWorksheetFile) {
     EXPECT_FALSE(cells.contains(u"2,21"_s));
     EXPECT_EQ(cells.value(u"3,0"_s), u"4100000001"_s);
     EXPECT_EQ(cells.value(u"3,5"_s), u"60"_s);
-    EXPECT_EQ(cells.value(u"3,8"_s, u"missing"_s), QString());  // an empty quantity: an empty cell
+    EXPECT_EQ(cells.value(u"3,8"_s, u"missing"_s), u"0"_s);  // an empty quantity: the number 0
     EXPECT_EQ(cells.value(u"4,1"_s), u"세원 송년회"_s);
 
     Modal::setFileHook([&](const QString&, const QString&) { return dir.filePath(u"missing/folder/x.xls"_s); });

@@ -193,7 +193,7 @@ TEST_P(OutletTallies, ExcelWritesAWorksheetFile) {
     EXPECT_TRUE(cells.contains(u"2,8=합계 NET"_s));
     EXPECT_FALSE(cells.contains(u"2,9=RowID"_s));
     EXPECT_EQ(cells.mid(cells.indexOf(u"3,0=20260302"_s)),
-              (QStringList{u"3,0=20260302"_s, u"3,1=주중"_s, u"3,2=월요일"_s, u"3,3="_s, u"3,4="_s, u"3,5=#2"_s,
+              (QStringList{u"3,0=20260302"_s, u"3,1=주중"_s, u"3,2=월요일"_s, u"3,3=#0"_s, u"3,4=#0"_s, u"3,5=#2"_s,
                            u"3,6=#1234"_s, u"3,7=#2"_s, u"3,8=#1234"_s}));
     days->bbtExcel->click();
     EXPECT_EQ(opened, QStringList{file + u".xls"_s});

@@ -72,6 +72,20 @@ TEST(SingleInstance, RaisingBringsBackAMinimisedMainWindow) {
     setApplicationMainWindow(nullptr);
 }
 
+// A maximised main window minimised by the window manager (which reports only "minimised")
+// comes back maximised.
+TEST(SingleInstance, RaisingKeepsTheMainWindowMaximised) {
+    QWidget window;
+    setApplicationMainWindow(&window);
+    SingleInstance::trackRestoreState(&window);
+    window.showMaximized();
+    window.setWindowState(Qt::WindowMinimized);
+    SingleInstance::raiseMainWindow();
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.isMaximized());
+    setApplicationMainWindow(nullptr);
+}
+
 // The program itself, started while an instance runs, ends at once without showing anything
 // (a refusal box for the missing parameters would keep it waiting).
 TEST(SingleInstance, ProgramStartedTwiceEndsAtOnce) {

@@ -166,7 +166,8 @@ TEST(BaseGridEdit, TitleClickSortsAscendingFirstThenAlternates) {
     EXPECT_EQ(codes(), (QStringList{u"C1"_s, u"C2"_s, u"C3"_s}));
 }
 
-// Footer values written as "#,##0" keep their fractions; which columns get it depends on the base.
+// Footer values are written back as "#,##0" (a fraction rounded); which columns get it depends on
+// the base.
 TEST(BaseGridEdit, FooterValuesAreFormattedInTheColumnsOfTheirBase) {
     struct Case {
         const char* name;
@@ -176,9 +177,9 @@ TEST(BaseGridEdit, FooterValuesAreFormattedInTheColumnsOfTheirBase) {
     };
     const Case cases[] = {
         {"80, four columns and RowID", [] { return new TfrmZZI080; }, 4,
-         {u"1,234.75"_s, u"2,000"_s, u"1234.75"_s, u"2000"_s}},
+         {u"1,235"_s, u"2,000"_s, u"1234.75"_s, u"2000"_s}},
         {"80, two columns and RowID: left alone", [] { return new TfrmZZI080; }, 2, {u"1234.75"_s, u"2000"_s}},
-        {"90, every column", [] { return new TfrmZZI090; }, 4, {u"1,234.75"_s, u"2,000"_s, u"1,234.75"_s, u"2,000"_s}},
+        {"90, every column", [] { return new TfrmZZI090; }, 4, {u"1,235"_s, u"2,000"_s, u"1,235"_s, u"2,000"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -194,7 +194,7 @@ TEST(GridWorksheet, ExportWritesTheGridsCellsByColumnType) {
         sheet.number(3, 2, 12.5);
         sheet.label(3, 3, u"20240107"_s);
         sheet.label(4, 0, u"다"_s);
-        sheet.label(4, 1, QString());
+        sheet.number(4, 1, 0);  // an empty number cell
         sheet.number(4, 2, -0.5);
         sheet.label(4, 3, QString());
         sheet.eof();

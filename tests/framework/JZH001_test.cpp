@@ -64,18 +64,18 @@ TEST_P(OutletWindow, EveryVariantListsAndFindsOnlyTheUsersOutlets) {
         const char* hidden;
     };
     const Case cases[] = {
-        {"0", {u"1001"_s, u"1002"_s, u"2001"_s}, "1002", "바", "3001"},
-        {"1", {u"1001"_s, u"1002"_s, u"2001"_s}, "1002", "바", "3001"},
-        {"2", {u"1001"_s}, "1001", "카페", "3001"},      // outlets with POS menu groups
+        {"0", {u"1001"_s, u"1002"_s, u"2001"_s}, "1002", "바", "4001"},
+        {"1", {u"1001"_s, u"1002"_s, u"2001"_s}, "1002", "바", "4001"},
+        {"2", {u"1001"_s}, "1001", "카페", "4001"},      // outlets with POS menu groups
         {"5", {u"2001"_s}, "2001", "객실", "4001"},      // rooms outlets
         {"6", {}, nullptr, nullptr, "4001"},             // ski outlets: none of the user's
         {"7", {u"1001"_s, u"1002"_s, u"2001"_s}, "1002", "바", "4001"},
         {"8", {u"1001"_s, u"2001"_s}, "2001", "객실", "3001"},  // outlets with POS, each once
         {"9", {u"1001"_s, u"2001"_s}, "2001", "객실", "3001"},
         {"51", {u"1001"_s, u"2001"_s}, "2001", "객실", "3001"},
-        {"10", {u"1001"_s}, "1001", "카페", "3001"},     // hotel departments 0034 / 0035
+        {"10", {u"1001"_s}, "1001", "카페", "2001"},     // hotel departments 0034 / 0035
         {"10", {u"1001"_s}, "1001", "카페", "1002"},     // another department
-        {"11", {u"1001"_s, u"1002"_s}, "1002", "바", "4001"},  // general outlets but type 30
+        {"11", {u"1001"_s, u"1002"_s}, "1002", "바", "3001"},  // general outlets but type 30
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variant);
@@ -93,6 +93,28 @@ TEST_P(OutletWindow, EveryVariantListsAndFindsOnlyTheUsersOutlets) {
         EXPECT_EQ(spy.searchText, QLatin1String(c.hidden));
         EXPECT_TRUE(spy.listed.isEmpty());  // the user starts the search
         EXPECT_TRUE(helpSearchText.isEmpty());
+    }
+}
+
+// The direct checks are looser than the windows: variants 0 to 2 take the user's team codes of
+// every module, variants 10 and 11 take no team codes at all.
+TEST_P(OutletWindow, DirectChecksOfSomeVariantsFindOutletsTheWindowDoesNotList) {
+    const struct {
+        const char* variant;
+        const char* code;
+        const char* name;  // empty: not found, the window opens
+    } cases[] = {
+        {"0", "3001", "연회장"}, {"1", "3001", "연회장"}, {"2", "3001", "연회장"},  // type 30 under another module
+        {"7", "3001", ""},       {"8", "3001", ""},                                // the full rule
+        {"10", "3001", "연회장"}, {"10", "4001", "스키하우스"},                        // any type of the two departments
+        {"11", "4001", "스키하우스"}, {"11", "3001", ""},                             // any type but 30
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.variant << " " << c.code);
+        WindowSpy spy;
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(lookUp(kHelpKeyEnter, QLatin1String(c.variant), QLatin1String(c.code)), name);
+        EXPECT_EQ(spy.opened, name.isEmpty() ? 1 : 0);
     }
 }
 

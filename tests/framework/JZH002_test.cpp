@@ -197,9 +197,10 @@ TEST_P(CodeWindow, DirectCheckFollowsTheHelpType) {
         {"6", "110", "Z0016", "ZX010MS", "DETAIL_NAME", "현금"},
         {"6", "120", "Z0016", "ZX010MS", "DETAIL_NAME", ""},  // not in use
         {"62", "02", "A0001", "ZX010MS", "DETAIL_NAME", ""},
-        {"7", "001", "MENU_GROUP_NO", "JB030MS", "MENU_GROUP_NAME", "식사", [] { helpOutletCode = u"1001"_s; }},
-        {"7", "1", "MENU_GROUP_NO", "JB030MS", "MENU_GROUP_NAME", "객실", [] { helpOutletCode = u"2001"_s; }},
-        {"7", "2", "MENU_GROUP_NO", "JB030MS", "MENU_GROUP_NAME", "", [] { helpOutletCode = u"2001"_s; }},
+        // a group number is checked on its own, whatever outlet helpOutletCode names
+        {"7", "002", "MENU_GROUP_NO", "JB030MS", "MENU_GROUP_NAME", "음료", [] { helpOutletCode = u"2001"_s; }},
+        {"7", "2", "MENU_GROUP_NO", "JB030MS", "MENU_GROUP_NAME", "음료", [] { helpOutletCode.clear(); }},
+        {"7", "3", "MENU_GROUP_NO", "JB030MS", "MENU_GROUP_NAME", "", [] { helpOutletCode = u"1001"_s; }},
         {"7", "x", "MENU_GROUP_NO", "JB030MS", "MENU_GROUP_NAME", "", [] { helpOutletCode = u"1001"_s; }},
         {"8", "10010002", "10010002", "JB010MS", "MENU_NAME", "라면"},
         {"20", "01", "3001", "JB020MS", "TYPE_NAME", "한식"},

@@ -3,6 +3,7 @@
 #include "tests/framework/BaseTestScreens.h"
 #include "tests/framework/LookupFixture.h"
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -102,6 +103,20 @@ TEST_P(LookupProtocol, KeysOfACodeField) {
         EXPECT_TRUE(helpSearchText.isEmpty());
         EXPECT_TRUE(helpPrevName.isEmpty());
         EXPECT_TRUE(helpResultCode.isEmpty());
+    }
+}
+
+// Every key pressed in a code edit reaches the look-up, so arrows and Shift clear the name too;
+// only Tab, which moves the focus, does not.
+TEST(LookupKeys, EveryKeyButTabGoesToTheLookUp) {
+    for (const int key : {int(Qt::Key_A), int(Qt::Key_Left), int(Qt::Key_Shift), int(Qt::Key_Home), int(Qt::Key_F1),
+                          int(Qt::Key_Return), int(Qt::Key_Delete), int(Qt::Key_Escape)}) {
+        const QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        EXPECT_TRUE(isHelpKeyPress(&press)) << key;
+    }
+    for (const int key : {int(Qt::Key_Tab), int(Qt::Key_Backtab)}) {
+        const QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        EXPECT_FALSE(isHelpKeyPress(&press)) << key;
     }
 }
 

@@ -344,7 +344,8 @@ protected:
              "('Z0014', '1', '성수기', NULL, 'Y')"_s);
         exec(u"INSERT INTO BA040MS (MEMBER_NO, MEMBER_NAME, USE_DATE_TO) VALUES "
              "('1000000001', '홍길동', '20240315'), ('1000000002', '홍만료', '20240314'), "
-             "('2000000001', '홍다른', '20991231'), ('1000000003', '김철수', '20991231')"_s);
+             "('2000000001', '홍다른', '20991231'), ('1000000003', '김철수', '20991231'), "
+             "('1000000004', 'A\\B', '20991231'), ('1000000005', '50%', '20991231')"_s);
         exec(u"INSERT INTO JB020MS (UPJANG_CODE, TYPE_CODE, TYPE_NAME) VALUES ('3001', '01', '한식'), "
              "('3001', '0101', '찌개'), ('3001', '0102', '구이'), ('3001', '02', '양식'), ('3001', '0201', '스테이크'), "
              "('3002', '01', '다른 곳')"_s);
@@ -361,13 +362,14 @@ TEST_P(CodeLists, EachModeListsItsCodes) {
         const char* input;  // the mode's own input
         QStringList codes;
     } cases[] = {
-        {"0", "", {u"1002"_s, u"1001"_s}},  // by name; closed and invisible outlets left out
+        {"0", "", {u"1002"_s, u"2001"_s, u"1001"_s}},  // by name; closed outlets left out, every type listed
         {"8", "1%", {u"1%01"_s}},
         {"8", "10", {u"1001"_s}},
         {"10", "홍%", {u"1000000001"_s}},  // a LIKE pattern; valid until today
+        {"10", "%\\%%", {u"1000000005"_s}},  // the callers' escaped pattern: a typed "%" is no wildcard
         {"11", "3001", {u"01"_s, u"02"_s}},
         {"12", "01", {u"0101"_s, u"0102"_s}},
-        {"509", "", {u"1001"_s}},
+        {"509", "", {u"1001"_s, u"2001"_s}},
         {"5097", "", {u"A"_s}},
         {"5099", "", {u"1"_s}},
     };

@@ -62,18 +62,17 @@ TEST_P(Numbering, NextPrefixedNumberCountsOnFromTheHighestCodeOfThePrefix) {
     EXPECT_EQ(NextPrefixedNumber(8, u" 3, 8"_s, u" 1, 2"_s, u"51"_s, u"JD010MS"_s, u"DCCOUPON_NO"_s), u"5100000008"_s);
 }
 
-TEST_P(Numbering, NextPrefixedNumberRefusesWhatItCannotDraw) {
+TEST_P(Numbering, NextPrefixedNumberGrowsPastTheWidthAndRefusesWhatItCannotDraw) {
     menuCodes({u"34999999"_s});
+    // past the width's last number the code grows a digit
+    EXPECT_EQ(NextPrefixedNumber(6, u" 3, 8"_s, u" 1, 2"_s, u"34"_s, u"JB010MS"_s, u"MENU_CODE"_s), u"341000000"_s);
     const std::vector<std::pair<const char*, std::function<void()>>> refused = {
-        {"every number taken",
-         [] { NextPrefixedNumber(6, u" 3, 8"_s, u" 1, 2"_s, u"34"_s, u"JB010MS"_s, u"MENU_CODE"_s); }},
         {"another column", [] { NextPrefixedNumber(6, u" 3, 8"_s, u" 1, 2"_s, u"34"_s, u"JB010MS"_s, u"MENU_NAME"_s); }},
         {"a table name with SQL",
          [] { NextPrefixedNumber(6, u" 3, 8"_s, u" 1, 2"_s, u"34"_s, u"JB010MS; DROP TABLE JB010MS"_s, u"MENU_CODE"_s); }},
         {"a malformed part", [] { NextPrefixedNumber(6, u"3; 8"_s, u" 1, 2"_s, u"34"_s, u"JB010MS"_s, u"MENU_CODE"_s); }},
     };
     for (const auto& [name, call] : refused) EXPECT_FALSE(refusal(call).isEmpty()) << name;
-    EXPECT_EQ(refusal(refused[0].second), u"34 로 시작하는 번호를 모두 사용하여 새 번호를 만들 수 없습니다."_s);
 }
 
 TEST_P(Numbering, NextNumberOfEachKind) {

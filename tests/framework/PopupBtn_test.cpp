@@ -75,27 +75,34 @@ TEST_P(PopupButton, ReturnValueHoldsTheChosenRowWithABlankForNull) {
     EXPECT_TRUE(seenInOnClick.isEmpty());
 }
 
-// The search keeps the statement whole: an OR in its condition still limits the rows, and the
-// typed text is taken literally.
-TEST_P(PopupButton, SearchFiltersTheWholeStatement) {
-    button.SQL = {u"SELECT UPJANG_CODE, UPJANG_NAME"_s, u"  FROM JA010MS"_s, u" WHERE USE_YN = 'Y'"_s,
-                  u"    OR UPJANG_TYPE = '50'"_s, u" ORDER BY UPJANG_CODE"_s};
+// The search puts its condition into the statement's lines: an AND line after the WHERE line
+// (or after the last AND line), a WHERE line before GROUP BY when there is none. The typed text
+// is taken literally; an empty text still leaves out the rows whose column is empty.
+TEST_P(PopupButton, SearchPutsItsConditionIntoTheStatementsLines) {
+    button.SQL = {u"SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS"_s, u"  WHERE USE_YN = 'Y'"_s};
     button.ColumnTitles = {u"영업장코드"_s, u"영업장명"_s};
     click([](TfrmPopupWnd* w) {
-        EXPECT_EQ(found(w, u"영업장코드"_s, u"30"_s), QStringList({u"1030"_s, u"5030"_s}));
+        EXPECT_EQ(found(w, u"영업장코드"_s, u"30"_s), QStringList({u"1030"_s}));  // among the used ones
         EXPECT_EQ(found(w, u"영업장명"_s, u"'"_s), QStringList({u"1031"_s}));
-        EXPECT_EQ(found(w, u"영업장명"_s, u"%"_s), QStringList({u"5030"_s}));
-        EXPECT_EQ(found(w, u"영업장코드"_s, QString()), QStringList({u"1030"_s, u"1031"_s, u"5030"_s, u"5040"_s}));
         w->SpeedButtonCancelClick();
     });
 
-    // A statement with GROUP BY and no WHERE; a number column is searched as text.
-    button.SQL = {u"SELECT UPJANG_TYPE, COUNT(*) AS CNT"_s, u"  FROM JA010MS"_s, u" GROUP BY UPJANG_TYPE"_s,
-                  u" ORDER BY UPJANG_TYPE"_s};
+    // Five lines: the condition goes between the AND line and the ORDER BY line.
+    button.SQL = {u"SELECT UPJANG_CODE, UPJANG_NAME, REMARKS"_s, u"  FROM JA010MS"_s, u" WHERE USE_YN = 'N'"_s,
+                  u"   AND UPJANG_TYPE = '50'"_s, u" ORDER BY UPJANG_CODE"_s};
     button.ColumnTitles.clear();
     click([](TfrmPopupWnd* w) {
+        EXPECT_EQ(found(w, u"UPJANG_NAME"_s, u"%"_s), QStringList({u"5030"_s}));
+        EXPECT_EQ(found(w, u"UPJANG_CODE"_s, u"50"_s), QStringList({u"5030"_s, u"5040"_s}));
+        EXPECT_TRUE(found(w, u"REMARKS"_s, QString()).isEmpty());  // no remarks: nothing matches
+        w->SpeedButtonCancelClick();
+    });
+
+    // No WHERE line but a GROUP BY line; a number column is searched as text.
+    button.SQL = {u"SELECT UPJANG_TYPE, COUNT(*) AS CNT"_s, u"  FROM JA010MS"_s, u" GROUP BY UPJANG_TYPE"_s,
+                  u" ORDER BY UPJANG_TYPE"_s};
+    click([](TfrmPopupWnd* w) {
         EXPECT_EQ(found(w, u"UPJANG_TYPE"_s, u"5"_s), QStringList({u"50"_s}));
-        EXPECT_EQ(found(w, u"CNT"_s, u"1"_s), QStringList({u"20"_s}));
         w->SpeedButtonCancelClick();
     });
     EXPECT_TRUE(messages.log().isEmpty());

@@ -121,7 +121,7 @@ TEST_F(GridExport, NumbersOnlyForNumericColumnsWithoutDashInTheFormat) {
         {u"float"_s, true, u"#,##0.0"_s},   // 12.5 -> number
         {u"coded"_s, true, u"0000-00"_s},   // a coded number -> text
         {u"text"_s, false, {}},             // digits in a text column -> text
-        {u"blank"_s, true, u"#,##0"_s},     // an empty cell stays an empty text, not 0
+        {u"blank"_s, true, u"#,##0"_s},     // an empty cell of a number column is the number 0
         {u"zero"_s, true, {}},              // a real zero is a number
     };
     grid.rows = {{12.5, 202401, u"123"_s, QVariant(), 0}};
@@ -138,8 +138,8 @@ TEST_F(GridExport, NumbersOnlyForNumericColumnsWithoutDashInTheFormat) {
     EXPECT_EQ(data[1].text, u"202401"_s);
     EXPECT_EQ(data[2].type, kLabel);
     EXPECT_EQ(data[2].text, u"123"_s);
-    EXPECT_EQ(data[3].type, kLabel);
-    EXPECT_EQ(data[3].text, QString());
+    EXPECT_EQ(data[3].type, kNumber);
+    EXPECT_EQ(data[3].number, 0.0);
     EXPECT_EQ(data[4].type, kNumber);
     EXPECT_EQ(data[4].number, 0.0);
 }
@@ -263,10 +263,12 @@ TEST_F(ResultExport, RightAlignedWholeNumbersBecomeNumbersAndTheCurrentRecordSta
     EXPECT_EQ(data[1].row, 3);
     EXPECT_EQ(data[3].type, kLabel);  // 12.5 has a point: text
     EXPECT_EQ(data[3].text, u"12.5"_s);
-    for (int i : {5, 7, 9}) {         // NULL, empty and a lone "-" stay texts, not 0
-        EXPECT_EQ(data[i].type, kLabel) << i;
+    for (int i : {5, 7}) {            // NULL and empty text are the number 0
+        EXPECT_EQ(data[i].type, kNumber) << i;
+        EXPECT_EQ(data[i].number, 0.0) << i;
         EXPECT_EQ(data[i].row, 3 + i / 2) << i;
     }
+    EXPECT_EQ(data[9].type, kLabel);  // a lone "-" holds no number: text
     EXPECT_EQ(data[9].text, u"-"_s);
 }
 
@@ -302,8 +304,8 @@ TEST_P(ResultExportFromQuery, ValuesReadFromTheDatabase) {
     EXPECT_EQ(data[1].type, kLabel);
     EXPECT_EQ(data[1].text, u"12.5"_s);
     EXPECT_EQ(data[2].text, u"김치"_s);
-    EXPECT_EQ(data[3].type, kLabel);  // NULL integer
-    EXPECT_EQ(data[3].text, QString());
+    EXPECT_EQ(data[3].type, kNumber);  // NULL integer: 0
+    EXPECT_EQ(data[3].number, 0.0);
     EXPECT_EQ(data[4].type, kNumber);  // 3.0 reads as "3"
     EXPECT_EQ(data[4].number, 3.0);
     EXPECT_EQ(data[5].type, kLabel);

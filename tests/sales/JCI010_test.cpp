@@ -138,8 +138,9 @@ TEST_P(ManualSales, SaveBooksANewBillWithItsLineAndCashPayment) {
     EXPECT_EQ(screen->rgrGrid->rowCount(), 4);  // searched again
 }
 
-// What the sale needs is checked before anything is asked; nothing is booked.
-TEST_P(ManualSales, SaveRefusesASaleItCannotBook) {
+// What the sale needs (date, outlet, menu) is checked before anything is asked; nothing is
+// booked. The outlet's kind and the amounts are booked as entered.
+TEST_P(ManualSales, SaveRefusesASaleWithoutItsKeys) {
     struct Case {
         const char* outlet;
         const char* menu;
@@ -149,9 +150,6 @@ TEST_P(ManualSales, SaveRefusesASaleItCannotBook) {
     const Case cases[] = {
         {"", "50690001", 5000, "[영업장 코드] 는 필수 입력 항목입니다."},
         {"5069", "", 5000, "[메뉴 코드] 는 필수 입력 항목입니다."},
-        {"3101", "31010001", 5000, "[3101] 은(는) POS 가 없는 기타 영업장이 아닙니다."},
-        {"5069", "31010001", 5000, "[31010001] 은(는) 이 영업장의 메뉴가 아닙니다."},
-        {"5069", "50690001", 0, "판매 금액을 입력 하십시오."},
     };
     search();
     for (const Case& c : cases) {
@@ -166,6 +164,15 @@ TEST_P(ManualSales, SaveRefusesASaleItCannotBook) {
     screen->bbtSave->click();
     EXPECT_EQ(messages.log(), QStringList{u"info: [2026-02-30] 은유효하지 않은 날짜타입입니다."_s});
     EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM IA010MS WHERE SALE_DATE <> '20261201'"_s), QStringList{u"0"_s});
+
+    // An outlet that has POS terminals, and an amount of 0, are booked as entered.
+    messages.clear();
+    messages.answer({true, true});
+    enterSale(u"3101"_s, u"31010001"_s, 0, 1, 0);
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.log(), (QStringList{kSaveQuestion, kSaved}));
+    EXPECT_EQ(queryRows(u"SELECT UPJANG_CODE, POS_NO, SALE_AMT FROM IA010MS WHERE SALE_DATE = '20261205'"_s),
+              QStringList{u"3101|01|0"_s});
 }
 
 // A refused write leaves neither the payment nor the line behind.
@@ -183,12 +190,22 @@ TEST_P(ManualSales, FailedSaveIsRolledBackWithTheErrorText) {
               QStringList{u"0"_s});
 }
 
-// The row's own bill goes, its line and its payment; the same number on another POS stays.
+// The delete takes the date and outlet of the input fields and the row's bill: typed over, the
+// date names no sale and nothing goes. The row's sale goes with its payment; the same number on
+// another POS stays.
 TEST_P(ManualSales, DeleteRemovesTheListedSaleWithItsPayment) {
     search();
     screen->rgrGrid->setCurrentRow(0);
     QTest::qWait(5);
     screen->med_sale_date->setText(u"2026-12-04"_s);  // typed over after choosing the row
+    messages.answer({true});
+    screen->bbtDelete->click();
+    ASSERT_FALSE(messages.errors().isEmpty());
+    EXPECT_TRUE(messages.errors()[0].startsWith(u"자료를 정상적으로 삭제하지 못했습니다."_s)) << messages.errors()[0].toStdString();
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM IA010MS WHERE UPJANG_CODE = '5069'"_s), QStringList{u"2"_s});
+
+    messages.clear();
+    screen->med_sale_date->setText(u"2026-12-01"_s);
     messages.answer({true});
     screen->bbtDelete->click();
     EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s, u"info: 자료를 정상적으로 삭제했습니다."_s}));

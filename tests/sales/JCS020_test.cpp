@@ -141,10 +141,21 @@ TEST_P(PosSales, SearchShowsOutletsDirectlyOrThroughTheMultiOutletMap) {
     EXPECT_EQ(screen->rgrMenu->footerText(0, 6), u"2"_s);
     EXPECT_EQ(screen->stbMessage->text(1),
               u"[ 수정 작업은 < 영업장 - POS - 메뉴 (판매/반품/VOID 현황) > 에서 수정 할 항목을 더블클릭 하십시오. ]"_s);
+
+    // A line whose menu has no price row is not among the POS's lines, nor in the print.
+    exec(u"INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, MENU_ITEM1,"
+         " MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, SALE_QTY, SALE_AMT) VALUES"
+         " ('20261205', '5069', '01', '0009', 1, 'Y', '59999999', '1', '1', '1', '1', 1, 500)"_s);
+    search(u"5069"_s);
+    EXPECT_FALSE(column(screen->rgrMenu, u"BILL_NO"_s).contains(u"0009"_s));
+    TfrmJCP020 layout;
+    layout.LoadLines(u"20261205"_s, u"5069"_s, u"01"_s);
+    EXPECT_EQ(layout.qryQuery.recordCount(), 3);
 }
 
 // The return example: half of a line of two, with its discount kept positive and every part
-// halved and negative, booked as the next bill with its cash refund under the same number.
+// halved and negative, booked as the next bill with its cash refund under the same number. The
+// return line is booked as taxable, with price dimension 5 and tax calculation "1".
 TEST_P(PosSales, ReturnOfAPlainPosBooksTheNegativeLineAndItsRefundUnderOneNewBill) {
     open();
     search(u"5069"_s);
@@ -158,7 +169,7 @@ TEST_P(PosSales, ReturnOfAPlainPosBooksTheNegativeLineAndItsRefundUnderOneNewBil
     EXPECT_EQ(queryRows(u"SELECT BILL_SEQ, SALE_YN, MENU_ITEM5, TAX_YN, TAX_CALCU_CODE, UNIT_AMT, SALE_QTY, DC_RATE, DC_AMT,"
                    " SALE_AMT, NET_AMT, VAT_AMT, TIP_AMT, KOREAN_QTY, FOREIGN_QTY, U_EMP_NO, U_IP FROM IA010MS"
                    " WHERE BILL_NO = '0003' AND UPJANG_CODE = '5069'"_s),
-              QStringList{u"1|Y|2|N|2|13000|-1|8|1000|-12000|-10000|-1000|-1000|-1|0|A0001|10.0.0.9"_s});
+              QStringList{u"1|Y|1|Y|1|13000|-1|8|1000|-12000|-10000|-1000|-1000|-1|0|A0001|10.0.0.9"_s});
     EXPECT_EQ(queryRows(u"SELECT UPJANG_CODE, POS_NO, SALE_YN, PAY_CODE, PAY_SEQ, SALE_AMT, REMARKS FROM IA020MS"
                    " WHERE BILL_NO = '0003' AND UPJANG_CODE = '5069'"_s),
               QStringList{u"5069|01|Y|110|1|-12000|OrgData : 5069/01/0001/반품"_s});
@@ -182,6 +193,42 @@ TEST_P(PosSales, ReturnOfAMultiOutletPosWritesThreePaymentsThatSumToTheReturn) {
               (QStringList{u"3101|01|110|-5000|OrgData : 3101/01/0003/반품"_s, u"3101|01|000|5000|OrgData : 3101/01/0003/반품"_s,
                            u"3102|01|000|-5000|OrgData : 3102/01/0003/반품"_s}));
     EXPECT_EQ(queryRows(u"SELECT SUM(SALE_AMT) FROM IA020MS WHERE BILL_NO = '0004'"_s), QStringList{u"-5000"_s});
+}
+
+// A line is never returned for more than it sold, over every return: a second full return of a
+// two-unit line, and a second return of a multi-outlet line, are refused by the saving procedure
+// and book nothing. Partial returns may add up to the line.
+TEST_P(PosSales, ReturnsOfALineNeverExceedWhatItSold) {
+    open();
+    search(u"5069"_s);
+    messages.answer({true, true});
+    returnLine(u"0001"_s, 2);
+    EXPECT_EQ(messages.log().value(2), kSaved);
+    const QString countLines = u"SELECT COUNT(*) FROM IA010MS"_s, countPayments = u"SELECT COUNT(*) FROM IA020MS"_s;
+    const QStringList lines = queryRows(countLines), payments = queryRows(countPayments);
+
+    messages.clear();
+    messages.answer({true, true});
+    returnLine(u"0001"_s, 2);
+    ASSERT_FALSE(messages.errors().isEmpty());
+    EXPECT_TRUE(messages.errors()[0].startsWith(u"자료를 저장하지 못했습니다.\r\r에러내용:\r반품수량이 판매수량을 넘습니다."_s))
+        << messages.errors()[0].toStdString();
+    EXPECT_EQ(queryRows(countLines), lines);
+    EXPECT_EQ(queryRows(countPayments), payments);
+    EXPECT_TRUE(screen->panReturn->isVisibleTo(screen.get()));
+    screen->bbtReturnCancel->click();
+
+    search(u"3101"_s);
+    messages.clear();
+    messages.answer({true, true, true, true});
+    returnLine(u"0003"_s, 1);
+    EXPECT_EQ(messages.errors(), QStringList{});
+    returnLine(u"0003"_s, 1);
+    ASSERT_FALSE(messages.errors().isEmpty());
+    EXPECT_TRUE(messages.errors()[0].contains(u"반품수량이 판매수량을 넘습니다."_s));
+    EXPECT_EQ(queryRows(u"SELECT SUM(SALE_QTY) FROM IA010MS WHERE UPJANG_CODE = '3102'"_s), QStringList{u"0"_s});
+    EXPECT_EQ(queryRows(u"SELECT SUM(SALE_AMT) FROM IA020MS WHERE UPJANG_CODE IN ('3101', '3102') AND BILL_NO <> '0003'"_s),
+              QStringList{u"-5000"_s});
 }
 
 // A write that fails half-way (the physical outlet's day is closed, the line's is not) books

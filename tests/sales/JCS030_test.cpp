@@ -200,7 +200,7 @@ TEST_P(JCS030, FootersTotalTheRowsWhateverTheirSize) {
 }
 
 // Without rows the layout stays with zeros in every footer and the outputs are off; a search
-// without an outlet changes nothing, so the rows on screen stay those the outputs use.
+// without an outlet removes the rows, says so and leaves the outputs as they were.
 TEST_P(JCS030, EmptyResultAndMissingOutlet) {
     bookMenuSales();
     choose("", 0, 0, 2, 0);  // 가족회원: its only group sums to 0
@@ -218,7 +218,7 @@ TEST_P(JCS030, EmptyResultAndMissingOutlet) {
     ASSERT_EQ(screen->rgr_Grid->rowCount(), 4);
     search("");
     EXPECT_EQ(messages.infos(), QStringList{u"영업장을 선택하십시오!"_s});
-    EXPECT_EQ(screen->rgr_Grid->rowCount(), 4);
+    EXPECT_EQ(screen->rgr_Grid->rowCount(), 0);
     EXPECT_TRUE(screen->bbtPrint->isEnabled());
 }
 
@@ -271,9 +271,9 @@ TEST_P(JCS030, OutletIsLookedUpAndMenusNeedIt) {
     EXPECT_TRUE(screen->lbl_search_upjang_name->text().isEmpty());
 }
 
-// The print shows the rows and totals of the last search, whatever was changed since; the
-// button prints, the F11 key and Shift+F11 preview.
-TEST_P(JCS030, PrintsTheSearchedReport) {
+// The print runs the conditions as they stand (the variant chosen again) with the totals of the
+// last search; the button prints, the F11 key and Shift+F11 preview.
+TEST_P(JCS030, PrintsTheCurrentConditionsWithTheSearchsTotals) {
     exec(u"INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, "
          "MENU_NAME) VALUES ('3001', 'M01', '1', '1', '1', '1', '1', '아주 긴 이름의 특선 메뉴 세트 하나 둘')"_s);
     for (int i = 1; i <= 20; ++i) {
@@ -286,8 +286,6 @@ TEST_P(JCS030, PrintsTheSearchedReport) {
     screen->lbl_search_upjang_name->setText(u"노르벤 레스토랑"_s);
     search();
     ASSERT_EQ(screen->rgr_Grid->rowCount(), 20);
-    screen->edt_search_pos_no->setText(u"09"_s);  // would be form "1", with one row
-    screen->edt_search_upjang_code->clear();
 
     screen->findChild<QAction*>(u"popHotkeyPrint"_s)->trigger();
     screen->findChild<QAction*>(u"popHotkeyPreview"_s)->trigger();
@@ -315,6 +313,27 @@ TEST_P(JCS030, PrintsTheSearchedReport) {
     EXPECT_TRUE(hasText(last, u"JCP030"_s));
     // The grid cut the long name at 40 bytes.
     EXPECT_EQ(screen->rgr_Grid->cellText(0, 1), Cp949::leftBytes(longName, 40));
+
+    // Changed conditions: the rows follow them, the summary stays the grid's.
+    screen->edt_search_menu_code->setText(u"M20"_s);
+    screen->bbtPrint->click();
+    ASSERT_EQ(outputs.prints, 2);
+    const QStringList again = pdfPageTexts(pdf);
+    ASSERT_EQ(again.size(), 1);
+    const QString only = compact(again[0]);
+    EXPECT_TRUE(hasText(only, u"(M20)"_s));
+    EXPECT_FALSE(only.contains(u"(M19)"_s));
+    EXPECT_TRUE(hasText(only, u"합계 210"_s)) << only.toStdString();
+
+    // An emptied outlet prints every outlet the user may see (3002 is of another team).
+    exec(salesLinesSql({{.outlet = "3002", .menu = "X9", .qty = 1, .amount = 1000}}, 99));
+    screen->edt_search_menu_code->clear();
+    screen->edt_search_upjang_code->clear();
+    screen->bbtPrint->click();
+    ASSERT_EQ(outputs.prints, 3);
+    const QString every = compact(pdfPageTexts(pdf).join(QString()));
+    EXPECT_TRUE(every.contains(u"(M05)"_s));
+    EXPECT_FALSE(every.contains(u"(X9)"_s));
 }
 
 TEST_P(JCS030, ExcelTakesEveryColumnAndRow) {

@@ -34,7 +34,7 @@ class JCS040 : public DbTest {
 protected:
     // Lines of 2 March on 3001: two in the 9 o'clock hour (one of a federation member), one on the
     // journal-adjustment POS 83, a voided one late at night on POS 02, one of the same sale date
-    // written after midnight; and a line of an outlet the user may not see.
+    // written after midnight; and a line of an outlet outside the user's team codes.
     void SetUpDb() override {
         for (const QString& sql : visibilitySql()) exec(sql);
         exec(salesLinesSql({
@@ -105,22 +105,25 @@ TEST_P(JCS040, LinesSummedPerDateAndHourOfWriting) {
     EXPECT_TRUE(screen->bbtPrint->isEnabled());
     EXPECT_TRUE(messages.log().isEmpty());
 
-    // POS 83 typed while it is left out, or an outlet the user may not see: nothing.
+    // POS 83 typed while it is left out: nothing.
     search("83", true, false);
-    search("", true, false, "3002");
     EXPECT_EQ(rows(), QStringList{});
-    EXPECT_EQ(messages.infos().size(), 2);
+    EXPECT_EQ(messages.infos().size(), 1);
     EXPECT_EQ(screen->edt_total_Sale->text(), u"0"_s);
+    // Every outlet is reported, whatever the user's team codes.
+    search("", true, false, "3002");
+    EXPECT_EQ(rows(), QStringList{u"20260302|오전 10 - 오전 11|9|9,000"_s});
 }
 
-// The print shows the search's hours even when the options were changed since.
-TEST_P(JCS040, PrintsTheSearchedHours) {
+// The print reads the fields as they stand (an outlet emptied since the search prints every
+// outlet) but keeps the last search's choice on POS 83.
+TEST_P(JCS040, PrintsTheCurrentFieldsWithTheSearchsPos83Choice) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"jcp040.pdf"_s);
     OutputCatcher outputs(pdf);
     search("", true, false);
     screen->chkDivOld->setChecked(false);
-    screen->edt_pos_no->setText(u"83"_s);
+    screen->edt_search_upjang_code->clear();
     screen->findChild<QAction*>(u"popHotkeyPrint"_s)->trigger();
     EXPECT_EQ(outputs.previews, 1);
     screen->bbtPrint->click();
@@ -130,10 +133,11 @@ TEST_P(JCS040, PrintsTheSearchedHours) {
     const QString page = compact(pages[0]);
     EXPECT_TRUE(hasText(page, u"[시간대별 매출 현황]"_s));
     EXPECT_TRUE(hasText(page, u"[ 조회날짜 : 2026-03-02 ]"_s));
-    EXPECT_TRUE(hasText(page, u"[조회조건 : 영업장 - 3001/POS 번호 - /통합 매출]"_s));
+    EXPECT_TRUE(hasText(page, u"[조회조건 : 영업장 - /POS 번호 - /통합 매출]"_s));
     EXPECT_TRUE(hasText(page, u"20260302 오후 23 - 오후 24 3,000"_s));
+    EXPECT_TRUE(hasText(page, u"20260302 오전 10 - 오전 11 9,000"_s));
     EXPECT_FALSE(hasText(page, u"오후 14"_s));
-    EXPECT_TRUE(hasText(page, u"합계 6,700"_s));
+    EXPECT_TRUE(hasText(page, u"합계 15,700"_s));
     EXPECT_TRUE(hasText(page, u"JCP040"_s));
 }
 

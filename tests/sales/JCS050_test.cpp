@@ -1,4 +1,5 @@
 #include "app/Session.h"
+#include "framework/StatusPanels.h"
 #include "framework/Clock.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
@@ -80,29 +81,26 @@ protected:
 };
 KAVO_DB_TEST_SUITE(JCS050);
 
-// Every day with sales or payments shows, the side without rows as 0.
+// Only days with both sales lines and payment lines show (3 and 4 March have one side only).
 TEST_P(JCS050, DaysShowSalesNextToPayments) {
     search("3001");
-    ASSERT_EQ(screen->rgrGrid->rowCount(), 3);
+    ASSERT_EQ(screen->rgrGrid->rowCount(), 1);
     const auto titles = {"판매일자", "영 업 장", "총매출액", "순매출액", "공 급 가", "세액합계", "총입금액", "현      금", "신용카드", "객실후불"};
     EXPECT_EQ(row(0, titles), (QStringList{u"20260302"_s, u"노르벤 레스토랑(3001)"_s, u"33,000"_s, u"30,000"_s, u"30,000"_s,
                                            u"3,000"_s, u"33,000"_s, u"10,000"_s, u"20,000"_s, u"0"_s}));
-    EXPECT_EQ(row(1, titles), (QStringList{u"20260303"_s, u"노르벤 레스토랑(3001)"_s, u"5,000"_s, u"4,546"_s, u"4,546"_s,
-                                           u"454"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
-    EXPECT_EQ(row(2, {"판매일자", "총매출액", "총입금액", "현      금"}),
-              (QStringList{u"20260304"_s, u"0"_s, u"7,000"_s, u"7,000"_s}));
 
-    EXPECT_EQ(screen->rgrGrid->footerText(0, 0), u"3"_s);
-    EXPECT_EQ(footer("총매출액"), u"38,000"_s);
-    EXPECT_EQ(footer("공 급 가"), u"34,546"_s);
-    EXPECT_EQ(footer("총입금액"), u"40,000"_s);
-    EXPECT_EQ(footer("현      금"), u"17,000"_s);
+    EXPECT_EQ(screen->rgrGrid->footerText(0, 0), u"1"_s);
+    EXPECT_EQ(footer("총매출액"), u"33,000"_s);
+    EXPECT_EQ(footer("공 급 가"), u"30,000"_s);
+    EXPECT_EQ(footer("총입금액"), u"33,000"_s);
+    EXPECT_EQ(footer("현      금"), u"10,000"_s);
     EXPECT_EQ(footer("객실후불"), u"0"_s);
     EXPECT_TRUE(screen->bbtPrint->isEnabled());
     EXPECT_TRUE(messages.log().isEmpty());
 }
 
-// An outlet of a type the user may not see, or no outlet, finds nothing: no message, outputs off.
+// An outlet of a type the user may not see, no outlet, or a day without sales (today, 4 March,
+// has payments only) finds nothing: no message box, the status line says so, outputs off.
 TEST_P(JCS050, NothingFoundLeavesZerosAndNoOutputs) {
     search("3001");
     for (const char* outlet : {"3002", ""}) {
@@ -111,7 +109,12 @@ TEST_P(JCS050, NothingFoundLeavesZerosAndNoOutputs) {
         EXPECT_EQ(footer("총매출액"), u"0"_s);
         EXPECT_FALSE(screen->bbtExcel->isEnabled());
         EXPECT_FALSE(screen->bbtPrint->isEnabled());
+        EXPECT_EQ(screen->stbMessage->text(1), u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
     }
+    screen->med_from_sale_date->setText(u"2026-03-04"_s);
+    search("3001");
+    EXPECT_EQ(screen->rgrGrid->rowCount(), 0);
+    EXPECT_EQ(screen->stbMessage->text(1), u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
     EXPECT_TRUE(messages.log().isEmpty());
 }
 
@@ -123,7 +126,7 @@ TEST_P(JCS050, ExcelListsTheColumnsInReportOrder) {
     ASSERT_FALSE(outputs.workbook.isEmpty());
     WorkbookReader book(outputs.workbook);
     const SheetValues& sheet = book.sheet(1);
-    EXPECT_EQ(sheet.usedRange(), (CellRange{1, 1, 4, 26}));
+    EXPECT_EQ(sheet.usedRange(), (CellRange{1, 1, 2, 26}));
     EXPECT_EQ(sheet.texts({1, 1, 1, 26}).value(0),
               (QStringList{u"판매일자"_s, u"영 업 장"_s, u"총매출액"_s, u"순매출액"_s, u"세액합계"_s, u"공 급 가"_s, u"부 가 세"_s,
                            u"특 소 세"_s, u"교 육 세"_s, u"농 특 세"_s, u"체육기금"_s, u"관광기금"_s, u"협회비"_s, u"봉사료"_s,
@@ -135,21 +138,22 @@ TEST_P(JCS050, ExcelListsTheColumnsInReportOrder) {
     QFile::remove(outputs.workbook);
 }
 
-TEST_P(JCS050, PrintsTheDaysWithTheGridTotals) {
+// The print runs the fields as they stand; its summary repeats the grid's footers.
+TEST_P(JCS050, PrintsTheCurrentConditionsWithTheGridTotals) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"jcp050.pdf"_s);
     OutputCatcher outputs(pdf);
     search("3001");
-    screen->med_to_sale_date->setText(u"2026-03-02"_s);  // changed after the search
+    screen->med_to_sale_date->setText(u"2026-03-05"_s);  // changed after the search
     screen->bbtPrint->click();
     ASSERT_EQ(outputs.prints, 1);
     const QStringList pages = pdfPageTexts(pdf);
     ASSERT_EQ(pages.size(), 1);
     const QString page = compact(pages[0]);
     EXPECT_TRUE(hasText(page, u"[기간별 매출 현황]"_s));
-    EXPECT_TRUE(hasText(page, u"[ 조회기간 : 2026-03-02 ~ 2026-03-04 ]"_s));
-    EXPECT_TRUE(hasText(page, u"20260304"_s));
-    EXPECT_TRUE(hasText(page, u"합계 38,000 34,546 3,454"_s)) << page.toStdString();
-    EXPECT_TRUE(hasText(page, u"40,000 17,000 20,000"_s));
+    EXPECT_TRUE(hasText(page, u"[ 조회기간 : 2026-03-02 ~ 2026-03-05 ]"_s));
+    EXPECT_TRUE(hasText(page, u"20260305"_s));
+    EXPECT_TRUE(hasText(page, u"합계 33,000 30,000 3,000"_s)) << page.toStdString();
+    EXPECT_TRUE(hasText(page, u"33,000 10,000 20,000"_s));
     EXPECT_TRUE(hasText(page, u"JCP050"_s));
 }

@@ -32,7 +32,8 @@ protected:
     std::unique_ptr<TfrmJCS070> screen;
 };
 
-TEST_P(JCS070, ListsEveryStatusOfTheVisibleOutletsWithTheDerivedColumns) {
+// Every status and every outlet, those outside the user's outlet types too.
+TEST_P(JCS070, ListsEveryStatusOfEveryOutletWithTheDerivedColumns) {
     menu(u"30010001"_s, u"아메리카노"_s);
     menu(u"30010001"_s, u"카페라떼"_s, {{u"MENU_ITEM5"_s, u"1"_s}});  // the greatest name of the code
     insert(u"BB010MS"_s, {{u"MEMBER_NO"_s, u"0012345678"_s}, {u"MEMBER_NAME"_s, u"홍길동"_s}});
@@ -45,19 +46,20 @@ TEST_P(JCS070, ListsEveryStatusOfTheVisibleOutletsWithTheDerivedColumns) {
     saleLine({{u"BILL_NO"_s, u"0004"_s}, {u"SALE_DATE"_s, u"20260303"_s}});
 
     search();
-    ASSERT_EQ(bills(), (QStringList{u"0001"_s, u"0002"_s}));
-    EXPECT_EQ(cell(0, "UPJANG_INFO"), u"노르벤(3001)"_s);
-    EXPECT_EQ(cell(0, "MENU_INFO"), u"카페라떼(30010001)"_s);
-    EXPECT_EQ(cell(1, "MENU_INFO"), u"(39999999)"_s);
-    EXPECT_EQ(cell(0, "SALE_AMT"), u"1,234,567"_s);
-    EXPECT_EQ(cell(0, "REMARKS"), u"홍길동"_s);
-    EXPECT_EQ(cell(0, "TAX_CALCU_NAME"), u"일반과세"_s);
-    EXPECT_EQ(cell(0, "TICKET_KIND_NAME"), u"주간권"_s);
-    EXPECT_EQ(cell(0, "SERIES_TICKET_CODE"), u"12345678"_s);
-    EXPECT_EQ(cell(0, "CAMP_GUBUN"), QString());
-    EXPECT_EQ(cell(1, "CAMP_GUBUN"), u"스키캠프"_s);
-    EXPECT_EQ(cell(1, "SALE_YN"), u"N"_s);
-    EXPECT_EQ(screen->rgrGrid->footerText(0, 0), u"2"_s);
+    ASSERT_EQ(bills(), (QStringList{u"0003"_s, u"0001"_s, u"0002"_s}));
+    EXPECT_EQ(cell(0, "UPJANG_INFO"), u"클럽하우스(2001)"_s);
+    EXPECT_EQ(cell(1, "UPJANG_INFO"), u"노르벤(3001)"_s);
+    EXPECT_EQ(cell(1, "MENU_INFO"), u"카페라떼(30010001)"_s);
+    EXPECT_EQ(cell(2, "MENU_INFO"), u"(39999999)"_s);
+    EXPECT_EQ(cell(1, "SALE_AMT"), u"1,234,567"_s);
+    EXPECT_EQ(cell(1, "REMARKS"), u"홍길동"_s);
+    EXPECT_EQ(cell(1, "TAX_CALCU_NAME"), u"일반과세"_s);
+    EXPECT_EQ(cell(1, "TICKET_KIND_NAME"), u"주간권"_s);
+    EXPECT_EQ(cell(1, "SERIES_TICKET_CODE"), u"12345678"_s);
+    EXPECT_EQ(cell(1, "CAMP_GUBUN"), QString());
+    EXPECT_EQ(cell(2, "CAMP_GUBUN"), u"스키캠프"_s);
+    EXPECT_EQ(cell(2, "SALE_YN"), u"N"_s);
+    EXPECT_EQ(screen->rgrGrid->footerText(0, 0), u"3"_s);
     EXPECT_TRUE(messages.log().isEmpty());
 
     // Hidden columns are in the grid and in the column menu, unchecked.
@@ -140,8 +142,8 @@ TEST_P(JCS070, NumberClassComesFromTheMemberOrTheAcceptingNumber) {
 }
 
 // The reservation field is shown for the gondola outlet only; it finds the codes that end with
-// the number typed, taken literally. Hidden, it keeps its text and no longer filters.
-TEST_P(JCS070, GondolaReservationFiltersWhileShown) {
+// the number typed, taken literally. Hidden, it keeps its text and still filters.
+TEST_P(JCS070, GondolaReservationFiltersEvenWhenHidden) {
     for (const auto& [bill, code] : {std::pair{"R1", "GN00123"}, {"R2", "GN01234"}, {"R3", "GN0%123"}})
         saleLine({{u"BILL_NO"_s, QLatin1String(bill)}, {u"UPJANG_CODE"_s, u"5002"_s},
                   {u"SERIES_TICKET_CODE"_s, QLatin1String(code)}});
@@ -162,11 +164,12 @@ TEST_P(JCS070, GondolaReservationFiltersWhileShown) {
     EXPECT_EQ(screen->edtGonRsv->text(), u"%123"_s);
     screen->edt_search_upjang_code->clear();
     search();
-    EXPECT_EQ(bills().size(), 3);
+    EXPECT_EQ(bills(), QStringList{u"R3"_s});
 }
 
 // The print holds every sold line of the period and outlet of the visible outlets, whatever POS
-// or bill the screen was searched for; a long listing runs over several pages.
+// or bill the screen was searched for (the screen lists every outlet and status); a long
+// listing runs over several pages.
 TEST_P(JCS070, PrintListsTheSoldLinesOfThePeriodAndOutlet) {
     menu(u"30010001"_s, u"아메리카노"_s);
     for (int bill = 1; bill <= 40; ++bill)
@@ -175,7 +178,7 @@ TEST_P(JCS070, PrintListsTheSoldLinesOfThePeriodAndOutlet) {
     saleLine({{u"BILL_NO"_s, u"GOLF1"_s}, {u"UPJANG_CODE"_s, u"2001"_s}});
     screen->edt_search_pos_no->setText(u"01"_s);
     search();
-    ASSERT_EQ(bills(), (QStringList{u"B001"_s, u"VOID1"_s}));
+    ASSERT_EQ(bills(), (QStringList{u"GOLF1"_s, u"B001"_s, u"VOID1"_s}));
 
     const QString pdf = dir.filePath(u"jcp070.pdf"_s);
     printDialogsTo(pdf);

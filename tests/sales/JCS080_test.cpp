@@ -35,21 +35,22 @@ TEST_P(JCS080, ListsPaymentsWithTheirPrepaidCardsAndTheAmountTotal) {
     payment({{u"BILL_NO"_s, u"0001"_s}, {u"REMARKS"_s, u"1642750000000001"_s}, {u"SALE_AMT"_s, qint64(1500000)}});
     payment({{u"BILL_NO"_s, u"0002"_s}, {u"REMARKS"_s, u"9990000000000002"_s}, {u"PAY_CODE"_s, u"120"_s}});
     payment({{u"BILL_NO"_s, u"0003"_s}, {u"SALE_YN"_s, u"N"_s}, {u"SALE_AMT"_s, qint64(-10000)}});
-    payment({{u"BILL_NO"_s, u"0004"_s}, {u"UPJANG_CODE"_s, u"2001"_s}});  // an outlet the user may not see
+    payment({{u"BILL_NO"_s, u"0004"_s}, {u"UPJANG_CODE"_s, u"2001"_s}});  // an outlet the user may not see: listed
 
     screen->bbtSearch->click();
-    ASSERT_EQ(screen->rgrGrid->rowCount(), 3);
-    EXPECT_EQ(cell(0, "REMARKS"), u"1642750000000001"_s);
-    EXPECT_EQ(cell(0, "CARD_SEQ_NO"), u"7"_s);
-    EXPECT_EQ(cell(0, "CARD_COMPANY_NAME"), u"카보상사"_s);
-    EXPECT_EQ(cell(0, "PAY_NAME"), u"현금"_s);
-    EXPECT_EQ(cell(1, "REMARKS"), QString());
-    EXPECT_EQ(cell(1, "CARD_SEQ_NO"), u"8"_s);
-    EXPECT_EQ(cell(1, "CARD_COMPANY_NAME"), u"다른상사"_s);
-    EXPECT_EQ(cell(1, "PAY_NAME"), u"카드"_s);
-    EXPECT_EQ(cell(2, "SALE_YN"), u"N"_s);
-    EXPECT_EQ(screen->rgrGrid->footerText(0, 0), u"3"_s);
-    EXPECT_EQ(amountFooter(), u"1,500,000"_s);
+    ASSERT_EQ(screen->rgrGrid->rowCount(), 4);
+    EXPECT_EQ(cell(0, "UPJANG_INFO"), u"클럽하우스(2001)"_s);
+    EXPECT_EQ(cell(1, "REMARKS"), u"1642750000000001"_s);
+    EXPECT_EQ(cell(1, "CARD_SEQ_NO"), u"7"_s);
+    EXPECT_EQ(cell(1, "CARD_COMPANY_NAME"), u"카보상사"_s);
+    EXPECT_EQ(cell(1, "PAY_NAME"), u"현금"_s);
+    EXPECT_EQ(cell(2, "REMARKS"), QString());
+    EXPECT_EQ(cell(2, "CARD_SEQ_NO"), u"8"_s);
+    EXPECT_EQ(cell(2, "CARD_COMPANY_NAME"), u"다른상사"_s);
+    EXPECT_EQ(cell(2, "PAY_NAME"), u"카드"_s);
+    EXPECT_EQ(cell(3, "SALE_YN"), u"N"_s);
+    EXPECT_EQ(screen->rgrGrid->footerText(0, 0), u"4"_s);
+    EXPECT_EQ(amountFooter(), u"1,510,000"_s);
 
     // Amounts that cancel out leave the amount footer empty.
     payment({{u"SALE_DATE"_s, u"20260301"_s}, {u"SALE_AMT"_s, qint64(5000)}});
@@ -103,8 +104,8 @@ TEST_P(JCS080, ExcelWritesTheFileThenTheWorkbook) {
         sheet.number(3, c++, 10000);
         sheet.label(3, c++, u"0012345678"_s);
         sheet.label(3, c++, u"홍길동"_s);
-        sheet.label(3, c++, QString());
-        sheet.label(3, c++, QString());
+        sheet.number(3, c++, 0);  // empty right-aligned fields are the number 0
+        sheet.number(3, c++, 0);
         sheet.label(3, c++, u"1642750000000001"_s);
         sheet.label(3, c++, u"7"_s);
         sheet.label(3, c++, u"카보상사"_s);

@@ -16,6 +16,8 @@ protected:
     void SetUpListing() override {
         menu(u"30010001"_s, u"아메리카노"_s);
         menu(u"30010001"_s, u"카페라떼"_s, {{u"MENU_ITEM5"_s, u"1"_s}});  // the same key, another name
+        menu(u"30010001"_s, u"아메리카노"_s, {{u"MENU_ITEM5"_s, u"2"_s}});  // a name twice counts once
+        menu(u"30010001"_s, u"골프음료"_s, {{u"UPJANG_CODE"_s, u"2001"_s}});
         insert(u"BB010MS"_s, {{u"MEMBER_NO"_s, u"0012345678"_s}, {u"MAIN_MEMBER_NO"_s, u"0012345678"_s},
                               {u"MEMBER_NAME"_s, u"홍길동"_s}});
         const NamedValues comp{{u"SALE_AMT"_s, qint64(0)}, {u"GUEST_TYPE"_s, u"100"_s}};
@@ -49,7 +51,8 @@ protected:
 };
 
 // The class and the member each add their columns; a COMP line is sold, free and of a real menu,
-// listed once whatever names its menu has.
+// of any outlet, listed once per distinct name its menu has; a line without a menu row is not
+// listed.
 TEST_P(JCS090, VariantsListTheirColumnsAndLines) {
     EXPECT_EQ(screen->cmb_guest_type->count(), 3);
     EXPECT_EQ(screen->cmb_guest_type->currentText(), u"[전체]"_s);
@@ -64,9 +67,10 @@ TEST_P(JCS090, VariantsListTheirColumnsAndLines) {
         QStringList bills;
         const char* total;
     } cases[] = {
-        {"[전체]", "", 1, {}, {u"C1"_s, u"C2"_s, u"C4"_s}, "6"},
-        {"100 - 일반", "", 2, {u"우대구분"_s}, {u"C1"_s, u"C4"_s}, "3"},
-        {"[전체]", "0012345678", 3, {u"회원번호"_s, u"회 원 명"_s}, {u"C1"_s}, "2"},
+        {"[전체]", "", 1, {}, {u"X4"_s, u"C1"_s, u"C1"_s, u"C4"_s, u"C4"_s}, "7"},
+        {"100 - 일반", "", 2, {u"우대구분"_s}, {u"X4"_s, u"C1"_s, u"C1"_s, u"C4"_s, u"C4"_s}, "7"},
+        {"110 - 회원", "", 2, {u"우대구분"_s}, {}, "0"},  // C2 has no menu row
+        {"[전체]", "0012345678", 3, {u"회원번호"_s, u"회 원 명"_s}, {u"C1"_s, u"C1"_s}, "4"},
         {"110 - 회원", "0012345678", 4, {u"우대구분"_s, u"회원번호"_s, u"회 원 명"_s}, {}, "0"},
         {"[전체]", "5100000009", 3, {u"회원번호"_s, u"회 원 명"_s}, {}, "0"},  // no member of that number
     };
@@ -82,11 +86,13 @@ TEST_P(JCS090, VariantsListTheirColumnsAndLines) {
         EXPECT_EQ(messages.infos().size(), c.bills.isEmpty() ? 1 : 0);
     }
     search(u"[전체]"_s, u"0012345678"_s);
-    EXPECT_EQ(column("MENU_INFO"), QStringList{u"카페라떼(30010001)"_s});
-    EXPECT_EQ(column("MEMBER_NAME"), QStringList{u"홍길동"_s});
-    search(u"110 - 회원"_s, {});
-    EXPECT_EQ(column("MENU_INFO"), QStringList{u"(39999999)"_s});
-    EXPECT_EQ(column("GUEST_TYPE_NAME"), QStringList{u"회원"_s});
+    QStringList menus = column("MENU_INFO");
+    menus.sort();
+    EXPECT_EQ(menus, (QStringList{u"아메리카노(30010001)"_s, u"카페라떼(30010001)"_s}));
+    EXPECT_EQ(column("MEMBER_NAME"), (QStringList{u"홍길동"_s, u"홍길동"_s}));
+    search(u"100 - 일반"_s, {});
+    EXPECT_EQ(column("GUEST_TYPE_NAME").value(0), u"일반"_s);
+    EXPECT_EQ(column("UPJANG_INFO").value(0), u"클럽하우스(2001)"_s);
 }
 
 // Empty dates leave the period open; an empty result keeps the output buttons on.
@@ -94,7 +100,7 @@ TEST_P(JCS090, EmptyDatesOpenThePeriod) {
     EXPECT_FALSE(screen->bbtPreview->isEnabled());
     screen->med_from_sale_date->clear();
     search(u"[전체]"_s, {});
-    EXPECT_EQ(column("BILL_NO"), (QStringList{u"C3"_s, u"C1"_s, u"C2"_s, u"C4"_s}));
+    EXPECT_EQ(column("BILL_NO"), (QStringList{u"C3"_s, u"C3"_s, u"X4"_s, u"C1"_s, u"C1"_s, u"C4"_s, u"C4"_s}));
     EXPECT_TRUE(screen->bbtPreview->isEnabled());
 
     screen->med_to_sale_date->setText(u"2026-01-31"_s);
@@ -122,7 +128,7 @@ TEST_P(JCS090, PreviewFollowsTheCurrentConditions) {
     EXPECT_TRUE(page.contains(u"C1"_s) && page.contains(u"C4"_s));
     EXPECT_TRUE(page.contains(u"일반"_s));
     EXPECT_FALSE(page.contains(u"C2"_s));
-    EXPECT_EQ(screen->rgr_Grid->rowCount(), 3) << "the grid keeps the last search";
+    EXPECT_EQ(screen->rgr_Grid->rowCount(), 5) << "the grid keeps the last search";
 
     dialogs.clear();
     screen->bbtPrint->click();
@@ -131,6 +137,7 @@ TEST_P(JCS090, PreviewFollowsTheCurrentConditions) {
 }
 
 TEST_P(JCS090, ExcelWritesTheGridToAWorkbook) {
+    exec(u"DELETE FROM JB010MS WHERE MENU_NAME = '카페라떼'"_s);
     search(u"[전체]"_s, u"0012345678"_s);
     screen->bbtExcel->click();
     ASSERT_EQ(opened.size(), 1);
@@ -140,7 +147,7 @@ TEST_P(JCS090, ExcelWritesTheGridToAWorkbook) {
     EXPECT_EQ(sheet.texts({1, 1, 2, 8}),
               (QList<QStringList>{{u"판매일자"_s, u"영 업 장"_s, u"POS"_s, u"Bill No."_s, u"메     뉴"_s, u"회원번호"_s,
                                    u"회 원 명"_s, u"수  량"_s},
-                                  {u"20260302"_s, u"노르벤(3001)"_s, u"01"_s, u"C1"_s, u"카페라떼(30010001)"_s,
+                                  {u"20260302"_s, u"노르벤(3001)"_s, u"01"_s, u"C1"_s, u"아메리카노(30010001)"_s,
                                    u"0012345678"_s, u"홍길동"_s, u"2"_s}}));
 }
 

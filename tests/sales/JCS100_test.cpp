@@ -26,18 +26,22 @@ protected:
     void SetUpListing() override {
         menu(u"30010001"_s, u"아메리카노"_s, {{u"DAESO_CODE"_s, u"1"_s}});
         menu(u"30010002"_s, u"케이크"_s, {{u"DAESO_CODE"_s, u"9"_s}});  // a class without a name
+        menu(u"30010001"_s, u"음료"_s, {{u"UPJANG_CODE"_s, u"2001"_s}, {u"DAESO_CODE"_s, u"1"_s}});
         screen.reset(createForm<TfrmJCS100>());
     }
     void TearDownListing() override { screen.reset(); }
 
-    // Three voided lines of 10,000 and two returned ones of -4,000 and -6,000 that the lists
-    // show, and lines they leave out.
+    // Three voided lines of 10,000 and a returned one of -4,000 that the lists show, and lines
+    // they leave out.
     void bookLedger() {
         saleLine(with(kVoid, {{u"BILL_NO"_s, u"V1"_s}, {u"REMARKS"_s, u"손님변심"_s}}));
         saleLine(with(kVoid, {{u"BILL_NO"_s, u"V2"_s}, {u"UPJANG_CODE"_s, u"3003"_s}}));  // no English name
-        saleLine(with(kVoid, {{u"BILL_NO"_s, u"V3"_s}, {u"TICKET_KIND"_s, u"99"_s}, {u"U_EMP_NO"_s, u"Z999"_s}}));
+        saleLine(with(kVoid, {{u"BILL_NO"_s, u"V3"_s}, {u"TICKET_KIND"_s, u"99"_s}}));    // no ticket kind row
+        saleLine(with(kVoid, {{u"BILL_NO"_s, u"V5"_s}, {u"U_EMP_NO"_s, u"Z999"_s}}));     // no seller row
+        saleLine(with(kVoid, {{u"BILL_NO"_s, u"V6"_s}, {u"MENU_CODE"_s, u"39999999"_s}}));  // no menu row
+        saleLine(with(kVoid, {{u"BILL_NO"_s, u"V4"_s}, {u"MENU_CODE"_s, u"30010002"_s}}));  // a class without a name
         saleLine(with(kVoid, {{u"BILL_NO"_s, u"VS"_s}, {u"UPJANG_CODE"_s, u"3002"_s}}));  // SEONSU
-        saleLine(with(kVoid, {{u"BILL_NO"_s, u"VG"_s}, {u"UPJANG_CODE"_s, u"2001"_s}}));  // not visible
+        saleLine(with(kVoid, {{u"BILL_NO"_s, u"VG"_s}, {u"UPJANG_CODE"_s, u"2001"_s}}));  // another team's outlet
         saleLine(with(kReturn, {{u"BILL_NO"_s, u"R1"_s}, {u"POS_NO"_s, u"02"_s}, {u"SALE_AMT"_s, qint64(-4000)}}));
         saleLine(with(kReturn, {{u"BILL_NO"_s, u"R2"_s}, {u"POS_NO"_s, u"02"_s}, {u"SALE_AMT"_s, qint64(-6000)},
                                 {u"SALE_QTY"_s, -2}, {u"MENU_CODE"_s, u"30010002"_s}}));
@@ -62,28 +66,28 @@ protected:
     std::unique_ptr<TfrmJCS100> screen;
 };
 
-// Lines are left out only for their status, the SEONSU outlets and the outlets the user may not
-// see: a missing English name, ticket kind, seller or class name leaves a column empty.
+// Both lists leave out the outlets whose English name is "SEONSU" or missing, and the lines
+// without a menu, ticket kind or seller row; a VOID line whose class has no name shows an empty
+// class, a return line of such a class is not listed. Every team's outlets are listed.
 TEST_P(JCS100, ListsVoidAndReturnLinesWithTheirTotals) {
     bookLedger();
     search();
     EXPECT_TRUE(messages.log().isEmpty());
-    EXPECT_EQ(column(screen->rgr_Grid, "BILL_NO"), (QStringList{u"V1"_s, u"V3"_s, u"V2"_s}));
-    // V2's outlet has no price row of the menu.
+    EXPECT_EQ(column(screen->rgr_Grid, "BILL_NO"), (QStringList{u"VG"_s, u"V1"_s, u"V4"_s}));
     EXPECT_EQ(column(screen->rgr_Grid, "MENU_INFO"),
-              (QStringList{u"아메리카노(30010001)"_s, u"아메리카노(30010001)"_s, u"(30010001)"_s}));
+              (QStringList{u"음료(30010001)"_s, u"아메리카노(30010001)"_s, u"케이크(30010002)"_s}));
     EXPECT_EQ(column(screen->rgr_Grid, "DAESO_NAME"), (QStringList{u"대인"_s, u"대인"_s, QString()}));
-    EXPECT_EQ(column(screen->rgr_Grid, "TICKET_KIND_NAME"), (QStringList{u"주간권"_s, QString(), u"주간권"_s}));
-    EXPECT_EQ(column(screen->rgr_Grid, "EMP_NAME"), (QStringList{u"박판매"_s, QString(), u"박판매"_s}));
-    EXPECT_EQ(column(screen->rgr_Grid, "REMARKS").first(), u"손님변심"_s);
-    EXPECT_EQ(column(screen->rgr_FGrid, "BILL_NO"), (QStringList{u"R1"_s, u"R2"_s}));
-    EXPECT_EQ(column(screen->rgr_FGrid, "DAESO_NAME"), (QStringList{u"대인"_s, QString()}));
-    EXPECT_EQ(column(screen->rgr_FGrid, "SALE_AMT"), (QStringList{u"-4,000"_s, u"-6,000"_s}));
+    EXPECT_EQ(column(screen->rgr_Grid, "TICKET_KIND_NAME"), (QStringList{u"주간권"_s, u"주간권"_s, u"주간권"_s}));
+    EXPECT_EQ(column(screen->rgr_Grid, "EMP_NAME"), (QStringList{u"박판매"_s, u"박판매"_s, u"박판매"_s}));
+    EXPECT_EQ(column(screen->rgr_Grid, "REMARKS").value(1), u"손님변심"_s);
+    EXPECT_EQ(column(screen->rgr_FGrid, "BILL_NO"), (QStringList{u"R1"_s}));
+    EXPECT_EQ(column(screen->rgr_FGrid, "DAESO_NAME"), (QStringList{u"대인"_s}));
+    EXPECT_EQ(column(screen->rgr_FGrid, "SALE_AMT"), (QStringList{u"-4,000"_s}));
 
     EXPECT_EQ(footers(screen->rgr_Grid), (QStringList{u"3"_s, u"3"_s, u"30,000"_s}));
-    EXPECT_EQ(footers(screen->rgr_FGrid), (QStringList{u"2"_s, u"-3"_s, u"-10,000"_s}));
-    EXPECT_EQ(screen->edt_Qty->text(), u"0"_s);
-    EXPECT_EQ(screen->edt_Amt->text(), u"20,000"_s);
+    EXPECT_EQ(footers(screen->rgr_FGrid), (QStringList{u"1"_s, u"-1"_s, u"-4,000"_s}));
+    EXPECT_EQ(screen->edt_Qty->text(), u"2"_s);
+    EXPECT_EQ(screen->edt_Amt->text(), u"26,000"_s);
     EXPECT_EQ(screen->rgr_FGrid->columnTitle(10), u"반품 사유"_s);
 }
 
@@ -102,7 +106,8 @@ TEST_P(JCS100, EachOutcomeHasItsMessageButtonsAndFooters) {
     } cases[] = {
         {"3001", "", nullptr, true, false, false},
         {"5002", "", "VOID 및 반품 현황에 대한 조회 내역이 없습니다.", false, true, true},
-        {"3003", "", "반품 현황에 대한 조회 내역이 없습니다.", true, false, true},
+        {"3003", "", "VOID 및 반품 현황에 대한 조회 내역이 없습니다.", false, true, true},
+        {"2001", "", "반품 현황에 대한 조회 내역이 없습니다.", true, false, true},
         {"3001", "02", "VOID 현황에 대한 조회 내역이 없습니다.", true, true, false},
     };
     for (const auto& c : cases) {
@@ -117,8 +122,8 @@ TEST_P(JCS100, EachOutcomeHasItsMessageButtonsAndFooters) {
 }
 
 // The choice offers the lists the last search found; the list printed follows the conditions as
-// they stand, its totals those of the lines printed.
-TEST_P(JCS100, PrintChoosesAListAndTotalsWhatItPrints) {
+// they stand, its totals those of the last search (the grid's footers).
+TEST_P(JCS100, PrintChoosesAListWithTheTotalsOfTheLastSearch) {
     bookLedger();
     search(u"3001"_s, u"02"_s);
     screen->bbtPrint->click();
@@ -133,7 +138,7 @@ TEST_P(JCS100, PrintChoosesAListAndTotalsWhatItPrints) {
     EXPECT_TRUE(screen->bbtExcel->isEnabled());
 
     search();
-    screen->edt_search_upjang_code->setText(u"3003"_s);
+    screen->edt_search_upjang_code->setText(u"2001"_s);
     const QString pdf = dir.filePath(u"jcp100.pdf"_s);
     printDialogsTo(pdf);
     screen->bbtPrint->click();
@@ -146,9 +151,9 @@ TEST_P(JCS100, PrintChoosesAListAndTotalsWhatItPrints) {
     const QString page = compact(pages.first());
     EXPECT_TRUE(hasText(page, u"[ VOID 현황 ]"_s));
     EXPECT_TRUE(hasText(page, u"VOID 사유"_s));
-    EXPECT_TRUE(page.contains(u"V2"_s));
+    EXPECT_TRUE(page.contains(u"VG"_s));
     EXPECT_FALSE(page.contains(u"V1"_s));
-    EXPECT_TRUE(hasText(page, u"합 계 1 10,000"_s));
+    EXPECT_TRUE(hasText(page, u"합 계 3 30,000"_s));
     EXPECT_TRUE(hasText(page, u"1/1"_s));
     EXPECT_TRUE(screen->panPreview->isVisibleTo(screen.get())) << "the other list can be chosen next";
 
@@ -160,7 +165,8 @@ TEST_P(JCS100, PrintChoosesAListAndTotalsWhatItPrints) {
 }
 
 // An outlet chosen in the look-up window without a POS terminal puts "1" into the POS field,
-// which finds POS "01"; then the seller, looked up too, leads to the search button.
+// which finds POS "01" as the ledger stores it; then the seller, looked up too, leads to the
+// search button.
 TEST_P(JCS100, OutletLookUpFillsThePosAndTheSellerFollows) {
     bookLedger();
     screen->show();
@@ -183,7 +189,7 @@ TEST_P(JCS100, OutletLookUpFillsThePosAndTheSellerFollows) {
     EXPECT_EQ(QApplication::focusWidget(), screen->bbtSearch);
 
     screen->bbtSearch->click();
-    EXPECT_EQ(column(screen->rgr_Grid, "BILL_NO"), (QStringList{u"V1"_s}));
+    EXPECT_EQ(column(screen->rgr_Grid, "BILL_NO"), (QStringList{u"V1"_s, u"V4"_s}));
     EXPECT_EQ(messages.infos(), QStringList{u"반품 현황에 대한 조회 내역이 없습니다."_s});
 }
 

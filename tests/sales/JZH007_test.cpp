@@ -54,9 +54,9 @@ protected:
 };
 KAVO_DB_TEST_SUITE(JZH007);
 
-// Each list kind shows the payment lines its report column sums, so the footer equals the
-// figure clicked: the card kinds follow the report's mapping of abnormal approvals and include a
-// card payment without an approval row.
+// Each list kind shows the cashier's payment lines of its payment code; the card kinds list the
+// card approvals themselves ("Y" for cards, "N" for 이지체크) with their own amounts, so a card
+// payment without an approval row, or one stored as 125, is not listed.
 TEST_P(JZH007, ListKindsShowThePaymentsOfTheirColumn) {
     const struct {
         const char* kind;
@@ -69,9 +69,9 @@ TEST_P(JZH007, ListKindsShowThePaymentsOfTheirColumn) {
     } cases[] = {
         {"1", "E101", "현금매출 입금 현황", {u"판매금액"_s}, {u"0001"_s, u"0007"_s, u"0008"_s}, "15,000", false},
         {"2", "E101", "카드매출 입금 현황", {u"Pay Seq"_s, u"판매금액"_s, u"카드번호"_s, u"카드승인번호"_s, u"카드사"_s},
-         {u"0002"_s, u"0010"_s}, "22,500", false},
+         {u"0002"_s}, "20,000", false},
         {"3", "E101", "이지체크 매출 입금 현황", {u"Pay Seq"_s, u"판매금액"_s, u"카드번호"_s, u"카드승인번호"_s, u"카드사"_s},
-         {u"0003"_s, u"0004"_s}, "8,000", false},
+         {u"0003"_s}, "5,000", false},
         {"4", "E102", "객실후불 현황", {u"판매금액"_s}, {u"0012"_s}, "6,000", false},
         {"6", "E101", "단체후불 현황", {u"판매금액"_s, u"단체번호"_s, u"단 체 명"_s}, {u"0009"_s}, "6,000", false},
         {"8", "E102", "예약(판매) 현황", {u"판매금액"_s, u"예약 판매 내역"_s}, {u"0013"_s}, "500", true},
@@ -90,8 +90,8 @@ TEST_P(JZH007, ListKindsShowThePaymentsOfTheirColumn) {
         EXPECT_FALSE(window->panCloseCancel->isVisibleTo(window.get()));
     }
     open("2");
-    EXPECT_EQ(column("CARD_NO"), (QStringList{u"4000-1234-5678-0002"_s, u""_s}));
-    EXPECT_EQ(column("SALE_AMT"), (QStringList{u"20,000"_s, u"2,500"_s}));
+    EXPECT_EQ(column("CARD_NO"), QStringList{u"4000-1234-5678-0002"_s});
+    EXPECT_EQ(column("SALE_AMT"), QStringList{u"20,000"_s});
     open("6");
     EXPECT_EQ(column("MEMBER_NO"), QStringList{u"4100000001"_s});
     EXPECT_EQ(column("MEMBER_NAME"), QStringList{u"행사 4100000001"_s});
@@ -115,7 +115,8 @@ TEST_P(JZH007, AdvanceTransferAndUnknownKindsBuildNothing) {
     EXPECT_FALSE(window->bbtSearch->isEnabled());
 }
 
-// Kind 12 lists every close of the cashier; the cancel removes the close the report named.
+// Kind 12 lists every close of the cashier; the cancel removes the close the report named, and
+// the list is not built again.
 TEST_P(JZH007, CashierClosesAndTheirCancel) {
     open("12", "E101", "2");
     EXPECT_EQ(window->windowTitle(), u"판매자 POS 마감 현황"_s);
@@ -139,7 +140,7 @@ TEST_P(JZH007, CashierClosesAndTheirCancel) {
     window->bbtPosCloseCancel->click();
     EXPECT_EQ(messages.infos(), QStringList{u"POS마감 정보를 정상적으로 삭제하였습니다."_s});
     EXPECT_EQ(closesLeft(), 2);
-    EXPECT_EQ(column("OPEN_TIME"), (QStringList{u"09:00"_s, u"16:00"_s}));
+    EXPECT_EQ(column("OPEN_TIME"), (QStringList{u"09:00"_s, u"12:00"_s, u"16:00"_s}));
 
     // The same close again: the procedure refuses, the refusal is shown.
     messages.clear();

@@ -88,11 +88,14 @@ TEST_P(JZH019, ShowsTheHandedOverConditions) {
     }
 }
 
-// Without a ski outlet the user may see, or a payment code for account changes, the list holds
-// only "[조건없음]", chosen whatever was handed over.
+// Without a ski outlet in use (whatever the user's outlet types), or a payment code for account
+// changes, the list holds only "[조건없음]", chosen whatever was handed over.
 TEST_P(JZH019, EmptyListsOfferNoCondition) {
+    userId = u"E002"_s;  // a user without outlet types still gets the outlets
+    open({});
+    EXPECT_EQ(items(dialog->cbxUpjang), (QStringList{u"리프트(5001)"_s, u"렌탈샵(5002)"_s, u"[사용안함]"_s}));
     exec(u"UPDATE ZX010MS SET ITEM9 = 'N'"_s);
-    userId = u"E002"_s;
+    exec(u"UPDATE JA010MS SET USE_YN = 'N' WHERE UPJANG_TYPE = '50'"_s);
     open({u""_s, u"리프트(5001)"_s, u""_s, u""_s, u"현금"_s});
     EXPECT_EQ(items(dialog->cbxUpjang), QStringList{u"[조건없음]"_s});
     EXPECT_EQ(items(dialog->cbxPay), QStringList{u"[조건없음]"_s});

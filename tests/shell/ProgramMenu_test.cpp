@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QCoreApplication>
 
 namespace {
 // Each top menu as "title: id id id", in menu-bar order.
@@ -99,7 +100,46 @@ TEST_P(ProgramMenu, DatabaseErrorWhileBuildingIsReportedAndTheWindowStillWorks) 
     TfrmJ0Main window;
     EXPECT_EQ(messages.errors().size(), 1);
     EXPECT_TRUE(window.mayShow());
-    EXPECT_EQ(menuLayout(window), QStringList{QStringLiteral("창(&W): ")});
+    // the first top menu was put in place before its programs failed to be read, and stays
+    EXPECT_EQ(menuLayout(window), QStringList({QStringLiteral("기준정보(&A): "), QStringLiteral("창(&W): ")}));
+}
+
+// A program caption shows its ampersand in the menu and reaches the tab unchanged.
+TEST_P(ProgramMenu, AmpersandOfAProgramCaptionIsShownLiterally) {
+    exec("INSERT INTO ZA050MS VALUES ('KAVO_J', 'M1', 'JBI410', '메뉴 등록 - 노르벤F&B', 3)");
+    exec("INSERT INTO ZA140MS VALUES ('KAVO_J', '10', 'JBI410')");
+    userId = QStringLiteral("E001");
+    TfrmJ0Main window;
+    const QList<QAction*> entries = window.menuBar()->actions().first()->menu()->actions();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries.last()->text(), QStringLiteral("메뉴 등록 - 노르벤F&&B"));
+    EXPECT_EQ(window.menuBar()->actions().first()->text(), QStringLiteral("기준정보(&A)"));  // an accelerator stays one
+}
+
+// The top menus of the demo data all stay in sight at the window's smallest size: none is put
+// behind the menu bar's overflow button.
+TEST_P(ProgramMenu, EveryTopMenuIsInSightAtTheSmallestWindowSize) {
+    const char* names[] = {"영업장/POS 관리", "메뉴 관리", "매출 관리", "단체/연회 매출", "할인 관리",
+                           "우대권/RF 관리", "회원 이용 관리", "목표/현금영수증", "쿠폰/패키지 관리",
+                           "락카/사우나 관리", "BBQ 관리", "공통/곤도라/게이트"};
+    exec("DELETE FROM ZA040MS");
+    int seq = 0;
+    for (const char* name : names) {
+        ++seq;
+        exec(QStringLiteral("INSERT INTO ZA040MS VALUES ('KAVO_J', 'T%1', '%2', %1)").arg(seq).arg(QString::fromUtf8(name)));
+        exec(QStringLiteral("INSERT INTO ZA050MS VALUES ('KAVO_J', 'T%1', 'JAI010', '영업장 등록', 1)").arg(seq));
+    }
+    userId = QStringLiteral("E001");
+    TfrmJ0Main window;
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(window.minimumSize());
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.menuBar()->actions().size(), 13);
+    auto* overflow = window.menuBar()->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+    EXPECT_TRUE(!overflow || !overflow->isVisible());
+    const QRect last = window.menuBar()->actionGeometry(window.menuBar()->actions().last());
+    EXPECT_LE(last.right(), window.menuBar()->width());
 }
 
 KAVO_DB_TEST_SUITE(ProgramMenu);

@@ -60,10 +60,10 @@ TEST_F(RfReader, PassesTenCharacterNumbersToTheActiveScreen) {
     } cases[] = {
         {"twelve characters send the first ten", {"E004010012AB"}, {"E004010012"}},
         {"nine characters send nothing", {"E00401001"}, {}},
-        {"a number split 4 + 6 is joined", {"E004", "010012"}, {"E004010012"}},
-        {"two numbers with their line ends", {"E004010012\r\nE004010099\r\n"}, {"E004010012", "E004010099"}},
-        {"a line end drops an unfinished number", {"E0040\r\n", "1234567890\r\n"}, {"1234567890"}},
-        {"a late line end does not start the next number", {"E004010012", "\r\n1234567890"}, {"E004010012", "1234567890"}},
+        {"each event stands alone: 4 + 6 send nothing", {"E004", "010012"}, {}},
+        {"a number with its line end", {"E004010012\r\n"}, {"E004010012"}},
+        {"one event holding two numbers sends its first ten", {"E004010012\r\nE004010099\r\n"}, {"E004010012"}},
+        {"a short event, then a whole number", {"E0040\r\n", "1234567890\r\n"}, {"1234567890"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

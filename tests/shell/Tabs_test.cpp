@@ -215,27 +215,40 @@ TEST_F(ShellTabs, ClosingTheMainWindowClosesEveryTabAndTellsTheLauncher) {
     EXPECT_EQ(launcher.takeNotices(), 1);
 }
 
-TEST_F(ShellTabs, ScreenThatRefusesKeepsTheWindowOpenAndIsAskedOncePerAttempt) {
+// Closing the window asks the active tab as many times as there were tabs at the start: a screen
+// that refuses is asked again in the same attempt, and the launcher is told once per attempt.
+TEST_F(ShellTabs, ScreenThatRefusesKeepsTheWindowOpenAndIsAskedOncePerTabOfTheAttempt) {
     LauncherStandIn launcher;
     setApplicationMainWindow(&shell());
     openThree();
     TestScreen* refusing = screen(1);
     refusing->refuseClose = true;
 
-    EXPECT_FALSE(shell().close());  // the last tab closes, then the middle one refuses
+    EXPECT_FALSE(shell().close());  // the last tab closes, then the middle one refuses twice
     EXPECT_EQ(openIds(), QStringList({kPrograms[0], kPrograms[1]}));
-    EXPECT_EQ(refusing->closeRequests, 1);
+    EXPECT_EQ(refusing->closeRequests, 2);
     EXPECT_EQ(screen(0)->closeRequests, 0);
     EXPECT_EQ(launcher.takeNotices(), 1);
 
-    EXPECT_FALSE(shell().close());
-    EXPECT_EQ(refusing->closeRequests, 2);
+    EXPECT_FALSE(shell().close());  // two tabs at the start: asked twice more
+    EXPECT_EQ(refusing->closeRequests, 4);
     EXPECT_EQ(launcher.takeNotices(), 1);
 
     refusing->refuseClose = false;
     EXPECT_TRUE(shell().close());
     EXPECT_EQ(shell().tabCount(), 0);
     EXPECT_EQ(launcher.takeNotices(), 1);
+}
+
+// An ampersand of a program caption is shown as it is, in the tab and in the window menu.
+TEST_F(ShellTabs, AmpersandOfACaptionIsShownLiterally) {
+    ASSERT_TRUE(shell().OpenProgram(QStringLiteral("영업장별 메뉴 등록 - 노르벤F&B"), QStringLiteral("JAI030")));
+    EXPECT_EQ(shell().tabCaption(0), QStringLiteral("영업장별 메뉴 등록 - 노르벤F&B"));
+    EXPECT_EQ(tabs()->tabText(0), QStringLiteral("영업장별 메뉴 등록 - 노르벤F&&B"));
+    EXPECT_EQ(windowEntries(), QStringList{QStringLiteral("영업장별 메뉴 등록 - 노르벤F&&B=JAI030")});
+    windowMenu()->actions()[1]->trigger();  // re-activating keeps the caption
+    EXPECT_EQ(shell().tabCount(), 1);
+    EXPECT_EQ(shell().tabCaption(0), QStringLiteral("영업장별 메뉴 등록 - 노르벤F&B"));
 }
 
 TEST_F(ShellTabs, NoLauncherListeningIsNoError) {

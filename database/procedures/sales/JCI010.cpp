@@ -211,6 +211,7 @@ void savePayment(ProcContext& p) {
            " :SALE_AMT, :MEMBER_NO, :MEMBER_NAME, :GOLF_LOCKER_NO, :HOTEL_UPJANG_CODE, :HOTEL_RSV_NO, :HOTEL_ROOM_NO,"
            " :REMARKS, :U_DATE, :U_EMP_NO, :U_IP)"_s,
            v);
+    refuseOverReturn(p, key, billNo, v.value(u"REMARKS"_s).toString());
 }
 
 // ---------------------------------------------------------------- PR_JCI010_04

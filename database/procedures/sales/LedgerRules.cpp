@@ -3,6 +3,8 @@
 #include "framework/DateText.h"
 #include "framework/NumberFormat.h"
 #include "framework/data/StoredProc.h"
+#include "framework/data/RecordSet.h"
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +54,43 @@ QString claimBillNo(ProcContext& p, const QString& saleDate, const QString& outl
     const QString given = proposal.trimmed();
     if (IsAllDigits(given) && given.size() <= 10) next = qMax(next, given.toLongLong());
     return QString::number(next).rightJustified(4, u'0');
+}
+
+void refuseOverReturn(ProcContext& p, const BillKey& key, const QString& billNo, const QString& remark) {
+    static const QRegularExpression pattern(u"^OrgData : ([^/]*)/([^/]*)/([^/]*)/반품$"_s);
+    const QRegularExpressionMatch match = pattern.match(remark);
+    if (!match.hasMatch()) return;
+    const QString originalBill = match.captured(3).trimmed();
+    const QString menuKey =
+        u" AND COALESCE(L.MENU_CODE, '') = COALESCE(R.MENU_CODE, '') AND COALESCE(L.MENU_ITEM1, '') = COALESCE(R.MENU_ITEM1, '')"
+        " AND COALESCE(L.MENU_ITEM2, '') = COALESCE(R.MENU_ITEM2, '') AND COALESCE(L.MENU_ITEM3, '') = COALESCE(R.MENU_ITEM3, '')"
+        " AND COALESCE(L.MENU_ITEM4, '') = COALESCE(R.MENU_ITEM4, '') AND COALESCE(L.TICKET_KIND, '') = COALESCE(R.TICKET_KIND, '')"_s;
+    const QString sameDay = u"L.SALE_DATE = R.SALE_DATE AND L.UPJANG_CODE = R.UPJANG_CODE AND L.POS_NO = R.POS_NO"_s;
+    RecordSet over;
+    p.select(over,
+             u"SELECT R.MENU_CODE,"
+             " (SELECT COALESCE(SUM(L.SALE_QTY), 0) FROM IA010MS L WHERE "_s + sameDay +
+                 u" AND L.BILL_NO = :ORIGINAL_BILL AND L.SALE_YN = 'Y' AND L.SALE_QTY > 0"_s + menuKey +
+                 u") AS SOLD,"
+                 " (SELECT COALESCE(-SUM(L.SALE_QTY), 0) FROM IA010MS L WHERE "_s + sameDay +
+                 u" AND L.SALE_YN = 'Y' AND L.SALE_QTY < 0"_s + menuKey +
+                 u" AND (L.BILL_NO = :BILL_NO OR EXISTS (SELECT 1 FROM IA020MS P WHERE P.SALE_DATE = L.SALE_DATE"
+                 "  AND P.UPJANG_CODE = L.UPJANG_CODE AND P.POS_NO = L.POS_NO AND P.BILL_NO = L.BILL_NO AND P.REMARKS = :REMARKS)))"
+                 " AS RETURNED"
+                 " FROM IA010MS R WHERE R.SALE_DATE = :SALE_DATE AND R.UPJANG_CODE = :UPJANG_CODE AND R.POS_NO = :POS_NO"
+                 " AND R.BILL_NO = :BILL_NO AND R.SALE_YN = 'Y' AND R.SALE_QTY < 0"_s,
+             {{u"SALE_DATE"_s, key.date},
+              {u"UPJANG_CODE"_s, key.outlet},
+              {u"POS_NO"_s, key.pos},
+              {u"BILL_NO"_s, billNo},
+              {u"ORIGINAL_BILL"_s, originalBill},
+              {u"REMARKS"_s, remark}});
+    for (int r = 0; r < over.recordCount(); ++r) {
+        const qint64 sold = FieldValue(over.cell(r, 1)).asInt64(), returned = FieldValue(over.cell(r, 2)).asInt64();
+        if (returned <= sold) continue;
+        p.raise(u"반품수량이 판매수량을 넘습니다.\r판매수량 : "_s + QString::number(sold) + u" 개, 반품수량 합계 : "_s +
+                QString::number(returned) + u" 개 (Bill No. "_s + originalBill + u", 메뉴 "_s + over.cellText(r, 0) + u")"_s);
+    }
 }
 
 QString posText(const QString& pos) {

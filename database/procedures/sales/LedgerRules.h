@@ -35,6 +35,14 @@ void requireChangedRow(ProcContext& p);
 QString claimBillNo(ProcContext& p, const QString& saleDate, const QString& outlet, const QString& pos,
                     const QString& proposal);
 
+// A return never takes back more than was sold. The payments of a return bill name the bill it
+// returns in their remark ("OrgData : outlet/POS/bill/반품"); when the return bill has lines under
+// the payment's outlet, each of its menus (code, price dimensions 1 to 4, ticket kind) may be
+// returned, over every return bill that names the same bill, at most as often as that bill sold
+// it. Refuses otherwise; payments without such a remark, and those of an outlet without return
+// lines (the physical outlet of a multi-outlet POS), pass.
+void refuseOverReturn(ProcContext& p, const BillKey& key, const QString& billNo, const QString& remark);
+
 // A POS number as the ledger stores it: two digits ("1" -> "01"); other text unchanged.
 QString posText(const QString& pos);
 

@@ -14,6 +14,12 @@
 
 namespace {
 
+// A compacted page text without its print date and time, which comes right before the page
+// number.
+QString withoutDate(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("\\d{4}-\\d{2}-\\d{2}\\d{2}:\\d{2}:\\d{2}")));
+}
+
 // A sales list as a screen's layout would build it: column header, one detail line per record,
 // a group per outlet with a subtotal, and the grand total in the summary.
 class SalesLayout : public TfrmZZP010 {
@@ -139,10 +145,11 @@ TEST_P(PrintLayoutDb, PrintsTwoPagesWithGroupsSummaryAndPageFooter) {
     EXPECT_TRUE(hasText(first, QStringLiteral("[ 조회조건 : 전체 ]")));
     EXPECT_TRUE(hasText(second, QStringLiteral("메뉴명")));
     // Page footer: date, "current / total", program id, company.
-    EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("(?<![0-9])1/2(?![0-9])")))) << first.toStdString();
-    EXPECT_TRUE(second.contains(QRegularExpression(QStringLiteral("(?<![0-9])2/2(?![0-9])")))) << second.toStdString();
+    EXPECT_TRUE(withoutDate(first).contains(QRegularExpression(QStringLiteral("(?<![0-9])1/2(?![0-9])")))) << first.toStdString();
+    EXPECT_TRUE(withoutDate(second).contains(QRegularExpression(QStringLiteral("(?<![0-9])2/2(?![0-9])")))) << second.toStdString();
     for (const QString& page : {first, second}) {
         EXPECT_TRUE(hasText(page, QStringLiteral("Date :")));
+        EXPECT_FALSE(hasText(page, QStringLiteral("[ Date")));
         EXPECT_TRUE(hasText(page, QStringLiteral("2024-06-30 14:05:09")));
         EXPECT_TRUE(hasText(page, QStringLiteral("TSP010")));
         EXPECT_TRUE(hasText(page, QStringLiteral("카보벨바린리조트")));
@@ -170,7 +177,7 @@ TEST(PrintLayout, AnEmptyReportPrintsOnePageWithItsFrame) {
     EXPECT_TRUE(hasText(text, QStringLiteral("제목")));  // the title until a screen sets one
     EXPECT_TRUE(hasText(text, QStringLiteral("메뉴명")));
     EXPECT_TRUE(hasText(text, QStringLiteral("합계 : 0")));
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(?<![0-9])1/1(?![0-9])")))) << text.toStdString();
+    EXPECT_TRUE(withoutDate(text).contains(QRegularExpression(QStringLiteral("(?<![0-9])1/1(?![0-9])")))) << text.toStdString();
     EXPECT_FALSE(hasText(text, QStringLiteral("소계")));
 }
 
