@@ -26,29 +26,29 @@ namespace {
 
 const QString kSaveFailed = QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r");
 
-// The rows of the bill in a table aliased A: under the entered POS itself, under an outlet and
-// POS the multi-outlet map lets it sell for, and the payments of such a sale, which stand under
-// the physical outlet with the selling POS number. Only an outlet the user may see.
+// The rows of the bill in a table aliased A: under an outlet and POS the multi-outlet map lets
+// the entered POS sell for, under the entered POS itself, and the payments of such a sale, which
+// stand under the physical outlet with the selling POS number.
 QString billRows() {
     return QStringLiteral(
                " WHERE A.SALE_DATE = :SALE_DATE AND A.BILL_NO = :BILL_NO"
                " AND ((A.UPJANG_CODE = :UPJANG_CODE AND A.POS_NO = :POS_NO)"
                " OR EXISTS (SELECT 1 FROM JA020MS M WHERE M.UPJANG_CODE = :UPJANG_CODE AND M.POS_NO = :POS_NO"
                " AND ((M.MULTI_UPJANG_CODE = A.UPJANG_CODE AND M.MULTI_POS_NO = A.POS_NO)"
-               " OR (A.UPJANG_CODE = M.UPJANG_CODE AND A.POS_NO = M.MULTI_POS_NO))))"
-               " AND EXISTS (SELECT 1 FROM JA010MS V WHERE V.UPJANG_CODE = :UPJANG_CODE AND ") +
-           visibleOutletTypes(QStringLiteral("V.UPJANG_TYPE")) + QStringLiteral(")");
+               " OR (A.UPJANG_CODE = M.UPJANG_CODE AND A.POS_NO = M.MULTI_POS_NO))))");
 }
 
-// The bill's standing amounts in the four ledgers, always four rows. Voided rows keep their
-// amounts, so they are left out; a cancelled cash receipt is a row of its own with a negative
-// amount and counts.
+// The lists keep the rows under the entered POS number; the totals take every POS of the map.
+QString listedBillRows() { return billRows() + QStringLiteral(" AND A.POS_NO = :POS_NO"); }
+
+// The bill's amounts in the four ledgers, always four rows: the sums over every row of the bill,
+// voided rows included.
 QString totalsSql() {
     const QString rows = billRows();
     return QStringLiteral("SELECT GUBUN, AMT FROM (SELECT 1 AS SEQ, '매출' AS GUBUN, SUM(A.SALE_AMT) AS AMT FROM IA010MS A") +
-           rows + QStringLiteral(" AND A.SALE_YN = 'Y' UNION ALL SELECT 2, '입금', SUM(A.SALE_AMT) FROM IA020MS A") + rows +
-           QStringLiteral(" AND A.SALE_YN = 'Y' UNION ALL SELECT 3, '카드', SUM(A.SALE_AMT) FROM IA030MS A") + rows +
-           QStringLiteral(" AND A.SALE_YN = 'Y' UNION ALL SELECT 4, '현금', SUM(A.AGREE_AMT) FROM IA035MS A") + rows +
+           rows + QStringLiteral(" UNION ALL SELECT 2, '입금', SUM(A.SALE_AMT) FROM IA020MS A") + rows +
+           QStringLiteral(" UNION ALL SELECT 3, '카드', SUM(A.SALE_AMT) FROM IA030MS A") + rows +
+           QStringLiteral(" UNION ALL SELECT 4, '현금', SUM(A.AGREE_AMT) FROM IA035MS A") + rows +
            QStringLiteral(") T ORDER BY SEQ");
 }
 
@@ -57,19 +57,19 @@ QString saleDataSql() {
                           " A.SALE_QTY, A.SALE_AMT, 'N' AS CHK_YN FROM IA010MS A"
                           " LEFT JOIN (SELECT UPJANG_CODE, MENU_CODE, MAX(MENU_NAME) AS MENU_NAME FROM JB010MS"
                           " GROUP BY UPJANG_CODE, MENU_CODE) N ON N.UPJANG_CODE = A.UPJANG_CODE AND N.MENU_CODE = A.MENU_CODE") +
-           billRows() + QStringLiteral(" ORDER BY A.UPJANG_CODE, A.POS_NO, A.BILL_SEQ, A.SALE_YN");
+           listedBillRows() + QStringLiteral(" ORDER BY A.UPJANG_CODE, A.POS_NO, A.BILL_SEQ, A.SALE_YN");
 }
 
 // Transfers between the outlets of a multi-outlet POS ("000") are no payment of the guest.
 QString ipgumDataSql() {
-    return QStringLiteral("SELECT A.PAY_CODE, A.PAY_SEQ, A.SALE_YN, A.SALE_AMT FROM IA020MS A") + billRows() +
+    return QStringLiteral("SELECT A.PAY_CODE, A.PAY_SEQ, A.SALE_YN, A.SALE_AMT FROM IA020MS A") + listedBillRows() +
            QStringLiteral(" AND A.PAY_CODE <> '000' ORDER BY A.UPJANG_CODE, A.POS_NO, A.PAY_SEQ, A.SALE_YN");
 }
 
 QString cardDataSql() {
     return QStringLiteral("SELECT A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.PAY_SEQ, A.SALE_YN, A.AGREE_NO,"
                           " A.SALE_AMT FROM IA030MS A") +
-           billRows() + QStringLiteral(" ORDER BY A.UPJANG_CODE, A.POS_NO, A.PAY_SEQ, A.SALE_YN");
+           listedBillRows() + QStringLiteral(" ORDER BY A.UPJANG_CODE, A.POS_NO, A.PAY_SEQ, A.SALE_YN");
 }
 
 GridColumn textColumn(const char* field, const char* title, int width) {
@@ -81,14 +81,8 @@ QString zeroFilledBill(const QString& text) {
     return text.size() >= 1 && text.size() <= 3 ? QString(4 - text.size(), u'0') + text : text;
 }
 
-// A POS number as the ledger writes it: "1" is POS "01".
-QString posParam(const QString& text) {
-    const QString t = text.trimmed();
-    return t.size() == 1 ? QStringLiteral("0") + t : t;
-}
-
-bool ticked(const DataGrid* grid, int row) { return grid->cellText(row, QStringLiteral("CHK_YN")) == u"Y"; }
-bool standing(const DataGrid* grid, int row) { return grid->cellText(row, QStringLiteral("SALE_YN")).trimmed() == u"Y"; }
+// The POS number as typed.
+QString posParam(const QString& text) { return text.trimmed(); }
 
 }  // namespace
 
@@ -235,7 +229,6 @@ void TfrmJCI030::bindBill(SqlQuery& query) const {
     query.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text().trimmed());
     query.setParam(QStringLiteral("POS_NO"), posParam(edt_search_pos_no->text()));
     query.setParam(QStringLiteral("BILL_NO"), edt_search_bill_no->text().trimmed());
-    query.setParam(QStringLiteral("EMP_NO"), userId);
 }
 
 void TfrmJCI030::bbtSearchClick(QObject* sender) {
@@ -274,30 +267,12 @@ void TfrmJCI030::refresh() {
 
 // ============================================================== void
 
-// The ticked lines that still stand are voided. Only when that leaves no line of the bill
-// standing are its payments and card approvals voided with them; lines voided on their own
-// keep the bill's payments, which the question says.
+// Every line of the bill goes to the line void with its tick; then the bill's payments and card
+// approvals are voided. No question is asked. Both steps run in one transaction, so a failing
+// payment void leaves the lines as they were.
 void TfrmJCI030::bbtSaveClick(QObject* sender) {
     TfrmZZI010::bbtSaveClick(sender);
     rgrSaleData->post();
-    int toVoid = 0;
-    int stillStanding = 0;
-    for (int r = 0; r < rgrSaleData->rowCount(); ++r) {
-        if (!standing(rgrSaleData, r)) continue;
-        if (ticked(rgrSaleData, r)) ++toVoid;
-        else ++stillStanding;
-    }
-    if (toVoid == 0) {
-        ShowInfo(QStringLiteral("Void 할 매출 자료를 선택하십시오."));
-        silentAbort();
-    }
-    const bool wholeBill = stillStanding == 0;
-    const QString question = wholeBill
-                                 ? QStringLiteral("BILL 의 매출, 입금, 카드 자료를 모두 Void 하시겠습니까?")
-                                 : QStringLiteral("선택한 매출 자료만 Void 합니다.\r입금, 카드 자료는 Void 되지 않습니다.\r"
-                                                  "계속하시겠습니까?");
-    if (!AskYesNo(question)) return;
-
     runSave(true, [&] {
         WaitCursor hourglass;
         const QString saleDate = UnmaskDate(med_from_sale_date->maskedText());
@@ -319,7 +294,7 @@ void TfrmJCI030::bbtSaveClick(QObject* sender) {
                 throw;
             }
         }
-        if (wholeBill) voidPayments();
+        voidPayments();
     }, [](const QString& text) { ShowError(kSaveFailed + text); });
     refresh();
     ShowMessageText(QStringLiteral("자료를 저장했습니다."));
@@ -358,13 +333,11 @@ void TfrmJCI030::ckbAllYnClick(QObject*) {
 
 // ============================================================== approval number
 
-// The panel keeps the card approval it was opened for; moving in the grid afterwards does not
-// change which approval is corrected.
+// The panel shows the sequence of the card row double-clicked; the change takes the row that is
+// current when it is applied.
 void TfrmJCI030::rgrCardDataDblClick(int row) {
     if (row < 0 || row >= rgrCardData->rowCount() || !rgrCardData->isEnabled()) return;
-    m_card = {rgrCardData->cellText(row, QStringLiteral("UPJANG_CODE")), rgrCardData->cellText(row, QStringLiteral("POS_NO")),
-              rgrCardData->cellText(row, QStringLiteral("PAY_SEQ"))};
-    lbl_BillSeq->setText(m_card.paySeq);
+    lbl_BillSeq->setText(rgrCardData->cellText(row, QStringLiteral("PAY_SEQ")));
     panTotUpdate->show();
     edt_AgreeNo->setFocus(Qt::OtherFocusReason);
 }
@@ -372,17 +345,17 @@ void TfrmJCI030::rgrCardDataDblClick(int row) {
 void TfrmJCI030::bbt_YearNumUpdateClick(QObject*) {
     ShowMessageText({});
     requireUsable(bbt_YearNumUpdate);
-    if (m_card.paySeq.isEmpty()) silentAbort();
-    requireEntry(edt_AgreeNo->text(), fieldLabel(QStringLiteral("승인번호")), edt_AgreeNo);
-    runSave(true, [this] {
+    const int row = rgrCardData->currentRow();
+    if (row < 0 || row >= rgrCardData->rowCount()) silentAbort();
+    runSave(true, [this, row] {
         WaitCursor hourglass;
         prcAgreeNo.setParam(QStringLiteral("ASALE_DATE"), UnmaskDate(med_from_sale_date->maskedText()));
-        prcAgreeNo.setParam(QStringLiteral("AUPJANG_CODE"), m_card.outlet);
-        prcAgreeNo.setParam(QStringLiteral("APOS_NO"), m_card.pos);
+        prcAgreeNo.setParam(QStringLiteral("AUPJANG_CODE"), edt_search_upjang_code->text().trimmed());
+        prcAgreeNo.setParam(QStringLiteral("APOS_NO"), posParam(edt_search_pos_no->text()));
         prcAgreeNo.setParam(QStringLiteral("ABILL_NO"), edt_search_bill_no->text().trimmed());
-        prcAgreeNo.setParam(QStringLiteral("APAY_SEQ"), m_card.paySeq);
+        prcAgreeNo.setParam(QStringLiteral("APAY_SEQ"), rgrCardData->cellText(row, QStringLiteral("PAY_SEQ")));
         prcAgreeNo.setParam(QStringLiteral("ASALE_YN"), QStringLiteral("Y"));
-        prcAgreeNo.setParam(QStringLiteral("AAGREE_NO"), edt_AgreeNo->text().trimmed());
+        prcAgreeNo.setParam(QStringLiteral("AAGREE_NO"), edt_AgreeNo->text());
         prcAgreeNo.setParam(QStringLiteral("AREMARKS"), edt_Remarks->text());
         prcAgreeNo.setParam(QStringLiteral("AU_EMP_NO"), userId);
         prcAgreeNo.setParam(QStringLiteral("AU_IP"), localIP);
@@ -397,7 +370,6 @@ void TfrmJCI030::bbt_PanEndClick(QObject*) { closeApprovalPanel(); }
 void TfrmJCI030::closeApprovalPanel() {
     panTotUpdate->hide();
     lbl_BillSeq->clear();
-    m_card = {};
 }
 
 // ============================================================== look-up

@@ -64,12 +64,6 @@ private:
     void voidPayments();
     void refresh();
     void closeApprovalPanel();
-
-    // The card approval the panel was opened for: its outlet, POS, sequence.
-    struct CardKey {
-        QString outlet, pos, paySeq;
-    };
-    CardKey m_card;
 };
 
 extern TfrmJCI030* frmJCI030;

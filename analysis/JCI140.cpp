@@ -5,6 +5,7 @@
 #include "framework/WaitCursor.h"
 #include "framework/data/SqlQuery.h"
 #include "framework/grid/DataGrid.h"
+#include <QAction>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +15,11 @@ KAVO_REGISTER_SCREEN(TfrmJCI140)
 TfrmJCI140::TfrmJCI140(QWidget* parent) : TfrmZZI010(parent, QStringLiteral("frmJCI140")), conditions(panSearch) {
     setWindowTitle(QStringLiteral("입금 수단별 계정 변경"));
     static_cast<QBoxLayout*>(panSearch->layout())->insertWidget(0, conditions.panel, 1);
-    bbtSave->hide();
+    // The listing changes nothing: its save does nothing, and no key searches, saves or cancels.
+    bbtSearch->setText(QStringLiteral("조 회"));
+    bbtSave->setText(QStringLiteral("저 장"));
+    for (const char* name : {"popHotkeySearch", "popHotkeySave", "popHotkeyCancel"})
+        if (auto* hotkey = findChild<QAction*>(QLatin1String(name))) hotkey->setEnabled(false);
 
     auto* layout = new QVBoxLayout(panMain);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -38,10 +43,11 @@ void TfrmJCI140::sbtConditionClick(QObject*) {
     LoadPaymentRows(conditions.filter());
 }
 
+// The search lists nothing itself: the condition button does.
 void TfrmJCI140::bbtSearchClick(QObject* sender) {
     TfrmZZI010::bbtSearchClick(sender);
     keepConditionButton();
-    LoadPaymentRows(conditions.filter());
+    bbtSave->setEnabled(false);
 }
 
 void TfrmJCI140::keepConditionButton() {
@@ -61,7 +67,9 @@ void TfrmJCI140::LoadPaymentRows(const PaymentFilter& filter) {
     rgrGrid->clearRows();
     lblCount->setText(QStringLiteral("0"));
     SqlQuery query;
+    bbtSave->setEnabled(false);
     if (!openPaymentRows(query, filter, false)) return;
     rgrGrid->appendRecords(query);
     lblCount->setText(QString::number(query.recordCount()));
+    bbtSave->setEnabled(true);
 }

@@ -16,16 +16,15 @@ TfrmJCS072::TfrmJCS072(QWidget* parent) : MemberNoScreen(parent, QStringLiteral(
                                   makeCaption(panSearch, QStringLiteral("Bill No.")), edt_search_bill_no});
     addLineColumns(QStringLiteral("회원입력번호"), true);
     qryQuery.setSql(linesSql() +
-                    QStringLiteral(" AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE) AND ") +
-                    samePosNo(QStringLiteral("A.POS_NO")) +
-                    QStringLiteral(" AND (:BILL_NO IS NULL OR A.BILL_NO = :BILL_NO)"
+                    QStringLiteral(" AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE) AND (:POS_NO IS NULL OR A.POS_NO = :POS_NO)"
+                                   " AND (:BILL_NO IS NULL OR A.BILL_NO = :BILL_NO)"
                                    " ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ"));
 }
 
 void TfrmJCS072::bbtSearchClick(QObject* sender) {
     bindConditions();
-    qryQuery.setParam(QStringLiteral("POS_NO"), edt_search_pos_no->text().trimmed());
-    qryQuery.setParam(QStringLiteral("BILL_NO"), edt_search_bill_no->text().trimmed());
+    qryQuery.setParam(QStringLiteral("POS_NO"), edt_search_pos_no->text());
+    qryQuery.setParam(QStringLiteral("BILL_NO"), edt_search_bill_no->text());
     MemberNoScreen::bbtSearchClick(sender);
 }
 

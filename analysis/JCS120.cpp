@@ -277,7 +277,13 @@ void TfrmJCS120::bindPeriod(SqlQuery& query) const {
     bindIfUsed(query, QStringLiteral("SALE_DATE_TO"), dateParam(med_to_sale_date));
     bindIfUsed(query, QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text());
     bindIfUsed(query, QStringLiteral("POS_NO"), edt_search_pos_no->text());
-    bindIfUsed(query, QStringLiteral("EMP_NO"), userId);
+}
+
+TicketSales::Given TfrmJCS120::given() const {
+    TicketSales::Given g;
+    g.outlet = !edt_search_upjang_code->text().isEmpty();
+    g.pos = !edt_search_pos_no->text().isEmpty();
+    return g;
 }
 
 void TfrmJCS120::clearPanes() {
@@ -285,18 +291,19 @@ void TfrmJCS120::clearPanes() {
 }
 
 bool TfrmJCS120::loadTotal(const QString& mode) {
-    const TicketSales::Pane pane = TicketSales::totalPane(mode, chkDivOld->isChecked());
+    const TicketSales::Pane pane = TicketSales::totalPane(mode, chkDivOld->isChecked(), given());
     setPaneColumns(rgr_SGrid, pane.columns);
     qryQuery.setSql(pane.sql);
     bindPeriod(qryQuery);
     fillPane(rgr_SGrid, qryQuery);
-    // The total of every row, not only the first one's (several outlets share a POS number).
-    sumPaneFooters(rgr_SGrid);
+    // The footer repeats the amount of the first row.
+    const int amount = rgr_SGrid->columnCount() - 1;
+    rgr_SGrid->setFooterText(0, amount, rgr_SGrid->rowCount() > 0 ? rgr_SGrid->shownText(0, amount) : QString());
     return rgr_SGrid->rowCount() > 0;
 }
 
 bool TfrmJCS120::loadTicketKinds(const QString& mode) {
-    const TicketSales::Pane pane = TicketSales::ticketPane(mode, chkDivOld->isChecked());
+    const TicketSales::Pane pane = TicketSales::ticketPane(mode, chkDivOld->isChecked(), given());
     setPaneColumns(rgr_MGrid, pane.columns);
     qryQuery.setSql(pane.sql);
     bindPeriod(qryQuery);
@@ -310,11 +317,13 @@ bool TfrmJCS120::loadDetail() {
     const bool guestType = cmb_guest_type->currentIndex() > 0;
     const bool member = !edt_search_emp_no->text().isEmpty();
     m_variant = ChooseTicketDetailVariant(pos, guestType, member);
-    const TicketSales::Pane pane = TicketSales::detailPane(m_variant, chkDivOld->isChecked());
+    const bool everyKind = m_variant == QLatin1String("5") && chk_MenuAll->isChecked();
+    TicketSales::Given g = given();
+    g.ticketKind = !everyKind && !m_ticketKind.isEmpty();
+    const TicketSales::Pane pane = TicketSales::detailPane(m_variant, chkDivOld->isChecked(), g);
     setPaneColumns(rgr_DGrid, pane.columns);
     qryQuery.setSql(pane.sql);
     bindPeriod(qryQuery);
-    const bool everyKind = m_variant == QLatin1String("5") && chk_MenuAll->isChecked();
     bindIfUsed(qryQuery, QStringLiteral("TICKET_KIND"), everyKind ? QString() : m_ticketKind);
     bindIfUsed(qryQuery, QStringLiteral("GUEST_TYPE"), cmb_guest_type->currentText().left(3));
     bindIfUsed(qryQuery, QStringLiteral("ACCEPT_MEMBER_NO"), edt_search_emp_no->text());
@@ -344,6 +353,14 @@ void TfrmJCS120::bbtSearchClick(QObject* sender) {
             if (m_ticketFound) {
                 m_ticketKind = ticketKindOf(rgr_MGrid, 0);
                 sumPaneFooters(rgr_MGrid);
+                if (mode == QLatin1String("3")) {
+                    // Per outlet and POS the quantity is totalled as an amount and the VAT is not.
+                    const int quantity = rgr_MGrid->columnIndex(QStringLiteral("SALE_QTY"));
+                    qint64 sum = 0;
+                    for (int r = 0; r < rgr_MGrid->rowCount(); ++r) sum += rgr_MGrid->cellValue(r, quantity).toLongLong();
+                    rgr_MGrid->setFooterText(0, quantity, footerAmount(sum));
+                    rgr_MGrid->setFooterText(0, rgr_MGrid->columnIndex(QStringLiteral("VAT_AMT")), QStringLiteral("0"));
+                }
                 loadDetail();
             }
         }
@@ -378,7 +395,6 @@ void TfrmJCS120::refreshQuantityLine() {
     SqlQuery query;
     query.setSql(TicketSales::quantityLineSql());
     query.setParam(QStringLiteral("SALE_DATE"), dateParam(med_from_sale_date));
-    query.setParam(QStringLiteral("EMP_NO"), userId);
     query.open();
     lbl_qty->setText(QStringLiteral("리프트 : ") + query.field(QStringLiteral("LIFT_QTY")).asString() +
                      QStringLiteral(" / 일회권 : ") + query.field(QStringLiteral("ONCE_QTY")).asString() +
@@ -396,7 +412,8 @@ void TfrmJCS120::bbtCardSearchClick(QObject*) {
         return;
     }
     SqlQuery query;
-    query.setSql(TicketSales::cardCountSql());
+    query.setSql(TicketSales::cardCountSql(!dateParam(med_from_sale_date).isEmpty(), !dateParam(med_to_sale_date).isEmpty(),
+                                           given()));
     bindPeriod(query);
     query.setParam(QStringLiteral("ACCEPT_MEMBER_NO"), member);
     query.open();

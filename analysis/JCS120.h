@@ -1,6 +1,10 @@
 #pragma once
 #include "framework/ZZS010.h"
 
+namespace TicketSales {
+struct Given;
+}
+
 class DataGrid;
 class MaskEdit;
 class QCheckBox;
@@ -79,6 +83,7 @@ private:
     bool loadDetail();
     void refreshQuantityLine();
     void bindPeriod(SqlQuery& query) const;
+    TicketSales::Given given() const;  // which of the outlet and POS fields are filled
 
     bool m_totalFound = false;
     bool m_ticketFound = false;

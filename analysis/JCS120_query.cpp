@@ -1,5 +1,4 @@
 #include "analysis/JCS120_query.h"
-#include "sales/LineListing.h"
 
 namespace TicketSales {
 
@@ -9,18 +8,30 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft;
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight;
 
-const QString kOutletText = QStringLiteral("COALESCE(B.UPJANG_NAME, '') || '(' || A.UPJANG_CODE || ')' AS UPJANG_INFO");
-const QString kOutletFilter = QStringLiteral(" AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)");
-const QString kPosFilter = QStringLiteral(" AND (:POS_NO IS NULL OR A.POS_NO = :POS_NO)");
+// Grouped and ordered by the outlet table's code, so that the period, not the outlet, picks the
+// lines to read when no outlet is given.
+const QString kOutletText = QStringLiteral("COALESCE(B.UPJANG_NAME, '') || '(' || B.UPJANG_CODE || ')' AS UPJANG_INFO");
 const QString kTicketNames = QStringLiteral(" JOIN ZX010MS K ON K.HEAD = 'I0005' AND K.DETAIL = A.TICKET_KIND");
 
-const QString kLines = QStringLiteral(" FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE");
+// The lines, with their outlet's name where a pane shows it (a line of an unknown outlet then
+// drops out).
+QString lines(bool outletNames) {
+    return outletNames ? QStringLiteral(" FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE")
+                       : QStringLiteral(" FROM IA010MS A");
+}
 
-// The ticket-typed lines of the period at the outlets the user may see; POS 83 only when asked.
+QString outletFilter(const Given& given) {
+    return given.outlet ? QStringLiteral(" AND A.UPJANG_CODE = :UPJANG_CODE") : QString();
+}
+
+QString posFilter(const Given& given) {
+    return given.pos ? QStringLiteral(" AND A.POS_NO = :POS_NO") : QString();
+}
+
+// The ticket-typed lines of the period; POS 83 only when asked.
 QString periodCondition(bool withoutAdjustmentPos) {
     return QStringLiteral(" WHERE A.TICKET_KIND IS NOT NULL AND A.SALE_DATE >= :SALE_DATE_FROM"
-                          " AND A.SALE_DATE <= :SALE_DATE_TO AND ") +
-           visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) +
+                          " AND A.SALE_DATE <= :SALE_DATE_TO") +
            (withoutAdjustmentPos ? QStringLiteral(" AND A.POS_NO <> '83'") : QString());
 }
 
@@ -43,8 +54,8 @@ void addGroupingColumns(const Grouping& g, Pane& pane, QStringList& select, QStr
     if (g.outlet) {
         pane.columns.append({"UPJANG_INFO", "영 업 장", kLeft, 100, Cell::LongText});
         select.append(kOutletText);
-        group << QStringLiteral("A.UPJANG_CODE") << QStringLiteral("B.UPJANG_NAME");
-        order << QStringLiteral("A.UPJANG_CODE");
+        group << QStringLiteral("B.UPJANG_CODE") << QStringLiteral("B.UPJANG_NAME");
+        order << QStringLiteral("B.UPJANG_CODE");
     }
     if (g.pos) {
         pane.columns.append({"POS_NO", "POS", kCentre, 30, Cell::Text});
@@ -58,7 +69,7 @@ QString joined(const QStringList& parts) { return parts.join(QStringLiteral(", "
 
 }  // namespace
 
-Pane totalPane(const QString& mode, bool withoutAdjustmentPos) {
+Pane totalPane(const QString& mode, bool withoutAdjustmentPos, const Given& given) {
     Grouping g;
     if (!groupingOf(mode, g)) return {};
     Pane pane;
@@ -67,15 +78,15 @@ Pane totalPane(const QString& mode, bool withoutAdjustmentPos) {
     pane.columns.append(g.outlet ? PaneColumn{"SALE_AMT", "판매금액", kRight, 100, Cell::Amount}
                                  : PaneColumn{"SALE_AMT", "[권 종 매 출]", kRight, 100, Cell::Amount});
     select.append(QStringLiteral("SUM(A.SALE_AMT) AS SALE_AMT"));
-    pane.sql = QStringLiteral("SELECT ") + joined(select) + kLines +
-               periodCondition(withoutAdjustmentPos) + (g.outlet ? kOutletFilter : QString()) +
-               (g.pos ? kPosFilter : QString());
+    pane.sql = QStringLiteral("SELECT ") + joined(select) + lines(g.outlet) +
+               periodCondition(withoutAdjustmentPos) + (g.outlet ? outletFilter(given) : QString()) +
+               (g.pos ? posFilter(given) : QString());
     if (!group.isEmpty())
         pane.sql += QStringLiteral(" GROUP BY ") + joined(group) + QStringLiteral(" ORDER BY ") + joined(order);
     return pane;
 }
 
-Pane ticketPane(const QString& mode, bool withoutAdjustmentPos) {
+Pane ticketPane(const QString& mode, bool withoutAdjustmentPos, const Given& given) {
     Grouping g;
     if (!groupingOf(mode, g)) return {};
     Pane pane;
@@ -93,9 +104,9 @@ Pane ticketPane(const QString& mode, bool withoutAdjustmentPos) {
            << QStringLiteral("SUM(A.VAT_AMT) AS VAT_AMT") << QStringLiteral("A.TICKET_KIND AS TICKET_KIND");
     group << QStringLiteral("A.TICKET_KIND") << QStringLiteral("K.DETAIL_NAME");
     order << QStringLiteral("A.TICKET_KIND");
-    pane.sql = QStringLiteral("SELECT ") + joined(select) + kLines + kTicketNames +
-               periodCondition(withoutAdjustmentPos) + (g.outlet ? kOutletFilter : QString()) +
-               (g.pos ? kPosFilter : QString()) + QStringLiteral(" GROUP BY ") + joined(group) +
+    pane.sql = QStringLiteral("SELECT ") + joined(select) + lines(g.outlet) + kTicketNames +
+               periodCondition(withoutAdjustmentPos) + (g.outlet ? outletFilter(given) : QString()) +
+               (g.pos ? posFilter(given) : QString()) + QStringLiteral(" GROUP BY ") + joined(group) +
                QStringLiteral(" ORDER BY ") + joined(order);
     return pane;
 }
@@ -129,14 +140,15 @@ bool shapeOf(const QString& variant, DetailShape& shape) {
 
 // A line counts when its menu row exists with the line's first four price dimensions. The menu
 // rows are taken once per those dimensions (the greatest name when the fifth differs), so that a
-// line is never counted twice.
-Pane detailPane(const QString& variant, bool withoutAdjustmentPos) {
+// line is never counted twice; with an outlet given only its menus are grouped. The lines of the
+// period are read first and each looks its menu up.
+Pane detailPane(const QString& variant, bool withoutAdjustmentPos, const Given& given) {
     DetailShape s;
     if (!shapeOf(variant, s)) return {};
     const bool plainTicket = variant == QLatin1String("1") || variant == QLatin1String("5");
     Pane pane;
-    QStringList select{kOutletText}, group{QStringLiteral("A.UPJANG_CODE"), QStringLiteral("B.UPJANG_NAME")},
-        order{QStringLiteral("A.UPJANG_CODE")};
+    QStringList select{kOutletText}, group{QStringLiteral("B.UPJANG_CODE"), QStringLiteral("B.UPJANG_NAME")},
+        order{QStringLiteral("B.UPJANG_CODE")};
     pane.columns.append({"UPJANG_INFO", "영 업 장", kLeft, 100, Cell::LongText});
     if (s.pos) {
         pane.columns.append({"POS_NO", "POS", kCentre, 30, Cell::Text});
@@ -151,14 +163,16 @@ Pane detailPane(const QString& variant, bool withoutAdjustmentPos) {
     group << QStringLiteral("A.MENU_CODE") << QStringLiteral("M.MENU_NAME") << QStringLiteral("A.TICKET_KIND")
           << QStringLiteral("K.DETAIL_NAME");
     order.append(QStringLiteral("K.DETAIL_NAME"));
-    QString joins = QStringLiteral(
-                        " JOIN (SELECT UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4,"
-                        " MAX(MENU_NAME) AS MENU_NAME FROM JB010MS"
-                        " GROUP BY UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4) M"
-                        " ON M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE AND M.MENU_ITEM1 = A.MENU_ITEM1"
-                        " AND M.MENU_ITEM2 = A.MENU_ITEM2 AND M.MENU_ITEM3 = A.MENU_ITEM3 AND M.MENU_ITEM4 = A.MENU_ITEM4") +
+    QString joins = QStringLiteral(" CROSS JOIN (SELECT UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4,"
+                                   " MAX(MENU_NAME) AS MENU_NAME FROM JB010MS") +
+                    (given.outlet ? QStringLiteral(" WHERE UPJANG_CODE = :UPJANG_CODE") : QString()) +
+                    QStringLiteral(" GROUP BY UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4) M") +
                     kTicketNames;
-    QString conditions = kOutletFilter + QStringLiteral(" AND (:TICKET_KIND IS NULL OR A.TICKET_KIND = :TICKET_KIND)");
+    QString conditions = outletFilter(given) +
+                         QStringLiteral(" AND M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE"
+                                        " AND M.MENU_ITEM1 = A.MENU_ITEM1 AND M.MENU_ITEM2 = A.MENU_ITEM2"
+                                        " AND M.MENU_ITEM3 = A.MENU_ITEM3 AND M.MENU_ITEM4 = A.MENU_ITEM4");
+    if (given.ticketKind) conditions += QStringLiteral(" AND A.TICKET_KIND = :TICKET_KIND");
     if (s.pos) conditions += QStringLiteral(" AND A.POS_NO = :POS_NO");
     if (s.guestType) {
         pane.columns.append({"GUEST_NAME", "우대구분", kLeft, 100, Cell::Text});
@@ -188,7 +202,7 @@ Pane detailPane(const QString& variant, bool withoutAdjustmentPos) {
         pane.columns.append({"VAT_AMT", "VAT금액", kRight, 100, Cell::Amount});
         select.append(QStringLiteral("SUM(A.VAT_AMT) AS VAT_AMT"));
     }
-    pane.sql = QStringLiteral("SELECT ") + joined(select) + kLines + joins +
+    pane.sql = QStringLiteral("SELECT ") + joined(select) + lines(true) + joins +
                periodCondition(withoutAdjustmentPos) + conditions + QStringLiteral(" GROUP BY ") + joined(group) +
                QStringLiteral(" ORDER BY ") + joined(order);
     return pane;
@@ -200,17 +214,16 @@ QString quantityLineSql() {
     return QStringLiteral(
                "SELECT SUM(CASE WHEN A.UPJANG_CODE = '5001' THEN A.SALE_QTY END) AS LIFT_QTY,"
                " SUM(CASE WHEN A.UPJANG_CODE = '5014' THEN A.SALE_QTY END) AS ONCE_QTY, SUM(A.SALE_QTY) AS TOTAL_QTY"
-               " FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
-               " WHERE A.SALE_DATE = :SALE_DATE AND A.UPJANG_CODE IN ('5001', '5014')"
-               " AND A.TICKET_KIND NOT IN ('44', '45') AND ") +
-           visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE"));
+               " FROM IA010MS A WHERE A.SALE_DATE = :SALE_DATE AND A.UPJANG_CODE IN ('5001', '5014')"
+               " AND A.TICKET_KIND NOT IN ('44', '45')");
 }
 
 // A card number kept on the line is a member additional number of exactly 16 characters. Every
 // ticket kind, status and POS counts; an empty date leaves that end of the period open.
-QString cardCountSql() {
-    return QStringLiteral("SELECT COUNT(*) AS CNT FROM IA010MS A WHERE ") + openPeriod(QStringLiteral("A.SALE_DATE")) +
-           kOutletFilter + kPosFilter +
+QString cardCountSql(bool from, bool to, const Given& given) {
+    return QStringLiteral("SELECT COUNT(*) AS CNT FROM IA010MS A WHERE 1 = 1") +
+           (from ? QStringLiteral(" AND A.SALE_DATE >= :SALE_DATE_FROM") : QString()) +
+           (to ? QStringLiteral(" AND A.SALE_DATE <= :SALE_DATE_TO") : QString()) + outletFilter(given) + posFilter(given) +
            QStringLiteral(" AND A.ACCEPT_MEMBER_NO = :ACCEPT_MEMBER_NO AND LENGTH(A.MEMBER_ADD_NO) = 16");
 }
 

@@ -6,7 +6,7 @@
 // The statements of the ticket-type sales screen and the columns of its panes. Every statement is
 // put together from fixed parts only: the pane, its mode or variant and whether POS 83 is left
 // out choose them; what the user typed is bound as a parameter (SALE_DATE_FROM, SALE_DATE_TO,
-// UPJANG_CODE, POS_NO, TICKET_KIND, GUEST_TYPE, ACCEPT_MEMBER_NO and the user as EMP_NO).
+// UPJANG_CODE, POS_NO, TICKET_KIND, GUEST_TYPE, ACCEPT_MEMBER_NO).
 namespace TicketSales {
 
 // What a column holds: the cut of its text, or a number.
@@ -31,14 +31,23 @@ struct Pane {
     QString sql;
 };
 
+// Which optional conditions have a value: an empty field applies no condition, so its part is
+// left out of the statement (a given value is compared by plain equality, which the indexes
+// serve).
+struct Given {
+    bool outlet = true;
+    bool pos = true;
+    bool ticketKind = true;
+};
+
 // Modes "1" .. "3" and variants "1" .. "8"; an unknown one gives an empty pane.
-Pane totalPane(const QString& mode, bool withoutAdjustmentPos);
-Pane ticketPane(const QString& mode, bool withoutAdjustmentPos);
-Pane detailPane(const QString& variant, bool withoutAdjustmentPos);
+Pane totalPane(const QString& mode, bool withoutAdjustmentPos, const Given& given = {});
+Pane ticketPane(const QString& mode, bool withoutAdjustmentPos, const Given& given = {});
+Pane detailPane(const QString& variant, bool withoutAdjustmentPos, const Given& given = {});
 
 // LIFT_QTY, ONCE_QTY and TOTAL_QTY of the day :SALE_DATE.
 QString quantityLineSql();
-// CNT: the member's lines that carry a card number.
-QString cardCountSql();
+// CNT: the member's lines that carry a card number; `from` and `to` tell which dates are given.
+QString cardCountSql(bool from, bool to, const Given& given);
 
 }  // namespace TicketSales

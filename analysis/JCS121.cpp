@@ -20,17 +20,16 @@ KAVO_REGISTER_SCREEN_INSTANCE(TfrmJCS121, frmJCS121)
 
 namespace {
 
-// The ticket-typed lines of the period, on every POS or the one given, at the outlets the user
-// may see; POS 83 and every status count.
+// The ticket-typed lines of the period, on every POS or the one given; POS 83 and every status
+// count. Names are looked up per line: a code without its name row shows an empty name.
 const QString kLines = QStringLiteral(
-    " FROM IA010MS A JOIN JA010MS O ON O.UPJANG_CODE = A.UPJANG_CODE"
+    " FROM IA010MS A LEFT JOIN JA010MS O ON O.UPJANG_CODE = A.UPJANG_CODE"
     " LEFT JOIN ZX010MS K ON K.HEAD = 'I0005' AND K.DETAIL = A.TICKET_KIND");
 
 QString linesWhere() {
     return QStringLiteral(" WHERE A.TICKET_KIND IS NOT NULL AND A.SALE_DATE >= :DATE_FROM AND A.SALE_DATE <= :DATE_TO"
                           " AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
-                          " AND (:POS_NO IS NULL OR A.POS_NO = :POS_NO) AND ") +
-           visibleOutletTypes(QStringLiteral("O.UPJANG_TYPE"));
+                          " AND (:POS_NO IS NULL OR A.POS_NO = :POS_NO)");
 }
 
 QString outletsSql() {
@@ -154,7 +153,6 @@ void TfrmJCS121::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(QStringLiteral("DATE_TO"), dateParam(med_to_sale_date));
     qryQuery.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text());
     qryQuery.setParam(QStringLiteral("POS_NO"), edt_search_pos_no->text());
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
     TfrmZZI080::bbtSearchClick(sender);
     fillOutletLists(rgrGrid->currentRow());
 }
@@ -176,7 +174,6 @@ void TfrmJCS121::fillOutletLists(int row) {
         qryTemp.setParam(QStringLiteral("DATE_TO"), dateParam(med_to_sale_date));
         qryTemp.setParam(QStringLiteral("UPJANG_CODE"), outlet);
         qryTemp.setParam(QStringLiteral("POS_NO"), edt_search_pos_no->text());
-        qryTemp.setParam(QStringLiteral("EMP_NO"), userId);
         qryTemp.open();
         list->appendRecords(qryTemp);
         qryTemp.close();

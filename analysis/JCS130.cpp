@@ -45,8 +45,8 @@ QString sums(const QString& alias) {
     return parts.join(QStringLiteral(", "));
 }
 
-// Every line of the period with its menu row, at an outlet the user may see whose department has
-// a department row, in the chosen department or outlet. Every status counts.
+// Every line of the period with its menu row, at an outlet whose department has a department row,
+// in the chosen department or outlet. Every status counts.
 QString linesOfScope() {
     return QStringLiteral(
                " FROM IA010MS A JOIN JB010MS M ON M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE"
@@ -56,8 +56,7 @@ QString linesOfScope() {
 }
 
 QString scopeCondition(bool departments) {
-    return QStringLiteral(" WHERE A.SALE_DATE >= :SALE_DATE_FROM AND A.SALE_DATE <= :SALE_DATE_TO AND ") +
-           visibleOutletTypes(QStringLiteral("O.UPJANG_TYPE")) +
+    return QStringLiteral(" WHERE A.SALE_DATE >= :SALE_DATE_FROM AND A.SALE_DATE <= :SALE_DATE_TO") +
            (departments ? QStringLiteral(" AND O.DEPT_CODE4 = :DEPT_CODE") : QStringLiteral(" AND A.UPJANG_CODE = :UPJANG_CODE"));
 }
 
@@ -315,8 +314,8 @@ void TfrmJCS130::rdb_deptinfoClick(QObject*) { chooseMode(true); }
 
 void TfrmJCS130::rdb_upjanginfoClick(QObject*) { chooseMode(false); }
 
-// The accounting departments (type 4) that have an outlet the user may see, or the outlets in use
-// the user may see.
+// The accounting departments (type 4) that have an outlet, or the outlets in use, whatever the
+// user's outlet types.
 void TfrmJCS130::chooseMode(bool departments) {
     rgr_Grid->clearRows();
     lbl_04->setText(departments ? QStringLiteral("부   서") : QStringLiteral("영 업 장"));
@@ -324,14 +323,11 @@ void TfrmJCS130::chooseMode(bool departments) {
     if (departments)
         query.setSql(QStringLiteral("SELECT D.DEPT_CODE || ' - ' || COALESCE(D.DEPT_NAME, '') AS ITEM FROM QA150MS D"
                                     " WHERE D.DEPT_CODE IN (SELECT DEPT_CODE FROM QA160MS WHERE DEPT_TYPE = '4')"
-                                    " AND EXISTS (SELECT 1 FROM JA010MS O WHERE O.DEPT_CODE4 = D.DEPT_CODE AND ") +
-                     visibleOutletTypes(QStringLiteral("O.UPJANG_TYPE")) +
-                     QStringLiteral(") ORDER BY D.DEPT_CODE, D.DEPT_NAME"));
+                                    " AND EXISTS (SELECT 1 FROM JA010MS O WHERE O.DEPT_CODE4 = D.DEPT_CODE)"
+                                    " ORDER BY D.DEPT_CODE, D.DEPT_NAME"));
     else
         query.setSql(QStringLiteral("SELECT UPJANG_CODE || ' - ' || COALESCE(UPJANG_NAME, '') AS ITEM FROM JA010MS"
-                                    " WHERE USE_YN = 'Y' AND ") +
-                     visibleOutletTypes(QStringLiteral("UPJANG_TYPE")) + QStringLiteral(" ORDER BY UPJANG_CODE, UPJANG_NAME"));
-    query.setParam(QStringLiteral("EMP_NO"), userId);
+                                    " WHERE USE_YN = 'Y' ORDER BY UPJANG_CODE, UPJANG_NAME"));
     query.open();
     {
         const QSignalBlocker quiet(cmb_choiceinfo);
@@ -358,14 +354,12 @@ QStringList TfrmJCS130::typeItems(int level, const QString& prefix) const {
     SqlQuery query;
     query.setSql(QStringLiteral("SELECT T.TYPE_CODE || ' - ' || COALESCE(T.TYPE_NAME, '') AS ITEM FROM JB020MS T WHERE ") +
                  (departmentMode() ? QStringLiteral("T.UPJANG_CODE IN (SELECT O.UPJANG_CODE FROM JA010MS O"
-                                                    " WHERE O.DEPT_CODE4 = :CODE AND ") +
-                                         visibleOutletTypes(QStringLiteral("O.UPJANG_TYPE")) + u')'
+                                                    " WHERE O.DEPT_CODE4 = :CODE)")
                                    : QStringLiteral("T.UPJANG_CODE = :CODE")) +
                  QStringLiteral(" AND LENGTH(T.TYPE_CODE) = %1").arg(length) +
                  (level > 1 ? QStringLiteral(" AND SUBSTR(T.TYPE_CODE, 1, %1) = :PREFIX").arg(length - 2) : QString()) +
                  QStringLiteral(" GROUP BY T.TYPE_CODE, T.TYPE_NAME ORDER BY T.TYPE_CODE, T.TYPE_NAME"));
     query.setParam(QStringLiteral("CODE"), chosenCode());
-    if (departmentMode()) query.setParam(QStringLiteral("EMP_NO"), userId);
     if (level > 1) query.setParam(QStringLiteral("PREFIX"), prefix);
     query.open();
     QStringList items;
@@ -444,7 +438,6 @@ void TfrmJCS130::LoadTypeSales() {
     query.setParam(QStringLiteral("SALE_DATE_FROM"), dateParam(med_from_sale_date));
     query.setParam(QStringLiteral("SALE_DATE_TO"), dateParam(med_to_sale_date));
     query.setParam(departments ? QStringLiteral("DEPT_CODE") : QStringLiteral("UPJANG_CODE"), chosenCode());
-    query.setParam(QStringLiteral("EMP_NO"), userId);
     query.open();
     rgr_Grid->appendRecords(query);
     query.close();

@@ -27,22 +27,25 @@ namespace {
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-// Sale and cancelled payment lines alike, per bill and payment code, of the outlets the user may
-// see; a payment code without its name in the code table is not listed. The outlet, POS and bill
-// compare as typed.
-QString salesSql() {
-    return QStringLiteral(
-               "SELECT A.SALE_DATE AS SALE_DATE, A.UPJANG_CODE || ' - ' || COALESCE(B.UPJANG_NAME, '') AS UPJANG_INFO,"
-               " A.POS_NO AS POS_NO, A.BILL_NO AS BILL_NO, Z.DETAIL_NAME AS PAY_NAME, SUM(A.SALE_AMT) AS SALE_AMT"
-               " FROM IA020MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
-               " JOIN ZX010MS Z ON Z.HEAD = 'Z0016' AND Z.DETAIL = A.PAY_CODE WHERE ") +
-           openPeriod(QStringLiteral("A.SALE_DATE")) +
-           QStringLiteral(" AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
-                          " AND (:POS_NO IS NULL OR A.POS_NO = :POS_NO) AND (:BILL_NO IS NULL OR A.BILL_NO = :BILL_NO)"
-                          " AND (:PAY_CODE IS NULL OR A.PAY_CODE = :PAY_CODE) AND ") +
-           visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) +
-           QStringLiteral(" GROUP BY A.SALE_DATE, A.UPJANG_CODE, B.UPJANG_NAME, A.POS_NO, A.BILL_NO, A.PAY_CODE, Z.DETAIL_NAME"
-                          " ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.PAY_CODE");
+// Sale and cancelled payment lines alike, per bill and payment code; a payment code without its
+// name in the code table, or an outlet missing from the outlet table, is not listed. The outlet,
+// POS and bill compare as typed. A condition is part of the statement only when its value is
+// given (an empty field means all), so the period and the outlet choose the lines to read.
+QString salesSql(const QStringList& given) {
+    QString sql = QStringLiteral(
+        "SELECT A.SALE_DATE AS SALE_DATE, A.UPJANG_CODE || ' - ' || COALESCE(B.UPJANG_NAME, '') AS UPJANG_INFO,"
+        " A.POS_NO AS POS_NO, A.BILL_NO AS BILL_NO, Z.DETAIL_NAME AS PAY_NAME, SUM(A.SALE_AMT) AS SALE_AMT"
+        " FROM IA020MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
+        " JOIN ZX010MS Z ON Z.HEAD = 'Z0016' AND Z.DETAIL = A.PAY_CODE WHERE 1 = 1");
+    static const std::pair<const char*, const char*> conditions[] = {
+        {"SALE_DATE_FROM", " AND A.SALE_DATE >= :SALE_DATE_FROM"}, {"SALE_DATE_TO", " AND A.SALE_DATE <= :SALE_DATE_TO"},
+        {"UPJANG_CODE", " AND A.UPJANG_CODE = :UPJANG_CODE"},       {"POS_NO", " AND A.POS_NO = :POS_NO"},
+        {"BILL_NO", " AND A.BILL_NO = :BILL_NO"},                   {"PAY_CODE", " AND A.PAY_CODE = :PAY_CODE"},
+    };
+    for (const auto& [name, condition] : conditions)
+        if (given.contains(QLatin1String(name))) sql += QLatin1String(condition);
+    return sql + QStringLiteral(" GROUP BY A.SALE_DATE, A.UPJANG_CODE, B.UPJANG_NAME, A.POS_NO, A.BILL_NO, A.PAY_CODE, Z.DETAIL_NAME"
+                                " ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.PAY_CODE");
 }
 
 }  // namespace
@@ -129,15 +132,20 @@ void TfrmJCS150::LoadPayMethodSales() {
     rgr_Grid->clearRows();
     bbtExcel->setEnabled(false);
     qryQuery.close();
-    qryQuery.setSql(salesSql());
-    qryQuery.setParam(QStringLiteral("SALE_DATE_FROM"), dateParam(med_from_sale_date));
-    qryQuery.setParam(QStringLiteral("SALE_DATE_TO"), dateParam(med_to_sale_date));
-    qryQuery.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text());
-    qryQuery.setParam(QStringLiteral("POS_NO"), edt_search_pos_no->text());
-    qryQuery.setParam(QStringLiteral("BILL_NO"), edt_search_bill_no->text());
-    qryQuery.setParam(QStringLiteral("PAY_CODE"),
-                      cmb_paygubun->currentIndex() > 0 ? cmb_paygubun->currentText().left(3) : QString());
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
+    const std::pair<QString, QString> values[] = {
+        {QStringLiteral("SALE_DATE_FROM"), dateParam(med_from_sale_date)},
+        {QStringLiteral("SALE_DATE_TO"), dateParam(med_to_sale_date)},
+        {QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text()},
+        {QStringLiteral("POS_NO"), edt_search_pos_no->text()},
+        {QStringLiteral("BILL_NO"), edt_search_bill_no->text()},
+        {QStringLiteral("PAY_CODE"), cmb_paygubun->currentIndex() > 0 ? cmb_paygubun->currentText().left(3) : QString()},
+    };
+    QStringList given;
+    for (const auto& [name, value] : values)
+        if (!value.isEmpty()) given.append(name);
+    qryQuery.setSql(salesSql(given));
+    for (const auto& [name, value] : values)
+        if (!value.isEmpty()) qryQuery.setParam(name, value);
     {
         WaitCursor hourglass;
         qryQuery.open();

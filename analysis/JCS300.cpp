@@ -30,17 +30,18 @@ namespace {
 
 enum Column { kSaleDate, kUpjangCode, kPosNo, kBillNo, kSaleYn, kSaleAmt, kCardNo, kAgreeNo };
 
-// Both listings give the same eight columns; the cash receipts their approved amount.
-QString listingSql(const char* table, const char* amount) {
-    return QStringLiteral("SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, %2 AS SALE_AMT, CARD_NO, AGREE_NO"
-                          " FROM %1 WHERE ")
-               .arg(QLatin1String(table), QLatin1String(amount)) +
-           openPeriod(QStringLiteral("SALE_DATE"), QStringLiteral("FROM_DATE"), QStringLiteral("TO_DATE")) +
-           QStringLiteral(" AND (:UPJANG_CODE IS NULL OR UPJANG_CODE = :UPJANG_CODE)"
-                          " AND (:POS_NO IS NULL OR POS_NO = :POS_NO)"
-                          " AND UPJANG_CODE IN (SELECT UPJANG_CODE FROM JA010MS WHERE ") +
-           visibleOutletTypes(QStringLiteral("UPJANG_TYPE")) +
-           QStringLiteral(") ORDER BY SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN");
+// Both listings give the same eight columns; the cash receipts their approved amount. A
+// condition is part of the statement only when its value is given (an empty one means all).
+QString listingSql(const char* table, const char* amount, const QStringList& given) {
+    QString sql = QStringLiteral("SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, %2 AS SALE_AMT, CARD_NO, AGREE_NO"
+                                 " FROM %1 WHERE 1 = 1")
+                      .arg(QLatin1String(table), QLatin1String(amount));
+    static const std::pair<const char*, const char*> conditions[] = {
+        {"FROM_DATE", " AND SALE_DATE >= :FROM_DATE"}, {"TO_DATE", " AND SALE_DATE <= :TO_DATE"},
+        {"UPJANG_CODE", " AND UPJANG_CODE = :UPJANG_CODE"}, {"POS_NO", " AND POS_NO = :POS_NO"}};
+    for (const auto& [name, condition] : conditions)
+        if (given.contains(QLatin1String(name))) sql += QLatin1String(condition);
+    return sql + QStringLiteral(" ORDER BY SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN");
 }
 
 const QString kSignatureSql = QStringLiteral(
@@ -179,18 +180,20 @@ void TfrmJCS300::bbt_search_upjang_codeClick(QObject*) {
 
 void TfrmJCS300::bbtSearchClick(QObject* sender) {
     requireUsable(bbtSearch);
-    for (MaskEdit* date : {med_from_sale_date, med_to_sale_date}) {
-        if (acceptDateField(date)) continue;
-        date->setFocus();
-        silentAbort();
-    }
+    const std::pair<QString, QString> values[] = {
+        {QStringLiteral("FROM_DATE"), dateParam(med_from_sale_date)},
+        {QStringLiteral("TO_DATE"), dateParam(med_to_sale_date)},
+        {QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text()},
+        {QStringLiteral("POS_NO"), edt_PosNo->text()},
+    };
+    QStringList given;
+    for (const auto& [name, value] : values)
+        if (!value.isEmpty()) given.append(name);
     qryQuery.close();
-    qryQuery.setSql(rbt_check2->isChecked() ? listingSql("IA035MS", "AGREE_AMT") : listingSql("IA030DT", "SALE_AMT"));
-    qryQuery.setParam(QStringLiteral("FROM_DATE"), dateParam(med_from_sale_date));
-    qryQuery.setParam(QStringLiteral("TO_DATE"), dateParam(med_to_sale_date));
-    qryQuery.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text());
-    qryQuery.setParam(QStringLiteral("POS_NO"), edt_PosNo->text());
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
+    qryQuery.setSql(rbt_check2->isChecked() ? listingSql("IA035MS", "AGREE_AMT", given)
+                                            : listingSql("IA030DT", "SALE_AMT", given));
+    for (const auto& [name, value] : values)
+        if (!value.isEmpty()) qryQuery.setParam(name, value);
     m_shownRow = -1;
     Rdviewer401->rearmFailureNotice();
     TfrmZZI090::bbtSearchClick(sender);
@@ -209,12 +212,11 @@ void TfrmJCS300::rgrGridRowChange(int row) {
         clearSale();
         return;
     }
-    if (row != m_shownRow) showSale(row);
     OpenServerReport(Rdviewer401, ReportAddress(QStringLiteral("전자결재승인전표발행2")), SlipParams(row));
 }
 
-// The signature and the values of the row. They follow the current row, as the slip does, so
-// that what is shown side by side always belongs to one sale.
+// The signature and the values of the row that is current after a search; they stay while the
+// slip follows the current row.
 void TfrmJCS300::showSale(int row) {
     m_shownRow = row;
     imgSign->clear();

@@ -26,29 +26,15 @@ namespace {
 // The outlets whose sales are not compared here.
 const char* const kExcludedOutlets = "('1001','1002','1003','3001','3002','3003','6001')";
 
-QString visibleOutlet(const QString& column) {
-    return column + QStringLiteral(" IN (SELECT UPJANG_CODE FROM JA010MS WHERE ") +
-           visibleOutletTypes(QStringLiteral("UPJANG_TYPE")) + QStringLiteral(")");
-}
-
-// The bills of the date whose standing lines and standing payments differ, both ways: lines
-// without any payment, a line total that no payment total matches, and payments without lines
-// that do not add up to nothing (the physical side of a multi-outlet sale, a payment and its
-// "000" transfer, does add up to nothing). The amount is the line total, empty without lines.
+// The bills of the date whose line total has no payment group with the same key and total: the
+// line totals per bill minus the payment totals per bill, every row counted whatever its status.
+// Bills with payments and no lines are never listed; the amount is the line total.
 QString mismatchSql() {
-    const QString where = QStringLiteral(" WHERE SALE_DATE = :SALE_DATE AND SALE_YN = 'Y' AND UPJANG_CODE NOT IN ") +
-                          QLatin1String(kExcludedOutlets) + QStringLiteral(" AND ") + visibleOutlet(QStringLiteral("UPJANG_CODE"));
-    return QStringLiteral("SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO,"
-                          " CASE WHEN SUM(HAS_LINE) > 0 THEN SUM(LINE_AMT) END AS AMT FROM ("
-                          "SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, COALESCE(SALE_AMT, 0) AS LINE_AMT, 0 AS PAY_AMT,"
-                          " 1 AS HAS_LINE, 0 AS HAS_PAY FROM IA010MS") +
-           where +
-           QStringLiteral(" UNION ALL SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, 0, COALESCE(SALE_AMT, 0), 0, 1"
-                          " FROM IA020MS") +
-           where +
-           QStringLiteral(") X GROUP BY SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO"
-                          " HAVING SUM(HAS_PAY) = 0 OR SUM(LINE_AMT) <> SUM(PAY_AMT)"
-                          " ORDER BY UPJANG_CODE, POS_NO, BILL_NO");
+    const QString where = QStringLiteral(" WHERE SALE_DATE = :SALE_DATE AND UPJANG_CODE NOT IN ") +
+                          QLatin1String(kExcludedOutlets) + QStringLiteral(" GROUP BY SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO");
+    return QStringLiteral("SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SUM(SALE_AMT) AS AMT FROM IA010MS") + where +
+           QStringLiteral(" EXCEPT SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SUM(SALE_AMT) FROM IA020MS") + where +
+           QStringLiteral(" ORDER BY 2, 3, 4");
 }
 
 const QString kBill = QStringLiteral(
@@ -56,8 +42,8 @@ const QString kBill = QStringLiteral(
 
 QString cancelListSql() {
     return QStringLiteral("SELECT J.UPJANG_NAME, C.SALE_YN, C.CARD_NO, C.AGREE_NO, C.SALE_AMT FROM IA030CS C"
-                          " LEFT JOIN JA010MS J ON J.UPJANG_CODE = C.UPJANG_CODE WHERE C.SALE_DATE = :SALE_DATE AND ") +
-           visibleOutlet(QStringLiteral("C.UPJANG_CODE")) + QStringLiteral(" ORDER BY C.UPJANG_CODE, C.AGREE_NO");
+                          " LEFT JOIN JA010MS J ON J.UPJANG_CODE = C.UPJANG_CODE WHERE C.SALE_DATE = :SALE_DATE"
+                          " ORDER BY C.UPJANG_CODE, C.AGREE_NO");
 }
 
 GridColumn column(const char* field, const char* title, int width) {
@@ -85,9 +71,6 @@ void fill(DataGrid* grid, SqlQuery& query) {
 }  // namespace
 
 TfrmJCS400::TfrmJCS400(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frmJCS400")) {
-    // The mismatch list is read-only: the only change is the cancel button's.
-    for (QWidget* w : {static_cast<QWidget*>(bbtSave), static_cast<QWidget*>(bbtAdd), static_cast<QWidget*>(bbtDelete)})
-        w->hide();
     buildLayout();
     qryQuery.setSql(mismatchSql());
     qryIA010MS.setSql(QStringLiteral("SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, SALE_AMT FROM IA010MS") +
@@ -166,7 +149,6 @@ void TfrmJCS400::showEvent(QShowEvent* event) {
 
 void TfrmJCS400::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(QStringLiteral("SALE_DATE"), UnmaskDate(med_sale_date->maskedText()));
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
     TfrmZZI090::bbtSearchClick(sender);
     if (rgrGrid->rowCount() > 0) {
         if (rgrGrid->currentRow() < 0) rgrGrid->setCurrentRow(0);
@@ -197,7 +179,6 @@ void TfrmJCS400::loadCancelList() {
     WaitCursor hourglass;
     qryIA030CS.close();
     qryIA030CS.setParam(QStringLiteral("SALE_DATE"), UnmaskDate(med_sale_date->maskedText()));
-    qryIA030CS.setParam(QStringLiteral("EMP_NO"), userId);
     fill(rgrIA030CS, qryIA030CS);
     const int card = rgrIA030CS->columnIndex(QStringLiteral("CARD_NO"));
     for (int r = 0; r < rgrIA030CS->rowCount(); ++r)
@@ -219,9 +200,10 @@ void TfrmJCS400::bbtCreditCancelClick(QObject*) {
         ShowInfo(QStringLiteral("취소할 BILL 을 선택하십시오."));
         silentAbort();
     }
-    if (!AskYesNo(QStringLiteral("카드 및 입금 취소처리로 변경하시겠습니까?\r추후 VAN사 신용카드 취소가 필요합니다. 꼭 확인하세요.")))
-        return;
-    runSave(true, [&] {
+    const bool yes =
+        AskYesNo(QStringLiteral("카드 및 입금 취소처리로 변경하시겠습니까?\r추후 VAN사 신용카드 취소가 필요합니다. 꼭 확인하세요."));
+    // On No nothing is written, and the screen is refreshed all the same.
+    if (yes) runSave(true, [&] {
         WaitCursor hourglass;
         for (const char* key : {"SALE_DATE", "UPJANG_CODE", "POS_NO", "BILL_NO"})
             prcProc.setParam(QStringLiteral("A") + QLatin1String(key), rgrGrid->cellText(row, QLatin1String(key)));

@@ -27,23 +27,13 @@ QString daysSql() {
                           " SUM(CASE WHEN %1 THEN 0 ELSE A.SALE_QTY END) AS GENERAL_QTY,"
                           " SUM(CASE WHEN %1 THEN 0 ELSE A.NET_AMT END) AS GENERAL_NET,"
                           " SUM(A.SALE_QTY) AS TOTAL_QTY, SUM(A.NET_AMT) AS TOTAL_NET"
-                          " FROM IA010MS A JOIN JA010MS O ON O.UPJANG_CODE = A.UPJANG_CODE"
-                          " LEFT JOIN ZX020MS C ON C.CALN_DATE = A.SALE_DATE"
+                          " FROM IA010MS A LEFT JOIN ZX020MS C ON C.CALN_DATE = A.SALE_DATE"
                           " LEFT JOIN ZX010MS H ON H.HEAD = 'Z0010' AND H.DETAIL = C.SKI_MENU_ITEM2"
                           " LEFT JOIN ZX010MS W ON W.HEAD = 'Z0011' AND W.DETAIL = C.YOIL_CODE"
                           " WHERE A.SALE_DATE >= :FROM_DATE AND A.SALE_DATE <= :TO_DATE AND A.UPJANG_CODE = :UPJANG_CODE"
-                          " AND (:DAY_CLASS IS NULL OR C.SKI_MENU_ITEM2 = :DAY_CLASS) AND ")
+                          " AND (:HYUIL IS NULL OR H.DETAIL_NAME = :HYUIL)")
                .arg(member) +
-           visibleOutletTypes(QStringLiteral("O.UPJANG_TYPE")) +
            QStringLiteral(" GROUP BY A.SALE_DATE, H.DETAIL_NAME, W.DETAIL_NAME ORDER BY A.SALE_DATE");
-}
-
-// The day class a choice of the list stands for: "주말" weekends and holidays, "주중" weekdays,
-// the empty choice every day.
-QString dayClassOf(const QString& choice) {
-    if (choice == QStringLiteral("주말")) return QStringLiteral("2");
-    if (choice == QStringLiteral("주중")) return QStringLiteral("1");
-    return {};
 }
 
 }  // namespace
@@ -87,7 +77,6 @@ void TfrmJCS600::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(QStringLiteral("FROM_DATE"), dateParam(med_from_sale_date));
     qryQuery.setParam(QStringLiteral("TO_DATE"), dateParam(med_to_sale_date));
     qryQuery.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text());
-    qryQuery.setParam(QStringLiteral("DAY_CLASS"), dayClassOf(cmb_hyuil->currentText()));
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
+    qryQuery.setParam(QStringLiteral("HYUIL"), cmb_hyuil->currentText());
     OutletTally::bbtSearchClick(sender);
 }

@@ -30,13 +30,11 @@ QString monthSql(const QString& measure) {
     return QStringLiteral("SELECT COALESCE(M.MENU_NAME, '') AS MENU_NAME,") + days +
            QStringLiteral(" SUM(CASE WHEN C.SKI_MENU_ITEM2 = '1' THEN A.%1 END) AS WEEKDAY_SUM,"
                           " SUM(CASE WHEN C.SKI_MENU_ITEM2 = '2' THEN A.%1 END) AS WEEKEND_SUM, SUM(A.%1) AS TOTAL_SUM"
-                          " FROM IA010MS A JOIN JA010MS O ON O.UPJANG_CODE = A.UPJANG_CODE"
-                          " LEFT JOIN ZX020MS C ON C.CALN_DATE = A.SALE_DATE"
+                          " FROM IA010MS A LEFT JOIN ZX020MS C ON C.CALN_DATE = A.SALE_DATE"
                           " LEFT JOIN (SELECT UPJANG_CODE, MENU_CODE, MAX(MENU_NAME) AS MENU_NAME FROM JB010MS"
                           " GROUP BY UPJANG_CODE, MENU_CODE) M ON M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE"
-                          " WHERE A.SALE_DATE LIKE :DATE_MONTH AND A.UPJANG_CODE = :UPJANG_CODE AND ")
+                          " WHERE A.SALE_DATE >= :MONTH_FROM AND A.SALE_DATE < :MONTH_UNTIL AND A.UPJANG_CODE = :UPJANG_CODE")
                .arg(measure) +
-           visibleOutletTypes(QStringLiteral("O.UPJANG_TYPE")) +
            QStringLiteral(" GROUP BY COALESCE(M.MENU_NAME, '') ORDER BY 1");
 }
 
@@ -111,8 +109,9 @@ void TfrmJCS610::bbtSearchClick(QObject* sender) {
                                                         : QStringLiteral("SALE_QTY");
     qryQuery.close();
     qryQuery.setSql(monthSql(measure));
-    qryQuery.setParam(QStringLiteral("DATE_MONTH"), month + u'%');
+    // The sale dates that begin with the month, read as the range from it to the next month.
+    qryQuery.setParam(QStringLiteral("MONTH_FROM"), month);
+    qryQuery.setParam(QStringLiteral("MONTH_UNTIL"), StepMonth(month, +1));
     qryQuery.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text());
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
     OutletTally::bbtSearchClick(sender);
 }

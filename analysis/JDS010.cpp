@@ -33,42 +33,48 @@ KAVO_REGISTER_SCREEN(TfrmJDS010)
 namespace {
 
 // The payments charged to a banquet or group event with the event, the group holding it, the
-// seller and the payment-code name; a payment whose event, group, seller or code is unknown is
-// listed with those cells empty. The screen lists the outlet's own payments over the period;
-// the print adds those of the outlets the outlet's POS sell for (the multi-outlet map) and
-// leaves an empty end of the period open. Only outlets the user may see are listed.
+// seller and the payment-code name. The screen lists the outlet's own payments over the period,
+// each name looked up on its own (an unknown event, group, outlet, seller or code leaves its cell
+// empty). The print lists the payments of the selling outlets the outlet maps to in the
+// multi-outlet map (every map row when the outlet is empty), only those whose outlet, event,
+// group, seller and code are all known, and leaves an empty end of the period open.
 enum class Listing { Screen, Print };
 
-QString paymentsSql(Listing listing) {
+QString paymentsSql(Listing listing, bool fromGiven, bool toGiven) {
     const bool print = listing == Listing::Print;
-    return QStringLiteral(
-               "SELECT A.SALE_DATE AS SALE_DATE, V.UPJANG_NAME AS UPJANG_NAME,"
-               " COALESCE(V.UPJANG_NAME, '') || '(' || A.UPJANG_CODE || ')' AS UPJANG_INFO, A.POS_NO AS POS_NO,"
-               " A.BILL_NO AS BILL_NO, C.DETAIL_NAME AS DETAIL_NAME, A.SALE_AMT AS SALE_AMT, A.MEMBER_NO AS EVENT_NO,"
-               " F.EVENT_NAME AS EVENT_NAME, F.MEMBER_NO AS MEMBER_NO, G.MEMBER_NAME AS MEMBER_NAME, A.SALE_YN AS SALE_YN,"
-               " A.U_DATE AS SALE_TIME, E.EMP_NAME AS EMP_NAME, A.UPJANG_CODE AS UPJANG_CODE, A.U_EMP_NO AS U_EMP_NO,"
-               " A.PAY_CODE AS PAY_CODE"
-               " FROM IA020MS A JOIN JA010MS V ON V.UPJANG_CODE = A.UPJANG_CODE"
-               " LEFT JOIN ZX010MS C ON C.HEAD = 'Z0016' AND C.DETAIL = A.PAY_CODE"
-               " LEFT JOIN FA010MS F ON F.EVENT_NO = A.MEMBER_NO"
-               " LEFT JOIN BA040MS G ON G.MEMBER_NO = F.MEMBER_NO"
-               " LEFT JOIN ZA010MS E ON E.EMP_NO = A.U_EMP_NO"
-               " WHERE A.MEMBER_NO LIKE '41%' AND ") +
-           (print ? openPeriod(QStringLiteral("A.SALE_DATE")) +
-                        QStringLiteral(" AND (A.UPJANG_CODE = :UPJANG_CODE OR A.UPJANG_CODE IN"
-                                       " (SELECT MULTI_UPJANG_CODE FROM JA020MS WHERE UPJANG_CODE = :UPJANG_CODE))")
-                  : QStringLiteral("A.SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO AND A.UPJANG_CODE = :UPJANG_CODE")) +
-           QStringLiteral(" AND ") + visibleOutletTypes(QStringLiteral("V.UPJANG_TYPE")) +
-           (print ? QStringLiteral(" ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.PAY_SEQ")
-                  : QStringLiteral(" ORDER BY A.SALE_DATE, A.POS_NO, A.BILL_NO, A.PAY_SEQ"));
+    const QString join = print ? QStringLiteral(" JOIN") : QStringLiteral(" LEFT JOIN");
+    QString sql = QStringLiteral(
+                      "SELECT A.SALE_DATE AS SALE_DATE, V.UPJANG_NAME AS UPJANG_NAME,"
+                      " COALESCE(V.UPJANG_NAME, '') || '(' || A.UPJANG_CODE || ')' AS UPJANG_INFO, A.POS_NO AS POS_NO,"
+                      " A.BILL_NO AS BILL_NO, C.DETAIL_NAME AS DETAIL_NAME, A.SALE_AMT AS SALE_AMT, A.MEMBER_NO AS EVENT_NO,"
+                      " F.EVENT_NAME AS EVENT_NAME, F.MEMBER_NO AS MEMBER_NO, G.MEMBER_NAME AS MEMBER_NAME, A.SALE_YN AS SALE_YN,"
+                      " A.U_DATE AS SALE_TIME, E.EMP_NAME AS EMP_NAME, A.UPJANG_CODE AS UPJANG_CODE, A.U_EMP_NO AS U_EMP_NO,"
+                      " A.PAY_CODE AS PAY_CODE FROM IA020MS A") +
+                  join + QStringLiteral(" JA010MS V ON V.UPJANG_CODE = A.UPJANG_CODE") + join +
+                  QStringLiteral(" ZX010MS C ON C.HEAD = 'Z0016' AND C.DETAIL = A.PAY_CODE") + join +
+                  QStringLiteral(" FA010MS F ON F.EVENT_NO = A.MEMBER_NO") + join +
+                  (print ? QStringLiteral(" (SELECT MEMBER_NO, MEMBER_NAME FROM BA040MS GROUP BY MEMBER_NO, MEMBER_NAME) G")
+                         : QStringLiteral(" BA040MS G")) +
+                  QStringLiteral(" ON G.MEMBER_NO = F.MEMBER_NO") + join +
+                  QStringLiteral(" ZA010MS E ON E.EMP_NO = A.U_EMP_NO");
+    if (!print)
+        return sql + QStringLiteral(" WHERE A.MEMBER_NO LIKE '41%' AND A.SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO"
+                                    " AND A.UPJANG_CODE = :UPJANG_CODE ORDER BY A.SALE_DATE, A.POS_NO, A.BILL_NO, A.PAY_SEQ");
+    sql += QStringLiteral(" JOIN (SELECT UPJANG_CODE, MULTI_UPJANG_CODE FROM JA020MS"
+                          " WHERE (:UPJANG_CODE IS NULL OR UPJANG_CODE = :UPJANG_CODE)"
+                          " GROUP BY UPJANG_CODE, MULTI_UPJANG_CODE) P ON P.MULTI_UPJANG_CODE = A.UPJANG_CODE"
+                          " WHERE A.MEMBER_NO LIKE '41%'");
+    if (fromGiven) sql += QStringLiteral(" AND A.SALE_DATE >= :SALE_DATE_FROM");
+    if (toGiven) sql += QStringLiteral(" AND A.SALE_DATE <= :SALE_DATE_TO");
+    return sql + QStringLiteral(" ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.PAY_SEQ");
 }
 
 void bindPayments(SqlQuery& query, Listing listing, const QString& dateFrom, const QString& dateTo, const QString& outlet) {
-    query.setSql(paymentsSql(listing));
-    query.setParam(QStringLiteral("SALE_DATE_FROM"), dateFrom);
-    query.setParam(QStringLiteral("SALE_DATE_TO"), dateTo);
+    const bool print = listing == Listing::Print;
+    query.setSql(paymentsSql(listing, !dateFrom.isEmpty(), !dateTo.isEmpty()));
+    if (!print || !dateFrom.isEmpty()) query.setParam(QStringLiteral("SALE_DATE_FROM"), dateFrom);
+    if (!print || !dateTo.isEmpty()) query.setParam(QStringLiteral("SALE_DATE_TO"), dateTo);
     query.setParam(QStringLiteral("UPJANG_CODE"), outlet);
-    query.setParam(QStringLiteral("EMP_NO"), userId);
 }
 
 // The time of a payment: meridian, hour and minutes ("오후 14:05").

@@ -25,9 +25,7 @@ QString linesSql() {
                "SELECT A.SALE_DATE, A.UPJANG_CODE, J.UPJANG_NAME, A.POS_NO, A.BILL_NO, A.BILL_SEQ, A.SALE_YN, A.SALE_QTY,"
                " A.SALE_AMT, A.ACCEPT_MEMBER_NO, B.MEMBER_NAME, A.MENU_CODE, N.MENU_NAME, A.U_DATE AS SALE_TIME,"
                " A.U_EMP_NO, E.EMP_NAME, 'N' AS YN FROM IA010MS A"
-               " JOIN JA010MS J ON J.UPJANG_CODE = A.UPJANG_CODE AND ") +
-           visibleOutletTypes(QStringLiteral("J.UPJANG_TYPE")) +
-           QStringLiteral(
+               " LEFT JOIN JA010MS J ON J.UPJANG_CODE = A.UPJANG_CODE"
                " LEFT JOIN BA040MS B ON B.MEMBER_NO = A.ACCEPT_MEMBER_NO"
                " LEFT JOIN (SELECT UPJANG_CODE, MENU_CODE, MAX(MENU_NAME) AS MENU_NAME FROM JB010MS"
                " GROUP BY UPJANG_CODE, MENU_CODE) N ON N.UPJANG_CODE = A.UPJANG_CODE AND N.MENU_CODE = A.MENU_CODE"
@@ -114,7 +112,7 @@ void TfrmJDS020::showEvent(QShowEvent* event) {
 }
 
 bool TfrmJDS020::IsChangeNumber(const QString& text) {
-    return text.size() == 10 && !std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+    return text.size() == 10;
 }
 
 void TfrmJDS020::edt_Event_NoChange(QLineEdit* sender) {
@@ -138,7 +136,6 @@ void TfrmJDS020::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(QStringLiteral("SALE_DATE_FROM"), dateParam(med_from_sale_date));
     qryQuery.setParam(QStringLiteral("SALE_DATE_TO"), dateParam(med_to_sale_date));
     qryQuery.setParam(QStringLiteral("EVENT_NO"), edt_Event_No->text());
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
     TfrmZZI090::bbtSearchClick(sender);
     const int time = rgrGrid->columnIndex(QStringLiteral("SALE_TIME"));
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {

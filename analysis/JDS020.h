@@ -25,7 +25,7 @@ public:
     // Either number field changed: the name of the number typed beside it.
     virtual void edt_Event_NoChange(QLineEdit* sender);
 
-    // A change number as the save takes it: ten characters, none of them blank.
+    // A change number as the save takes it: exactly ten characters, whatever they are.
     static bool IsChangeNumber(const QString& text);
 
 protected:

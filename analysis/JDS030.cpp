@@ -23,8 +23,7 @@ KAVO_REGISTER_SCREEN_INSTANCE(TfrmJDS030, frmJDS030)
 namespace {
 
 // The package sales of the day: one row per package outlet and menu, POS and bill, each with the
-// amount of all its lines. Every condition left empty applies none; only packages of outlets the
-// user may see are listed.
+// amount of all its lines. Every condition left empty applies none; the POS compares as typed.
 QString packagesSql() {
     return QStringLiteral(
                "SELECT A.SERIES_TICKET_CODE AS PKG_UPJANG_CODE, A.SERIES_TICKET_NAME AS PKG_MENU_CODE,"
@@ -32,12 +31,12 @@ QString packagesSql() {
                " (SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = A.SERIES_TICKET_CODE"
                " AND M.MENU_CODE = A.SERIES_TICKET_NAME) AS MENU_NAME,"
                " A.POS_NO AS POS_NO, A.BILL_NO AS BILL_NO, SUM(A.SALE_AMT) AS SALE_AMT"
-               " FROM IA010MS A JOIN JA010MS V ON V.UPJANG_CODE = A.SERIES_TICKET_CODE"
+               " FROM IA010MS A LEFT JOIN JA010MS V ON V.UPJANG_CODE = A.SERIES_TICKET_CODE"
                " WHERE A.SALE_DATE = :SALE_DATE AND LENGTH(A.SERIES_TICKET_CODE) = 4"
                " AND (:PKG_UPJANG_CODE IS NULL OR A.SERIES_TICKET_CODE = :PKG_UPJANG_CODE)"
-               " AND (:MEMBER_NO IS NULL OR A.ACCEPT_MEMBER_NO = :MEMBER_NO) AND ") +
-           samePosNo(QStringLiteral("A.POS_NO")) + QStringLiteral(" AND ") + visibleOutletTypes(QStringLiteral("V.UPJANG_TYPE")) +
-           QStringLiteral(" GROUP BY A.SERIES_TICKET_CODE, A.SERIES_TICKET_NAME, A.POS_NO, A.BILL_NO ORDER BY A.POS_NO, A.BILL_NO");
+               " AND (:MEMBER_NO IS NULL OR A.ACCEPT_MEMBER_NO = :MEMBER_NO)"
+               " AND (:POS_NO IS NULL OR A.POS_NO = :POS_NO)"
+               " GROUP BY A.SERIES_TICKET_CODE, A.SERIES_TICKET_NAME, A.POS_NO, A.BILL_NO ORDER BY A.POS_NO, A.BILL_NO");
 }
 
 // The lines of one package sale per outlet, menu and preferential number.
@@ -202,7 +201,6 @@ void TfrmJDS030::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(QStringLiteral("PKG_UPJANG_CODE"), edt_search_upjang_code->text());
     qryQuery.setParam(QStringLiteral("POS_NO"), edt_search_pos_no->text());
     qryQuery.setParam(QStringLiteral("MEMBER_NO"), m_memberNo);
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
     TfrmZZI090::bbtSearchClick(sender);
     if (rgrGrid->rowCount() == 0) return;
     if (rgrGrid->currentRow() < 0) rgrGrid->setCurrentRow(0);

@@ -69,6 +69,17 @@ qint64 cellNumber(const DataGrid* grid, int row, int column) {
     return SalesReport::amountValue(grid->cellText(row, column));
 }
 
+// A target cell as typed, read as a number; anything else is refused with a message that names
+// the cell, and nothing is saved.
+double typedTarget(const DataGrid* grid, int row, int month, TfrmJHI020::Figure figure) {
+    const QString text = RemoveCommas(grid->cellText(row, TfrmJHI020::figureColumn(month, figure, TfrmJHI020::Target)));
+    double value = 0;
+    if (text.isEmpty() || NumberFormat::parse(text, &value)) return value;
+    ShowInfo(u"["_s + QString::fromUtf8(kGroupTitles[month]) + u' ' + QString::fromUtf8(kTitles[figure][0]) +
+             u"] 은(는) 숫자로 입력하십시오. ("_s + text + u')');
+    silentAbort();
+}
+
 QString comparison(TfrmJHI020::Figure figure, qint64 target, qint64 actual) {
     return figure == TfrmJHI020::Sales ? TargetFigures::salesAchievement(double(target), double(actual))
                                        : TargetFigures::countDifference(target, actual);
@@ -80,31 +91,27 @@ QString monthAfter(const QString& key) {
 }
 
 // Targets and actual figures per outlet and month. The sales lines of the given dates are summed
-// per month; the targets of the view's months come from the target table itself, so a stored
-// target shows whether or not its month has sales. An outlet is listed when it has either; the
-// outlet must be known and of a type the user may see.
+// per outlet and month; each month's target is read beside them, so a stored target shows only
+// where the outlet sold in that month, and an outlet is listed only when it sold. Outlets
+// missing from the outlet table are left out.
 QString targetSql() {
-    return u"SELECT F.UPJANG_CODE AS UPJANG_CODE, F.UPJANG_CODE || '-' || COALESCE(O.UPJANG_NAME, '') AS UPJANG_INFO,"
-           " F.SALE_MONTH AS SALE_MONTH, CAST(SUM(F.PLAN_AMT) AS BIGINT) AS PLAN_AMT,"
-           " CAST(SUM(F.PLAN_USERS) AS BIGINT) AS PLAN_USERS, CAST(SUM(F.PLAN_VISITS) AS BIGINT) AS PLAN_VISITS,"
-           " CAST(SUM(F.REAL_AMT) AS BIGINT) AS REAL_AMT, CAST(SUM(F.REAL_USERS) AS BIGINT) AS REAL_USERS,"
-           " CAST(SUM(F.REAL_VISITS) AS BIGINT) AS REAL_VISITS"
-           " FROM (SELECT UPJANG_CODE, SUBSTR(SALE_DATE, 1, 6) AS SALE_MONTH, 0 AS PLAN_AMT, 0 AS PLAN_USERS,"
-           " 0 AS PLAN_VISITS, SUM(NET_AMT) AS REAL_AMT, SUM(KOREAN_QTY + FOREIGN_QTY) AS REAL_USERS,"
-           " SUM(SALE_QTY) AS REAL_VISITS"
+    return u"SELECT A.UPJANG_CODE AS UPJANG_CODE, A.UPJANG_CODE || '-' || COALESCE(O.UPJANG_NAME, '') AS UPJANG_INFO,"
+           " A.SALE_MONTH AS SALE_MONTH, CAST(COALESCE(T.SALE_AMT, 0) AS BIGINT) AS PLAN_AMT,"
+           " CAST(COALESCE(T.GUESTS, 0) AS BIGINT) AS PLAN_USERS, CAST(COALESCE(T.VISIT_QTY, 0) AS BIGINT) AS PLAN_VISITS,"
+           " CAST(COALESCE(A.REAL_AMT, 0) AS BIGINT) AS REAL_AMT, CAST(COALESCE(A.REAL_USERS, 0) AS BIGINT) AS REAL_USERS,"
+           " CAST(COALESCE(A.REAL_VISITS, 0) AS BIGINT) AS REAL_VISITS"
+           " FROM (SELECT UPJANG_CODE, SUBSTR(SALE_DATE, 1, 6) AS SALE_MONTH, SUM(NET_AMT) AS REAL_AMT,"
+           " SUM(KOREAN_QTY + FOREIGN_QTY) AS REAL_USERS, SUM(SALE_QTY) AS REAL_VISITS"
            " FROM IA010MS WHERE SALE_DATE >= :LINES_FROM AND SALE_DATE < :LINES_UNTIL"
-           " GROUP BY UPJANG_CODE, SUBSTR(SALE_DATE, 1, 6)"
-           " UNION ALL SELECT UPJANG_CODE, SUBSTR(SALE_DATE, 1, 6), SALE_AMT, GUESTS, VISIT_QTY, 0, 0, 0"
-           " FROM JH010MS WHERE SALE_DATE >= :MONTH_FROM AND SALE_DATE < :MONTH_UNTIL) F"
-           " JOIN JA010MS O ON O.UPJANG_CODE = F.UPJANG_CODE AND "_s +
-           visibleOutletTypes(u"O.UPJANG_TYPE"_s) +
-           u" GROUP BY F.UPJANG_CODE, O.UPJANG_NAME, F.SALE_MONTH ORDER BY F.UPJANG_CODE, F.SALE_MONTH"_s;
+           " GROUP BY UPJANG_CODE, SUBSTR(SALE_DATE, 1, 6)) A"
+           " JOIN JA010MS O ON O.UPJANG_CODE = A.UPJANG_CODE"
+           " LEFT JOIN JH010MS T ON T.UPJANG_CODE = A.UPJANG_CODE AND T.SALE_DATE = A.SALE_MONTH || '01'"
+           " ORDER BY A.UPJANG_CODE, A.SALE_MONTH"_s;
 }
 
 QString outletsInUseSql() {
     return u"SELECT UPJANG_CODE || '-' || COALESCE(UPJANG_NAME, '') AS UPJANG_INFO FROM JA010MS"
-           " WHERE USE_YN = 'Y' AND "_s +
-           visibleOutletTypes(u"UPJANG_TYPE"_s) + u" ORDER BY UPJANG_CODE"_s;
+           " WHERE USE_YN = 'Y' ORDER BY UPJANG_CODE"_s;
 }
 
 }  // namespace
@@ -117,7 +124,7 @@ int TfrmJHI020::figureColumn(int group, Figure figure, Line line) {
 TfrmJHI020::TfrmJHI020(QWidget* parent) : TfrmZZI010(parent, u"frmJHI020"_s) {
     setWindowTitle(u"영업장별 목표 설정 등록(신규)"_s);
     buildLayout();
-    dbxstdProc.setProcName(u"PR_JHI020_01"_s);
+    dbxstdProc.setProcName(u"PR_JHI010_01"_s);
 
     for (QComboBox* combo : {cmb_search_account_year, cmb_search_saup_gubun})
         connect(combo, &QComboBox::currentIndexChanged, this,
@@ -126,10 +133,12 @@ TfrmJHI020::TfrmJHI020(QWidget* parent) : TfrmZZI010(parent, u"frmJHI020"_s) {
     onClick(bbtExcel, [this] { bbtExcelClick(bbtExcel); });
     connect(rgr_Grid, &DataGrid::beforePost, this, [this](int row) { guard([&] { rgr_GridBeforePost(row); }); });
     connect(rgr_Grid, &DataGrid::rowPosted, this, [this](int row, bool) { guard([&] { rgr_GridDataChanged(row); }); });
-    // Only the targets of the months can be edited: the month of the column is marked for the save.
+    // Only the targets of the months can be edited: the target of the column is marked for the save.
     connect(rgr_Grid, &DataGrid::valueChanged, this, [this](int row, int column) {
-        const int month = column < figureColumn(0, Users, Target) ? (column - 1) / 3 : (column - figureColumn(0, Users, Target)) / 6;
-        if (month < TargetFigures::kMonths && row < m_editedMonths.size()) m_editedMonths[row] |= quint16(1u << month);
+        for (int m = 0; m < TargetFigures::kMonths; ++m)
+            for (Figure figure : kFigures)
+                if (column == figureColumn(m, figure, Target) && row < m_editedMonths.size())
+                    m_editedMonths[row] |= quint64(1) << (3 * m + figure);
     });
 }
 
@@ -352,9 +361,6 @@ void TfrmJHI020::loadTargets(const QString& linesFrom, const QString& linesUntil
         qryQuery.setSql(targetSql());
         qryQuery.setParam(u"LINES_FROM"_s, linesFrom);
         qryQuery.setParam(u"LINES_UNTIL"_s, linesUntil);
-        qryQuery.setParam(u"MONTH_FROM"_s, TargetFigures::monthKey(year, months.first()).left(6));
-        qryQuery.setParam(u"MONTH_UNTIL"_s, monthAfter(TargetFigures::monthKey(year, months.last())));
-        qryQuery.setParam(u"EMP_NO"_s, userId);
         qryQuery.open();
     }
 
@@ -383,7 +389,7 @@ void TfrmJHI020::loadTargets(const QString& linesFrom, const QString& linesUntil
                                 SalesReport::amountText(FieldValue(qryQuery.cell(r, figureFields[figure][line])).asInt64()));
     }
     rgr_Grid->appendRecords(records);
-    m_editedMonths = QList<quint16>(rgr_Grid->rowCount(), 0);
+    m_editedMonths = QList<quint64>(rgr_Grid->rowCount(), 0);
 }
 
 // ============================================================== new rows
@@ -397,12 +403,11 @@ void TfrmJHI020::bbtAddClick(QObject*) {
     qryQuery.close();
     const auto closeQuery = qScopeGuard([this] { qryQuery.close(); });
     qryQuery.setSql(outletsInUseSql());
-    qryQuery.setParam(u"EMP_NO"_s, userId);
     qryQuery.open();
     RecordSet records = emptyRecords();
     for (int r = 0; r < qryQuery.recordCount(); ++r) records.appendRecord(zeroRecord(qryQuery.cellText(r, 0)));
     rgr_Grid->appendRecords(records);
-    m_editedMonths = QList<quint16>(rgr_Grid->rowCount(), 0);
+    m_editedMonths = QList<quint64>(rgr_Grid->rowCount(), 0);
 }
 
 RecordSet TfrmJHI020::emptyRecords() const {
@@ -447,12 +452,9 @@ void TfrmJHI020::rgr_GridDataChanged(int row) {
 void TfrmJHI020::normaliseTargets(int row) {
     for (int m = 0; m < TargetFigures::kMonths; ++m)
         for (Figure figure : kFigures) {
-            const int column = figureColumn(m, figure, Target);
-            const QString text = RemoveCommas(rgr_Grid->cellText(row, column));
-            double value = 0;
-            if (!text.isEmpty() && !NumberFormat::parse(text, &value))
-                throw std::runtime_error(u"'%1' 은(는) 올바른 숫자가 아닙니다."_s.arg(text).toStdString());
-            rgr_Grid->setCell(row, column, SalesReport::totalText(qint64(NumberFormat::roundHalfAway(value, 0))));
+            const double value = typedTarget(rgr_Grid, row, m, figure);
+            rgr_Grid->setCell(row, figureColumn(m, figure, Target),
+                              SalesReport::totalText(qint64(NumberFormat::roundHalfAway(value, 0))));
         }
 }
 
@@ -466,12 +468,18 @@ void TfrmJHI020::bbtSaveClick(QObject* sender) {
     for (int row = 0; row < rgr_Grid->rowCount() && row < m_editedMonths.size(); ++row) {
         const QString outlet = rgr_Grid->cellText(row, 0).left(4);
         for (int m = 0; m < TargetFigures::kMonths; ++m) {
-            if (!(m_editedMonths[row] & (1u << m))) continue;
+            const quint64 edited = m_editedMonths[row] >> (3 * m) & 7u;
+            if (!edited) continue;
+            // A target the user left alone goes empty: the stored one stays as it is.
+            const auto target = [&](Figure figure) {
+                if (!(edited & (1u << figure))) return QVariant();
+                return QVariant(qint64(NumberFormat::roundHalfAway(typedTarget(rgr_Grid, row, m, figure), 0)));
+            };
             save.addCall(u"U"_s, {{u"pSALE_DATE"_s, TargetFigures::monthKey(year, m)},
                                   {u"pUPJANG_CODE"_s, outlet},
-                                  {u"pSALE_AMT"_s, cellNumber(rgr_Grid, row, figureColumn(m, Sales, Target))},
-                                  {u"pUSE_QTY"_s, cellNumber(rgr_Grid, row, figureColumn(m, Users, Target))},
-                                  {u"pVISIT_QTY"_s, cellNumber(rgr_Grid, row, figureColumn(m, Visitors, Target))},
+                                  {u"pSALE_AMT"_s, target(Sales)},
+                                  {u"pUSE_QTY"_s, target(Users)},
+                                  {u"pVISIT_QTY"_s, target(Visitors)},
                                   {u"pREMARKS"_s, QString()}});
         }
     }

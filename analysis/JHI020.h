@@ -16,7 +16,8 @@ class QProgressBar;
 //
 // Only the target line of the months can be edited; the comparisons, period totals and the
 // footer follow every edit. The save writes the months the user changed, one call of
-// PR_JHI020_01 each, all in one transaction.
+// PR_JHI010_01 each, all in one transaction; a target the user did not change goes empty, so
+// the stored one stays.
 class TfrmJHI020 : public TfrmZZI010 {
     Q_OBJECT
 public:
@@ -72,8 +73,8 @@ private:
     void setGauge(int percent);
     void normaliseTargets(int row);
 
-    // Per record, the months (bit 0 = July) whose targets the user changed since the grid was
-    // filled: the save writes those and spares every stored target the grid may not show.
-    QList<quint16> m_editedMonths;
+    // Per record, the targets the user changed since the grid was filled (bit 3 * month + figure,
+    // month 0 = July): the save writes those and spares every stored target the grid may not show.
+    QList<quint64> m_editedMonths;
     int m_groupIds[kGroups] = {};
 };

@@ -107,7 +107,6 @@ void LauncherConditions::addOutlet(QWidget* panel) {
         sbt_upjang_code->setFocusPolicy(Qt::NoFocus);
         sbt_upjang_code->SQL = {o.pickSql};
         sbt_upjang_code->ColumnTitles = {QStringLiteral("영업장코드"), QStringLiteral("영업장명")};
-        sbt_upjang_code->Params.insert(QStringLiteral("EMP_NO"), userId);
         auto* name = makeEdit(panel, QStringLiteral("edt_upjang_name"));
         name->setReadOnly(true);
         name->setFocusPolicy(Qt::NoFocus);

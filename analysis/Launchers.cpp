@@ -35,14 +35,12 @@ namespace {
 
 using V = LauncherValue;
 
-QString visible(const QString& typeColumn) { return visibleOutletTypes(typeColumn); }
-
 // ---------------------------------------------------------------- pick lists and grids
 
-// The outlet pick lists hold only outlets the user may see.
+// The outlet pick lists, in the order of the codes.
 QString pickList(const QString& condition) {
-    return QStringLiteral("SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS WHERE ") + condition + QStringLiteral(" AND ") +
-           visible(QStringLiteral("UPJANG_TYPE")) + QStringLiteral(" ORDER BY UPJANG_CODE");
+    return QStringLiteral("SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS WHERE ") + condition +
+           QStringLiteral(" ORDER BY UPJANG_CODE");
 }
 
 const QString kMenuOfLine = QStringLiteral(
@@ -63,9 +61,8 @@ LauncherGrid menuClassSummary() {
                kMenuOfLine +
                QStringLiteral(" LEFT JOIN ZX010MS Z ON Z.HEAD = 'J0001' AND Z.DETAIL = M.MENU_GUBUN_CODE"
                               " WHERE A.SALE_DATE BETWEEN :DATE_FROM AND :DATE_TO"
-                              " AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE) AND ") +
-               visible(QStringLiteral("B.UPJANG_TYPE")) +
-               QStringLiteral(" GROUP BY B.UPJANG_NAME, M.MENU_GUBUN_CODE, Z.DETAIL_NAME"
+                              " AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
+                              " GROUP BY B.UPJANG_NAME, M.MENU_GUBUN_CODE, Z.DETAIL_NAME"
                               " ORDER BY B.UPJANG_NAME, COALESCE(M.MENU_GUBUN_CODE, '')");
     grid.fromParam = "DATE_FROM";
     grid.toParam = "DATE_TO";
@@ -101,9 +98,7 @@ LauncherGrid cardDiscountLines() {
                    " JOIN IA030MS C ON C.SALE_DATE = L.SALE_DATE AND C.UPJANG_CODE = L.UPJANG_CODE"
                    " AND C.POS_NO = L.POS_NO AND C.BILL_NO = L.BILL_NO"
                    " WHERE C.CARD_COMPANY_NAME LIKE '휘런%'"
-                   " AND L.UPJANG_CODE IN (SELECT UPJANG_CODE FROM JA010MS WHERE ") +
-               visible(QStringLiteral("UPJANG_TYPE")) +
-               QStringLiteral(") ORDER BY L.SALE_DATE, L.POS_NO, L.BILL_NO, L.BILL_SEQ, C.PAY_SEQ");
+                   " ORDER BY L.SALE_DATE, L.POS_NO, L.BILL_NO, L.BILL_SEQ, C.PAY_SEQ");
     grid.columns = {
         {"SALE_DATE", "판매 일자", 80},
         {"GROSS_AMT", "판매 정상 금액", 100, CellKind::Amount},
@@ -123,14 +118,14 @@ const QString kClosedDayLines = QStringLiteral(
     " FROM IA010MS A JOIN JB010MS M ON %1"
     " JOIN KE010MS K ON K.SALE_DATE = A.SALE_DATE AND K.CLOSE_YN = 'Y'"
     " JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
-    " WHERE A.UPJANG_CODE = :UPJANG_CODE AND A.SALE_DATE BETWEEN :SALE_DATE1 AND :SALE_DATE2 AND %2");
+    " WHERE A.UPJANG_CODE = :UPJANG_CODE AND A.SALE_DATE BETWEEN :SALE_DATE1 AND :SALE_DATE2");
 
 LauncherGrid outletLines() {
     LauncherGrid grid;
     grid.sql = QStringLiteral("SELECT A.SALE_DATE, A.POS_NO, A.BILL_NO, M.MENU_NAME, A.UNIT_AMT, A.SALE_QTY,"
                               " A.UNIT_AMT * A.SALE_QTY AS GROSS_AMT, A.UNIT_AMT * A.SALE_QTY - A.SALE_AMT AS DC_AMT,"
                               " A.SALE_AMT") +
-               kClosedDayLines.arg(kMenuOfLine, visible(QStringLiteral("B.UPJANG_TYPE"))) +
+               kClosedDayLines.arg(kMenuOfLine) +
                QStringLiteral(" ORDER BY A.SALE_DATE, A.POS_NO, A.BILL_NO, A.MENU_CODE, A.BILL_SEQ");
     grid.columns = {
         {"SALE_DATE", "판매 일자", 80},
@@ -151,7 +146,7 @@ LauncherGrid outletMenus() {
     grid.sql = QStringLiteral("SELECT A.MENU_CODE, M.MENU_NAME, A.DC_RATE, A.UNIT_AMT, SUM(A.SALE_QTY) AS SALE_QTY,"
                               " SUM(A.UNIT_AMT * A.SALE_QTY) AS GROSS_AMT,"
                               " SUM(A.UNIT_AMT * A.SALE_QTY - A.SALE_AMT) AS DC_AMT, SUM(A.SALE_AMT) AS SALE_AMT") +
-               kClosedDayLines.arg(kMenuOfLine, visible(QStringLiteral("B.UPJANG_TYPE"))) +
+               kClosedDayLines.arg(kMenuOfLine) +
                QStringLiteral(" GROUP BY A.MENU_CODE, M.MENU_NAME, A.DC_RATE, A.UNIT_AMT"
                               " ORDER BY M.MENU_NAME, A.MENU_CODE, A.DC_RATE, A.UNIT_AMT");
     grid.columns = {

@@ -34,9 +34,7 @@ QString MemberNoScreen::linesSql() {
     return QStringLiteral("SELECT A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ, A.SALE_YN, A.MENU_CODE,"
                           " A.SALE_QTY, A.DC_RATE, A.SALE_AMT, A.NET_AMT, A.VAT_AMT, A.ACCEPT_MEMBER_NO, A.MEMBER_ADD_NO,"
                           " A.MEMBER_NO, A.GUEST_TYPE, A.REMARKS FROM IA010MS A"
-                          " WHERE A.SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO"
-                          " AND A.UPJANG_CODE IN (SELECT UPJANG_CODE FROM JA010MS WHERE ") +
-           visibleOutletTypes(QStringLiteral("UPJANG_TYPE")) + QStringLiteral(")");
+                          " WHERE A.SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO");
 }
 
 void MemberNoScreen::addLineColumns(const QString& acceptMemberTitle, bool showMemberColumns) {
@@ -59,14 +57,18 @@ void MemberNoScreen::addLineColumns(const QString& acceptMemberTitle, bool showM
         else column.align(Qt::AlignHCenter);
         rgrGrid->addColumn(column);
     }
-    rgrGrid->addColumn(GridColumn(QStringLiteral("ACCEPT_MEMBER_NO"), acceptMemberTitle, 110).bytes(0).lock());
+    // The audit shows the member number read-only; by bill every member field can be edited.
+    GridColumn acceptMember(QStringLiteral("ACCEPT_MEMBER_NO"), acceptMemberTitle, 110);
+    acceptMember.bytes(0);
+    if (!showMemberColumns) acceptMember.lock();
+    rgrGrid->addColumn(acceptMember);
     rgrGrid->addColumn(GridColumn(QStringLiteral("MEMBER_ADD_NO"), QStringLiteral("회원부가번호"), 110).bytes(18));
     GridColumn memberNo(QStringLiteral("MEMBER_NO"), QStringLiteral("회원번호"), 90);
     GridColumn guestType(QStringLiteral("GUEST_TYPE"), QStringLiteral("고객구분코드"), 80);
     GridColumn remarks(QStringLiteral("REMARKS"), QStringLiteral("비고"), 160);
     for (GridColumn* c : {&memberNo, &guestType, &remarks}) {
-        c->bytes(0).lock();
-        if (!showMemberColumns) c->hide();
+        c->bytes(0);
+        if (!showMemberColumns) c->lock().hide();
         rgrGrid->addColumn(*c);
     }
 }
@@ -75,7 +77,6 @@ void MemberNoScreen::bindConditions() {
     qryQuery.setParam(QStringLiteral("SALE_DATE_FROM"), dateParam(med_from_sale_date));
     qryQuery.setParam(QStringLiteral("SALE_DATE_TO"), dateParam(med_to_sale_date));
     qryQuery.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text().trimmed());
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
 }
 
 // F1 reaches the look-up through the help button beside the field; Enter checks the typed code

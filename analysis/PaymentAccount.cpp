@@ -70,17 +70,16 @@ PaymentFilter PaymentConditionBar::filter() const {
             method == kNotUsed || method == kNoCondition ? QString() : method, lblBill->text(), lblPos->text().trimmed()};
 }
 
-// A one-digit POS finds the two-digit POS it stands for ("1" is POS "01").
+// The POS compares as typed; the method name by its beginning.
 QString paymentRowsSql(bool forChange) {
     QString sql = QStringLiteral(
                       "SELECT SUBSTR(A.SALE_DATE, 1, 4) || '-' || SUBSTR(A.SALE_DATE, 5, 2) || '-' || SUBSTR(A.SALE_DATE, 7, 2)"
                       " AS SALE_DATE, A.UPJANG_CODE, J.UPJANG_NAME, A.POS_NO, A.BILL_NO, A.SALE_AMT, A.SALE_YN, A.PAY_CODE,"
                       " Z.DETAIL_NAME AS PAY_NAME, A.PAY_SEQ FROM IA020MS A"
-                      " JOIN JA010MS J ON J.UPJANG_CODE = A.UPJANG_CODE AND ") +
-                  visibleOutletTypes(QStringLiteral("J.UPJANG_TYPE")) +
-                  QStringLiteral(" JOIN ZX010MS Z ON Z.HEAD = 'Z0016' AND Z.DETAIL = A.PAY_CODE"
-                                 " WHERE A.SALE_DATE = :SALE_DATE AND A.UPJANG_CODE = :UPJANG_CODE AND ") +
-                  samePosNo(QStringLiteral("A.POS_NO")) +
+                      " JOIN JA010MS J ON J.UPJANG_CODE = A.UPJANG_CODE"
+                      " JOIN ZX010MS Z ON Z.HEAD = 'Z0016' AND Z.DETAIL = A.PAY_CODE"
+                      " WHERE A.SALE_DATE = :SALE_DATE AND A.UPJANG_CODE = :UPJANG_CODE"
+                      " AND (:POS_NO IS NULL OR A.POS_NO = :POS_NO)") +
                   QStringLiteral(" AND (:BILL_NO IS NULL OR A.BILL_NO = :BILL_NO) AND A.SALE_YN = 'Y'"
                                  " AND (:PAY_NAME IS NULL OR SUBSTR(Z.DETAIL_NAME, 1, LENGTH(:PAY_NAME)) = :PAY_NAME)");
     if (forChange)
@@ -94,7 +93,6 @@ void bindPaymentFilter(SqlQuery& query, const PaymentFilter& filter) {
     query.setParam(QStringLiteral("POS_NO"), filter.pos);
     query.setParam(QStringLiteral("BILL_NO"), filter.bill);
     query.setParam(QStringLiteral("PAY_NAME"), filter.method);
-    query.setParam(QStringLiteral("EMP_NO"), userId);
 }
 
 bool openPaymentRows(SqlQuery& query, const PaymentFilter& filter, bool forChange) {

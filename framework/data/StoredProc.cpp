@@ -14,11 +14,28 @@ QHash<QString, ProcedureDef>& registry() {
     return r;
 }
 
+QHash<QString, QList<ProcedureDef>>& overloadRegistry() {
+    static QHash<QString, QList<ProcedureDef>> r;
+    return r;
+}
+
 QAtomicInt g_savepoint;
 
 }  // namespace
 
 void ProcedureRegistry::add(const ProcedureDef& def) { registry().insert(def.name.toUpper(), def); }
+
+void ProcedureRegistry::addOverload(const ProcedureDef& def) {
+    QList<ProcedureDef>& list = overloadRegistry()[def.name.toUpper()];
+    for (ProcedureDef& d : list)
+        if (d.params.size() == def.params.size() && d.params.first().name == def.params.first().name) {
+            d = def;
+            return;
+        }
+    list.append(def);
+}
+
+QList<ProcedureDef> ProcedureRegistry::overloads(const QString& name) { return overloadRegistry().value(name.toUpper()); }
 
 const ProcedureDef* ProcedureRegistry::find(const QString& name) {
     const auto it = registry().constFind(name.toUpper());
@@ -79,6 +96,24 @@ bool StoredProc::hasParam(const QString& name) const {
 }
 
 void StoredProc::setParam(const QString& name, const QVariant& value) {
+    if (!hasParam(name)) {
+        // Another body under the same name may declare it, with every value set so far.
+        for (const ProcedureDef& def : ProcedureRegistry::overloads(m_name)) {
+            const auto declares = [&def](const QString& n) {
+                for (const ProcParamDef& p : def.params)
+                    if (p.name.compare(n, Qt::CaseInsensitive) == 0) return true;
+                return false;
+            };
+            bool fits = declares(name);
+            for (auto it = m_values.cbegin(); fits && it != m_values.cend(); ++it) fits = declares(it.key());
+            if (fits) {
+                m_params = def.params;
+                m_body = def.body;
+                m_values.insert(name.toUpper(), value);
+                return;
+            }
+        }
+    }
     if (!hasParam(name))
         throw DbError(QStringLiteral("프로시저 '%1'에 매개변수 '%2'이(가) 없습니다.").arg(m_name, name));
     m_values.insert(name.toUpper(), value);

@@ -30,6 +30,10 @@ struct ProcedureDef {
 // The procedures the program knows, by name without regard to case.
 namespace ProcedureRegistry {
 void add(const ProcedureDef& def);
+// A second body under a name already in use, told apart by its own parameter names: a call
+// that sets a parameter only this list declares runs this body (see StoredProc::setParam).
+void addOverload(const ProcedureDef& def);
+QList<ProcedureDef> overloads(const QString& name);
 const ProcedureDef* find(const QString& name);
 QStringList names();
 }  // namespace ProcedureRegistry

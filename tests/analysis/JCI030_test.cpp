@@ -10,11 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-const QString kVoidAll = u"ask: BILL 의 매출, 입금, 카드 자료를 모두 Void 하시겠습니까?"_s;
-const QString kVoidPart = u"ask: 선택한 매출 자료만 Void 합니다.\r입금, 카드 자료는 Void 되지 않습니다.\r계속하시겠습니까?"_s;
-}  // namespace
-
 // Bill 0007 of today, rung up on the lift office's POS 01 for the gondola: its lines stand under
 // the gondola, its card payment under the lift office with the "000" transfer pair, and a cash
 // receipt. Bill 0007 of POS 02 and bill 0008 of POS 01 are other bills.
@@ -64,12 +59,17 @@ protected:
 KAVO_DB_TEST_SUITE(JCI030);
 
 // The whole multi-outlet bill: the totals, lines, payments and card approval found through the
-// physical POS; one void marks every row of the bill in every table and nothing else; the rows
-// keep their cashier and time.
+// physical POS; one void, without a question, marks every row of the bill in every table and
+// nothing else; the rows keep their cashier and time, and the totals still count them.
 TEST_P(JCI030, VoidingAWholeMultiOutletBillVoidsEveryTableAndNothingElse) {
     EXPECT_EQ(screen->med_from_sale_date->text(), u"2026-12-05"_s);
     EXPECT_EQ(screen->lbl_search_upjang_name->text(), u"리프트"_s);
-    search(u"1"_s, u"7"_s);
+    search(u"1"_s, u"7"_s);  // the POS is compared as typed
+    EXPECT_TRUE(screen->rgrSaleData->isEmpty());
+    EXPECT_EQ(totals(), (QStringList{u"매출 "_s, u"입금 "_s, u"카드 "_s, u"현금 "_s}));
+    screen->bbtCancel->click();
+
+    search(u"01"_s, u"7"_s);
     EXPECT_EQ(screen->edt_search_bill_no->text(), u"0007"_s);
     EXPECT_EQ(totals(), (QStringList{u"매출 15,000"_s, u"입금 15,000"_s, u"카드 15,000"_s, u"현금 15,000"_s}));
     EXPECT_EQ(screen->rgrSaleData->rowCount(), 2);
@@ -80,9 +80,8 @@ TEST_P(JCI030, VoidingAWholeMultiOutletBillVoidsEveryTableAndNothingElse) {
     const QStringList before = ledger();
     screen->ckbAllYn->click();
     screen->edt_Remarks->setText(u"고객 변심"_s);
-    messages.answer({true});
     screen->bbtSave->click();
-    EXPECT_EQ(messages.log(), QStringList{kVoidAll});
+    EXPECT_TRUE(messages.log().isEmpty());
 
     QStringList expected = before;
     for (QString& row : expected)
@@ -92,35 +91,26 @@ TEST_P(JCI030, VoidingAWholeMultiOutletBillVoidsEveryTableAndNothingElse) {
               QStringList{u"고객 변심|Y|S1"_s});
     EXPECT_EQ(rows(u"SELECT DISTINCT U_EMP_NO, U_DATE FROM IA020MS WHERE BILL_NO = '0007'"_s),
               QStringList{u"S1|2026-12-05 09:30:00"_s});
-    // The screen shows the bill as it now stands; the cash receipt is the terminal's to cancel.
-    EXPECT_EQ(totals(), (QStringList{u"매출 "_s, u"입금 "_s, u"카드 "_s, u"현금 15,000"_s}));
+    // The totals are the sums over every row of the bill, voided rows too.
+    EXPECT_EQ(totals(), (QStringList{u"매출 15,000"_s, u"입금 15,000"_s, u"카드 15,000"_s, u"현금 15,000"_s}));
     EXPECT_EQ(screen->rgrSaleData->cellText(0, u"SALE_YN"_s), u"N"_s);
     EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
 }
 
-// Nothing ticked is refused; a No writes nothing; lines voided on their own keep the bill's
-// payments; before any search the void does nothing.
-TEST_P(JCI030, PartialVoidAndRefusals) {
+// Before any search the void does nothing. With no line ticked every line is still sent, untouched,
+// and the bill's payments and card approvals are voided.
+TEST_P(JCI030, VoidWithNothingTickedVoidsThePayments) {
     screen->bbtSave->click();  // search mode
     EXPECT_TRUE(messages.log().isEmpty());
     search(u"01"_s, u"0007"_s);
-    const QStringList before = ledger();
-
     screen->bbtSave->click();
-    EXPECT_EQ(messages.log(), QStringList{u"info: Void 할 매출 자료를 선택하십시오."_s});
-    messages.clear();
-
-    tick(0);
-    messages.answer({false, true});
-    screen->bbtSave->click();
-    EXPECT_EQ(ledger(), before);
-    screen->bbtSave->click();
-    EXPECT_EQ(messages.questions(), (QStringList{kVoidPart.mid(5), kVoidPart.mid(5)}));
+    EXPECT_TRUE(messages.log().isEmpty());
     EXPECT_EQ(rows(u"SELECT BILL_SEQ, SALE_YN FROM IA010MS WHERE BILL_NO = '0007' AND UPJANG_CODE = '5004' ORDER BY 1"_s),
-              (QStringList{u"1|N"_s, u"2|Y"_s}));
-    EXPECT_EQ(rows(u"SELECT DISTINCT SALE_YN FROM IA020MS UNION ALL SELECT DISTINCT SALE_YN FROM IA030MS"_s),
-              (QStringList{u"Y"_s, u"Y"_s}));
-    EXPECT_EQ(totals().first(), u"매출 5,000"_s);
+              (QStringList{u"1|Y"_s, u"2|Y"_s}));
+    EXPECT_EQ(rows(u"SELECT DISTINCT SALE_YN FROM IA020MS WHERE BILL_NO = '0007' AND POS_NO = '01'"
+                   " UNION ALL SELECT DISTINCT SALE_YN FROM IA030MS"_s),
+              (QStringList{u"N"_s, u"N"_s}));
+    EXPECT_EQ(rows(u"SELECT SALE_YN FROM IA020MS WHERE BILL_NO = '0008'"_s), QStringList{u"Y"_s});
 }
 
 // Lines and payments go in one transaction: when the payment void fails (the lift office has
@@ -130,7 +120,6 @@ TEST_P(JCI030, FailingPaymentVoidRollsBackTheLines) {
     search(u"01"_s, u"0007"_s);
     const QStringList before = ledger();
     screen->ckbAllYn->click();
-    messages.answer({true});
     screen->bbtSave->click();
     const QString reason = u"당일, 마감정산이 완료된 업장입니다.\r수정 작업이 불가능합니다."_s;
     EXPECT_EQ(messages.errors(), (QStringList{u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + reason, reason}));
@@ -151,9 +140,9 @@ TEST_P(JCI030, BillNumberIsZeroFilled) {
     }
 }
 
-// The approval number of the card row double-clicked is corrected, whichever row is current when
-// the change is applied; an empty number is refused.
-TEST_P(JCI030, ApprovalNumberOfTheRowDoubleClicked) {
+// The approval number of the card row that is current when the change is applied is corrected,
+// under the outlet and POS of the search fields; the number goes as typed.
+TEST_P(JCI030, ApprovalNumberOfTheCurrentRow) {
     card("20261205", "5001", "01", "0007", 2, 2000, "30000002");
     search(u"01"_s, u"0007"_s);
     ASSERT_EQ(screen->rgrCardData->rowCount(), 2);
@@ -162,15 +151,17 @@ TEST_P(JCI030, ApprovalNumberOfTheRowDoubleClicked) {
     EXPECT_EQ(screen->lbl_BillSeq->text(), u"2"_s);
     screen->rgrCardData->setCurrentRow(0);
 
-    screen->bbt_YearNumUpdate->click();
-    EXPECT_EQ(messages.infos(), QStringList{u"[승인번호] 는 필수 입력 항목입니다."_s});
+    screen->bbt_YearNumUpdate->click();  // an empty number is the server's to refuse
+    EXPECT_EQ(messages.errors().value(0), u"자료를 저장하지 못했습니다.\r\r에러내용:\r[승인번호] 는 필수 입력 항목입니다."_s);
+    messages.clear();
     screen->edt_AgreeNo->setText(u"39999999"_s);
     screen->bbt_YearNumUpdate->click();
     EXPECT_EQ(rows(u"SELECT PAY_SEQ, AGREE_NO FROM IA030MS ORDER BY PAY_SEQ"_s),
-              (QStringList{u"1|30000001"_s, u"2|39999999"_s}));
+              (QStringList{u"1|39999999"_s, u"2|30000002"_s}));
     EXPECT_TRUE(screen->panTotUpdate->isHidden());
     EXPECT_TRUE(screen->lbl_BillSeq->text().isEmpty());
-    EXPECT_EQ(screen->rgrCardData->cellText(1, u"AGREE_NO"_s), u"39999999"_s);
+    EXPECT_EQ(screen->rgrCardData->cellText(0, u"AGREE_NO"_s), u"39999999"_s);
+    EXPECT_EQ(screen->edt_AgreeNo->text(), u"39999999"_s);
 
     screen->rgrCardDataDblClick(0);
     screen->bbt_PanEnd->click();

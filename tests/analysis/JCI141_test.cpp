@@ -5,6 +5,7 @@
 #include "framework/grid/MaskEdit.h"
 #include "sales/JZH019.h"
 #include "tests/analysis/LedgerFixture.h"
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPointer>
@@ -79,11 +80,17 @@ TEST_P(PaymentAccount, ListsTheLinesThatMayBeMoved) {
     EXPECT_EQ(screen->lblCount->text(), u"3"_s);
     EXPECT_TRUE(screen->bbtSave->isEnabled());
 
-    chooseConditions(u"20261205"_s, u"리프트(5001)"_s, u"1"_s, u"2"_s, u"신용카드"_s);
+    chooseConditions(u"20261205"_s, u"리프트(5001)"_s, u"01"_s, u"2"_s, u"신용카드"_s);
     screen->conditions.sbtCondition->click();
     EXPECT_EQ(handedOver, (QStringList{u"2026-12-05"_s, u"리프트(5001)"_s, QString(), QString(), u"[사용안함]"_s}));
     EXPECT_EQ(screen->conditions.lblBill->text(), u"0002"_s);
     EXPECT_EQ(listed(screen->rgrGrid), QStringList{u"01 0002 120 신용카드"_s});
+
+    // A POS typed as one digit does not match a two-digit POS.
+    chooseConditions(u"20261205"_s, u"리프트(5001)"_s, u"1"_s, u"2"_s, u"신용카드"_s);
+    screen->conditions.sbtCondition->click();
+    EXPECT_TRUE(screen->rgrGrid->isEmpty());
+    messages.clear();
 
     chooseConditions(u"20261205"_s, u"[사용안함]"_s, QString(), QString(), u"[사용안함]"_s);
     screen->conditions.sbtCondition->click();
@@ -99,6 +106,14 @@ TEST_P(PaymentAccount, ListsTheLinesThatMayBeMoved) {
     list->conditions.sbtCondition->click();
     EXPECT_EQ(list->lblCount->text(), u"6"_s);
     EXPECT_TRUE(list->conditions.sbtCondition->isEnabled());
+    // Its save is enabled by the rows and changes nothing; no key acts.
+    EXPECT_FALSE(list->bbtSave->isHidden());
+    EXPECT_TRUE(list->bbtSave->isEnabled());
+    messages.clear();
+    list->bbtSave->click();
+    EXPECT_TRUE(messages.log().isEmpty());
+    EXPECT_EQ(list->rgrGrid->rowCount(), 6);
+    EXPECT_FALSE(list->findChild<QAction*>(u"popHotkeySave"_s)->isEnabled());
     list->bbtCancel->click();
     EXPECT_TRUE(list->rgrGrid->isEmpty());
 }

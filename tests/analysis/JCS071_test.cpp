@@ -95,8 +95,8 @@ TEST_P(MemberNo, AuditSavesTheCorrectedNumbersInOneTransaction) {
     EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
 }
 
-// By bill: every visible outlet when the outlet is empty, a one-digit POS finds POS "01"; only
-// the additional number can be edited and saved.
+// By bill: every outlet when the outlet is empty; the POS is compared as typed. The member
+// fields can be edited, but only the additional number is saved.
 TEST_P(MemberNo, ByBillCorrectsTheAdditionalNumberOnly) {
     auto all = searched<TfrmJCS072>(u"TfrmJCS072"_s, QString());
     EXPECT_EQ(all->rgrGrid->rowCount(), 12);
@@ -108,17 +108,33 @@ TEST_P(MemberNo, ByBillCorrectsTheAdditionalNumberOnly) {
     screen->edt_search_pos_no->setText(u"1"_s);
     screen->edt_search_bill_no->setText(u"0002"_s);
     screen->bbtSearch->click();
+    EXPECT_TRUE(screen->rgrGrid->isEmpty());  // "1" is not POS "01"
+    screen->bbtCancel->click();
+    screen->edt_search_pos_no->setText(u"01"_s);
+    screen->bbtSearch->click();
     ASSERT_EQ(screen->rgrGrid->rowCount(), 1);
-    for (const char* locked : {"ACCEPT_MEMBER_NO", "MEMBER_NO", "GUEST_TYPE", "REMARKS"})
-        EXPECT_TRUE(screen->rgrGrid->column(screen->rgrGrid->columnIndex(QLatin1String(locked))).readOnly) << locked;
-    EXPECT_FALSE(screen->rgrGrid->column(screen->rgrGrid->columnIndex(u"MEMBER_ADD_NO"_s)).readOnly);
+    for (const char* editable : {"ACCEPT_MEMBER_NO", "MEMBER_ADD_NO", "MEMBER_NO", "GUEST_TYPE", "REMARKS"})
+        EXPECT_FALSE(screen->rgrGrid->column(screen->rgrGrid->columnIndex(QLatin1String(editable))).readOnly) << editable;
 
     screen->rgrGrid->setCell(0, u"MEMBER_ADD_NO"_s, u"580101"_s);
-    screen->rgrGrid->setCell(0, u"REMARKS"_s, u"typed past the lock"_s);
+    screen->rgrGrid->setCell(0, u"REMARKS"_s, u"typed and not stored"_s);
     screen->GridAfterPost(screen->rgrGrid, 0);
     screen->setModified(true);
     messages.answer({true});
     screen->bbtSave->click();
     EXPECT_EQ(rows(u"SELECT MEMBER_ADD_NO, ACCEPT_MEMBER_NO, REMARKS FROM IA010MS WHERE BILL_NO = '0002'"_s),
               QStringList{u"580101|9099997100|"_s});
+}
+
+// A day whose close is done cannot be corrected: the save is refused and writes nothing.
+TEST_P(MemberNo, ClosedDayIsRefused) {
+    exec(u"INSERT INTO KE020MS (SALE_DATE, UPJANG_CODE, CLOSE_YN) VALUES ('20240610', '5002', 'Y')"_s);
+    auto screen = searched<TfrmJCS071>(u"TfrmJCS071"_s, u"5002"_s);
+    screen->rgrGrid->setCell(0, u"MEMBER_ADD_NO"_s, u"490616"_s);
+    screen->GridAfterPost(screen->rgrGrid, 0);
+    screen->setModified(true);
+    messages.answer({true});
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.errors().value(0), u"자료를 저장하지 못했습니다.\r\r에러내용:\r당일, 마감정산이 완료된 업장입니다.\r수정 작업이 불가능합니다."_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM IA010MS WHERE MEMBER_ADD_NO = '490616'"_s), QStringList{u"0"_s});
 }

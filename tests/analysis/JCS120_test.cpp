@@ -36,7 +36,7 @@ protected:
                   {u"MEMBER_ADD_NO"_s, u"941012341234123"_s}});
         saleLine({{u"SALE_AMT"_s, qint64(99999)}});                                        // no ticket kind
         saleLine({{u"TICKET_KIND"_s, u"77"_s}, {u"SALE_AMT"_s, qint64(700)}});             // a kind without a name
-        saleLine({{u"TICKET_KIND"_s, u"01"_s}, {u"UPJANG_CODE"_s, u"2001"_s}, {u"SALE_AMT"_s, qint64(123)}});  // not visible
+        saleLine({{u"TICKET_KIND"_s, u"01"_s}, {u"UPJANG_CODE"_s, u"2001"_s}, {u"SALE_AMT"_s, qint64(123)}});  // golf: counts too
         saleLine({{u"TICKET_KIND"_s, u"01"_s}, {u"MENU_CODE"_s, u"M9"_s}, {u"SALE_AMT"_s, qint64(1000)},       // no menu row
                   {u"NET_AMT"_s, qint64(909)}, {u"VAT_AMT"_s, qint64(91)}});
         saleLine({{u"TICKET_KIND"_s, u"01"_s}, {u"SALE_DATE"_s, u"20260301"_s}, {u"SALE_AMT"_s, qint64(4444)}});
@@ -58,9 +58,10 @@ protected:
     std::unique_ptr<TfrmJCS120> screen;
 };
 
-// The ticket kind 44 has quantity 5 but stays out of the quantity line; without a ticket kind, or
-// at an outlet the user may not see, a line counts nowhere; a kind without a name counts only in
-// the total. Several outlets under one POS number add up in the total's footer.
+// The ticket kind 44 has quantity 5 but stays out of the quantity line; without a ticket kind a
+// line counts nowhere; a kind without a name counts only in the total; every outlet counts,
+// whatever the user's outlet types. The total's footer repeats its first row; in mode "3" the
+// ticket pane's quantity footer has separators and its VAT footer stays "0".
 TEST_P(JCS120, SearchModesGroupThePanes) {
     EXPECT_EQ(screen->lbl_qty->text(), u"수량"_s);
     EXPECT_FALSE(screen->bbtExcel->isEnabled());
@@ -73,16 +74,17 @@ TEST_P(JCS120, SearchModesGroupThePanes) {
         QStringList tickets;
         const char* ticketFooters;
     } cases[] = {
-        {"", "", "1", {u"45,700"_s}, "45,700",
-         {u"주간권|6|30,000|27,273|2,727|01"_s, u"야간권|1|15,000|13,636|1,364|02"_s}, "|7|45,000|40,909|4,091|"},
+        {"", "", "1", {u"45,823"_s}, "45,823",
+         {u"주간권|7|30,123|36,364|3,636|01"_s, u"야간권|1|15,000|13,636|1,364|02"_s}, "|8|45,123|50,000|5,000|"},
         {"5001", "", "2", {u"리프트(5001)|36,700"_s}, "|36,700",
          {u"리프트(5001)|주간권|3|21,000|19,091|1,909|01"_s, u"리프트(5001)|야간권|1|15,000|13,636|1,364|02"_s},
          "||4|36,000|32,727|3,273|"},
-        {"", "01", "3", {u"리프트(5001)|01|21,700"_s, u"렌탈(5002)|01|9,000"_s}, "||30,700",
-         {u"리프트(5001)|01|주간권|3|21,000|19,091|1,909|01"_s, u"렌탈(5002)|01|주간권|3|9,000|8,182|818|01"_s},
-         "|||6|30,000|27,273|2,727|"},
+        {"", "01", "3", {u"클럽하우스(2001)|01|123"_s, u"리프트(5001)|01|21,700"_s, u"렌탈(5002)|01|9,000"_s}, "||123",
+         {u"클럽하우스(2001)|01|주간권|1|123|9,091|909|01"_s, u"리프트(5001)|01|주간권|3|21,000|19,091|1,909|01"_s,
+          u"렌탈(5002)|01|주간권|3|9,000|8,182|818|01"_s},
+         "|||7|30,123|36,364|0|"},
         {"5001", "02", "3", {u"리프트(5001)|02|15,000"_s}, "||15,000",
-         {u"리프트(5001)|02|야간권|1|15,000|13,636|1,364|02"_s}, "|||1|15,000|13,636|1,364|"},
+         {u"리프트(5001)|02|야간권|1|15,000|13,636|1,364|02"_s}, "|||1|15,000|13,636|0|"},
     };
     for (const auto& c : cases) {
         search(QLatin1String(c.outlet), QLatin1String(c.pos));
@@ -102,7 +104,7 @@ TEST_P(JCS120, SearchModesGroupThePanes) {
 
     screen->chkDivOld->setChecked(false);
     search();
-    EXPECT_EQ(rowsOf(screen->rgr_SGrid), QStringList{u"50,700"_s}) << "POS 83 counts once unticked";
+    EXPECT_EQ(rowsOf(screen->rgr_SGrid), QStringList{u"50,823"_s}) << "POS 83 counts once unticked";
 
     // Nothing in range: mode 1 still has its one (empty) total and finds "data"; the others say so.
     screen->med_from_sale_date->setText(u"2026-02-01"_s);
@@ -257,7 +259,7 @@ TEST_P(JCS120, ExcelWritesTicketAndDetailPanes) {
     const SheetValues& tickets = book.sheet(1);
     EXPECT_EQ(tickets.texts(tickets.usedRange()),
               (QList<QStringList>{{u"권  종"_s, u"수  량"_s, u"판매금액"_s, u"NET금액"_s, u"VAT금액"_s, u"코드"_s},
-                                  {u"주간권"_s, u"6"_s, u"30000"_s, u"27273"_s, u"2727"_s, u"01"_s},
+                                  {u"주간권"_s, u"7"_s, u"30123"_s, u"36364"_s, u"3636"_s, u"01"_s},
                                   {u"야간권"_s, u"1"_s, u"15000"_s, u"13636"_s, u"1364"_s, u"02"_s}}));
     const SheetValues& detail = book.sheet(2);
     EXPECT_EQ(detail.usedRange().rowCount(), 4);

@@ -18,7 +18,7 @@ protected:
                   {u"ACCEPT_MEMBER_NO"_s, u"9999999999"_s}});
         saleLine({{u"TICKET_KIND"_s, u"02"_s}, {u"UPJANG_CODE"_s, u"5002"_s}, {u"POS_NO"_s, u"02"_s}});
         saleLine({{u"UPJANG_CODE"_s, u"5002"_s}});  // no ticket kind
-        saleLine({{u"TICKET_KIND"_s, u"01"_s}, {u"UPJANG_CODE"_s, u"2001"_s}});
+        saleLine({{u"TICKET_KIND"_s, u"01"_s}, {u"UPJANG_CODE"_s, u"9001"_s}, {u"BILL_NO"_s, u"0009"_s}});  // an unknown outlet
         screen.reset(static_cast<TfrmJCS121*>(ScreenRegistry::create(u"TfrmJCS121"_s)));
         screen->ensureCreated();
     }
@@ -28,10 +28,11 @@ protected:
 };
 
 // The outlets drill down to their ticket kinds and lines; POS 83 counts, a POS number limits all
-// three lists, and a code without its name row shows an empty name (the menu's greatest name).
+// three lists, and a code without its name row shows an empty name (the menu's greatest name);
+// an outlet missing from the outlet table is listed with an empty name.
 TEST_P(JCS121, OutletsDrillDownToKindsAndLines) {
     screen->bbtSearch->click();
-    EXPECT_EQ(rowsOf(screen->rgrGrid), (QStringList{u"5001|리프트|3|30,000|1"_s, u"5002|렌탈|1|10,000|2"_s}));
+    EXPECT_EQ(rowsOf(screen->rgrGrid), (QStringList{u"5001|리프트|3|30,000|1"_s, u"5002|렌탈|1|10,000|2"_s, u"9001||1|10,000|3"_s}));
     EXPECT_EQ(rowsOf(screen->rgrTicketKind),
               (QStringList{u"5001|리프트|01|주간권|2|20,000|9,091|909"_s, u"5001|리프트|77||1|10,000|9,091|909"_s}));
     EXPECT_EQ(rowsOf(screen->rgrSaleDetail),

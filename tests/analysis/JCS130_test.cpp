@@ -103,7 +103,8 @@ TEST_P(JCS130, ModeAndTypeListsCascade) {
 
     screen->rdb_deptinfo->click();
     EXPECT_EQ(screen->lbl_04->text(), u"부   서"_s);
-    EXPECT_EQ(itemsOf(screen->cmb_choiceinfo), (QStringList{u"0034 - 노르벤 FB"_s, u"0035 - 직영 FB"_s}));
+    // Every accounting department with an outlet, whatever the user's outlet types.
+    EXPECT_EQ(itemsOf(screen->cmb_choiceinfo), (QStringList{u"0034 - 노르벤 FB"_s, u"0035 - 직영 FB"_s, u"0051 - 골프운영팀"_s}));
     EXPECT_EQ(itemsOf(screen->cmb_FGubun),
               (QStringList{u"[선택안함]"_s, u"01 - 기타"_s, u"01 - 주류"_s, u"02 - FOOD"_s, u"03 - BEVERAGE"_s}));
     EXPECT_EQ(itemsOf(screen->cmb_MGubun), QStringList{u"[없음]"_s});
@@ -126,8 +127,9 @@ TEST_P(JCS130, ModeAndTypeListsCascade) {
     screen->rdb_upjanginfo->click();
     EXPECT_TRUE(screen->rgr_Grid->isEmpty());
     EXPECT_EQ(screen->lbl_04->text(), u"영 업 장"_s);
-    EXPECT_EQ(itemsOf(screen->cmb_choiceinfo), (QStringList{u"3001 - 노르벤"_s, u"3002 - 라운지"_s, u"3006 - 카페테리아"_s,
-                                                            u"5001 - 리프트"_s, u"5002 - 렌탈"_s}));
+    EXPECT_EQ(itemsOf(screen->cmb_choiceinfo), (QStringList{u"2001 - 클럽하우스"_s, u"3001 - 노르벤"_s, u"3002 - 라운지"_s,
+                                                            u"3006 - 카페테리아"_s, u"5001 - 리프트"_s, u"5002 - 렌탈"_s}));
+    screen->cmb_choiceinfo->setCurrentIndex(1);
     EXPECT_EQ(itemsOf(screen->cmb_FGubun), (QStringList{u"[선택안함]"_s, u"01 - 기타"_s, u"02 - FOOD"_s, u"03 - BEVERAGE"_s}));
     screen->cmb_FGubun->setCurrentIndex(2);
     EXPECT_EQ(itemsOf(screen->cmb_MGubun), (QStringList{u"[선택안함]"_s, u"0201 - 한식"_s, u"0202 - 양식"_s}));
@@ -152,12 +154,12 @@ TEST_P(JCS130, BucketsAndTypePaths) {
           u"0034 - 노르벤 FB|BEVERAGE|[구분없음]|[구분없음]|2|7,000"_s}},
         {true, 0, 2, 0, {u"0034 - 노르벤 FB|기타|[구분없음]|[구분없음]|2|3,000"_s}},
         {true, 1, 0, 0, {u"0035 - 직영 FB|식사|[구분없음]|[구분없음]|1|7,000"_s, u"0035 - 직영 FB|음료|[구분없음]|[구분없음]|3|6,000"_s}},
-        {false, 0, 0, 0,
+        {false, 1, 0, 0,
          {u"3001 - 노르벤|기타|[구분없음]|[구분없음]|1|1,000"_s, u"3001 - 노르벤|FOOD|[구분없음]|[구분없음]|3|27,000"_s,
           u"3001 - 노르벤|BEVERAGE|[구분없음]|[구분없음]|1|4,000"_s}},
-        {false, 0, 2, 0, {u"3001 - 노르벤|FOOD|양식|찌개|3|27,000"_s}},
-        {false, 0, 2, 1, {u"3001 - 노르벤|FOOD|한식|찌개|1|9,000"_s}},
-        {false, 0, 3, 0, {u"3001 - 노르벤|BEVERAGE|[구분없음]|[구분없음]|1|4,000"_s}},
+        {false, 1, 2, 0, {u"3001 - 노르벤|FOOD|양식|찌개|3|27,000"_s}},
+        {false, 1, 2, 1, {u"3001 - 노르벤|FOOD|한식|찌개|1|9,000"_s}},
+        {false, 1, 3, 0, {u"3001 - 노르벤|BEVERAGE|[구분없음]|[구분없음]|1|4,000"_s}},
     };
     for (const auto& c : cases) {
         (c.departments ? screen->rdb_deptinfo : screen->rdb_upjanginfo)->click();

@@ -13,7 +13,7 @@ class JCS150 : public SalesAnalysisTest {
 protected:
     // Bill 0001 of 3001 paid in cash twice and by card; bill 0002 on account (a code not offered
     // as a condition) and with a code missing from the code table; a cancelled refund at 5001; a
-    // payment of an outlet the user may not see and one of the day before.
+    // payment of a golf outlet (listed whatever the user's outlet types) and one of the day before.
     void SetUpAnalysis() override {
         payment({});
         payment({{u"SALE_AMT"_s, qint64(5000)}});
@@ -44,7 +44,7 @@ TEST_P(JCS150, PaymentsPerBillAndCode) {
     EXPECT_FALSE(screen->bbtExcel->isEnabled());
     EXPECT_EQ(screen->cmb_paygubun->count(), 3);
     EXPECT_EQ(screen->cmb_paygubun->itemText(2), u"120 - 신용카드"_s);
-    const QStringList all{u"20260302|3001 - 노르벤|01|0001|현금|15,000"_s, u"20260302|3001 - 노르벤|01|0001|신용카드|20,000"_s,
+    const QStringList all{u"20260302|2001 - 클럽하우스|01|0001|현금|7,000"_s, u"20260302|3001 - 노르벤|01|0001|현금|15,000"_s, u"20260302|3001 - 노르벤|01|0001|신용카드|20,000"_s,
                           u"20260302|3001 - 노르벤|01|0002|외상|3,000"_s, u"20260302|5001 - 리프트|02|0003|현금|-2,000"_s};
     const struct {
         const char* pos;
@@ -54,11 +54,12 @@ TEST_P(JCS150, PaymentsPerBillAndCode) {
         QStringList rows;
     } cases[] = {
         {"", "", 0, "", all},
-        {"01", "", 2, "", {all[1]}},
+        {"01", "", 2, "", {all[2]}},
         {"1", "", 0, "", {}},  // compared as typed
-        {"", "0002", 0, "", {all[2]}},
-        {"", "", 1, "5001", {all[3]}},
-        {"", "", 0, "2001", {}},  // an outlet the user may not see
+        {"", "0002", 0, "", {all[3]}},
+        {"", "", 1, "5001", {all[4]}},
+        {"", "", 0, "2001", {all[0]}},
+        {"", "", 0, "9999", {}},
     };
     for (const auto& c : cases) {
         messages.clear();
@@ -69,7 +70,7 @@ TEST_P(JCS150, PaymentsPerBillAndCode) {
                                                      : QStringList());
     }
     search();
-    EXPECT_EQ(footersOf(screen->rgr_Grid), u"4|||||36,000"_s);
+    EXPECT_EQ(footersOf(screen->rgr_Grid), u"5|||||43,000"_s);
     search(u"1"_s);
     EXPECT_EQ(footersOf(screen->rgr_Grid), u"0|||||0"_s);
 }
@@ -85,7 +86,7 @@ TEST_P(JCS150, DoubleClickShowsTheBill) {
     EXPECT_TRUE(shown.isEmpty());
     search();
     salesDetailPayArgs.fill(u"stale"_s);
-    screen->rgr_GridDblClick(3);
+    screen->rgr_GridDblClick(4);
     EXPECT_EQ(shown, QStringList{u"TfrmJZH010"_s});
     EXPECT_EQ(salesDetailMode, u"60"_s);
     EXPECT_EQ(QStringList(salesDetailPayArgs.begin(), salesDetailPayArgs.end()),
@@ -98,8 +99,9 @@ TEST_P(JCS150, ExcelWritesTheList) {
     ASSERT_EQ(opened.size(), 1);
     const WorkbookReader book(opened.first());
     const SheetValues& sheet = book.sheet(1);
-    EXPECT_EQ(sheet.usedRange().rowCount(), 5);
-    EXPECT_EQ(sheet.texts({1, 1, 2, 6}), (QList<QStringList>{{u"판매일자"_s, u"영 업 장"_s, u"POS"_s, u"BILL"_s, u"결제구분"_s, u"판매금액"_s},
+    EXPECT_EQ(sheet.usedRange().rowCount(), 6);
+    EXPECT_EQ(sheet.texts({1, 1, 3, 6}), (QList<QStringList>{{u"판매일자"_s, u"영 업 장"_s, u"POS"_s, u"BILL"_s, u"결제구분"_s, u"판매금액"_s},
+                                                          {u"20260302"_s, u"2001 - 클럽하우스"_s, u"01"_s, u"0001"_s, u"현금"_s, u"7000"_s},
                                                           {u"20260302"_s, u"3001 - 노르벤"_s, u"01"_s, u"0001"_s, u"현금"_s, u"15000"_s}}));
 }
 

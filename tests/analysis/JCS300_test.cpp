@@ -26,7 +26,7 @@ protected:
         signedReceipt("20240601", "3001", "01", "0001", 45000, bitmap());
         signedReceipt("20240601", "3001", "02", "0002", 60000, {});
         signedReceipt("20240602", "3002", "01", "0003", 70000, {});
-        signedReceipt("20240601", "2001", "01", "0004", 80000, {});  // an outlet the user may not see
+        signedReceipt("20240602", "2001", "01", "0004", 80000, {});  // golf: listed whatever the user's outlet types
         cashReceipt("20240601", "3001", "01", "0005", 30000);
         cashReceipt("20240601", "3002", "01", "0006", -30000);
         screen = open<TfrmJCS300>(u"TfrmJCS300"_s);
@@ -76,14 +76,14 @@ protected:
     std::unique_ptr<TfrmJCS300> screen;
 };
 
-// The card listing with its signature and values; the slip, the signature and the values follow
-// the current row.
+// The card listing with its signature and values; the slip follows the current row, while the
+// signature and the values keep the row that was current after the search.
 TEST_P(JCS300, CardListingFollowsTheCurrentRow) {
     EXPECT_EQ(screen->windowTitle(), u"frmJCS300"_s);
     EXPECT_FALSE(screen->bbtSave->isVisible());
     screen->bbtSearch->click();
-    ASSERT_EQ(screen->rgrGrid->rowCount(), 3);
-    EXPECT_EQ(column(3), (QStringList{u"0001"_s, u"0002"_s, u"0003"_s}));
+    ASSERT_EQ(screen->rgrGrid->rowCount(), 4);
+    EXPECT_EQ(column(3), (QStringList{u"0001"_s, u"0002"_s, u"0004"_s, u"0003"_s}));
     EXPECT_EQ(shownSale(), (QStringList{u"20240601"_s, u"3001"_s, u"45000"_s, u"9410-****-****-0001"_s, u"30000001"_s}));
     EXPECT_TRUE(hasSignature());
 
@@ -95,8 +95,8 @@ TEST_P(JCS300, CardListingFollowsTheCurrentRow) {
     screen->rgrGrid->setCurrentRow(1);
     ASSERT_TRUE(slipRequested(2));
     EXPECT_EQ(lastRequest().params, u"/rp [20240601] [3001] [02] [0002] [Y]"_s);
-    EXPECT_EQ(shownSale(), (QStringList{u"20240601"_s, u"3001"_s, u"60000"_s, u"9410-****-****-0002"_s, u"30000002"_s}));
-    EXPECT_FALSE(hasSignature());  // this receipt has none
+    EXPECT_EQ(shownSale(), (QStringList{u"20240601"_s, u"3001"_s, u"45000"_s, u"9410-****-****-0001"_s, u"30000001"_s}));
+    EXPECT_TRUE(hasSignature());
 
     screen->bbtCancel->click();
     EXPECT_TRUE(shownSale().join(QString()).isEmpty());
@@ -116,7 +116,7 @@ TEST_P(JCS300, CashReceiptsAndBackToCards) {
     screen->bbtCancel->click();
     screen->rbt_check1->setChecked(true);
     screen->bbtSearch->click();
-    EXPECT_EQ(column(3), (QStringList{u"0001"_s, u"0002"_s, u"0003"_s}));
+    EXPECT_EQ(column(3), (QStringList{u"0001"_s, u"0002"_s, u"0004"_s, u"0003"_s}));
 }
 
 // An outlet and a POS narrow the listing to that POS; a POS alone takes it in every outlet.
@@ -129,7 +129,7 @@ TEST_P(JCS300, OutletAndPosConditions) {
     screen->edt_search_upjang_code->clear();
     screen->edt_PosNo->setText(u"01"_s);
     searchAgain();
-    EXPECT_EQ(column(3), (QStringList{u"0001"_s, u"0003"_s}));
+    EXPECT_EQ(column(3), (QStringList{u"0001"_s, u"0004"_s, u"0003"_s}));
 
     screen->edt_PosNo->clear();
     screen->med_to_sale_date->setText(u"2024-06-01"_s);

@@ -21,7 +21,7 @@ TEST(CardNumber, DigitsBetweenTheFirstSixAndTheLastFourAreMasked) {
     EXPECT_EQ(MaskCardNumber(QString()), QString());
 }
 
-// The bills of 2026-12-05, compared both ways (voided rows keep their amounts and take no part).
+// The bills of 2026-12-05: line totals against payment totals, every row counted.
 class JCS400 : public LedgerTest {
 protected:
     void SetUpWorld() override {
@@ -37,11 +37,11 @@ protected:
         payment(d, "5004", "01", "0005", "000", 1, 5000);
         payment(d, "5001", "01", "0005", "120", 1, 5000);
         payment(d, "5001", "01", "0005", "000", 2, -5000);
-        line(d, "3036", "01", "0006", 1, 5000, {{u"SALE_YN"_s, u"N"_s}});  // a voided line and a standing one
+        line(d, "3036", "01", "0006", 1, 5000, {{u"SALE_YN"_s, u"N"_s}});  // a voided line counts too
         line(d, "3036", "01", "0006", 2, 10000);
         payment(d, "3036", "01", "0006", "110", 1, 10000);
         line(d, "3001", "01", "0007", 1, 9000);  // an outlet left out of the comparison
-        line(d, "2001", "01", "0008", 1, 9000);  // an outlet the user may not see
+        line(d, "2001", "01", "0008", 1, 9000);  // an outlet type the user's project rows leave out
         line("20261204", "3036", "01", "0009", 1, 9000);  // another day
         insert(u"IA030CS"_s, {{u"SALE_DATE"_s, u"20261205"_s}, {u"UPJANG_CODE"_s, u"3036"_s}, {u"SALE_YN"_s, u"N"_s},
                               {u"CARD_NO"_s, u"9410-1234-5678-9012"_s}, {u"AGREE_NO"_s, u"31000001"_s}, {u"SALE_AMT"_s, -20000}});
@@ -72,18 +72,22 @@ KAVO_DB_TEST_SUITE(JCS400);
 
 TEST_P(JCS400, ListsTheBillsWhoseLinesAndPaymentsDiffer) {
     EXPECT_EQ(screen->med_sale_date->text(), u"2026-12-05"_s);  // today when shown
-    EXPECT_TRUE(screen->bbtSave->isHidden());
-    EXPECT_TRUE(screen->bbtDelete->isHidden());
+    EXPECT_FALSE(screen->bbtSave->isHidden());  // the base's buttons stay on the bar
+    EXPECT_FALSE(screen->bbtDelete->isHidden());
     search();
+    // Payments without lines (0004, the physical side of 0005) are never listed.
     EXPECT_EQ(listed(screen->rgrGrid, {u"UPJANG_CODE"_s, u"BILL_NO"_s, u"AMT"_s}),
-              (QStringList{u"3036 0002 30000"_s, u"3036 0003 12000"_s, u"3036 0004 "_s}));
+              (QStringList{u"2001 0008 9000"_s, u"3036 0002 30000"_s, u"3036 0003 12000"_s, u"3036 0006 15000"_s}));
+    EXPECT_TRUE(screen->rgrIA020MS->isEmpty());
     // The current bill's rows, and the day's card cancels with the card number masked.
+    screen->rgrGrid->setCurrentRow(1);
+    screen->rgrGridRowChange();
     EXPECT_EQ(listed(screen->rgrIA020MS, {u"PAY_CODE"_s, u"SALE_AMT"_s}), QStringList{u"120 20000"_s});
     EXPECT_EQ(listed(screen->rgrIA030MS, {u"AGREE_NO"_s}), QStringList{u"30000002"_s});
     EXPECT_EQ(listed(screen->rgrIA030CS, {u"UPJANG_NAME"_s, u"CARD_NO"_s, u"SALE_AMT"_s}),
               QStringList{u"파로니아 9410-12**-****-9012 -20000"_s});
 
-    screen->rgrGrid->setCurrentRow(1);
+    screen->rgrGrid->setCurrentRow(2);
     screen->rgrGridRowChange();
     EXPECT_EQ(listed(screen->rgrIA010MS, {u"BILL_NO"_s, u"SALE_AMT"_s}), QStringList{u"0003 12000"_s});
     EXPECT_TRUE(screen->rgrIA020MS->isEmpty());
@@ -92,30 +96,32 @@ TEST_P(JCS400, ListsTheBillsWhoseLinesAndPaymentsDiffer) {
     for (const DataGrid* g : {screen->rgrGrid, screen->rgrIA010MS, screen->rgrIA030CS}) EXPECT_TRUE(g->isEmpty());
 }
 
-// No writes nothing; Yes cancels the current bill's payment and card approval and lists again;
-// a failure is rolled back and shown.
+// No writes nothing but still refreshes; Yes cancels the current bill's payment and card
+// approval and lists again; a failure is rolled back and shown.
 TEST_P(JCS400, CancelOfABillsPayments) {
     search();
+    screen->rgrGrid->setCurrentRow(1);
     const QStringList before = rows(u"SELECT BILL_NO, PAY_CODE, SALE_YN FROM IA020MS ORDER BY 1, 2"_s);
     messages.answer({false});
     screen->bbtCreditCancel->click();
     EXPECT_EQ(messages.questions(), QStringList{kWarning});
     EXPECT_EQ(rows(u"SELECT BILL_NO, PAY_CODE, SALE_YN FROM IA020MS ORDER BY 1, 2"_s), before);
-    EXPECT_TRUE(screen->stbMessage->text(1).isEmpty());
+    EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
+    EXPECT_EQ(screen->rgrGrid->rowCount(), 4);
 
+    screen->rgrGrid->setCurrentRow(1);
     messages.answer({true});
     screen->bbtCreditCancel->click();
     EXPECT_EQ(rows(u"SELECT BILL_NO, SALE_YN, U_EMP_NO FROM IA020MS WHERE SALE_YN = 'N'"
                    " UNION ALL SELECT BILL_NO, SALE_YN, 'card' FROM IA030MS WHERE SALE_YN = 'N'"_s),
               (QStringList{u"0002|N|S1"_s, u"0002|N|card"_s}));
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM IA020MS WHERE SALE_YN = 'N'"_s), QStringList{u"1"_s});
-    EXPECT_EQ(screen->rgrGrid->cellText(0, u"BILL_NO"_s), u"0002"_s);  // now lines without a payment
-    EXPECT_TRUE(screen->rgrIA020MS->cellText(0, u"SALE_YN"_s) == u"N"_s);
+    EXPECT_EQ(screen->rgrGrid->cellText(1, u"BILL_NO"_s), u"0002"_s);  // the cancelled payment still counts
     EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
 
     exec(u"INSERT INTO KE020MS (SALE_DATE, UPJANG_CODE, CLOSE_YN) VALUES ('20261205', '3036', 'Y')"_s);
     payment("20261205", "3036", "01", "0003", "110", 1, 1000);
-    screen->rgrGrid->setCurrentRow(1);
+    screen->rgrGrid->setCurrentRow(2);
     messages.clear();
     messages.answer({true});
     screen->bbtCreditCancel->click();

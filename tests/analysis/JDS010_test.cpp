@@ -30,13 +30,15 @@ protected:
     //   0003 (3001/01, E999)  one line without a number, one of member 9000…01  -> free
     //   0004 (3001/01, E102)  lines without numbers                              -> other
     // 0003 names an unknown event and an unknown seller. Not listed: a payment of an ordinary
-    // member, one of the next day and one of an outlet the user may not see. The banquet POS of
-    // 3100 sells for 3101: each has a payment charged to the event 4100000001.
+    // member, one of the next day and one of another outlet. The POS of 3001 sells for 3001
+    // itself; the banquet POS of 3100 sells for 3101: each has a payment charged to the event
+    // 4100000001.
     void SetUpDb() override {
         exec(u"INSERT INTO ZA120MS (EMP_NO, PROJECT_ID, TEAM_CODE) VALUES ('E001', 'KAVO_J', '30'), ('E001', 'KAVO_X', '40')"_s);
         exec(u"INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE, USE_YN) VALUES ('3001', '노르벤 레스토랑', '30', 'Y'), "
              "('3002', '라운지 바', '40', 'Y'), ('3100', '연회 POS', '30', 'Y'), ('3101', '그랜드홀', '30', 'Y')"_s);
-        exec(u"INSERT INTO JA020MS (UPJANG_CODE, POS_NO, MULTI_UPJANG_CODE, MULTI_POS_NO) VALUES ('3100', '01', '3101', '01')"_s);
+        exec(u"INSERT INTO JA020MS (UPJANG_CODE, POS_NO, MULTI_UPJANG_CODE, MULTI_POS_NO) VALUES ('3001', '01', '3001', '01'), "
+             "('3100', '01', '3101', '01')"_s);
         exec(u"INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME) VALUES ('Z0016', '110', '현금'), ('Z0016', '150', '단체후불')"_s);
         exec(u"INSERT INTO ZA010MS (EMP_NO, EMP_NAME) VALUES ('E101', '김수납'), ('E102', '이판매')"_s);
         exec(u"INSERT INTO FA010MS (EVENT_NO, EVENT_NAME, MEMBER_NO, MARKET_CODE, DATE_FROM) VALUES "
@@ -165,8 +167,8 @@ TEST_P(JDS010, DetailShowsTheOutletsOwnLines) {
     EXPECT_TRUE(messages.infos().isEmpty());
 }
 
-// The print lists the searched outlet and the outlets its POS sell for, payments without known
-// names included, and totals what it prints; F11 previews, the print button prints.
+// The print lists the outlets the searched outlet's POS sell for, only payments whose names are
+// all known, and totals what it prints; F11 previews, the print button prints.
 TEST_P(JDS010, PrintsTheSearchedOutletAndItsSellingOutlets) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"jdp010.pdf"_s);
@@ -186,8 +188,8 @@ TEST_P(JDS010, PrintsTheSearchedOutletAndItsSellingOutlets) {
     EXPECT_TRUE(hasText(page, u"[ 조회기간 : 2026-03-02 ~ 2026-03-02 ]"_s));
     EXPECT_TRUE(hasText(page, u"[ 조회조건 : 영업장 - 3001 ]"_s));
     EXPECT_TRUE(hasText(page, u"노르벤 레스토랑(3001)"_s));
-    EXPECT_TRUE(hasText(page, u"0003 현금 5,000 4100000099"_s));
-    EXPECT_TRUE(hasText(page, u"합계 1,220,000"_s));
+    EXPECT_FALSE(hasText(page, u"4100000099"_s));  // an unknown event and seller: not printed
+    EXPECT_TRUE(hasText(page, u"합계 1,215,000"_s));
     EXPECT_TRUE(hasText(page, u"1 / 1"_s));
     EXPECT_TRUE(hasText(page, u"JDP010"_s));
 
@@ -198,9 +200,9 @@ TEST_P(JDS010, PrintsTheSearchedOutletAndItsSellingOutlets) {
     pages = pdfPageTexts(pdf);
     ASSERT_EQ(pages.size(), 1);
     page = compact(pages[0]);
-    EXPECT_TRUE(hasText(page, u"연회 POS(3100)"_s));
+    EXPECT_FALSE(hasText(page, u"연회 POS(3100)"_s));  // the map names only the selling outlet
     EXPECT_TRUE(hasText(page, u"그랜드홀(3101)"_s));
-    EXPECT_TRUE(hasText(page, u"합계 500,000"_s));
+    EXPECT_TRUE(hasText(page, u"합계 300,000"_s));
 }
 
 // Many payments run over several pages, each numbered against the total.
@@ -221,7 +223,7 @@ TEST_P(JDS010, PrintNumbersEveryPage) {
     const QString total = QString::number(pages.size());
     EXPECT_TRUE(hasText(compact(pages.first()), u"1 / "_s + total));
     EXPECT_TRUE(hasText(compact(pages.last()), total + u" / "_s + total));
-    EXPECT_TRUE(hasText(compact(pages.last()), u"합계 1,310,000"_s));
+    EXPECT_TRUE(hasText(compact(pages.last()), u"합계 1,305,000"_s));
 }
 
 // Each visible column in the sheet column of its place, a hidden one leaving its column empty;

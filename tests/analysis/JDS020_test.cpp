@@ -9,12 +9,12 @@
 
 using namespace Qt::StringLiterals;
 
-TEST(JDS020Number, ChangeNumberIsTenCharactersWithoutBlanks) {
+TEST(JDS020Number, ChangeNumberIsTenCharactersOfAnyKind) {
     const struct {
         const char* text;
         bool valid;
-    } cases[] = {{"4100000002", true}, {"410000002", false}, {"41000000021", false}, {"          ", false},
-                 {"41000 0002", false}, {"", false}};
+    } cases[] = {{"4100000002", true}, {"410000002", false}, {"41000000021", false}, {"          ", true},
+                 {"41000 0002", true}, {"", false}};
     for (const auto& c : cases) EXPECT_EQ(TfrmJDS020::IsChangeNumber(QLatin1String(c.text)), c.valid) << c.text;
 }
 
@@ -62,9 +62,16 @@ TEST_P(JDS020, MovesEveryListedLineToTheNewNumber) {
     EXPECT_EQ(screen->rgrGrid->cellText(0, u"SALE_TIME"_s), u"오전 09:30"_s);
     EXPECT_EQ(screen->rgrGrid->cellText(2, u"UPJANG_NAME"_s), u"리프트"_s);
 
-    screen->edt_Change_MemNo->setText(u"          "_s);
+    screen->edt_Change_MemNo->setText(u"410000002"_s);
     screen->bbtSave->click();
     EXPECT_EQ(messages.infos(), QStringList{u"변경번호 입력이 올바르지 않습니다. 확인하세요."_s});
+
+    // Ten blanks pass the screen; the save refuses to move the lines to no number at all.
+    messages.clear();
+    screen->edt_Change_MemNo->setText(u"          "_s);
+    messages.answer({true});
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.errors().value(0), u"자료를 저장하지 못했습니다.\r\r에러내용:\r[변경번호] 는 필수 입력 항목입니다."_s);
 
     // A number nobody registered is refused by the save, which writes nothing.
     messages.clear();
@@ -97,4 +104,18 @@ TEST_P(JDS020, CancelAfterASearchAsks) {
     screen->bbtCancel->click();
     EXPECT_EQ(messages.questions(), QStringList{u"변경된 자료가 있습니다. 정말 취소하시겠습니까?"_s});
     EXPECT_EQ(screen->rgrGrid->rowCount(), 3);
+}
+
+// A day whose close is done cannot be changed: the save is refused and writes nothing.
+TEST_P(JDS020, ClosedDayIsRefused) {
+    exec(u"INSERT INTO KE020MS (SALE_DATE, UPJANG_CODE, CLOSE_YN) VALUES ('20261202', '5001', 'Y')"_s);
+    screen->edt_Event_No->setText(u"4100000001"_s);
+    screen->bbtSearch->click();
+    ASSERT_EQ(screen->rgrGrid->rowCount(), 3);
+    screen->edt_Change_MemNo->setText(u"4100000002"_s);
+    messages.answer({true});
+    screen->bbtSave->click();
+    const QString reason = u"당일, 마감정산이 완료된 업장입니다.\r수정 작업이 불가능합니다."_s;
+    EXPECT_EQ(messages.errors().value(0), u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + reason);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM IA010MS WHERE ACCEPT_MEMBER_NO = '4100000001'"_s), QStringList{u"4"_s});
 }

@@ -31,8 +31,8 @@ class JDS030 : public DbTest {
 protected:
     // Package sales of 2 March at the package outlet 5097: the ski package twice on bill 9001 of
     // POS 01 (its lift part once under the member 9000000001), the spa package on bill 9002 of
-    // POS 02. Never listed: a line whose package code is not four characters, a line of another
-    // day, and a package of an outlet the user may not see.
+    // POS 02, and a partner package on POS 03 (listed whatever the user's outlet types). Never
+    // listed: a line whose package code is not four characters and a line of another day.
     void SetUpDb() override {
         exec(u"INSERT INTO ZA120MS (EMP_NO, PROJECT_ID, TEAM_CODE) VALUES ('E001', 'KAVO_J', '50'), ('E001', 'KAVO_J', '30')"_s);
         exec(u"INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE, USE_YN) VALUES ('5097', '패키지', '50', 'Y'), "
@@ -82,7 +82,8 @@ KAVO_DB_TEST_SUITE(JDS030);
 TEST_P(JDS030, ListsPackagesAndTheLinesOfTheCurrentOne) {
     EXPECT_EQ(screen->med_sale_date->text(), u"2026-03-02"_s);
     search("");
-    EXPECT_EQ(shownRows(screen->rgrGrid), (QStringList{u"패키지|스키 패키지|01|9001|220,000"_s, u"패키지|스파 패키지|02|9002|50,000"_s}));
+    EXPECT_EQ(shownRows(screen->rgrGrid), (QStringList{u"패키지|스키 패키지|01|9001|220,000"_s, u"패키지|스파 패키지|02|9002|50,000"_s,
+                                                       u"제휴 패키지||03|9003|90,000"_s}));
     EXPECT_EQ(shownRows(screen->rgrDetail), (QStringList{u"푸드코트|점심|||1|25,000"_s, u"사우나|사우나|9000000001|박지훈|1|15,000"_s,
                                                          u"리프트|주간권|||1|90,000"_s, u"리프트|주간권|9000000001|박지훈|1|90,000"_s}));
     screen->rgrGrid->setCurrentRow(1);
@@ -102,15 +103,17 @@ TEST_P(JDS030, ListsPackagesAndTheLinesOfTheCurrentOne) {
 }
 
 // The number keeps only lines sold under it in both grids; package outlet and POS narrow the
-// list (a POS typed as one digit included); nothing found leaves both grids empty.
+// list (the POS compared as typed); nothing found leaves both grids empty.
 TEST_P(JDS030, ConditionsNarrowBothGrids) {
     search("9000000001");
     EXPECT_EQ(shownRows(screen->rgrGrid), (QStringList{u"패키지|스키 패키지|01|9001|105,000"_s, u"패키지|스파 패키지|02|9002|30,000"_s}));
     EXPECT_EQ(shownRows(screen->rgrDetail), (QStringList{u"사우나|사우나|9000000001|박지훈|1|15,000"_s,
                                                          u"리프트|주간권|9000000001|박지훈|1|90,000"_s}));
-    search("", "5097", "2");
+    search("", "5097", "02");
     EXPECT_EQ(shownRows(screen->rgrGrid), QStringList{u"패키지|스파 패키지|02|9002|50,000"_s});
-    search("", "5098");
+    search("", "5097", "2");
+    EXPECT_EQ(screen->rgrGrid->rowCount(), 0);
+    search("", "5099");
     EXPECT_EQ(screen->rgrGrid->rowCount(), 0);
     EXPECT_EQ(screen->rgrDetail->rowCount(), 0);
     EXPECT_EQ(screen->stbMessage->text(1), u"조회할 내용이 없습니다."_s);

@@ -117,12 +117,13 @@ TEST(TargetScreen, DefaultYearTitleAndMonthGroupsOfTheViews) {
 
 namespace {
 
-// Fiscal year 2011 (July 2010 to June 2011). The user sees outlet types 30 and 50 of the module.
+// Fiscal year 2011 (July 2010 to June 2011). Every outlet is listed, whatever the user's types.
+//   1001: sales in August 2010 (an outlet type the user's project rows leave out)
 //   3001: sales in July 2010 and January 2011; targets for July, October (no sales) and January
 //   3002: sales only in March 2010 (the first calendar year, outside the fiscal year)
 //   3003: out of use; a November target and no sales
 //   5001: sales in February 2011
-//   1001 (type of another project) and 9999 (unknown) have sales that are never shown
+//   9999 (unknown outlet) has sales that are never shown
 class MonthlyTargets : public DbTest {
 protected:
     void SetUpDb() override {
@@ -231,29 +232,30 @@ protected:
 TEST_P(MonthlyTargets, FiscalYearShowsTargetsBesideTheSalesOfBothCalendarYears) {
     search("2011");
     EXPECT_TRUE(messages.log().isEmpty());
-    // 3002 sold in the first calendar year only; 3003 has a target and no sales; 1001 and 9999
-    // are not shown.
-    ASSERT_EQ(outlets(), (QStringList{u"3001-노르벤"_s, u"3002-라운지 바"_s, u"3003-뷔페"_s, u"5001-리프트"_s}));
+    // 3002 sold in the first calendar year only; 3003 has a target and no sales and is left out,
+    // as is 9999, missing from the outlet table.
+    ASSERT_EQ(outlets(), (QStringList{u"1001-호텔 프런트"_s, u"3001-노르벤"_s, u"3002-라운지 바"_s, u"5001-리프트"_s}));
 
-    EXPECT_EQ(figure(0, kJuly, Screen::Sales), u"1,000,000|1,000,000|100% 목표 달성"_s);
-    EXPECT_EQ(figure(0, kJuly, Screen::Users), u"5|3|-2"_s);  // 2 + 1; a line without its foreign count adds nothing
-    EXPECT_EQ(figure(0, kJuly, Screen::Visitors), u"4|4|0"_s);
-    EXPECT_EQ(figure(0, kOctober, Screen::Sales), u"700,000|0|-"_s);  // a target without sales still shows
-    EXPECT_EQ(figure(0, kJanuary, Screen::Sales), u"1,000,000|900,000|10% 목표 미달"_s);
-    EXPECT_EQ(figure(0, kJanuary, Screen::Users), u"0|4|-"_s);
-    EXPECT_EQ(figure(0, kAugust, Screen::Sales), u"0|0|-"_s);
-    EXPECT_EQ(figure(0, kPeriod, Screen::Sales), u"2,700,000|1,900,000|30% 목표 미달"_s);  // 70.37 %
-    EXPECT_EQ(figure(0, kPeriod, Screen::Users), u"15|7|-8"_s);
-    EXPECT_EQ(figure(1, kPeriod, Screen::Sales), u"0|0|-"_s);
-    EXPECT_EQ(figure(2, kNovember, Screen::Sales), u"300,000|0|-"_s);
+    EXPECT_EQ(figure(1, kJuly, Screen::Sales), u"1,000,000|1,000,000|100% 목표 달성"_s);
+    EXPECT_EQ(figure(1, kJuly, Screen::Users), u"5|3|-2"_s);  // 2 + 1; a line without its foreign count adds nothing
+    EXPECT_EQ(figure(1, kJuly, Screen::Visitors), u"4|4|0"_s);
+    EXPECT_EQ(figure(1, kOctober, Screen::Sales), u"0|0|-"_s);  // a stored target without sales shows 0
+    EXPECT_EQ(figure(1, kOctober, Screen::Visitors), u"0|0|-"_s);
+    EXPECT_EQ(figure(1, kJanuary, Screen::Sales), u"1,000,000|900,000|10% 목표 미달"_s);
+    EXPECT_EQ(figure(1, kJanuary, Screen::Users), u"0|4|-"_s);
+    EXPECT_EQ(figure(1, kAugust, Screen::Sales), u"0|0|-"_s);
+    EXPECT_EQ(figure(1, kPeriod, Screen::Sales), u"2,000,000|1,900,000|5% 목표 미달"_s);
+    EXPECT_EQ(figure(1, kPeriod, Screen::Users), u"5|7|2"_s);
+    EXPECT_EQ(figure(0, kAugust, Screen::Sales), u"0|1,000|-"_s);
+    EXPECT_EQ(figure(2, kPeriod, Screen::Sales), u"0|0|-"_s);
     EXPECT_EQ(figure(3, kFebruary, Screen::Sales), u"0|500,000|-"_s);  // no target: the total still shows
     EXPECT_EQ(figure(3, kPeriod, Screen::Sales), u"0|500,000|-"_s);
 
     EXPECT_EQ(grid().footerText(0, 0), u"월 별 대 비"_s);
     EXPECT_EQ(footer(kJuly, Screen::Sales), u"1,000,000|1,000,000|100% 목표 달성"_s);
     EXPECT_EQ(footer(kFebruary, Screen::Sales), u"0|500,000|-"_s);
-    EXPECT_EQ(footer(kPeriod, Screen::Sales), u"3,000,000|2,400,000|20% 목표 미달"_s);
-    EXPECT_EQ(footer(kPeriod, Screen::Visitors), u"57|11|-46"_s);
+    EXPECT_EQ(footer(kPeriod, Screen::Sales), u"2,000,000|2,401,000|20% 초과 달성"_s);  // 120.05 %
+    EXPECT_EQ(footer(kPeriod, Screen::Visitors), u"7|12|5"_s);
 
     EXPECT_FALSE(screen->bbtSave->isEnabled());
     EXPECT_TRUE(screen->bbtExcel->isEnabled());
@@ -265,9 +267,9 @@ TEST_P(MonthlyTargets, FiscalYearShowsTargetsBesideTheSalesOfBothCalendarYears) 
 
 TEST_P(MonthlyTargets, QuarterViewsReadTheirOwnMonths) {
     search("2011", 1);  // July to September 2010
-    EXPECT_EQ(outlets(), QStringList{u"3001-노르벤"_s});
-    EXPECT_EQ(figure(0, kPeriod, Screen::Sales), u"1,000,000|1,000,000|100% 목표 달성"_s);
-    EXPECT_EQ(figure(0, kPeriod, Screen::Users), u"5|3|-2"_s);
+    EXPECT_EQ(outlets(), (QStringList{u"1001-호텔 프런트"_s, u"3001-노르벤"_s}));
+    EXPECT_EQ(figure(1, kPeriod, Screen::Sales), u"1,000,000|1,000,000|100% 목표 달성"_s);
+    EXPECT_EQ(figure(1, kPeriod, Screen::Users), u"5|3|-2"_s);
 
     search("2011", 3);  // January to March 2011
     EXPECT_EQ(outlets(), (QStringList{u"3001-노르벤"_s, u"5001-리프트"_s}));
@@ -276,9 +278,9 @@ TEST_P(MonthlyTargets, QuarterViewsReadTheirOwnMonths) {
     EXPECT_EQ(figure(0, kJuly, Screen::Sales), u"0|0|-"_s);
     EXPECT_EQ(footer(kPeriod, Screen::Sales), u"1,000,000|1,400,000|40% 초과 달성"_s);
 
-    search("2011", 2);  // October to December 2010: targets without sales
-    EXPECT_EQ(outlets(), (QStringList{u"3001-노르벤"_s, u"3003-뷔페"_s}));
-    EXPECT_EQ(figure(1, kPeriod, Screen::Visitors), u"30|0|-"_s);
+    search("2011", 2);  // October to December 2010: targets without sales are not shown
+    EXPECT_TRUE(grid().isEmpty());
+    EXPECT_EQ(messages.infos(), QStringList{kNotFound});
 }
 
 TEST_P(MonthlyTargets, NothingFoundThenCancelBackToSearchMode) {
@@ -302,7 +304,7 @@ TEST_P(MonthlyTargets, NothingFoundThenCancelBackToSearchMode) {
 TEST_P(MonthlyTargets, NewRowsListTheOutletsInUseWithZeros) {
     search("2011");
     screen->bbtAdd->click();
-    EXPECT_EQ(outlets(), (QStringList{u"3001-노르벤"_s, u"3002-라운지 바"_s, u"5001-리프트"_s}));
+    EXPECT_EQ(outlets(), (QStringList{u"1001-호텔 프런트"_s, u"3001-노르벤"_s, u"3002-라운지 바"_s, u"5001-리프트"_s}));
     EXPECT_EQ(figure(0, kJuly, Screen::Sales), u"0|0|-"_s);
     EXPECT_EQ(figure(2, kPeriod, Screen::Visitors), u"0|0|-"_s);
     EXPECT_EQ(footer(kJuly, Screen::Sales), u"0|0|-"_s);
@@ -317,19 +319,19 @@ TEST_P(MonthlyTargets, NewRowsListTheOutletsInUseWithZeros) {
 
 TEST_P(MonthlyTargets, EditedTargetsAreRoundedAndTheComparisonsFollow) {
     search("2011");
-    type(0, kAugust, Screen::Sales, u"1234567.6"_s);
+    type(1, kAugust, Screen::Sales, u"1234567.6"_s);
     grid().post();
-    EXPECT_EQ(cell(0, kAugust, Screen::Sales, Screen::Target), u"1,234,568"_s);
-    EXPECT_EQ(figure(0, kPeriod, Screen::Sales), u"3,934,568|1,900,000|52% 목표 미달"_s);
-    EXPECT_EQ(footer(kAugust, Screen::Sales), u"1,234,568|0|-"_s);
+    EXPECT_EQ(cell(1, kAugust, Screen::Sales, Screen::Target), u"1,234,568"_s);
+    EXPECT_EQ(figure(1, kPeriod, Screen::Sales), u"3,234,568|1,900,000|41% 목표 미달"_s);  // 58.74 %
+    EXPECT_EQ(footer(kAugust, Screen::Sales), u"1,234,568|1,000|100% 목표 미달"_s);
     EXPECT_TRUE(screen->bbtSave->isEnabled());
 
-    type(0, kJuly, Screen::Sales, u"0"_s);
-    type(0, kJuly, Screen::Users, QString());
+    type(1, kJuly, Screen::Sales, u"0"_s);
+    type(1, kJuly, Screen::Users, QString());
     grid().post();
-    EXPECT_EQ(figure(0, kJuly, Screen::Sales), u"0|1,000,000|-"_s);  // back to "-"
-    EXPECT_EQ(figure(0, kJuly, Screen::Users), u"0|3|-"_s);          // emptied: 0
-    EXPECT_EQ(footer(kPeriod, Screen::Users), u"40|12|-28"_s);
+    EXPECT_EQ(figure(1, kJuly, Screen::Sales), u"0|1,000,000|-"_s);  // back to "-"
+    EXPECT_EQ(figure(1, kJuly, Screen::Users), u"0|3|-"_s);          // emptied: 0
+    EXPECT_EQ(footer(kPeriod, Screen::Users), u"0|13|-"_s);
 }
 
 // A save from a quarter view writes the month the user changed; the months outside the quarter
@@ -356,12 +358,13 @@ TEST_P(MonthlyTargets, SaveFromAQuarterViewLeavesTheOtherMonths) {
 }
 
 // New rows show zeros whatever is stored: only what the user typed is written, under the month
-// keys of the fiscal year.
+// keys of the fiscal year, and every other stored target of an edited month stays.
 TEST_P(MonthlyTargets, SaveWritesTheEditedMonthsUnderTheirKeys) {
     search("2011");
     screen->bbtAdd->click();
-    for (int m = 0; m < TargetFigures::kMonths; ++m) type(1, m, Screen::Sales, QString::number(1000 * (m + 1)));
-    type(0, kAugust, Screen::Visitors, u"12"_s);
+    for (int m = 0; m < TargetFigures::kMonths; ++m) type(2, m, Screen::Sales, QString::number(1000 * (m + 1)));
+    type(1, kAugust, Screen::Visitors, u"12"_s);
+    type(1, kJuly, Screen::Sales, u"1500000"_s);  // July's users and visitors targets stay 5 and 4
     grid().post();
 
     messages.answer({false});
@@ -379,15 +382,15 @@ TEST_P(MonthlyTargets, SaveWritesTheEditedMonthsUnderTheirKeys) {
     EXPECT_EQ(stored(u"3002"_s), expected);
     EXPECT_EQ(expected.first().left(8), u"20100701"_s);
     EXPECT_EQ(expected.last().left(8), u"20110601"_s);
-    EXPECT_EQ(stored(u"3001"_s), (QStringList{u"20100701:1000000/5/4"_s, u"20100801:0/0/12"_s, u"20101001:700000/10/20"_s,
+    EXPECT_EQ(stored(u"3001"_s), (QStringList{u"20100701:1500000/5/4"_s, u"20100801:0/0/12"_s, u"20101001:700000/10/20"_s,
                                               u"20110101:1000000/0/3"_s, u"20110701:55/5/5"_s}));
 }
 
 TEST_P(MonthlyTargets, FailedSaveIsRolledBackAndReported) {
     search("2011");
     screen->bbtAdd->click();
-    type(0, kJuly, Screen::Sales, u"5"_s);
-    type(1, kJuly, Screen::Sales, u"7"_s);
+    type(1, kJuly, Screen::Sales, u"5"_s);
+    type(2, kJuly, Screen::Sales, u"7"_s);
     grid().post();
     exec(u"DELETE FROM JA010MS WHERE UPJANG_CODE = '3002'"_s);  // gone from another workstation
 
@@ -398,7 +401,7 @@ TEST_P(MonthlyTargets, FailedSaveIsRolledBackAndReported) {
               u"자료를 저장하지 못했습니다.\r\r에러내용:\r영업장 [3002] 이(가) 등록되어 있지 않습니다."_s);
     EXPECT_EQ(stored(u"3001"_s).first(), u"20100701:1000000/5/4"_s);
     EXPECT_FALSE(db().inTransaction());
-    EXPECT_EQ(cell(0, kJuly, Screen::Sales, Screen::Target), u"5"_s);
+    EXPECT_EQ(cell(1, kJuly, Screen::Sales, Screen::Target), u"5"_s);
 }
 
 TEST_P(MonthlyTargets, ExcelSheetHoldsTheGridUnderFourTitleRows) {
@@ -414,12 +417,13 @@ TEST_P(MonthlyTargets, ExcelSheetHoldsTheGridUnderFourTitleRows) {
                                                            {QString(), u"당 월 대 비"_s, u"대   비"_s, u"대   비"_s}}));
     EXPECT_EQ(sheet.text(1, 35), u"6 월"_s);
     EXPECT_EQ(sheet.texts({1, 38, 4, 38}), (QList<QStringList>{{u"기 간 집 계"_s}, {u"목표 년 누계"_s}, {u"월별 년 누계"_s}, {u"년 누계 대비"_s}}));
-    // Record 0 in rows 5 to 7: the outlet, then July's figures as the grid shows them.
-    EXPECT_EQ(sheet.texts({5, 1, 7, 4}), (QList<QStringList>{{u"3001-노르벤"_s, u"1000000"_s, u"5"_s, u"4"_s},
-                                                           {QString(), u"1000000"_s, u"3"_s, u"4"_s},
-                                                           {QString(), u"100% 목표 달성"_s, u"-2"_s, u"0"_s}}));
-    EXPECT_EQ(sheet.cell(5, 2).type, CellValue::Type::Number);
-    EXPECT_EQ(sheet.text(8, 1), u"3002-라운지 바"_s);
+    // Record 1 in rows 8 to 10: the outlet, then July's figures as the grid shows them.
+    EXPECT_EQ(sheet.text(5, 1), u"1001-호텔 프런트"_s);
+    EXPECT_EQ(sheet.texts({8, 1, 10, 4}), (QList<QStringList>{{u"3001-노르벤"_s, u"1000000"_s, u"5"_s, u"4"_s},
+                                                            {QString(), u"1000000"_s, u"3"_s, u"4"_s},
+                                                            {QString(), u"100% 목표 달성"_s, u"-2"_s, u"0"_s}}));
+    EXPECT_EQ(sheet.cell(8, 2).type, CellValue::Type::Number);
+    EXPECT_EQ(sheet.text(11, 1), u"3002-라운지 바"_s);
     EXPECT_EQ(sheet.text(5 + 3 * 3 + 2, 40), u"-"_s);  // the last record's period visitors comparison
 }
 

@@ -191,7 +191,7 @@ TEST_P(Launchers, UnusableConditionsAreRefused) {
     EXPECT_TRUE(server.requestLines().isEmpty());
 }
 
-// The pick button lists the outlets of its statement that the user may see; F1 and Enter in the
+// The pick button lists the outlets of its statement, whatever the user's types; F1 and Enter in the
 // field and the number field look up their own lists.
 TEST_P(Launchers, PickButtonsAndLookUps) {
     auto sauna = open(u"TfrmJCS180"_s);
@@ -212,7 +212,7 @@ TEST_P(Launchers, PickButtonsAndLookUps) {
     auto lift = open(u"TfrmJCS170"_s);
     listed.clear();
     child<TPopupBtn>(lift.get(), "sbt_upjang_code")->click();
-    EXPECT_EQ(listed, (QStringList{u"3001"_s, u"3002"_s, u"3036"_s, u"4053"_s, u"5001"_s, u"5002"_s}));
+    EXPECT_EQ(listed, (QStringList{u"2001"_s, u"3001"_s, u"3002"_s, u"3036"_s, u"4053"_s, u"5001"_s, u"5002"_s}));
     QLineEdit* code = child<QLineEdit>(lift.get(), "edt_upjang_code");
     code->setText(u"3036"_s);
     code->setFocus();
@@ -294,7 +294,7 @@ protected:
 };
 
 // The summary under the menu-class reports: per outlet name and menu class, for the outlet (or
-// every visible one), a line whose menu row is gone counted without a class.
+// every one), a line whose menu row is gone counted without a class.
 TEST_P(LauncherGrids, MenuClassSummaryLiesUnderTheReport) {
     line({{u"BILL_SEQ"_s, 1}, {u"SALE_QTY"_s, 2}, {u"SALE_AMT"_s, qint64(20000)}, {u"NET_AMT"_s, qint64(18182)},
           {u"VAT_AMT"_s, qint64(1818)}});
@@ -304,7 +304,7 @@ TEST_P(LauncherGrids, MenuClassSummaryLiesUnderTheReport) {
           {u"VAT_AMT"_s, qint64(273)}});
     line({{u"SALE_DATE"_s, u"20240701"_s}});                                             // after the period
     line({{u"UPJANG_CODE"_s, u"3036"_s}, {u"MENU_CODE"_s, u"P01"_s}, {u"SALE_AMT"_s, qint64(7000)}});
-    line({{u"UPJANG_CODE"_s, u"2001"_s}, {u"MENU_CODE"_s, u"G01"_s}});                  // not visible
+    line({{u"UPJANG_CODE"_s, u"2001"_s}, {u"MENU_CODE"_s, u"G01"_s}});                  // golf: counted too
 
     auto screen = open<CoveredGridLauncher>(u"TfrmJCS131"_s);
     setJune(screen.get());
@@ -317,7 +317,7 @@ TEST_P(LauncherGrids, MenuClassSummaryLiesUnderTheReport) {
     auto every = open<CoveredGridLauncher>(u"TfrmJCS132"_s);
     setJune(every.get());
     search(every.get());
-    EXPECT_EQ(every->rgrGrid->rowCount(), 4);
+    EXPECT_EQ(every->rgrGrid->rowCount(), 5);
     EXPECT_EQ(rows(every->rgrGrid).last(), u"파로니아|01|식사|1|7,000|9,091|909|0"_s);
     EXPECT_EQ(lastRequest().params, u"/rp [20240601] [20240630] [] []"_s);
 

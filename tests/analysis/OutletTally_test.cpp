@@ -60,8 +60,9 @@ protected:
     std::unique_ptr<TfrmJCS610> tally;
 };
 
-// Member lines are those of a "00" member number; a voided line counts; the day class chosen
-// keeps its days, and a day without a calendar row only without a class.
+// Member lines are those of a "00" member number; a voided line counts; the day class chosen keeps
+// the days whose class has that name (two classes may share it), and a day without a calendar
+// row only without a class.
 TEST_P(OutletTallies, DailySalesOfMembersAndOthers) {
     const auto line = [this](const char* date, const char* member, int qty, qint64 net, const char* saleYn = "Y") {
         saleLine({{u"UPJANG_CODE"_s, u"3001"_s}, {u"SALE_DATE"_s, QLatin1String(date)}, {u"ACCEPT_MEMBER_NO"_s, QLatin1String(member)},
@@ -74,20 +75,24 @@ TEST_P(OutletTallies, DailySalesOfMembersAndOthers) {
     line("20260302", "0012345678", 1, 1000);
     line("20260303", "5012345678", 3, 3000);
     line("20260304", "", 1, 100);
+    line("20260305", "", 1, 50);
+    exec(u"INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME) VALUES ('Z0010', '3', '주말')"_s);  // a holiday
+    exec(u"INSERT INTO ZX020MS (CALN_DATE, YOIL_CODE, SKI_MENU_ITEM2) VALUES ('20260304', '4', '3')"_s);
     saleLine({{u"UPJANG_CODE"_s, u"3002"_s}, {u"SALE_DATE"_s, u"20260302"_s}});
     days.reset(createForm<TfrmJCS600>());
     EXPECT_EQ(days->med_from_sale_date->text(), u"2026-01-31"_s);
     EXPECT_EQ(days->med_to_sale_date->text(), u"2026-03-02"_s);
     EXPECT_EQ(days->cmb_hyuil->currentIndex(), -1);
     days->med_from_sale_date->setText(u"2026-03-01"_s);
-    days->med_to_sale_date->setText(u"2026-03-04"_s);
+    days->med_to_sale_date->setText(u"2026-03-05"_s);
 
     const QStringList all{u"20260301|주말|일요일|2|2,000|3|1,800|5|3,800"_s, u"20260302|주중|월요일|1|1,000|0|0|1|1,000"_s,
-                          u"20260303|주중|화요일|||3|3,000|3|3,000"_s, u"20260304|||||1|100|1|100"_s};
+                          u"20260303|주중|화요일|||3|3,000|3|3,000"_s, u"20260304|주말||||1|100|1|100"_s,
+                          u"20260305|||||1|50|1|50"_s};
     const struct {
         int dayClass;
         QStringList rows;
-    } cases[] = {{0, all}, {1, {all[0]}}, {2, {all[1], all[2]}}};
+    } cases[] = {{0, all}, {1, {all[0], all[3]}}, {2, {all[1], all[2]}}};
     for (const auto& c : cases) {
         days->cmb_hyuil->setCurrentIndex(c.dayClass);
         search(days.get());
@@ -100,7 +105,7 @@ TEST_P(OutletTallies, DailySalesOfMembersAndOthers) {
     EXPECT_TRUE(days->rgrGrid->isEmpty());
     EXPECT_TRUE(days->edt_search_upjang_code->isEnabled()) << "nothing was searched";
     search(days.get(), u"2001"_s);
-    EXPECT_TRUE(days->rgrGrid->isEmpty()) << "an outlet the user may not see";
+    EXPECT_TRUE(days->rgrGrid->isEmpty()) << "an outlet without lines";
 }
 
 TEST(OutletTallyMonths, PreviousAndNextMonth) {

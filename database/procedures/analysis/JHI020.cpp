@@ -1,6 +1,6 @@
 // The monthly targets of the outlets (JH010MS): one row per outlet and month, written by the
-// target screen. It is named after that screen's program id: the season-pass cash receipts
-// have a procedure of their own under the other name.
+// target screen. The season-pass cash receipts use the same procedure name with their own
+// (A-prefixed) parameters; this body answers the calls that set the P-prefixed ones.
 #include "framework/Clock.h"
 #include "framework/data/StoredProc.h"
 #include <QDate>
@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// ---------------------------------------------------------------- PR_JHI020_01
+// ---------------------------------------------------------------- PR_JHI010_01 (targets)
 
 const QList<ProcParamDef> kTargetParams = {
     {u"PSALE_DATE"_s},
@@ -29,7 +29,8 @@ bool isMonthKey(const QString& key) {
 }
 
 // Mode "U" leaves exactly the three targets passed in the row of the outlet and month, creating
-// it when missing; the remark and the audit values are kept with it. The write is one statement,
+// it when missing; the remark and the audit values are kept with it. A target passed empty
+// (NULL) is one the user did not change: the stored value stays, 0 in a new row. The write is one statement,
 // so two workstations saving the same month at once leave the later call's values.
 void saveTarget(ProcContext& p) {
     const QString mode = p.text(u"PGUBUN"_s).trimmed();
@@ -42,21 +43,24 @@ void saveTarget(ProcContext& p) {
         p.raise(u"영업장 ["_s + outlet + u"] 이(가) 등록되어 있지 않습니다."_s);
 
     p.exec(u"INSERT INTO JH010MS (SALE_DATE, UPJANG_CODE, SALE_AMT, GUESTS, VISIT_QTY, REMARKS, U_DATE, U_EMP_NO, U_IP) "
-           "VALUES (:SALE_DATE, :UPJANG_CODE, :SALE_AMT, :GUESTS, :VISIT_QTY, :REMARKS, :U_DATE, :U_EMP_NO, :U_IP) "
-           "ON CONFLICT (SALE_DATE, UPJANG_CODE) DO UPDATE SET SALE_AMT = EXCLUDED.SALE_AMT, GUESTS = EXCLUDED.GUESTS, "
-           "VISIT_QTY = EXCLUDED.VISIT_QTY, REMARKS = EXCLUDED.REMARKS, U_DATE = EXCLUDED.U_DATE, "
+           "VALUES (:SALE_DATE, :UPJANG_CODE, COALESCE(:SALE_AMT, 0), COALESCE(:GUESTS, 0), COALESCE(:VISIT_QTY, 0), "
+           ":REMARKS, :U_DATE, :U_EMP_NO, :U_IP) ON CONFLICT (SALE_DATE, UPJANG_CODE) DO UPDATE SET "
+           "SALE_AMT = COALESCE(:SALE_AMT, JH010MS.SALE_AMT), GUESTS = COALESCE(:GUESTS, JH010MS.GUESTS), "
+           "VISIT_QTY = COALESCE(:VISIT_QTY, JH010MS.VISIT_QTY), REMARKS = EXCLUDED.REMARKS, U_DATE = EXCLUDED.U_DATE, "
            "U_EMP_NO = EXCLUDED.U_EMP_NO, U_IP = EXCLUDED.U_IP"_s,
            {{u"SALE_DATE"_s, month},
             {u"UPJANG_CODE"_s, outlet},
-            {u"SALE_AMT"_s, p.integer(u"PSALE_AMT"_s)},
-            {u"GUESTS"_s, p.integer(u"PUSE_QTY"_s)},
-            {u"VISIT_QTY"_s, p.integer(u"PVISIT_QTY"_s)},
+            {u"SALE_AMT"_s, p.value(u"PSALE_AMT"_s)},
+            {u"GUESTS"_s, p.value(u"PUSE_QTY"_s)},
+            {u"VISIT_QTY"_s, p.value(u"PVISIT_QTY"_s)},
             {u"REMARKS"_s, p.text(u"PREMARKS"_s)},
             {u"U_DATE"_s, Clock::now()},
             {u"U_EMP_NO"_s, p.text(u"PU_EMP_NO"_s)},
             {u"U_IP"_s, p.text(u"PU_IP"_s)}});
 }
 
-const ProcedureRegistrar kSaveTarget({u"PR_JHI020_01"_s, kTargetParams, saveTarget});
+const struct TargetRegistrar {
+    TargetRegistrar() { ProcedureRegistry::addOverload({u"PR_JHI010_01"_s, kTargetParams, saveTarget}); }
+} kSaveTarget;
 
 }  // namespace

@@ -52,14 +52,10 @@ void voidLine(ProcContext& p) {
     if (voided == 0) p.raise(u"취소할 매출 자료가 없습니다."_s);
 }
 
-// Every standing payment line and card approval of the bill, once none of its lines stands any
-// longer: while a line stands, its payment stays with it.
+// Every standing payment line and card approval of the bill: the order to void the bill's
+// payments, whatever its lines.
 void voidPayments(ProcContext& p) {
     const NamedValues v = billValues(p);
-    const qint64 standing =
-        p.scalar(u"SELECT COUNT(*) FROM IA010MS"_s + billRowsOf(u"IA010MS"_s) + u" AND SALE_YN = 'Y'"_s, v).toLongLong();
-    if (standing > 0)
-        p.raise(u"Void 되지 않은 매출 자료가 있어 입금/카드 자료를 Void 할 수 없습니다."_s);
     p.exec(u"UPDATE IA020MS SET SALE_YN = 'N', REMARKS = COALESCE(:REMARKS, REMARKS)"_s + billRowsOf(u"IA020MS"_s) +
                u" AND SALE_YN = 'Y'"_s,
            v);

@@ -1,7 +1,8 @@
 // PR_JCS071_01: corrects the member and preferential columns of one sales line. The screens
 // declare two lists; the shorter one leaves out ACCEPT_MEMBER_NO, MEMBER_NO, GUEST_TYPE and
 // REMARKS, which then keep their stored values (so does any of them sent empty). The line is
-// marked as corrected; its time and seller stay as the POS booked them.
+// marked as corrected; its time and seller stay as the POS booked them. A day whose close is
+// done is refused.
 #include "database/procedures/sales/LedgerRules.h"
 #include "framework/data/StoredProc.h"
 
@@ -19,6 +20,7 @@ const QList<ProcParamDef> kParams = {
 void correctMember(ProcContext& p) {
     requireChangedRow(p);
     const auto [date, outlet, pos] = checkedBillKey(p, u'A');
+    refuseClosedDay(p, date, outlet);
     if (p.text(u"AMEMBER_ADD_NO"_s).size() > 18) p.raise(u"[회원부가번호] 는 18자를 넘을 수 없습니다."_s);
     const NamedValues v{{u"SALE_DATE"_s, date},
                         {u"UPJANG_CODE"_s, outlet},

@@ -1,6 +1,6 @@
 // PR_JDS020_01: moves a banquet line to another group or event number (its ACCEPT_MEMBER_NO),
 // which must be a registered number (BA040MS). The line is marked as corrected; its time and
-// seller, and the bill's payments, stay as they were booked.
+// seller, and the bill's payments, stay as they were booked. A day whose close is done is refused.
 #include "database/procedures/sales/LedgerRules.h"
 #include "framework/data/StoredProc.h"
 
@@ -20,6 +20,7 @@ void reassignLine(ProcContext& p) {
     if (p.scalar(u"SELECT COUNT(*) FROM BA040MS WHERE MEMBER_NO = :MEMBER_NO"_s, {{u"MEMBER_NO"_s, number}}).toLongLong() == 0)
         p.raise(u"변경번호 ["_s + number + u"] 은(는) 등록되지 않은 번호입니다."_s);
     const auto [date, outlet, pos] = checkedBillKey(p, u'A');
+    refuseClosedDay(p, date, outlet);
     const int changed = p.exec(
         u"UPDATE IA010MS SET ACCEPT_MEMBER_NO = :NUMBER, MODIFY_YN = 'Y' WHERE SALE_DATE = :SALE_DATE"
         " AND UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO AND BILL_SEQ = :BILL_SEQ AND SALE_YN = :SALE_YN"_s,
