@@ -105,7 +105,7 @@ void LauncherConditions::addOutlet(QWidget* panel) {
         sbt_upjang_code->setObjectName(QStringLiteral("sbt_upjang_code"));
         sbt_upjang_code->setText(QStringLiteral("…"));
         sbt_upjang_code->setFocusPolicy(Qt::NoFocus);
-        sbt_upjang_code->SQL = {o.pickSql};
+        sbt_upjang_code->SQL = o.pickSql;
         sbt_upjang_code->ColumnTitles = {QStringLiteral("영업장코드"), QStringLiteral("영업장명")};
         auto* name = makeEdit(panel, QStringLiteral("edt_upjang_name"));
         name->setReadOnly(true);

@@ -31,7 +31,7 @@ struct LauncherOutlet {
     const char* code = nullptr;           // the outlet the field starts with, and its name
     const char* name = nullptr;
     bool fixed = false;                   // field and button disabled
-    QString pickSql = {};                 // the pick button's rows (code, name); :EMP_NO the user
+    QStringList pickSql = {};             // the pick button's rows (code, name); :EMP_NO the user
     bool required = false;                // an empty outlet is refused
 };
 

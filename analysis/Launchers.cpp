@@ -38,9 +38,9 @@ using V = LauncherValue;
 // ---------------------------------------------------------------- pick lists and grids
 
 // The outlet pick lists, in the order of the codes.
-QString pickList(const QString& condition) {
-    return QStringLiteral("SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS WHERE ") + condition +
-           QStringLiteral(" ORDER BY UPJANG_CODE");
+QStringList pickList(const QString& condition) {
+    return {QStringLiteral("SELECT UPJANG_CODE, UPJANG_NAME"), QStringLiteral("FROM JA010MS"),
+            QStringLiteral("WHERE ") + condition, QStringLiteral("ORDER BY UPJANG_CODE")};
 }
 
 const QString kMenuOfLine = QStringLiteral(

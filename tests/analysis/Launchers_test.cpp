@@ -191,6 +191,22 @@ TEST_P(Launchers, UnusableConditionsAreRefused) {
     EXPECT_TRUE(server.requestLines().isEmpty());
 }
 
+// A search inside the pick window narrows the button's own statement.
+TEST_P(Launchers, PickWindowSearchNarrowsTheList) {
+    auto sauna = open(u"TfrmJCS180"_s);
+    QStringList listed;
+    Modal::setExecHook([&](QDialog* dialog) {
+        auto* window = static_cast<TfrmPopupWnd*>(dialog);
+        window->ComboBox->setCurrentIndex(0);
+        window->Edit->setText(u"5002"_s);
+        window->search();
+        for (int r = 0; r < window->DBGrid->rowCount(); ++r) listed.append(window->DBGrid->cellText(r, 0));
+        return int(QDialog::Rejected);
+    });
+    child<TPopupBtn>(sauna.get(), "sbt_upjang_code")->click();
+    EXPECT_EQ(listed, QStringList{u"5002"_s});
+}
+
 // The pick button lists the outlets of its statement, whatever the user's types; F1 and Enter in the
 // field and the number field look up their own lists.
 TEST_P(Launchers, PickButtonsAndLookUps) {
