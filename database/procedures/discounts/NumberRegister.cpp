@@ -1,5 +1,6 @@
 #include "database/procedures/discounts/NumberRegister.h"
 #include "framework/data/Database.h"
+#include "framework/data/AdvisoryKey.h"
 #include "framework/data/StoredProc.h"
 #include <functional>
 
@@ -12,16 +13,6 @@ namespace {
 constexpr int kInsertBatch = 200;
 constexpr int kListBatch = 500;
 constexpr qint32 kLockClass = 0x4B41;  // the module's class of advisory locks
-
-// A stable key of the family (FNV-1a over its characters), the same in every process.
-qint32 familyKey(const QString& family) {
-    quint32 hash = 2166136261u;
-    for (const char byte : family.toUtf8()) {
-        hash ^= quint8(byte);
-        hash *= 16777619u;
-    }
-    return qint32(hash);
-}
 
 // ":N0, :N1, ..." for the numbers from `from`, their values put into values.
 QString listOf(const QStringList& numbers, int from, int count, NamedValues& values) {
@@ -43,7 +34,7 @@ void inBatches(const QStringList& numbers, int size, const std::function<void(in
 void lockFamily(ProcContext& p, const QString& family) {
     if (p.db().driver() == DbDriver::PostgreSQL) {
         p.scalar(u"SELECT 1 FROM (SELECT pg_advisory_xact_lock(:CLASS, :KEY)) L"_s,
-                 {{u"CLASS"_s, kLockClass}, {u"KEY"_s, familyKey(family)}});
+                 {{u"CLASS"_s, kLockClass}, {u"KEY"_s, advisoryKey(family)}});
     } else {
         // A write that changes nothing still takes the write lock, which every other writer
         // then waits for until this transaction ends.

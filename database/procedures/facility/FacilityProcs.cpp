@@ -2,6 +2,7 @@
 #include "framework/Clock.h"
 #include "framework/DateText.h"
 #include "framework/data/Database.h"
+#include "framework/data/AdvisoryKey.h"
 #include "framework/data/StoredProc.h"
 
 using namespace Qt::StringLiterals;
@@ -12,22 +13,12 @@ namespace {
 
 constexpr qint32 kLockClass = 0x4B46;  // the facility procedures' class of advisory locks
 
-// A stable key of the counter (FNV-1a over its characters), the same in every process.
-qint32 counterKey(const QString& counter) {
-    quint32 hash = 2166136261u;
-    for (const char byte : counter.toUtf8()) {
-        hash ^= quint8(byte);
-        hash *= 16777619u;
-    }
-    return qint32(hash);
-}
-
 }  // namespace
 
 void lockCounter(ProcContext& ctx, const QString& counter, const QString& table) {
     if (ctx.db().driver() == DbDriver::PostgreSQL) {
         ctx.scalar(u"SELECT 1 FROM (SELECT pg_advisory_xact_lock(:CLASS, :KEY)) L"_s,
-                   {{u"CLASS"_s, kLockClass}, {u"KEY"_s, counterKey(counter)}});
+                   {{u"CLASS"_s, kLockClass}, {u"KEY"_s, advisoryKey(counter)}});
     } else {
         // A write that changes nothing still takes the database's write lock until the end.
         ctx.exec(u"UPDATE "_s + table + u" SET U_IP = U_IP WHERE 1 = 0"_s);
