@@ -1,4 +1,5 @@
 #include "analysis/JCS150.h"
+#include "framework/data/QueryConditions.h"
 #include "app/Session.h"
 #include "framework/Guard.h"
 #include "framework/Lookup.h"
@@ -31,23 +32,16 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 // name in the code table, or an outlet missing from the outlet table, is not listed. The outlet,
 // POS and bill compare as typed. A condition is part of the statement only when its value is
 // given (an empty field means all), so the period and the outlet choose the lines to read.
-QString salesSql(const QStringList& given) {
-    QString sql = QStringLiteral(
-        "SELECT A.SALE_DATE AS SALE_DATE, A.UPJANG_CODE || ' - ' || COALESCE(B.UPJANG_NAME, '') AS UPJANG_INFO,"
-        " A.POS_NO AS POS_NO, A.BILL_NO AS BILL_NO, Z.DETAIL_NAME AS PAY_NAME, SUM(A.SALE_AMT) AS SALE_AMT"
-        " FROM IA020MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
-        " JOIN ZX010MS Z ON Z.HEAD = 'Z0016' AND Z.DETAIL = A.PAY_CODE WHERE 1 = 1");
-    static const std::pair<const char*, const char*> conditions[] = {
-        {"SALE_DATE_FROM", " AND A.SALE_DATE >= :SALE_DATE_FROM"}, {"SALE_DATE_TO", " AND A.SALE_DATE <= :SALE_DATE_TO"},
-        {"UPJANG_CODE", " AND A.UPJANG_CODE = :UPJANG_CODE"},       {"POS_NO", " AND A.POS_NO = :POS_NO"},
-        {"BILL_NO", " AND A.BILL_NO = :BILL_NO"},                   {"PAY_CODE", " AND A.PAY_CODE = :PAY_CODE"},
-    };
-    for (const auto& [name, condition] : conditions)
-        if (given.contains(QLatin1String(name))) sql += QLatin1String(condition);
-    return sql + QStringLiteral(" GROUP BY A.SALE_DATE, A.UPJANG_CODE, B.UPJANG_NAME, A.POS_NO, A.BILL_NO, A.PAY_CODE, Z.DETAIL_NAME"
-                                " ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.PAY_CODE");
+QString salesSql(const QString& conditions) {
+    return QStringLiteral(
+               "SELECT A.SALE_DATE AS SALE_DATE, A.UPJANG_CODE || ' - ' || COALESCE(B.UPJANG_NAME, '') AS UPJANG_INFO,"
+               " A.POS_NO AS POS_NO, A.BILL_NO AS BILL_NO, Z.DETAIL_NAME AS PAY_NAME, SUM(A.SALE_AMT) AS SALE_AMT"
+               " FROM IA020MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
+               " JOIN ZX010MS Z ON Z.HEAD = 'Z0016' AND Z.DETAIL = A.PAY_CODE WHERE 1 = 1") +
+           conditions +
+           QStringLiteral(" GROUP BY A.SALE_DATE, A.UPJANG_CODE, B.UPJANG_NAME, A.POS_NO, A.BILL_NO, A.PAY_CODE, Z.DETAIL_NAME"
+                          " ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.PAY_CODE");
 }
-
 }  // namespace
 
 TfrmJCS150::TfrmJCS150(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS150")) {
@@ -132,20 +126,16 @@ void TfrmJCS150::LoadPayMethodSales() {
     rgr_Grid->clearRows();
     bbtExcel->setEnabled(false);
     qryQuery.close();
-    const std::pair<QString, QString> values[] = {
-        {QStringLiteral("SALE_DATE_FROM"), dateParam(med_from_sale_date)},
-        {QStringLiteral("SALE_DATE_TO"), dateParam(med_to_sale_date)},
-        {QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text()},
-        {QStringLiteral("POS_NO"), edt_search_pos_no->text()},
-        {QStringLiteral("BILL_NO"), edt_search_bill_no->text()},
-        {QStringLiteral("PAY_CODE"), cmb_paygubun->currentIndex() > 0 ? cmb_paygubun->currentText().left(3) : QString()},
-    };
-    QStringList given;
-    for (const auto& [name, value] : values)
-        if (!value.isEmpty()) given.append(name);
-    qryQuery.setSql(salesSql(given));
-    for (const auto& [name, value] : values)
-        if (!value.isEmpty()) qryQuery.setParam(name, value);
+    QueryConditions conditions;
+    conditions.given(dateParam(med_from_sale_date), QStringLiteral("A.SALE_DATE >= :SALE_DATE_FROM"), QStringLiteral("SALE_DATE_FROM"))
+        .given(dateParam(med_to_sale_date), QStringLiteral("A.SALE_DATE <= :SALE_DATE_TO"), QStringLiteral("SALE_DATE_TO"))
+        .given(edt_search_upjang_code->text(), QStringLiteral("A.UPJANG_CODE = :UPJANG_CODE"), QStringLiteral("UPJANG_CODE"))
+        .given(edt_search_pos_no->text(), QStringLiteral("A.POS_NO = :POS_NO"), QStringLiteral("POS_NO"))
+        .given(edt_search_bill_no->text(), QStringLiteral("A.BILL_NO = :BILL_NO"), QStringLiteral("BILL_NO"))
+        .given(cmb_paygubun->currentIndex() > 0 ? cmb_paygubun->currentText().left(3) : QString(),
+               QStringLiteral("A.PAY_CODE = :PAY_CODE"), QStringLiteral("PAY_CODE"));
+    qryQuery.setSql(salesSql(conditions.sql()));
+    conditions.bindTo(qryQuery);
     {
         WaitCursor hourglass;
         qryQuery.open();

@@ -1,4 +1,5 @@
 #include "analysis/JCS300.h"
+#include "framework/data/QueryConditions.h"
 #include "analysis/JCR300.h"
 #include "analysis/ReportLauncher.h"
 #include "app/Session.h"
@@ -32,16 +33,11 @@ enum Column { kSaleDate, kUpjangCode, kPosNo, kBillNo, kSaleYn, kSaleAmt, kCardN
 
 // Both listings give the same eight columns; the cash receipts their approved amount. A
 // condition is part of the statement only when its value is given (an empty one means all).
-QString listingSql(const char* table, const char* amount, const QStringList& given) {
-    QString sql = QStringLiteral("SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, %2 AS SALE_AMT, CARD_NO, AGREE_NO"
-                                 " FROM %1 WHERE 1 = 1")
-                      .arg(QLatin1String(table), QLatin1String(amount));
-    static const std::pair<const char*, const char*> conditions[] = {
-        {"FROM_DATE", " AND SALE_DATE >= :FROM_DATE"}, {"TO_DATE", " AND SALE_DATE <= :TO_DATE"},
-        {"UPJANG_CODE", " AND UPJANG_CODE = :UPJANG_CODE"}, {"POS_NO", " AND POS_NO = :POS_NO"}};
-    for (const auto& [name, condition] : conditions)
-        if (given.contains(QLatin1String(name))) sql += QLatin1String(condition);
-    return sql + QStringLiteral(" ORDER BY SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN");
+QString listingSql(const char* table, const char* amount, const QString& conditions) {
+    return QStringLiteral("SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, %2 AS SALE_AMT, CARD_NO, AGREE_NO"
+                          " FROM %1 WHERE 1 = 1")
+               .arg(QLatin1String(table), QLatin1String(amount)) +
+           conditions + QStringLiteral(" ORDER BY SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN");
 }
 
 const QString kSignatureSql = QStringLiteral(
@@ -180,20 +176,15 @@ void TfrmJCS300::bbt_search_upjang_codeClick(QObject*) {
 
 void TfrmJCS300::bbtSearchClick(QObject* sender) {
     requireUsable(bbtSearch);
-    const std::pair<QString, QString> values[] = {
-        {QStringLiteral("FROM_DATE"), dateParam(med_from_sale_date)},
-        {QStringLiteral("TO_DATE"), dateParam(med_to_sale_date)},
-        {QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text()},
-        {QStringLiteral("POS_NO"), edt_PosNo->text()},
-    };
-    QStringList given;
-    for (const auto& [name, value] : values)
-        if (!value.isEmpty()) given.append(name);
+    QueryConditions conditions;
+    conditions.given(dateParam(med_from_sale_date), QStringLiteral("SALE_DATE >= :FROM_DATE"), QStringLiteral("FROM_DATE"))
+        .given(dateParam(med_to_sale_date), QStringLiteral("SALE_DATE <= :TO_DATE"), QStringLiteral("TO_DATE"))
+        .given(edt_search_upjang_code->text(), QStringLiteral("UPJANG_CODE = :UPJANG_CODE"), QStringLiteral("UPJANG_CODE"))
+        .given(edt_PosNo->text(), QStringLiteral("POS_NO = :POS_NO"), QStringLiteral("POS_NO"));
     qryQuery.close();
-    qryQuery.setSql(rbt_check2->isChecked() ? listingSql("IA035MS", "AGREE_AMT", given)
-                                            : listingSql("IA030DT", "SALE_AMT", given));
-    for (const auto& [name, value] : values)
-        if (!value.isEmpty()) qryQuery.setParam(name, value);
+    qryQuery.setSql(rbt_check2->isChecked() ? listingSql("IA035MS", "AGREE_AMT", conditions.sql())
+                                            : listingSql("IA030DT", "SALE_AMT", conditions.sql()));
+    conditions.bindTo(qryQuery);
     m_shownRow = -1;
     Rdviewer401->rearmFailureNotice();
     TfrmZZI090::bbtSearchClick(sender);

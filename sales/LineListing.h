@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/data/QueryConditions.h"
 #include "framework/print/PrintElements.h"
 #include <QColor>
 #include <QList>
@@ -36,34 +37,6 @@ QString visibleOutletTypes(const QString& typeColumn);
 // leaves that side of the period open.
 QString openPeriod(const QString& column, const QString& fromParam = QStringLiteral("SALE_DATE_FROM"),
                    const QString& toParam = QStringLiteral("SALE_DATE_TO"));
-
-// The conditions of a report query whose values may be left empty ("empty means all", an empty
-// period bound leaves that side open). Each condition is a fixed fragment of the statement that
-// is joined only when its value is given, and its value is then bound by name: a search reads
-// no more of the ledger than its given conditions allow (the indexes serve the period and the
-// outlet), and nothing typed ever becomes part of the text.
-class QueryConditions {
-public:
-    // " AND <fragment>", binding :<name> to value, when the value is not empty.
-    QueryConditions& given(const QString& value, const QString& fragment, const QString& name);
-    // A period on the column: "BETWEEN" both bounds, or one side alone, or nothing.
-    QueryConditions& period(const QString& column, const QString& from, const QString& to,
-                            const QString& fromName = QStringLiteral("SALE_DATE_FROM"),
-                            const QString& toName = QStringLiteral("SALE_DATE_TO"));
-    // " AND <fragment>" whatever the values (bind its values with bind()).
-    QueryConditions& always(const QString& fragment);
-    // A value the statement always binds (a fixed fragment of its own text).
-    QueryConditions& bind(const QString& name, const QVariant& value);
-
-    // The joined fragments, each as " AND ...".
-    QString sql() const { return m_sql; }
-    // Binds the values of the joined fragments and the fixed ones.
-    void bindTo(SqlQuery& query) const;
-
-private:
-    QString m_sql;
-    QList<QPair<QString, QVariant>> m_values;
-};
 
 // " JOIN JB010MS M ON ..." for the line A: the price rows of its outlet, menu code and price
 // dimensions 1 to 4, one row per distinct menu name (and per distinct value of the column
