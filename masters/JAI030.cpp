@@ -272,7 +272,11 @@ void TfrmJAI030::ShowRecordInEntry(int row) {
     lbl_sod_gubun_name->setText(value("SOD_GUBUN_NAME"));
     cmb_first_form_code->setCurrentIndex(ComboIndexOf(value("FIRST_FORM_CODE"), cmb_first_form_code));
     cmb_sod_gubun_code->setCurrentIndex(ComboIndexOf(value("SOD_GUBUN_CODE"), cmb_sod_gubun_code));
-    for (const Switch& s : std::as_const(m_switches)) SelectYesNo(s.combo, value(s.column));
+    // A switch shows Y or N as stored; any other value (also an empty one) keeps the choice shown.
+    for (const Switch& s : std::as_const(m_switches)) {
+        const QString stored = value(s.column);
+        if (stored == u"Y" || stored == u"N") SelectYesNo(s.combo, stored);
+    }
     cmb_area_code->setCurrentIndex(ComboIndexOfCode2(value("AREA_GUBUN"), cmb_area_code));
 }
 
@@ -373,7 +377,5 @@ void TfrmJAI030::bbtCopyClick(QObject*) {
     const std::unique_ptr<TfrmJZH004> dialog(new TfrmJZH004(panelTemplate(), this));
     dialog->ensureCreated();
     Modal::exec(dialog.get());
-    if (!dialog->hasRegistered()) return;
-    bbtCancelClick(bbtCancel);
-    bbtSearchClick(bbtSearch);
+    // The list keeps the rows of the last search until the user searches again.
 }

@@ -282,10 +282,9 @@ QStringList CodeGroupItems(const QString& group, bool withUnused) {
 
 QStringList SkiOutletItems(bool withUnused) {
     SqlQuery q;
+    // Every ski outlet in use, whatever the user's team codes.
     q.setSql(QStringLiteral("SELECT UPJANG_CODE, UPJANG_NAME FROM JA010MS WHERE UPJANG_TYPE = '50' AND USE_YN = 'Y' "
-                            "AND UPJANG_TYPE IN (SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO "
-                            "AND PROJECT_ID = 'KAVO_J') ORDER BY UPJANG_CODE"));
-    q.setParam(QStringLiteral("EMP_NO"), userId);
+                            "ORDER BY UPJANG_CODE"));
     q.open();
     return itemsOf(q, withUnused);
 }

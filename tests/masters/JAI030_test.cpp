@@ -203,25 +203,19 @@ TEST_P(JAI030, SaveWritesTheShownTerminalAndShowsItAsStored) {
     EXPECT_EQ(screen->rgrGrid->cellText(0, u"U_EMP_NAME"_s), u"김관리"_s);
 }
 
-// A switch with an empty stored value shows no choice, so a save can never write the previous
-// terminal's choice into it; the save names the switch until one is chosen.
-TEST_P(JAI030, EmptySwitchIsNotTakenFromTheTerminalShownBefore) {
+// A switch whose stored value is neither Y nor N keeps the choice shown before, and a save
+// writes that choice.
+TEST_P(JAI030, EmptySwitchKeepsTheChoiceOfTheTerminalShownBefore) {
     search(u"3001"_s);
     EXPECT_EQ(screen->cmb_close_yn->currentText(), u"Y : 준/중/마감"_s);
     screen->rgrGrid->setCurrentRow(1);
     settle();
     EXPECT_EQ(screen->edt_pos_no->text(), u"02"_s);
-    EXPECT_EQ(screen->cmb_close_yn->currentIndex(), -1);
+    EXPECT_EQ(screen->cmb_close_yn->currentText(), u"Y : 준/중/마감"_s);
 
-    save();
-    EXPECT_EQ(messages.errors().value(0), u"자료를 저장하지 못했습니다.\r\r에러내용:\r[마감관리] 는 필수 선택 항목입니다."_s);
-    EXPECT_EQ(stored(u"3001"_s, u"CLOSE_YN"_s), (QStringList{u"02|"_s, u"1|Y"_s}));
-
-    messages.clear();
-    screen->cmb_close_yn->setCurrentIndex(0);
     save();
     EXPECT_EQ(messages.infos(), QStringList{u"자료를 정상적으로 저장했습니다."_s});
-    EXPECT_EQ(stored(u"3001"_s, u"CLOSE_YN"_s), (QStringList{u"02|N"_s, u"1|Y"_s}));
+    EXPECT_EQ(stored(u"3001"_s, u"CLOSE_YN"_s), (QStringList{u"02|Y"_s, u"1|Y"_s}));
 }
 
 // An IP never typed is stored as the bare mask; a typed one as an address; a bad one is refused.
@@ -298,7 +292,7 @@ protected:
     QString shownOutlet;
 };
 
-TEST_P(JAI030Bulk, RangesAreRegisteredWithTheSettingsShownAndTheListIsSearchedAgain) {
+TEST_P(JAI030Bulk, RangesAreRegisteredWithTheSettingsShownAndTheListWaitsForASearch) {
     search(u"3001"_s);
     screen->med_pos_ip->setText(u"10 .9  .9  .9  "_s);  // unsaved changes go into the template
     screen->edt_card_tid->setText(u"TID-NEW"_s);
@@ -339,7 +333,9 @@ TEST_P(JAI030Bulk, RangesAreRegisteredWithTheSettingsShownAndTheListIsSearchedAg
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(stored(u"3001"_s, u"POS_IP, CARD_TID"_s), expected);
     EXPECT_EQ(stored(u"3001"_s, u"CLOSE_YN, U_EMP_NO"_s).value(3), u"05|Y|E001"_s) << "the template's switches";
-    EXPECT_EQ(listed().size(), 12) << "the list shows the new terminals";
+    EXPECT_EQ(listed(), (QStringList{u"3001 01"_s, u"3001 02"_s})) << "the rows of the last search until a new one";
+    search(u"3001"_s);
+    EXPECT_EQ(listed().size(), 12) << "a new search shows the new terminals";
 }
 
 TEST_P(JAI030Bulk, FailureInTheMiddleOfARangeWritesNothing) {

@@ -100,6 +100,14 @@ TEST_P(JZH018, OpensOnTheGridsOutletWithItsLists) {
     EXPECT_TRUE(dialog->isChanged());
 }
 
+// The outlet list holds every ski outlet in use, also for a user whose team codes leave the
+// ski type out.
+TEST_P(JZH018, OutletListIgnoresTheUsersTeamCodes) {
+    exec(u"DELETE FROM ZA120MS WHERE TEAM_CODE = '50'"_s);
+    open();
+    EXPECT_EQ(itemsOf(dialog->cbxUpjang), (QStringList{u"리프트(5001)"_s, u"렌탈(5002)"_s, u"약국(5069)"_s}));
+}
+
 // A single price row: the code is "50" + the digit + the next serial within the outlet, the
 // first of a prefix "00001"; the button is the group's next.
 TEST_P(JZH018, SavesASingleMenuAndItsButtonTogether) {
