@@ -381,17 +381,20 @@ void TfrmJBI030::checkLevel(const Level& level, const Level* parent) {
 // procedure, so a tree is taken down from its leaves.
 void TfrmJBI030::bbtDeleteClick(QObject* sender) {
     TfrmZZI020::bbtDeleteClick(sender);
-    QString code;
-    for (const Level& level : levels())
-        if (!level.code->text().trimmed().isEmpty()) code = level.code->text().trimmed();
-    if (edt_upjang_code->text().trimmed().isEmpty() || code.isEmpty()) {
+    bool anyCode = false;
+    for (const Level& level : levels()) anyCode = anyCode || !level.code->text().trimmed().isEmpty();
+    if (edt_upjang_code->text().trimmed().isEmpty() || !anyCode) {
         ShowInfo(QStringLiteral("삭제할 자료를 선택하십시오."));
         return;
     }
+    // One call per level, large first, each on its own; an empty level passes an empty code.
+    // The procedure keeps a type that still has lower types, so only the lowest type shown goes.
     InputSave remove(dbxstdProc, InputSave::Delete, this);
-    remove.addCall(QStringLiteral("D"), {{QStringLiteral("PUPJANG_CODE"), edt_upjang_code->text().trimmed()},
-                                         {QStringLiteral("PTYPE_CODE"), code},
-                                         {QStringLiteral("PTYPE_NAME"), QString()}});
+    remove.setCallsStandAlone();
+    for (const Level& level : levels())
+        remove.addCall(QStringLiteral("D"), {{QStringLiteral("PUPJANG_CODE"), edt_upjang_code->text().trimmed()},
+                                             {QStringLiteral("PTYPE_CODE"), level.code->text().trimmed()},
+                                             {QStringLiteral("PTYPE_NAME"), QString()}});
     remove.run();
 }
 

@@ -30,8 +30,8 @@ KAVO_REGISTER_SCREEN(TfrmJBI410)
 
 namespace {
 
-// The menus of the hotel F&B outlets. Names of codes that have no row stay
-// empty; the menu is listed all the same.
+// The menus of the hotel F&B outlets whose class, tax method and discount method have their
+// code rows; type names that have no row stay empty.
 const QString kSearchSql =
     u"SELECT A.UPJANG_CODE, B.UPJANG_NAME, A.MENU_CODE, A.MENU_NAME, A.MENU_SHORT_NAME, A.MENU_ENG_NAME,"
     " A.MENU_GUBUN_CODE, C.DETAIL_NAME AS MENU_GUBUN_NAME,"
@@ -43,9 +43,9 @@ const QString kSearchSql =
     " A.TICKET_TYPE"
     " FROM JB010MS A"
     " JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.DEPT_CODE4 IN ('0034', '0035')"
-    " LEFT JOIN ZX010MS C ON C.HEAD = 'J0001' AND C.DETAIL = A.MENU_GUBUN_CODE"
-    " LEFT JOIN ZX010MS D ON D.HEAD = 'Z0020' AND D.DETAIL = A.TAX_CALCU_CODE"
-    " LEFT JOIN ZX010MS E ON E.HEAD = 'I0006' AND E.DETAIL = A.DC_CALCU_CODE"
+    " JOIN ZX010MS C ON C.HEAD = 'J0001' AND C.DETAIL = A.MENU_GUBUN_CODE"
+    " JOIN ZX010MS D ON D.HEAD = 'Z0020' AND D.DETAIL = A.TAX_CALCU_CODE"
+    " JOIN ZX010MS E ON E.HEAD = 'I0006' AND E.DETAIL = A.DC_CALCU_CODE"
     " LEFT JOIN JB020MS T1 ON T1.UPJANG_CODE = A.UPJANG_CODE AND T1.TYPE_CODE = A.TYPE_CODE_1"
     " LEFT JOIN JB020MS T2 ON T2.UPJANG_CODE = A.UPJANG_CODE AND T2.TYPE_CODE = A.TYPE_CODE_2"
     " LEFT JOIN JB020MS T3 ON T3.UPJANG_CODE = A.UPJANG_CODE AND T3.TYPE_CODE = A.TYPE_CODE_3"

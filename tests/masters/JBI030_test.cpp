@@ -5,6 +5,7 @@
 #include "framework/data/StoredProc.h"
 #include "framework/grid/DataGrid.h"
 #include "masters/JBI030.h"
+#include "tests/support/ProcedureSpy.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestSession.h"
@@ -199,12 +200,19 @@ TEST_P(MenuTypes, RenamingAShownTypeKeepsItsCode) {
     EXPECT_EQ(q.field(0).asString() + u' ' + q.field(1).asString(), u"E001 10.1.2.3"_s);
 }
 
-// Only the lowest type shown is deleted; a type with lower types or with menus stays.
-TEST_P(MenuTypes, DeleteTakesTheLowestTypeShown) {
+// A delete calls the procedure for the large, middle and small type in this order, an empty
+// level with an empty code. Only the lowest type shown goes: a type with lower types stays, and a
+// type that a menu is classified under is refused.
+TEST_P(MenuTypes, DeleteCallsForEveryLevelAndTakesTheLowestTypeShown) {
+    ProcedureSpy spy(u"PR_JBI030_01"_s, {u"PGUBUN"_s, u"PUPJANG_CODE"_s, u"PTYPE_CODE"_s});
+    screen.reset(createForm<TfrmJBI030>());
+    for (DataGrid* grid : {screen->rgrGrid, screen->rgrFGrid, screen->rgrMGrid, screen->rgrTGrid})
+        grid->setRowChangeDelay(0);
     search(u"3001"_s);
     messages.answer({true});
     screen->bbtDelete->click();
     settle();
+    EXPECT_EQ(spy.calls, (QStringList{u"D|3001|11"_s, u"D|3001|1101"_s, u"D|3001|110101"_s}));
     EXPECT_EQ(messages.infos(), QStringList{u"자료를 정상적으로 삭제했습니다."_s});
     EXPECT_EQ(types(u"3001"_s), (QStringList{u"11 식사"_s, u"1101 한식"_s, u"110102 구이"_s, u"1102 양식"_s, u"12 음료"_s}));
 
@@ -215,19 +223,19 @@ TEST_P(MenuTypes, DeleteTakesTheLowestTypeShown) {
     screen->bbtDelete->click();
     EXPECT_EQ(messages.errors().value(0),
               u"자료를 정상적으로 삭제하지 못했습니다.이 유형(110102)으로 분류된 메뉴가 1 건 있어 삭제할 수 없습니다."_s);
-
-    StoredProc proc;
-    proc.setProcName(u"PR_JBI030_01"_s);
-    proc.setParam(u"PUPJANG_CODE"_s, u"3001"_s);
-    proc.setParam(u"PTYPE_CODE"_s, u"11"_s);
-    proc.setParam(u"PGUBUN"_s, u"D"_s);
-    try {
-        proc.execProc();
-        ADD_FAILURE() << "a type with lower types was deleted";
-    } catch (const DbError& e) {
-        EXPECT_EQ(e.message(), u"하위 유형이 3 건 있어 11 를 삭제할 수 없습니다. 하위 유형을 먼저 삭제하십시오."_s);
-    }
     EXPECT_EQ(types(u"3001"_s).size(), 5);
+
+    // Only the large type shown: three calls, twice with an empty code.
+    spy.calls.clear();
+    search(u"5001"_s);
+    EXPECT_EQ(panel(), u"5001|21 리프트권| | "_s);
+    messages.clear();
+    messages.answer({true});
+    screen->bbtDelete->click();
+    settle();
+    EXPECT_EQ(spy.calls, (QStringList{u"D|5001|21"_s, u"D|5001|"_s, u"D|5001|"_s}));
+    EXPECT_EQ(messages.infos(), QStringList{u"자료를 정상적으로 삭제했습니다."_s});
+    EXPECT_TRUE(types(u"5001"_s).isEmpty());
 }
 
 KAVO_DB_TEST_SUITE(MenuTypes);

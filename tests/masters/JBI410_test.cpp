@@ -70,12 +70,12 @@ protected:
              "('0034', '옛 노르벤', '1999-01-01', '2004-12-31')"_s);
         exec(u"INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM5) VALUES ('J0001', ' ', '메뉴구분', NULL), "
              "('J0001', '02', '음료/주류', 'Y'), ('Z0020', ' ', '세금계산', NULL), ('Z0020', '1', '일반과세', NULL), "
-             "('Z0020', '4', '봉사료과세', NULL), ('I0006', ' ', '할인금액처리', NULL), "
-             "('I0006', '00', '계산안함(52->52)', NULL), ('I0004', ' ', '티켓양식', NULL), "
+             "('Z0020', '4', '봉사료과세', NULL), ('Z0020', '6', '봉사료제외', NULL), ('I0006', '12', '10원 반올림', NULL), ('I0006', ' ', '할인금액처리', NULL), "
+             "('I0006', '00', '계산안함(52->52)', NULL), ('I0006', '99', '기타', NULL), ('I0004', ' ', '티켓양식', NULL), "
              "('I0004', '00', '미발행', NULL), ('I0004', '01', '리프트권', NULL), ('I0004', '04', '식권', NULL)"_s);
         exec(u"INSERT INTO JB020MS (UPJANG_CODE, TYPE_CODE, TYPE_NAME) VALUES ('3001', '12', '음료'), "
              "('3001', '1201', '커피'), ('3002', '12', '음료')"_s);
-        // 30000005 has a discount method without a code row; 30000002 no ticket layout;
+        // 30000002 has no ticket layout;
         // 31000001 and 30000009 belong to no F&B department.
         menu("3001", "30000005", "아메리카노", "12", "4", "99", "04", 8000);
         menu("3001", "30000002", "생맥주", "12", "4", "00", "", 10000);
@@ -169,17 +169,20 @@ protected:
 };
 
 // 1001 is of a department the screen serves but of a type outside the user's team codes: the
-// screen serves it all the same.
-TEST_P(JBI410, SearchListsTheMenusOfTheFnbOutletsWhateverTheUsersTypes) {
+// screen serves it all the same. A menu whose class, tax or discount method has no code row is
+// not listed.
+TEST_P(JBI410, SearchListsTheMenusOfTheFnbOutletsWithTheirCodesWhateverTheUsersTypes) {
     exec(u"INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE, DEPT_CODE4, USE_YN) VALUES "
          "('1001', '호텔 프런트', '10', '0034', 'Y')"_s);
     menu("1001", "30000008", "룸 커피", "12", "4", "00", "00", 7000);
+    // Menus whose discount or tax method has no code row are not listed.
+    menu("3002", "30000010", "녹차", "12", "4", "77", "00", 5000);
+    menu("3002", "30000011", "홍차", "12", "9", "00", "00", 5000);
     QStringList departments;
     for (int i = 0; i < screen->cmb_FB_Gubun->count(); ++i) departments.append(screen->cmb_FB_Gubun->itemText(i));
     EXPECT_EQ(departments, (QStringList{u"[ 전체 ]"_s, u"0034 - 노르벤 FB"_s, u"0035 - 직영 FB"_s}));
 
     search();
-    // The menu whose discount method has no code row is listed all the same.
     EXPECT_EQ(listed(), (QStringList{u"1001 30000008"_s, u"3001 30000002"_s, u"3001 30000005"_s}));
     EXPECT_EQ(outletList(), (QStringList{u"1001"_s, u"3001"_s, u"3002"_s, u"3003"_s, u"3006"_s}));
     EXPECT_EQ(screen->rgr_RGrid->footerText(0, screen->rgr_RGrid->columnIndex(u"UPJANG_NAME"_s)), u"3"_s);
@@ -193,7 +196,7 @@ TEST_P(JBI410, SearchListsTheMenusOfTheFnbOutletsWhateverTheUsersTypes) {
     settle();
     EXPECT_EQ(screen->edt_menu_name->text(), u"아메리카노"_s);
     EXPECT_EQ(screen->lbl_type_name_1->text(), u"음료"_s);
-    EXPECT_EQ(screen->lbl_dc_calcu_name->text(), QString());
+    EXPECT_EQ(screen->lbl_dc_calcu_name->text(), u"기타"_s);
     EXPECT_EQ(screen->edt_unit_amt->wholeValue(), 9680);
     EXPECT_EQ(screen->cmb_ticket_type->currentText(), u"04 - 식권"_s);
     EXPECT_EQ(screen->tickedOutlets(), QStringList{u"3001"_s});

@@ -1,9 +1,11 @@
 // PR_JBI030_01: saves ("U") or deletes ("D") one menu type of an outlet's tree (JB020MS).
 //
 // "U" creates the type of (outlet, code) or renames it. A middle or small type needs its parent
-// (the type of the first 2 or 4 characters) to exist. "D" deletes one type; a type that still
-// has lower types, or that menus of the outlet are classified under, is kept and the refusal
-// says why: deleting it would leave those rows pointing at a type that is gone.
+// (the type of the first 2 or 4 characters) to exist. "D" deletes one type. An empty code
+// deletes nothing. A type that still has lower types is kept as it is, without an error: the
+// screen deletes a tree shown as large, middle and small type in that order, and only the lowest
+// of them goes. A type that menus of the outlet are classified under is kept and the refusal
+// says why: deleting it would leave those menus pointing at a type that is gone.
 #include "framework/Clock.h"
 #include "framework/Cp949.h"
 #include "framework/data/StoredProc.h"
@@ -69,6 +71,7 @@ void saveType(ProcContext& p) {
 }
 
 void deleteType(ProcContext& p) {
+    if (p.text(QStringLiteral("PTYPE_CODE")).trimmed().isEmpty()) return;
     const TypeKey key = keyOf(p);
     const NamedValues values = key.values();
     const qint64 lower = p.scalar(QStringLiteral("SELECT COUNT(*) FROM JB020MS WHERE UPJANG_CODE = :UPJANG_CODE "
@@ -76,8 +79,7 @@ void deleteType(ProcContext& p) {
                                                  "AND SUBSTR(TYPE_CODE, 1, LENGTH(:TYPE_CODE)) = :TYPE_CODE"),
                                   values)
                              .toLongLong();
-    if (lower > 0)
-        p.raise(QStringLiteral("하위 유형이 %1 건 있어 %2 를 삭제할 수 없습니다. 하위 유형을 먼저 삭제하십시오.").arg(lower).arg(key.code));
+    if (lower > 0) return;
     const qint64 menus = p.scalar(QStringLiteral("SELECT COUNT(*) FROM JB010MS WHERE UPJANG_CODE = :UPJANG_CODE "
                                                  "AND (TYPE_CODE_1 = :TYPE_CODE OR TYPE_CODE_2 = :TYPE_CODE "
                                                  "OR TYPE_CODE_3 = :TYPE_CODE)"),
