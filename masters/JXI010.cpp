@@ -27,10 +27,6 @@ const QString kDetail = QStringLiteral("DETAIL");
 const QString kDetailName = QStringLiteral("DETAIL_NAME");
 const QString kSeasonGroup = QStringLiteral("Z0014");
 const QString kMark = QStringLiteral("MODIFIED");
-// The key a loaded row was read with, so that a delete removes that row even after its key was
-// typed over; empty for a row added on the screen.
-const QString kLoadedHead = QStringLiteral("LOADED_HEAD");
-const QString kLoadedDetail = QStringLiteral("LOADED_DETAIL");
 
 constexpr int kItemCount = 9;
 constexpr int kGroupParams = 5;
@@ -38,8 +34,7 @@ constexpr int kGroupParams = 5;
 QString itemField(int n) { return QStringLiteral("ITEM%1").arg(n); }
 
 const char* const kLoadSql =
-    "SELECT HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3, ITEM4, ITEM5, ITEM6, ITEM7, ITEM8, ITEM9, "
-    "HEAD AS LOADED_HEAD, DETAIL AS LOADED_DETAIL FROM ZX010MS "
+    "SELECT HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3, ITEM4, ITEM5, ITEM6, ITEM7, ITEM8, ITEM9 FROM ZX010MS "
     "WHERE HEAD IN (:HEAD1, :HEAD2, :HEAD3, :HEAD4, :HEAD5) ORDER BY HEAD, DETAIL";
 
 }  // namespace
@@ -139,8 +134,6 @@ void TfrmJXI010::buildCodeGrid() {
                             .align(Qt::AlignHCenter)
                             .checkBox(QStringLiteral("1"), QString())
                             .lock());
-    rgr_Grid->addColumn(GridColumn(kLoadedHead, QString()).bytes(0).hide().lock());
-    rgr_Grid->addColumn(GridColumn(kLoadedDetail, QString()).bytes(0).hide().lock());
 }
 
 QWidget* TfrmJXI010::buildOutletPage() {
@@ -317,8 +310,8 @@ void TfrmJXI010::bbtSaveClick(QObject* sender) {
 
 // ============================================================== delete, cancel, pages
 
-// A stored row is deleted by the key it was loaded with. A row added here and never saved has
-// nothing stored: it only leaves the grid, and the other rows keep their changes.
+// The current row's code is deleted by the key the row shows; a row added here and never saved
+// sends its empty key. The groups are loaded again afterwards.
 void TfrmJXI010::bbtDeleteClick(QObject*) {
     ShowMessageText({});
     requireUsable(bbtDelete);
@@ -328,14 +321,9 @@ void TfrmJXI010::bbtDeleteClick(QObject*) {
         return;
     }
     const int row = qMax(0, rgr_Grid->currentRow());
-    const QString loadedHead = rgr_Grid->cellText(row, kLoadedHead);
-    if (loadedHead.isEmpty()) {
-        if (AskYesNo(QStringLiteral("자료를 삭제 하겠습니까?"))) rgr_Grid->removeRow(row);
-        return;
-    }
     InputSave remove(dbxstdProc, InputSave::Delete);
-    remove.addCall(QStringLiteral("D"), {{QStringLiteral("pHEAD"), loadedHead},
-                                         {QStringLiteral("pDETAIL"), rgr_Grid->cellText(row, kLoadedDetail)}});
+    remove.addCall(QStringLiteral("D"), {{QStringLiteral("pHEAD"), rgr_Grid->cellText(row, QStringLiteral("HEAD"))},
+                                         {QStringLiteral("pDETAIL"), rgr_Grid->cellText(row, QStringLiteral("DETAIL"))}});
     if (remove.run()) LoadCodeRows();
 }
 

@@ -128,6 +128,19 @@ TEST_P(JBI211, OpensOnTheFirstOutletWithItsRoomChargeDefaults) {
     EXPECT_EQ(dialog->rgrGrid->footerText(0, 1), u"0"_s);
 }
 
+// The hotel outlets of the batch dialog and of the day-rate window are listed whatever the
+// user's team codes.
+TEST_P(JBI211, OutletListsIgnoreTheUsersTeamCodes) {
+    exec(u"DELETE FROM ZA120MS"_s);
+    dialog.reset(createForm<TfrmJBI211>());
+    EXPECT_EQ(dialog->cmb_upjanginfo->count(), 5);
+    EXPECT_EQ(dialog->cmb_upjanginfo->currentText(), u"1001 - 호텔 프런트"_s);
+    std::unique_ptr<TfrmJZH013> window(createForm<TfrmJZH013>());
+    QStringList outlets;
+    for (int i = 0; i < window->cmb_upjanginfo->count(); ++i) outlets.append(window->cmb_upjanginfo->itemText(i).left(4));
+    EXPECT_TRUE(outlets.contains(u"1005"_s)) << outlets.join(u',').toStdString();
+}
+
 // The room types offered follow the outlet's place in the list; past the fourth, the column of
 // the outlet chosen before stays in force.
 TEST_P(JBI211, RoomTypesFollowTheOutletsPlaceInTheList) {

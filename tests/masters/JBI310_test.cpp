@@ -130,6 +130,25 @@ TEST_P(JBI310, QueryModeSavesThePanelAndDeletesTheListedRow) {
               (QStringList{u"1|2|80000|주간권 대인"_s, u"2|1|58000|주간권 대인"_s, u"2|2|64000|주간권 대인"_s}));
 }
 
+// The menu look-up of the search panel needs the search outlet; a price row saved as not in use
+// leaves the list.
+TEST_P(JBI310, MenuLookUpNeedsTheSearchOutletAndAnUnusedRowLeavesTheList) {
+    int key = Qt::Key_F1;
+    screen->edtCodeKeyDown(screen->edt_search_menu_code, key);
+    EXPECT_EQ(messages.log(), QStringList{u"info: 영업장 정보가 있어야 조회가 가능합니다."_s});
+
+    search(u"5001"_s);
+    ASSERT_EQ(listed().size(), 4);
+    screen->rgrGrid->setCurrentRow(0);
+    settle();
+    screen->cmb_use_yn->setCurrentIndex(1);
+    messages.clear();
+    messages.answer({true});
+    screen->bbtSave->click();
+    settle();
+    EXPECT_EQ(listed(), (QStringList{u"5001|50000001|1|2"_s, u"5001|50000001|2|1"_s, u"5001|50000001|2|2"_s}));
+}
+
 // Every new row becomes a menu of its own, numbered after the highest code of its prefix over
 // all outlets (50000004 is a closed outlet's).
 TEST_P(JBI310, NewRowsAreMenusOfTheirOwnWithTheNextCodesOfTheirPrefix) {

@@ -1,5 +1,5 @@
 // PR_JXI010_01: writes one common code of ZX010MS: "U" inserts the row of (HEAD, DETAIL) or
-// updates its name and attributes ITEM1 .. ITEM9, "D" deletes it.
+// updates its name and attributes ITEM1 .. ITEM9, "D" deletes it (an empty key deletes nothing).
 //
 // A group's head row has the single blank ' ' as its DETAIL, so DETAIL is taken as given and
 // only an empty one is refused. Attributes past ITEM9 are not touched by an update.
@@ -93,6 +93,8 @@ void deleteCode(ProcContext& p, const CodeKey& key) {
 void PR_JXI010_01(ProcContext& p) {
     const QString gubun = p.text(QStringLiteral("PGUBUN"));
     if (gubun != u"U" && gubun != u"D") p.raise(QStringLiteral("처리 구분 '%1' 을(를) 알 수 없습니다.").arg(gubun));
+    // A row added on the screen and never saved has no key: there is nothing to delete.
+    if (gubun == u"D" && p.text(QStringLiteral("PHEAD")).isEmpty() && p.text(QStringLiteral("PDETAIL")).isEmpty()) return;
     const CodeKey key = keyOf(p);
     if (gubun == u"U")
         saveCode(p, key);
