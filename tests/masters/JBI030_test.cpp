@@ -234,7 +234,9 @@ TEST_P(MenuTypes, DeleteCallsForEveryLevelAndTakesTheLowestTypeShown) {
     screen->bbtDelete->click();
     settle();
     EXPECT_EQ(spy.calls, (QStringList{u"D|5001|21"_s, u"D|5001|"_s, u"D|5001|"_s}));
-    EXPECT_EQ(messages.infos(), QStringList{u"자료를 정상적으로 삭제했습니다."_s});
+    // The search that follows finds the outlet without types.
+    EXPECT_EQ(messages.infos(),
+              (QStringList{u"자료를 정상적으로 삭제했습니다."_s, u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s}));
     EXPECT_TRUE(types(u"5001"_s).isEmpty());
 }
 
