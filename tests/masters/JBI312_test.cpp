@@ -5,6 +5,7 @@
 #include "masters/JZH016.h"
 #include "masters/JZH017.h"
 #include "masters/JZH018.h"
+#include "masters/JZH021.h"
 #include "tests/masters/SkiFixture.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -375,3 +376,38 @@ TEST_P(JBI312, AddListsTheMenuJustCreated) {
 }
 
 KAVO_DB_TEST_SUITE(JBI312);
+
+// The search by name takes the name as typed: Enter on an empty name asks for one; blanks are
+// part of the name (names beginning with them), so " 주간" finds nothing and "주간" finds the
+// menu's rows.
+TEST_P(JBI312, SearchByNameTakesTheNameAsTyped) {
+    ClearDialogParams();
+    dialogParams[0] = u"5001"_s;
+    dialogParams[1] = u"리프트(5001)"_s;
+    auto dialog = std::make_unique<TfrmJZH021>();
+    dialog->ensureCreated();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    EXPECT_EQ(dialog->lblUpjang->text(), u"리프트(5001)"_s);
+    const struct {
+        const char* name;
+        const char* message;  // nullptr: rows found
+        int rows;
+    } cases[] = {
+        {"", "메뉴명을 입력하십시오!", 0},
+        {" 주간", "검색 자료가 없습니다. 검색 조건을 확인하십시오.", 0},
+        {"  ", "검색 자료가 없습니다. 검색 조건을 확인하십시오.", 0},
+        {"주간", nullptr, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        dialog->rgrGrid->clearRows();
+        dialog->edtSearchName->setText(QString::fromUtf8(c.name));
+        dialog->edtSearchName->setFocus();
+        QTest::keyClick(dialog->edtSearchName, Qt::Key_Return);
+        EXPECT_EQ(messages.infos(), c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
+        EXPECT_EQ(dialog->rgrGrid->rowCount(), c.rows);
+    }
+    EXPECT_TRUE(dialog->bbtOK->isEnabled());
+}
