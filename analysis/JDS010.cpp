@@ -105,12 +105,11 @@ const QString kOutletLinesSql = QStringLiteral(
     " AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO AND ACCEPT_MEMBER_NO = :ACCEPT_MEMBER_NO AND SALE_YN = :SALE_YN");
 
 // The numbers under which the seller rang up a bill of that number on the day, on any outlet and
-// POS (pattern B: the sale was booked by another outlet). Lines without a number come first, so
-// a bill that has any of them is looked at by the free pattern, whatever else it carries.
+// POS (pattern B: the sale was booked by another outlet); the first one the database returns
+// decides, and when it is empty the free pattern looks further.
 const QString kSellerNumbersSql = QStringLiteral(
-    "SELECT DISTINCT ACCEPT_MEMBER_NO, CASE WHEN ACCEPT_MEMBER_NO IS NULL THEN 0 ELSE 1 END AS NUMBERED"
-    " FROM IA010MS WHERE SALE_DATE = :SALE_DATE AND BILL_NO = :BILL_NO AND U_EMP_NO = :U_EMP_NO"
-    " ORDER BY 2, 1");
+    "SELECT DISTINCT ACCEPT_MEMBER_NO FROM IA010MS WHERE SALE_DATE = :SALE_DATE AND BILL_NO = :BILL_NO"
+    " AND U_EMP_NO = :U_EMP_NO");
 
 // The lowest member number beginning "9" or "42" (not a group's) under which the seller rang up
 // the bill (the free pattern), in one look instead of one per member.

@@ -136,12 +136,7 @@ void TfrmJAI012::LoadOutlet() {
     qryQuery.setParam(u"UPJANG_CODE"_s, edt_search_upjang_code->text());
     qryQuery.setParam(u"TODAY"_s, todayDashed());
     qryQuery.open();
-    if (qryQuery.isEmpty()) {
-        // An outlet code without a row (or none typed) leaves the panels empty, ready for a new outlet.
-        qryQuery.close();
-        ShowMessageText(u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
-        return;
-    }
+    const bool found = !qryQuery.isEmpty();
     const std::pair<const char*, QWidget*> fields[] = {
         {"UPJANG_CODE", edt_upjang_code1},
         {"UPJANG_NAME", edt_upjang_name1},
@@ -185,6 +180,13 @@ void TfrmJAI012::LoadOutlet() {
         {"SAUP_CODE4", edtSaup4},
         {"SAUP4_NAME", wlbSaup4},
     };
+    if (!found) {
+        // An outlet code without a row (or none typed) leaves the fields empty, ready for a new outlet.
+        for (const auto& [field, control] : fields) setControlText(control, QString());
+        qryQuery.close();
+        ShowMessageText(u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
+        return;
+    }
     for (const auto& [field, control] : fields) setControlText(control, qryQuery.field(QLatin1String(field)).asString());
     cmb_use_yn->setCurrentIndex(qryQuery.field(u"USE_YN"_s).asString() == u"Y" ? 0 : 1);
     cmb_direct_manage_yn->setCurrentIndex(qryQuery.field(u"DIRECT_MANAGE_YN"_s).asString() == u"Y" ? 0 : 1);
@@ -238,21 +240,19 @@ void TfrmJAI012::LoadDiscountGrid() {
 
 void TfrmJAI012::rgrGrid2RowChange() { LoadMultiOutletGrid(); }
 
-// Everything of the outlet shown goes, so that a new outlet starts from nothing of the last one.
+// The lists, the standard outlets and the outlet's identity, departments and summaries go; the
+// budget flag, the sales summary codes and the two combos stay as they were.
 void TfrmJAI012::ClearOutletGrids() {
     for (DataGrid* grid : {rgrGrid2, rgrGrid3, rgrGrid4, rgrGrid5}) grid->clearRows();
     for (QWidget* control : std::initializer_list<QWidget*>{
-             edt_upjang_code1, edt_upjang_name1, edt_upjang_eng_name, edt_upjang_short_name, edt_upjang_type,
-             lbl_upjang_type_name, edt_dept_code2, lbl_dept_name2, edt_dept_code3, lbl_dept_name3, edt_dept_code4,
-             lbl_dept_name4, edtBumun1, wlbBumun1, edtBumun2, wlbBumun2, edtBumun3, wlbBumun3, edtDailyReportPart1,
-             wlbDailyReportPart1, edtDailyReportPart2, wlbDailyReportPart2, edtDailyReportPart3, wlbDailyReportPart3,
-             edtSumFnb, wlbSumFnb, edtSumSprots, wlbSumSprots, edtSumEtc, wlbSumEtc, edtSumUpjangCode,
-             wlbSumUpjangCode, edtSubBudgetYn, edtSaup1, wlbSaup1, edtSaup2, wlbSaup2, edtSaup3, wlbSaup3, edtSaup4,
-             wlbSaup4, edt_upjang_code2, lbl_Upjang_name2, edt_upjang_code4, lbl_Upjang_name4, edt_upjang_code5,
-             lbl_Upjang_name5})
+             edt_upjang_code2, lbl_Upjang_name2, edt_upjang_code4, lbl_Upjang_name4, edt_upjang_code5,
+             lbl_Upjang_name5, edt_upjang_code1, edt_upjang_name1, edt_upjang_eng_name, edt_upjang_short_name,
+             edt_dept_code2, lbl_dept_name2, edt_dept_code3, lbl_dept_name3, edt_dept_code4, lbl_dept_name4,
+             edt_upjang_type, lbl_upjang_type_name, edtBumun1, wlbBumun1, edtBumun2, wlbBumun2, edtBumun3, wlbBumun3,
+             edtDailyReportPart1, wlbDailyReportPart1, edtDailyReportPart2, wlbDailyReportPart2, edtDailyReportPart3,
+             wlbDailyReportPart3, edtSumFnb, wlbSumFnb, edtSumSprots, wlbSumSprots, edtSumEtc, wlbSumEtc,
+             edtSumUpjangCode, wlbSumUpjangCode})
         setControlText(control, QString());
-    cmb_use_yn->setCurrentIndex(0);
-    cmb_direct_manage_yn->setCurrentIndex(0);
 }
 
 void TfrmJAI012::bbtCancelClick(QObject* sender) {
@@ -310,17 +310,32 @@ void TfrmJAI012::bbtInputReg1Click(QObject*) {
     InputSave save(dbxstdProc, InputSave::Save);
     save.addCall(isNew ? u"I"_s : u"U"_s, outletParams());
     if (!save.run()) return;
-    showSavedOutlet(dbxstdProc.param(u"pUPJANG_CODE"_s).toString());
+    // A new outlet is shown by the code the procedure gave it (the type's sequence holds the same
+    // code, unless another workstation numbered an outlet of the type in between). After an
+    // update the screen shows the newest outlet of the type, as its sequence names it.
+    if (isNew) {
+        const QString code = dbxstdProc.param(u"pUPJANG_CODE"_s).toString();
+        SqlQuery name;
+        name.setSql(u"SELECT UPJANG_NAME FROM JA010MS WHERE UPJANG_CODE = :UPJANG_CODE"_s);
+        name.setParam(u"UPJANG_CODE"_s, code);
+        name.open();
+        showOutlet(code, name.isEmpty() ? QString() : name.field(u"UPJANG_NAME"_s).asString());
+        return;
+    }
+    SqlQuery newest;
+    newest.setSql(u"SELECT SEQ_NO, (SELECT UPJANG_NAME FROM JA010MS WHERE UPJANG_CODE = A.SEQ_NO) AS UPJANG_NAME"
+                  " FROM ZX040MS A WHERE SEQ_GROUP = :UPJANG_TYPE"_s);
+    newest.setParam(u"UPJANG_TYPE"_s, edt_upjang_type->text());
+    newest.open();
+    const bool hasSequence = !newest.isEmpty();
+    showOutlet(hasSequence ? newest.field(u"SEQ_NO"_s).asString() : QString(),
+               hasSequence ? newest.field(u"UPJANG_NAME"_s).asString() : QString());
 }
 
-// Shows the outlet just saved as the database now holds it.
-void TfrmJAI012::showSavedOutlet(const QString& code) {
-    SqlQuery name;
-    name.setSql(u"SELECT UPJANG_NAME FROM JA010MS WHERE UPJANG_CODE = :UPJANG_CODE"_s);
-    name.setParam(u"UPJANG_CODE"_s, code);
-    name.open();
+// Puts an outlet into the search field and searches it afresh.
+void TfrmJAI012::showOutlet(const QString& code, const QString& name) {
     edt_search_upjang_code->setText(code);
-    lbl_search_upjang_name->setText(name.isEmpty() ? QString() : name.field(u"UPJANG_NAME"_s).asString());
+    lbl_search_upjang_name->setText(name);
     bbtCancelClick(bbtCancel);
     bbtSearchClick(bbtSearch);
 }

@@ -152,7 +152,7 @@ private:
     QGroupBox* buildDiscountColumn();
     void addSqlLookup(QPushButton* button, QLineEdit* edit, QLabel* label, LookupKind kind, const QString& group = {});
     NamedValues outletParams() const;
-    void showSavedOutlet(const QString& code);
+    void showOutlet(const QString& code, const QString& name);
     void copyFromStandard(QPushButton* button, const QString& procedure, const QLineEdit* standardOutlet);
     QLabel* outletNameLabel(const QLineEdit* outletEdit) const;
     QString loadedOutletCode() const;

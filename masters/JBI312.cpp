@@ -10,6 +10,7 @@
 #include "framework/ScreenRegistry.h"
 #include "framework/StatusPanels.h"
 #include "framework/WaitCursor.h"
+#include "framework/data/SqlQuery.h"
 #include "framework/grid/DataGrid.h"
 #include "masters/JZH016.h"
 #include "masters/JZH017.h"
@@ -19,7 +20,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QItemSelectionModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -40,13 +41,22 @@ enum Column {
     kTypeName2 = 30, kType3 = 31, kTypeName3 = 32, kUseYn = 33,
 };
 
-// The name columns chosen from a list; the code is in the column before each.
-constexpr int kListColumns[] = {kDaesoName, kTicketKindName, kTicketTypeName, kTypeName1, kTypeName2, kTypeName3};
+// The columns whose value is chosen from a list laid over the cell (the code is in the column
+// before each), with the left edge of the list in the grid.
+struct CellList {
+    int column;
+    int left;
+};
+constexpr CellList kCellLists[] = {
+    {kDaesoName, 250}, {kTicketKindName, 325}, {kTicketTypeName, 630},
+    {kTypeName1, 730}, {kTypeName2, 810},      {kTypeName3, 890},
+};
+constexpr int kListHeight = 22;
 
-bool isListColumn(int column) {
-    for (int c : kListColumns)
-        if (c == column) return true;
-    return false;
+const CellList* cellListOf(int column) {
+    for (const CellList& list : kCellLists)
+        if (list.column == column) return &list;
+    return nullptr;
 }
 
 QLabel* conditionLabel(QWidget* parent, const char* name) {
@@ -144,27 +154,43 @@ void TfrmJBI312::buildGrid() {
     rgrGrid->setObjectName(QStringLiteral("rgrGrid"));
     AddSkiMenuGridColumns(rgrGrid);
     rgrGrid->addColumn(GridColumn(QStringLiteral("CHANGED"), QStringLiteral("수정"), 40).checkBox().lock());
-    // The price is typed; the adult/child, ticket kind, ticket layout and type cells are
-    // chosen from lists. Season and holiday class are part of the row's key.
+    // The price is the only cell typed in; season and holiday class are part of the row's key,
+    // the other shown values are chosen from the list laid over their cell.
     GridColumn price = rgrGrid->column(kUnitAmt);
     price.readOnly = false;
     rgrGrid->setColumn(kUnitAmt, price.number());
-    for (int c : kListColumns) {
-        GridColumn list = rgrGrid->column(c);
-        list.readOnly = false;
-        rgrGrid->setColumn(c, list.pickList({}));
-    }
+    rgrGrid->setRowHeight(kListHeight);
+    rgrGrid->setTitleLineHeight(kListHeight);
+    // Rows of 22 pixels under a title of 22; the columns stand where the lists are laid: the
+    // adult/child column at 250 pixels from the grid's left edge, the ticket kind at 325, the
+    // ticket layout at 630 and the three types at 730, 810 and 890.
+    const int viewLeft = rgrGrid->frameWidth() + rgrGrid->view()->frameWidth() + rgrGrid->view()->verticalHeader()->width();
+    const std::pair<int, int> widths[] = {
+        {kMenuCode, 80},      {kMenuName, 250 - 80 - viewLeft}, {kDaesoName, 75}, {kTicketKindName, 80},
+        {kSeason + 1, 75},    {kHoliday + 1, 75},               {kUnitAmt, 75},   {kTicketTypeName, 100},
+        {kTypeName1, 80},     {kTypeName2, 80},                 {kTypeName3, 90},
+    };
+    for (const auto& [column, width] : widths) rgrGrid->setColumnWidth(column, width);
     rgrGrid->setRowSelect(true);
     rgrGrid->setMultiSelect(true);
     rgrGrid->setAllowInsert(false);
     rgrGrid->setAllowDelete(false);
     layout->addWidget(rgrGrid);
 
+    cbxTemp = new QComboBox(rgrGrid->view()->viewport());
+    cbxTemp->setObjectName(QStringLiteral("cbxTemp"));
+    cbxTemp->hide();
+    cbxCode = new QComboBox(this);
+    cbxCode->setObjectName(QStringLiteral("cbxCode"));
+    cbxCode->hide();
+
     connect(rgrGrid, &DataGrid::cellDoubleClicked, this, [this](int row, int column) { rgrGridDblClick(row, column); });
-    connect(rgrGrid, &DataGrid::valueChanged, this, [this](int row, int column) { cellChosen(row, column); });
-    connect(rgrGrid->view()->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        guard([this] { fillTypeList(rgrGrid->currentRow(), rgrGrid->currentColumn()); });
+    // A price typed over marks its row (a changed price that is not saved would be lost without a word).
+    connect(rgrGrid, &DataGrid::valueChanged, this, [this](int row, int column) {
+        if (column == kUnitAmt) markChanged(row);
     });
+    connect(rgrGrid->view(), &QAbstractItemView::pressed, this, [this] { guard([this] { rgrGridMouseDown(); }); });
+    connect(cbxTemp, &QComboBox::activated, this, [this](int index) { guard([this, index] { cbxTempChange(index); }); });
 }
 
 void TfrmJBI312::FormCreate() {
@@ -175,6 +201,7 @@ void TfrmJBI312::FormCreate() {
 // ------------------------------------------------------------------ search
 
 void TfrmJBI312::SearchSkiMenuGrid() {
+    cbxTemp->hide();
     rgrGrid->clearRows();
     lblCount->setText(QStringLiteral("0"));
     const QString menu = lblMenu->text();
@@ -203,77 +230,81 @@ void TfrmJBI312::SearchSkiMenuGrid() {
     lblCount->setText(QString::number(rgrGrid->rowCount()));
     for (QPushButton* button : {bbtAdd, bbtDelete, bbtSave}) button->setEnabled(true);
     m_loaded = true;
-    fillCellLists();
 }
 
-// The lists of the cells: the codes of the adult/child, ticket kind and ticket layout groups
-// and the large types of the outlet of the conditions. The middle and small types depend on the
-// row and are read when their cell is entered.
-void TfrmJBI312::fillCellLists() {
-    auto setList = [this](int column, SqlQuery& q) {
-        QStringList names, codes;
-        for (q.first(); !q.eof(); q.next()) {
-            codes.append(q.field(0).asString());
-            names.append(q.field(1).asString());
-        }
-        q.close();
-        GridColumn c = rgrGrid->column(column);
-        c.items = names;
-        rgrGrid->setColumn(column, c);
-        m_listCodes.insert(column, codes);
-    };
-    qryQuery.setSql(QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = :HEAD AND DETAIL <> ' ' ORDER BY DETAIL"));
-    for (const auto& [column, group] : {std::pair{kDaesoName, "J0006"}, std::pair{kTicketKindName, "I0005"},
-                                        std::pair{kTicketTypeName, "I0004"}}) {
-        qryQuery.setParam(QStringLiteral("HEAD"), QLatin1String(group));
-        qryQuery.open();
-        setList(column, qryQuery);
-    }
-    qryQuery.setSql(QStringLiteral("SELECT A.TYPE_CODE, A.TYPE_NAME FROM JB020MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE "
-                                   "WHERE A.UPJANG_CODE = :UPJANG_CODE AND B.UPJANG_TYPE = '50' AND LENGTH(A.TYPE_CODE) = 2 "
-                                   "ORDER BY A.TYPE_CODE"));
-    qryQuery.setParam(QStringLiteral("UPJANG_CODE"), TextInParens(lblUpjang->text()));
-    qryQuery.open();
-    setList(kTypeName1, qryQuery);
-}
+// ------------------------------------------------------------------ cell lists
 
-void TfrmJBI312::fillTypeList(int row, int column) {
-    if (!m_loaded || row < 0 || (column != kTypeName2 && column != kTypeName3)) return;
-    const int length = column == kTypeName2 ? 4 : 6;
-    const QString parent = rgrGrid->cellText(row, column == kTypeName2 ? kType1 : kType2);
-    qryQuery.setSql(QStringLiteral(
-        "SELECT A.TYPE_CODE, A.TYPE_NAME FROM JB020MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE "
-        "WHERE A.UPJANG_CODE = :UPJANG_CODE AND B.UPJANG_TYPE = '50' AND LENGTH(A.TYPE_CODE) = :LEN "
-        "AND SUBSTR(A.TYPE_CODE, 1, :PARENT_LEN) = :PARENT ORDER BY A.TYPE_CODE"));
-    qryQuery.setParam(QStringLiteral("UPJANG_CODE"), TextInParens(lblUpjang->text()));
-    qryQuery.setParam(QStringLiteral("LEN"), length);
-    qryQuery.setParam(QStringLiteral("PARENT_LEN"), length - 2);
-    qryQuery.setParam(QStringLiteral("PARENT"), parent);
-    qryQuery.open();
-    QStringList names, codes;
-    for (qryQuery.first(); !qryQuery.eof(); qryQuery.next()) {
-        codes.append(qryQuery.field(0).asString());
-        names.append(qryQuery.field(1).asString());
-    }
-    qryQuery.close();
-    GridColumn c = rgrGrid->column(column);
-    c.items = names;
-    rgrGrid->setColumn(column, c);
-    m_listCodes.insert(column, codes);
-}
-
-// A name chosen from a cell's list brings its code along; a price typed over marks the row too
-// (a changed price that is not saved would be lost without a word).
-void TfrmJBI312::cellChosen(int row, int column) {
-    if (column == kUnitAmt) {
-        markChanged(row);
+// The list of the clicked cell's column is laid over the cell and shows the cell's name; the
+// season and holiday cells, and every cell without a list, hide it.
+void TfrmJBI312::rgrGridMouseDown() {
+    if (!m_loaded) return;
+    const int row = rgrGrid->currentRow();
+    const int column = rgrGrid->currentColumn();
+    const CellList* list = cellListOf(column);
+    if (row < 0 || !list) {
+        cbxTemp->hide();
         return;
     }
-    if (!isListColumn(column)) return;
-    const int index = int(rgrGrid->column(column).items.indexOf(rgrGrid->cellText(row, column)));
-    const QStringList codes = m_listCodes.value(column);
-    rgrGrid->setCell(row, column - 1, index >= 0 && index < codes.size() ? codes[index] : QString());
-    markChanged(row);
+    QWidget* viewport = rgrGrid->view()->viewport();
+    const QPoint origin = viewport->mapTo(rgrGrid, QPoint(0, 0));
+    const int width = rgrGrid->view()->columnWidth(rgrGrid->view()->currentIndex().column());
+    cbxTemp->setGeometry(list->left - origin.x(), rgrGrid->view()->rowViewportPosition(row), width, kListHeight);
+    m_listRow = row;
+    m_listColumn = column;
+    fillCellList(column, row);
+    cbxTemp->setCurrentIndex(cbxTemp->findText(rgrGrid->cellText(row, column), Qt::MatchExactly));
+    cbxTemp->show();
+    cbxTemp->raise();
+}
+
+// Adult/child, ticket kind and ticket layout from their code groups; the types from the type
+// tree of the outlet of the conditions, the middle and small ones under the row's large and
+// middle type.
+void TfrmJBI312::fillCellList(int column, int row) {
+    cbxTemp->clear();
+    cbxCode->clear();
+    SqlQuery list;
+    if (column == kDaesoName || column == kTicketKindName || column == kTicketTypeName) {
+        list.setSql(QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = :pHEAD AND DETAIL <> :pDETAIL "
+                                   "ORDER BY DETAIL"));
+        list.setParam(QStringLiteral("pHEAD"), column == kDaesoName        ? QStringLiteral("J0006")
+                                               : column == kTicketKindName ? QStringLiteral("I0005")
+                                                                           : QStringLiteral("I0004"));
+        list.setParam(QStringLiteral("pDETAIL"), QStringLiteral(" "));
+    } else {
+        const int length = column == kTypeName1 ? 2 : column == kTypeName2 ? 4 : 6;
+        const QString parent = column == kTypeName1 ? QString() : rgrGrid->cellText(row, column == kTypeName2 ? kType1 : kType2);
+        list.setSql(QStringLiteral("SELECT A.TYPE_CODE, A.TYPE_NAME FROM JB020MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE "
+                                   "WHERE A.UPJANG_CODE = :UPJANG_CODE AND B.UPJANG_TYPE = '50' AND LENGTH(A.TYPE_CODE) = :LEN") +
+                    (column == kTypeName1 ? QString() : QStringLiteral(" AND SUBSTR(A.TYPE_CODE, 1, :PARENT_LEN) = :PARENT")) +
+                    QStringLiteral(" ORDER BY A.TYPE_CODE"));
+        list.setParam(QStringLiteral("UPJANG_CODE"), TextInParens(lblUpjang->text()));
+        list.setParam(QStringLiteral("LEN"), length);
+        if (column != kTypeName1) {
+            list.setParam(QStringLiteral("PARENT_LEN"), length - 2);
+            list.setParam(QStringLiteral("PARENT"), parent);
+        }
+    }
+    list.open();
+    for (list.first(); !list.eof(); list.next()) {
+        cbxCode->addItem(list.field(0).asString());
+        cbxTemp->addItem(list.field(1).asString());
+    }
+    list.close();
+}
+
+// A choice writes the name and its code into the row under the list and marks the row.
+void TfrmJBI312::cbxTempChange(int index) {
+    cbxCode->setCurrentIndex(index);
+    const int row = m_listRow;
+    const int column = m_listColumn;
+    if (cellListOf(column) && row >= 0 && row < rgrGrid->rowCount() && index >= 0) {
+        rgrGrid->post();
+        rgrGrid->setCell(row, column - 1, cbxCode->currentText());
+        rgrGrid->setCell(row, column, cbxTemp->currentText());
+        markChanged(row);
+    }
+    cbxTemp->hide();
 }
 
 void TfrmJBI312::markChanged(int row) { rgrGrid->setCell(row, kChangedColumn, QStringLiteral("1")); }

@@ -1,9 +1,9 @@
 #pragma once
 #include "framework/ZZI000.h"
 #include "framework/data/StoredProc.h"
-#include <QHash>
 
 class DataGrid;
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QToolButton;
@@ -14,7 +14,8 @@ class QToolButton;
 // (double click on its code or menu), through the lists of its adult/child, ticket kind,
 // ticket layout and type cells, or by typing its price; each change marks the row, and 저 장
 // saves every marked row in one transaction. 삭 제 deletes the current row; 추  가 creates a
-// ski menu in the creation dialog and lists it.
+// ski menu in the creation dialog and lists it. The cell lists are one drop-down list laid over
+// the clicked cell (cbxTemp, with the codes of its items in the hidden cbxCode).
 class TfrmJBI312 : public TfrmZZI000 {
     Q_OBJECT
 public:
@@ -37,6 +38,8 @@ public:
     QPushButton* bbtDelete;
     QPushButton* bbtSave;
     DataGrid* rgrGrid;
+    QComboBox* cbxTemp;  // the cell list: names, laid over the clicked cell
+    QComboBox* cbxCode;  // the codes of cbxTemp's items, in the same order; never shown
     QProgressBar* gauge;  // over the message panel while a save runs
     StoredProc prcProc;   // PR_JBI000_ALL
 
@@ -50,6 +53,9 @@ public:
     virtual void bbtDeleteClick(QObject* sender);
     virtual void bbtSaveClick(QObject* sender);
     virtual void rgrGridDblClick(int row, int column);
+    // A click on a cell: the list of the cell's column, laid over it, or no list.
+    virtual void rgrGridMouseDown();
+    virtual void cbxTempChange(int index);
 
     // Lists the rows of the conditions the labels show.
     void SearchSkiMenuGrid();
@@ -58,11 +64,10 @@ public:
 private:
     void buildSearchPanel();
     void buildGrid();
-    void fillCellLists();
-    void fillTypeList(int row, int column);
-    void cellChosen(int row, int column);
+    void fillCellList(int column, int row);
     void markChanged(int row);
 
     bool m_loaded = false;
-    QHash<int, QStringList> m_listCodes;  // the codes of a list column's items, in item order
+    int m_listRow = -1;     // the row and column the list was laid over
+    int m_listColumn = -1;
 };

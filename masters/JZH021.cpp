@@ -56,7 +56,7 @@ void TfrmJZH021::FormCreate() {
 
 bool TfrmJZH021::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
     if (field != edtSearchName || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)) return false;
-    if (edtSearchName->text().trimmed().isEmpty()) ShowInfo(QStringLiteral("메뉴명을 입력하십시오!"));
+    if (edtSearchName->text().isEmpty()) ShowInfo(QStringLiteral("메뉴명을 입력하십시오!"));
     else bbtSearchClick(bbtSearch);
     return true;
 }
@@ -66,7 +66,7 @@ void TfrmJZH021::bbtSearchClick(QObject*) {
     SearchSkiMenus();
 }
 
-// The menus of the outlet whose names begin with the text, every other condition open.
+// The menus of the outlet whose names begin with the text as typed, every other condition open.
 void TfrmJZH021::SearchSkiMenus() {
     SqlQuery q;
     q.setSql(SkiMenuGridSql(QStringLiteral("A.MENU_CODE, A.MENU_ITEM1, A.MENU_ITEM2")));
@@ -74,7 +74,7 @@ void TfrmJZH021::SearchSkiMenus() {
         q.setParam(QLatin1String(name), QString());
     q.setParam(QStringLiteral("EMP_NO"), userId);
     q.setParam(QStringLiteral("pUPJANG_CODE"), dialogParams[0]);
-    q.setParam(QStringLiteral("MENU_NAME"), MenuNamePattern(edtSearchName->text().trimmed()));
+    q.setParam(QStringLiteral("MENU_NAME"), MenuNamePattern(edtSearchName->text()));
     {
         WaitCursor wait;
         q.open();

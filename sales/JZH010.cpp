@@ -25,26 +25,18 @@ struct ViewColumn {
     int width;
 };
 
-// The menu name of a line: its price rows differ only in the fifth dimension at most, so one
-// name stands for them all and a line never counts twice.
-const QString kMenuName = QStringLiteral(
-    "(SELECT MIN(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE"
-    " AND M.MENU_ITEM1 = A.MENU_ITEM1 AND M.MENU_ITEM2 = A.MENU_ITEM2 AND M.MENU_ITEM3 = A.MENU_ITEM3"
-    " AND M.MENU_ITEM4 = A.MENU_ITEM4)");
-
 // The lines of a group or banquet bill summed per menu, price, status and time of sale. Sold,
-// returned and voided lines all show; a line whose menu or seller is unknown shows without the
-// name.
+// returned and voided lines all show; only lines whose menu has a price row and whose seller
+// has an employee row are listed. A menu whose price rows differ only in the fifth dimension
+// under one name counts its line once.
 QString groupSql(const QString& condition) {
     return QStringLiteral(
-               "SELECT COALESCE(L.MENU_NAME, '') || '(' || COALESCE(L.MENU_CODE, '') || ')' AS MENU, L.UNIT_AMT AS UNIT_AMT,"
-               " SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT, L.SALE_YN AS SALE_YN, L.U_DATE AS SALE_TIME,"
-               " L.EMP_NAME AS EMP_NAME"
-               " FROM (SELECT A.MENU_CODE, A.UNIT_AMT, A.SALE_QTY, A.SALE_AMT, A.SALE_YN, A.U_DATE, E.EMP_NAME, ") +
-           kMenuName +
-           QStringLiteral(" AS MENU_NAME FROM IA010MS A LEFT JOIN ZA010MS E ON E.EMP_NO = A.U_EMP_NO WHERE ") + condition +
-           QStringLiteral(") L GROUP BY L.MENU_CODE, L.MENU_NAME, L.UNIT_AMT, L.SALE_YN, L.U_DATE, L.EMP_NAME"
-                          " ORDER BY L.U_DATE, L.MENU_CODE, L.SALE_YN");
+               "SELECT COALESCE(M.MENU_NAME, '') || '(' || COALESCE(A.MENU_CODE, '') || ')' AS MENU, A.UNIT_AMT AS UNIT_AMT,"
+               " SUM(A.SALE_QTY) AS SALE_QTY, SUM(A.SALE_AMT) AS SALE_AMT, A.SALE_YN AS SALE_YN, A.U_DATE AS SALE_TIME,"
+               " E.EMP_NAME AS EMP_NAME FROM IA010MS A") +
+           distinctMenuJoin() + QStringLiteral(" JOIN ZA010MS E ON E.EMP_NO = A.U_EMP_NO WHERE ") + condition +
+           QStringLiteral(" GROUP BY A.MENU_CODE, M.MENU_NAME, A.UNIT_AMT, A.SALE_YN, A.U_DATE, E.EMP_NAME"
+                          " ORDER BY A.U_DATE, A.MENU_CODE, A.SALE_YN");
 }
 
 // "01": the bill on the outlet's POS, sold for the outlet itself (its ordinary sale) or for any

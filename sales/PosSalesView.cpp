@@ -315,7 +315,9 @@ void PosSalesView::buildGridColumns() {
         grid->setFooterRowCount(1);
         grid->setFooterTitle(0, u"합 계:"_s);
     }
-    rgrUpjang->setFooter(0, 2, FooterKind::Sum, u"#,##0"_s);
+    // The outlet total as "###,###,###" (a zero total shows nothing); "0" while there is no row.
+    rgrUpjang->setFooter(0, 2, FooterKind::Sum, u"###,###,###"_s);
+    rgrUpjang->setFooterText(0, 2, u"0"_s);
     rgrPos->setFooter(0, 3, FooterKind::Sum, u"#,##0"_s);
     rgrMenu->setFooter(0, 7, FooterKind::Sum, u"#,##0"_s);
     if (m_options.quantityFooter) rgrMenu->setFooter(0, 6, FooterKind::Sum, u"#,##0"_s);
@@ -362,8 +364,12 @@ void PosSalesView::LoadOutletSales(bool throughMap) {
         fillGrid(rgrUpjang, outletSql(throughMap, date.sql(), outlet.sql()), all);
     }
     m_outletsLoaded = !rgrUpjang->isEmpty();
-    if (!m_outletsLoaded) ShowInfo(u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
-    else LoadPosSales();
+    if (!m_outletsLoaded) {
+        rgrUpjang->setFooterText(0, 2, u"0"_s);
+        ShowInfo(u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
+    } else {
+        LoadPosSales();
+    }
     for (QPushButton* button : {bbtExcel, bbtPrint, bbtPreview}) button->setEnabled(m_outletsLoaded);
     ShowMessageText(u"[ 수정 작업은 < 영업장 - POS - 메뉴 (판매/반품/VOID 현황) > 에서 수정 할 항목을 더블클릭 하십시오. ]"_s);
 }

@@ -32,7 +32,8 @@ protected:
     // 0003 names an unknown event and an unknown seller. Not listed: a payment of an ordinary
     // member, one of the next day and one of another outlet. The POS of 3001 sells for 3001
     // itself; the banquet POS of 3100 sells for 3101: each has a payment charged to the event
-    // 4100000001.
+    // 4100000001. The lines' menu has its price rows and (but for E999) their sellers their
+    // employee rows, as the detail window's lists require.
     void SetUpDb() override {
         exec(u"INSERT INTO ZA120MS (EMP_NO, PROJECT_ID, TEAM_CODE) VALUES ('E001', 'KAVO_J', '30'), ('E001', 'KAVO_X', '40')"_s);
         exec(u"INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE, USE_YN) VALUES ('3001', '노르벤 레스토랑', '30', 'Y'), "
@@ -57,14 +58,16 @@ protected:
              "('20260302', '3002', '01', '0001', 'Y', '150', 1, 9000, '4100000001', '2026-03-02 10:00:00', 'E101'), "
              "('20260302', '3100', '01', '0001', 'Y', '150', 1, 200000, '4100000001', '2026-03-02 12:00:00', 'E101'), "
              "('20260302', '3101', '01', '0001', 'Y', '150', 1, 300000, '4100000001', '2026-03-02 12:00:00', 'E101')"_s);
-        exec(u"INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, SALE_QTY, SALE_AMT, "
-             "ACCEPT_MEMBER_NO, U_DATE, U_EMP_NO) VALUES "
-             "('20260302', '3001', '01', '0001', 1, 'Y', 'M1', 1, 1250000, '4100000001', '2026-03-02 14:00:00', 'E101'), "
-             "('20260302', '3101', '05', '0002', 1, 'Y', 'M1', 1, -30000, '6100000077', '2026-03-02 09:40:00', 'E101'), "
-             "('20260302', '3001', '01', '0003', 1, 'Y', 'M1', 1, 2000, NULL, '2026-03-02 18:10:00', 'E999'), "
-             "('20260302', '3001', '01', '0003', 2, 'Y', 'M1', 1, 3000, '9000000001', '2026-03-02 18:10:00', 'E999'), "
-             "('20260302', '3001', '01', '0004', 1, 'Y', 'M1', 1, -5000, NULL, '2026-03-02 18:50:00', 'E102'), "
-             "('20260302', '3001', '02', '0004', 1, 'Y', 'M1', 1, 4000, '4200000005', '2026-03-02 18:55:00', 'E101')"_s);
+        exec(u"INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, MENU_NAME) "
+             "VALUES ('3001', 'M1', '1', '1', '1', '1', '1', '한정식'), ('3101', 'M1', '1', '1', '1', '1', '1', '한정식')"_s);
+        exec(u"INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, MENU_ITEM1, "
+             "MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, SALE_QTY, SALE_AMT, ACCEPT_MEMBER_NO, U_DATE, U_EMP_NO) VALUES "
+             "('20260302', '3001', '01', '0001', 1, 'Y', 'M1', '1', '1', '1', '1', 1, 1250000, '4100000001', '2026-03-02 14:00:00', 'E101'), "
+             "('20260302', '3101', '05', '0002', 1, 'Y', 'M1', '1', '1', '1', '1', 1, -30000, '6100000077', '2026-03-02 09:40:00', 'E101'), "
+             "('20260302', '3001', '01', '0003', 1, 'Y', 'M1', '1', '1', '1', '1', 1, 2000, NULL, '2026-03-02 18:10:00', 'E999'), "
+             "('20260302', '3001', '01', '0003', 2, 'Y', 'M1', '1', '1', '1', '1', 1, 3000, '9000000001', '2026-03-02 18:10:00', 'E999'), "
+             "('20260302', '3001', '01', '0004', 1, 'Y', 'M1', '1', '1', '1', '1', 1, -5000, NULL, '2026-03-02 18:50:00', 'E102'), "
+             "('20260302', '3001', '02', '0004', 1, 'Y', 'M1', '1', '1', '1', '1', 1, 4000, '4200000005', '2026-03-02 18:55:00', 'E101')"_s);
         userId = u"E001"_s;
         Clock::setFixed(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
         screen.reset(createForm<TfrmJDS010>());

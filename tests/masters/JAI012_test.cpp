@@ -230,6 +230,7 @@ TEST_P(OutletMaster, SearchShowsAnyOutletOfTheCode) {
 
 // An outlet of a type outside the user's team codes is found, changed and saved like any other.
 TEST_P(OutletMaster, OutletOfAnotherTypeIsChangedAndSaved) {
+    exec(u"INSERT INTO ZX040MS (SEQ_GROUP, SEQ_NO) VALUES ('10', '1001')"_s);
     search(u"1001"_s);
     screen->edt_upjang_name1->setText(u"호텔 로비"_s);
     clickAnsweringYes(screen->bbtInputReg1);
@@ -312,34 +313,62 @@ TEST_P(OutletMaster, TypePresetsTheStandardOutlets) {
     }
 }
 
-// A new outlet starts from nothing of the outlet shown before; the procedure numbers it from the
+// 신규 empties the lists, the standard outlets and the outlet's identity, departments and
+// summaries; the budget flag, the sales summary codes and the two combos keep the outlet shown
+// before, and a new outlet saved from there takes them along. The procedure numbers it from the
 // type's sequence and the screen then shows it.
 TEST_P(OutletMaster, InsertNumbersTheOutletAndShowsIt) {
     search(u"3001"_s);
     screen->bbtAdd->click();
-    for (QLineEdit* edit : {screen->edt_upjang_code1, screen->edt_upjang_name1, screen->edtSubBudgetYn,
-                            screen->edtSaup1, screen->edtBumun3, screen->edt_upjang_code2})
+    TfrmJAI012& s = *screen;
+    for (QLineEdit* edit : {s.edt_upjang_code1, s.edt_upjang_name1, s.edt_upjang_short_name, s.edt_upjang_type,
+                            s.edt_dept_code2, s.edtBumun1, s.edtBumun3, s.edtDailyReportPart1, s.edtSumUpjangCode,
+                            s.edt_upjang_code2, s.edt_upjang_code4, s.edt_upjang_code5})
         EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString();
-    EXPECT_TRUE(screen->wlbSaup1->text().isEmpty());
-    EXPECT_EQ(screen->cmb_direct_manage_yn->currentText(), u"Y : 직영영업장"_s);
-    EXPECT_EQ(screen->rgrGrid2->rowCount(), 0);
+    for (QLabel* label : {s.lbl_dept_name2, s.lbl_upjang_type_name, s.wlbBumun1, s.wlbDailyReportPart1, s.lbl_Upjang_name2})
+        EXPECT_TRUE(label->text().isEmpty()) << label->objectName().toStdString();
+    EXPECT_EQ(s.edtSubBudgetYn->text(), u"Y"_s);
+    EXPECT_EQ(s.edtSaup1->text() + s.wlbSaup1->text(), u"01호텔사업부"_s);
+    EXPECT_EQ(s.cmb_use_yn->currentText(), u"Y : 사용"_s);
+    EXPECT_EQ(s.cmb_direct_manage_yn->currentText(), u"N : 임대영업장"_s);
+    for (const DataGrid* grid : {s.rgrGrid2, s.rgrGrid3, s.rgrGrid4, s.rgrGrid5}) EXPECT_EQ(grid->rowCount(), 0);
 
-    screen->edt_upjang_name1->setText(u"신규 카페"_s);
-    screen->edtExit(screen->edt_upjang_name1);
-    screen->edt_upjang_type->setText(u"30"_s);
-    screen->edtBumun3->setText(u"20"_s);
-    clickAnsweringYes(screen->bbtInputReg1);
+    s.edt_upjang_name1->setText(u"신규 카페"_s);
+    s.edtExit(s.edt_upjang_name1);
+    s.edt_upjang_type->setText(u"30"_s);
+    s.edtBumun3->setText(u"20"_s);
+    clickAnsweringYes(s.bbtInputReg1);
 
     EXPECT_EQ(messages.questions(), QStringList{kSaveQuestion});
     EXPECT_EQ(messages.infos(), QStringList{kSaved});
-    EXPECT_EQ(screen->edt_search_upjang_code->text() + screen->lbl_search_upjang_name->text(), u"3007신규 카페"_s);
-    EXPECT_EQ(screen->edt_upjang_code1->text(), u"3007"_s);
-    EXPECT_EQ(screen->edt_upjang_short_name->text(), u"신규 카페"_s);
-    EXPECT_EQ(queryRows(u"SELECT UPJANG_TYPE, USE_YN, DIRECT_MANAGE_YN, U_EMP_NO, U_IP FROM JA010MS WHERE UPJANG_CODE = '3007'"_s),
-              QStringList{u"30|Y|Y|U001|10.0.0.7"_s});
+    EXPECT_EQ(s.edt_search_upjang_code->text() + s.lbl_search_upjang_name->text(), u"3007신규 카페"_s);
+    EXPECT_EQ(s.edt_upjang_code1->text(), u"3007"_s);
+    EXPECT_EQ(s.edt_upjang_short_name->text(), u"신규 카페"_s);
+    EXPECT_EQ(queryRows(u"SELECT UPJANG_TYPE, USE_YN, DIRECT_MANAGE_YN, SAUP_CODE1, MIS_SUB_BUDGET_YN, U_EMP_NO, U_IP"
+                        " FROM JA010MS WHERE UPJANG_CODE = '3007'"_s),
+              QStringList{u"30|Y|N|01|Y|U001|10.0.0.7"_s});
     EXPECT_EQ(queryRows(u"SELECT SEQ_NO FROM ZX040MS WHERE SEQ_GROUP = '30'"_s), QStringList{u"3007"_s});
     EXPECT_EQ(queryRows(u"SELECT DIVISION, ADJUST_YN FROM SX030MS WHERE UPJANG_CODE = '3007'"_s), QStringList{u"20|Y"_s});
     EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM JA011MS WHERE UPJANG_CODE = '3007'"_s), QStringList{u"1"_s});
+}
+
+// 취소 clears as 신규 does; a search then finds the outlet, or, for a code without a row,
+// leaves every field empty, those that 취소 kept included.
+TEST_P(OutletMaster, CancelKeepsWhatANewOutletTakesOverUntilTheNextSearch) {
+    search(u"3001"_s);
+    screen->bbtCancel->click();
+    EXPECT_TRUE(screen->edt_upjang_code1->text().isEmpty());
+    EXPECT_TRUE(screen->edtBumun1->text().isEmpty());
+    EXPECT_EQ(screen->edtSaup1->text(), u"01"_s);
+    EXPECT_EQ(screen->edtSubBudgetYn->text(), u"Y"_s);
+    EXPECT_EQ(screen->cmb_direct_manage_yn->currentText(), u"N : 임대영업장"_s);
+
+    screen->edt_search_upjang_code->setText(u"9999"_s);
+    screen->bbtSearch->click();
+    for (QWidget* field : std::initializer_list<QWidget*>{screen->edtSaup1, screen->wlbSaup1, screen->edtSubBudgetYn,
+                                                          screen->edt_upjang_code1, screen->wlbBumun2})
+        EXPECT_TRUE(field->property("text").toString().isEmpty()) << field->objectName().toStdString();
+    EXPECT_TRUE(screen->bbtAdd->isEnabled());
 }
 
 // The numbering inside the procedure: the code after the sequence's last, passing over codes
@@ -390,17 +419,19 @@ TEST_P(OutletMaster, InsertNumberingInTheProcedure) {
     }
 }
 
-// An update keeps the outlet on the screen (not the newest of its type), stores the combos'
-// first letters and keeps the columns the screen does not show.
-TEST_P(OutletMaster, UpdateSavesAndShowsTheSameOutlet) {
+// After an update the screen shows the outlet the type's sequence names (the newest of the
+// type), not necessarily the one saved; the save stores the combos' first letters and keeps the
+// columns the screen does not show.
+TEST_P(OutletMaster, UpdateShowsTheNewestOutletOfTheType) {
     search(u"3001"_s);
     screen->edt_upjang_name1->setText(u"노르벤 그릴"_s);
     screen->cmb_use_yn->setCurrentIndex(1);
     screen->edtBumun3->setText(u"20"_s);
     clickAnsweringYes(screen->bbtInputReg1);
     EXPECT_EQ(messages.infos(), QStringList{kSaved});
-    EXPECT_EQ(screen->edt_upjang_code1->text() + screen->edt_upjang_name1->text(), u"3001노르벤 그릴"_s);
-    EXPECT_EQ(screen->cmb_use_yn->currentText(), u"N : 미사용"_s);
+    EXPECT_EQ(screen->edt_search_upjang_code->text() + screen->lbl_search_upjang_name->text(), u"3006카페테리아"_s);
+    EXPECT_EQ(screen->edt_upjang_code1->text() + screen->edt_upjang_name1->text(), u"3006카페테리아"_s);
+    EXPECT_EQ(column(screen->rgrGrid2, 1), (QStringList{u"01"_s, u"02"_s, u"03"_s}));
     EXPECT_EQ(queryRows(u"SELECT UPJANG_NAME, USE_YN, DIRECT_MANAGE_YN, REMARKS, MIS_DISPLAY_SEQ, U_EMP_NO, U_DATE"
                    " FROM JA010MS WHERE UPJANG_CODE = '3001'"_s),
               QStringList{u"노르벤 그릴|N|N|비고|5|U001|2026-11-15 10:00:00"_s});
@@ -412,6 +443,15 @@ TEST_P(OutletMaster, UpdateSavesAndShowsTheSameOutlet) {
     search(u"3002"_s);
     clickAnsweringYes(screen->bbtInputReg1);
     EXPECT_EQ(queryRows(u"SELECT USE_YN FROM JA010MS WHERE UPJANG_CODE = '3002'"_s), QStringList{u"N"_s});
+    EXPECT_EQ(screen->edt_upjang_code1->text(), u"3006"_s);
+
+    // A type without a sequence row names no outlet: the screen then shows none.
+    search(u"5001"_s);
+    exec(u"DELETE FROM ZX040MS WHERE SEQ_GROUP = '50'"_s);
+    clickAnsweringYes(screen->bbtInputReg1);
+    EXPECT_EQ(messages.infos(), QStringList{kSaved});
+    EXPECT_TRUE(screen->edt_search_upjang_code->text().isEmpty());
+    EXPECT_TRUE(screen->edt_upjang_code1->text().isEmpty());
 }
 
 // The procedure refuses what it cannot store; nothing is written and the entries stay.

@@ -1,9 +1,11 @@
 #include "framework/grid/DataGrid.h"
+#include "framework/grid/GridModel.h"
 #include "framework/grid/NumberEdit.h"
 #include "masters/JBI312.h"
 #include "masters/JZH016.h"
 #include "masters/JZH017.h"
 #include "masters/JZH018.h"
+#include "masters/JZH021.h"
 #include "tests/masters/SkiFixture.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,7 +59,6 @@ protected:
             if (editor->isVisible()) return editor;
         return nullptr;
     }
-    QComboBox* openList(int row, const char* field) { return openEditor<QComboBox>(row, field); }
 
     std::unique_ptr<TfrmJBI312> screen;
 };
@@ -162,35 +163,131 @@ TEST_P(JBI312, DetailDialogChangesAndMarksTheRow) {
     EXPECT_TRUE(cell(0, "CHANGED").isEmpty());
 }
 
-// A name chosen from a cell's list brings its code; a typed price marks the row as well.
-TEST_P(JBI312, CellListsAndPricesMarkTheirRow) {
+// A click on an adult/child, ticket kind, ticket layout or type cell lays the one list over it:
+// a child of the grid's cells, at the column's fixed left edge in the grid (250, 325, 630, 730,
+// 810, 890), on the row's band of 22 pixels, as wide as the column; it lists the column's names
+// (the types of the conditions' outlet, the middle and small ones under the row's parent type)
+// and shows the cell's name.
+TEST_P(JBI312, CellListIsLaidOverTheClickedCell) {
     search("리프트(5001)");
     screen->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    QTableView* view = screen->rgrGrid->view();
+    const QPoint origin = view->viewport()->mapTo(screen->rgrGrid, QPoint(0, 0));
+    QComboBox* list = screen->cbxTemp;
+    EXPECT_EQ(list->parentWidget(), view->viewport());
+    EXPECT_TRUE(screen->cbxCode->isHidden());
 
-    QComboBox* list = openList(1, "TICKET_KIND_NAME");
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(itemsOf(list), (QStringList{u"주간권"_s, u"야간권"_s}));
-    EXPECT_EQ(list->currentText(), u"주간권"_s);
-    list->setCurrentIndex(1);
-    QTest::keyClick(list, Qt::Key_Return);
+    const struct {
+        const char* field;
+        int left;
+        int row;
+        QStringList items;
+        const char* shown;
+        QStringList codes;
+    } cases[] = {
+        {"DAESO_NAME", 250, 0, {u"대인"_s, u"소인"_s}, "대인", {u"1"_s, u"2"_s}},
+        {"TICKET_KIND_NAME", 325, 1, {u"주간권"_s, u"야간권"_s}, "주간권", {u"01"_s, u"02"_s}},
+        {"TICKET_TYPE_NAME", 630, 3, {u"미발행"_s, u"리프트권"_s}, "리프트권", {u"00"_s, u"01"_s}},
+        {"TYPE_NAME_1", 730, 0, {u"리프트"_s, u"곤돌라"_s}, "리프트", {u"21"_s, u"22"_s}},
+        {"TYPE_NAME_2", 810, 2, {u"주간"_s, u"야간"_s}, "주간", {u"2101"_s, u"2102"_s}},
+        {"TYPE_NAME_3", 890, 1, {u"대인권"_s}, "", {u"210101"_s}},  // the row has no small type
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        // A click just right of the list's left edge lands in the column's cell.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          QPoint(c.left - origin.x() + 3, view->rowViewportPosition(c.row) + 3));
+        EXPECT_EQ(screen->rgrGrid->currentColumn(), column(c.field));
+        EXPECT_EQ(screen->rgrGrid->currentRow(), c.row);
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_EQ(list->mapTo(screen->rgrGrid, QPoint(0, 0)).x(), c.left);
+        EXPECT_EQ(list->geometry(), QRect(c.left - origin.x(), view->rowViewportPosition(c.row),
+                                          view->columnWidth(screen->rgrGrid->model()->slotOf(column(c.field))), 22));
+        EXPECT_EQ(view->rowViewportPosition(c.row), 22 * c.row);
+        EXPECT_EQ(itemsOf(list), c.items);
+        EXPECT_EQ(itemsOf(screen->cbxCode), c.codes);
+        EXPECT_EQ(list->currentText(), QString::fromUtf8(c.shown));
+    }
+    EXPECT_FALSE(screen->HasChangedRows()) << "showing a list changes nothing";
+
+    // Season, holiday class, price and the other cells hide the list.
+    for (const char* field : {"MENU_ITEM1_NAME", "MENU_ITEM2_NAME", "UNIT_AMT", "MENU_NAME"}) {
+        SCOPED_TRACE(field);
+        const QModelIndex cellIndex = view->model()->index(1, screen->rgrGrid->model()->slotOf(column("TICKET_KIND_NAME")));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cellIndex).center());
+        ASSERT_TRUE(list->isVisible());
+        const QModelIndex other = view->model()->index(1, screen->rgrGrid->model()->slotOf(column(field)));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(other).center());
+        EXPECT_EQ(screen->rgrGrid->currentColumn(), column(field));
+        EXPECT_FALSE(list->isVisible());
+    }
+    EXPECT_EQ(screen->rgrGrid->column(column("TICKET_KIND_NAME")).readOnly, true) << "the price is the only cell typed in";
+}
+
+// A choice writes the name and its code into the row and marks it; a type's change leaves the
+// lower levels as they are.
+TEST_P(JBI312, ChosenCellValueMarksItsRow) {
+    search("리프트(5001)");
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    QTableView* view = screen->rgrGrid->view();
+    auto click = [&](int row, const char* field) {
+        const QModelIndex index = view->model()->index(row, screen->rgrGrid->model()->slotOf(column(field)));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    };
+    auto choose = [&](int index) {
+        screen->cbxTemp->setCurrentIndex(index);
+        emit screen->cbxTemp->activated(index);
+    };
+    click(1, "TICKET_KIND_NAME");
+    choose(1);
     EXPECT_EQ(cell(1, "TICKET_KIND") + cell(1, "TICKET_KIND_NAME") + cell(1, "CHANGED"), u"02야간권1"_s);
+    EXPECT_FALSE(screen->cbxTemp->isVisible());
+    EXPECT_EQ(screen->cbxCode->currentText(), u"02"_s);
 
-    list = openList(2, "TYPE_NAME_2");  // the middle types under the row's large type 21
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(itemsOf(list), (QStringList{u"주간"_s, u"야간"_s}));
-    list->setCurrentIndex(1);
-    QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_EQ(cell(2, "TYPE_CODE_2") + cell(2, "TYPE_NAME_2"), u"2102야간"_s);
+    click(2, "TYPE_NAME_1");
+    choose(1);
+    EXPECT_EQ(cell(2, "TYPE_CODE_1") + cell(2, "TYPE_NAME_1") + u'|' + cell(2, "TYPE_CODE_2") + cell(2, "TYPE_NAME_2"),
+              u"22곤돌라|2101주간"_s);
+    click(2, "TYPE_NAME_2");  // now the middle types under 22
+    EXPECT_EQ(itemsOf(screen->cbxTemp), QStringList{u"왕복"_s});
+    EXPECT_EQ(screen->cbxTemp->currentIndex(), -1);
+    choose(0);
+    EXPECT_EQ(cell(2, "TYPE_CODE_2") + cell(2, "TYPE_NAME_2") + cell(2, "CHANGED"), u"2201왕복1"_s);
+    EXPECT_TRUE(cell(0, "CHANGED").isEmpty());
 
+    // The marked rows are what the save writes.
+    messages.answer({true});
+    screen->bbtSave->click();
+    EXPECT_EQ(rows(u"SELECT MENU_ITEM1, MENU_ITEM2, TICKET_KIND, TYPE_CODE_1, TYPE_CODE_2 FROM JB010MS "
+                   "WHERE MENU_CODE = '50000001' ORDER BY MENU_ITEM1, MENU_ITEM2"_s),
+              (QStringList{u"1|1|01|21|2101"_s, u"1|2|02|21|2101"_s, u"2|1|01|22|2201"_s, u"2|2|01|21|2101"_s}));
+}
+
+// The outlet condition "[사용안함]" lists every ski outlet, and the type lists are then empty.
+TEST_P(JBI312, TypeListsAreEmptyWithoutAnOutletCondition) {
+    search("[사용안함]");
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    QTableView* view = screen->rgrGrid->view();
+    const QModelIndex index = view->model()->index(0, screen->rgrGrid->model()->slotOf(column("TYPE_NAME_1")));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    EXPECT_TRUE(screen->cbxTemp->isVisible());
+    EXPECT_EQ(screen->cbxTemp->count(), 0);
+}
+
+// A price typed over in its cell marks the row, so that the save does not drop it.
+TEST_P(JBI312, TypedPriceMarksItsRow) {
+    search("리프트(5001)");
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
     auto* price = openEditor<NumberEdit>(3, "UNIT_AMT");
     ASSERT_NE(price, nullptr);
     price->selectAll();
     QTest::keyClicks(price, u"66000"_s);
     QTest::keyClick(price, Qt::Key_Return);
     EXPECT_EQ(cell(3, "UNIT_AMT") + u'|' + cell(3, "CHANGED"), u"66000|1"_s);
-
-    EXPECT_EQ(openList(0, "MENU_ITEM1_NAME"), nullptr) << "part of the key: no list";
     EXPECT_TRUE(cell(0, "CHANGED").isEmpty());
 }
 
@@ -279,3 +376,38 @@ TEST_P(JBI312, AddListsTheMenuJustCreated) {
 }
 
 KAVO_DB_TEST_SUITE(JBI312);
+
+// The search by name takes the name as typed: Enter on an empty name asks for one; blanks are
+// part of the name (names beginning with them), so " 주간" finds nothing and "주간" finds the
+// menu's rows.
+TEST_P(JBI312, SearchByNameTakesTheNameAsTyped) {
+    ClearDialogParams();
+    dialogParams[0] = u"5001"_s;
+    dialogParams[1] = u"리프트(5001)"_s;
+    auto dialog = std::make_unique<TfrmJZH021>();
+    dialog->ensureCreated();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    EXPECT_EQ(dialog->lblUpjang->text(), u"리프트(5001)"_s);
+    const struct {
+        const char* name;
+        const char* message;  // nullptr: rows found
+        int rows;
+    } cases[] = {
+        {"", "메뉴명을 입력하십시오!", 0},
+        {" 주간", "검색 자료가 없습니다. 검색 조건을 확인하십시오.", 0},
+        {"  ", "검색 자료가 없습니다. 검색 조건을 확인하십시오.", 0},
+        {"주간", nullptr, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        dialog->rgrGrid->clearRows();
+        dialog->edtSearchName->setText(QString::fromUtf8(c.name));
+        dialog->edtSearchName->setFocus();
+        QTest::keyClick(dialog->edtSearchName, Qt::Key_Return);
+        EXPECT_EQ(messages.infos(), c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
+        EXPECT_EQ(dialog->rgrGrid->rowCount(), c.rows);
+    }
+    EXPECT_TRUE(dialog->bbtOK->isEnabled());
+}

@@ -99,8 +99,8 @@ protected:
         return -1;
     }
     // Double-click on a line, type the quantity and apply.
-    void returnLine(const QString& bill, int quantity) {
-        emit screen->rgrMenu->cellDoubleClicked(lineRow(bill, u"1"_s), 0);
+    void returnLine(const QString& bill, int quantity, const QString& seq = u"1"_s) {
+        emit screen->rgrMenu->cellDoubleClicked(lineRow(bill, seq), 0);
         ASSERT_TRUE(screen->panReturn->isVisibleTo(screen.get()));
         screen->ned_return_qty->setValue(quantity);
         screen->ned_return_qtyExit();
@@ -151,6 +151,27 @@ TEST_P(PosSales, SearchShowsOutletsDirectlyOrThroughTheMultiOutletMap) {
     TfrmJCP020 layout;
     layout.LoadLines(u"20261205"_s, u"5069"_s, u"01"_s);
     EXPECT_EQ(layout.qryQuery.recordCount(), 3);
+}
+
+// The outlet total is written "###,###,###": a day whose sales and returns cancel out leaves it
+// empty, while the POS and line totals show "0"; with no row at all it shows "0".
+TEST_P(PosSales, OutletTotalOfZeroIsEmptyAndNoRowShowsZero) {
+    exec(u"INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, MENU_ITEM1,"
+         " MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, SALE_QTY, SALE_AMT) VALUES"
+         " ('20261204', '5069', '01', '0001', 1, 'Y', '50690001', '1', '1', '1', '1', 1, 13000),"
+         " ('20261204', '5069', '01', '0002', 1, 'Y', '50690001', '1', '1', '1', '1', -1, -13000)"_s);
+    open();
+    EXPECT_EQ(screen->rgrUpjang->footerText(0, 2), u"0"_s);
+    search(u"5069"_s, u"2026-12-04"_s);
+    ASSERT_EQ(screen->rgrUpjang->rowCount(), 1);
+    EXPECT_EQ(screen->rgrUpjang->footerText(0, 2), QString());
+    EXPECT_EQ(screen->rgrPos->footerText(0, 3), u"0"_s);
+    EXPECT_EQ(screen->rgrMenu->footerText(0, 7), u"0"_s);
+    EXPECT_EQ(screen->rgrMenu->footerText(0, 6), u"0"_s);
+    search(u"5069"_s, u"2026-12-03"_s);
+    EXPECT_EQ(screen->rgrUpjang->footerText(0, 2), u"0"_s);
+    EXPECT_EQ(screen->rgrPos->footerText(0, 3), u"0"_s);
+    EXPECT_EQ(screen->rgrMenu->footerText(0, 7), u"0"_s);
 }
 
 // The return example: half of a line of two, with its discount kept positive and every part
@@ -229,6 +250,50 @@ TEST_P(PosSales, ReturnsOfALineNeverExceedWhatItSold) {
     EXPECT_EQ(queryRows(u"SELECT SUM(SALE_QTY) FROM IA010MS WHERE UPJANG_CODE = '3102'"_s), QStringList{u"0"_s});
     EXPECT_EQ(queryRows(u"SELECT SUM(SALE_AMT) FROM IA020MS WHERE UPJANG_CODE IN ('3101', '3102') AND BILL_NO <> '0003'"_s),
               QStringList{u"-5000"_s});
+}
+
+// A return takes back from the line it was entered on, as far as the ledger tells lines apart:
+// two lines of one menu at different amounts are each returned once, and the dearer one a
+// second time is refused although the menu's other line is left; two lines alike in every value
+// are one kind: each returned once, a third return of either refused. Nothing refused is booked.
+TEST_P(PosSales, ReturnsAreCountedAgainstTheLineTheyTakeBack) {
+    exec(u"INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, MENU_ITEM1,"
+         " MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, TICKET_KIND, UNIT_AMT, SALE_QTY, DC_RATE, DC_AMT, SALE_AMT,"
+         " NET_AMT, VAT_AMT) VALUES"
+         " ('20261205', '5069', '01', '0005', 1, 'Y', '50690001', '1', '1', '1', '1', '2', '00', 12000, 1, 0, 0, 12000, 10909, 1091),"
+         " ('20261205', '5069', '01', '0005', 2, 'Y', '50690001', '1', '1', '1', '1', '2', '00', 12000, 1, 10, 1200, 10800, 9818, 982),"
+         " ('20261205', '5069', '01', '0005', 3, 'Y', '50690001', '1', '1', '1', '1', '2', '00', 5000, 1, 0, 0, 5000, 4545, 455),"
+         " ('20261205', '5069', '01', '0005', 4, 'Y', '50690001', '1', '1', '1', '1', '2', '00', 5000, 1, 0, 0, 5000, 4545, 455)"_s);
+    exec(u"INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_CODE, PAY_SEQ, SALE_AMT) VALUES"
+         " ('20261205', '5069', '01', '0005', 'Y', '110', 1, 32800)"_s);
+    open();
+    search(u"5069"_s);
+    const QString countLines = u"SELECT COUNT(*) FROM IA010MS"_s, countPayments = u"SELECT COUNT(*) FROM IA020MS"_s;
+    struct Step {
+        const char* seq;
+        bool booked;
+    };
+    for (const Step& step : {Step{"1", true}, Step{"1", false}, Step{"2", true}, Step{"3", true}, Step{"4", true},
+                             Step{"3", false}}) {
+        SCOPED_TRACE(step.seq);
+        const QStringList lines = queryRows(countLines), payments = queryRows(countPayments);
+        messages.clear();
+        messages.answer({true, true});
+        returnLine(u"0005"_s, 1, QString::fromLatin1(step.seq));
+        if (step.booked) {
+            EXPECT_EQ(messages.errors(), QStringList{});
+            EXPECT_EQ(queryRows(countLines).value(0).toInt(), lines.value(0).toInt() + 1);
+        } else {
+            ASSERT_FALSE(messages.errors().isEmpty());
+            EXPECT_TRUE(messages.errors()[0].startsWith(u"자료를 저장하지 못했습니다.\r\r에러내용:\r반품수량이 판매수량을 넘습니다."_s))
+                << messages.errors()[0].toStdString();
+            EXPECT_EQ(queryRows(countLines), lines);
+            EXPECT_EQ(queryRows(countPayments), payments);
+            screen->bbtReturnCancel->click();
+        }
+    }
+    EXPECT_EQ(queryRows(u"SELECT SUM(SALE_AMT) FROM IA020MS WHERE REMARKS = 'OrgData : 5069/01/0005/반품'"_s),
+              QStringList{u"-32800"_s});
 }
 
 // A write that fails half-way (the physical outlet's day is closed, the line's is not) books

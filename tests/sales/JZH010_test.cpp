@@ -54,8 +54,8 @@ class JZH010 : public DbTest {
 protected:
     // The banquet POS 01 of 3100 sells for 3101 and 3102. Bill 0001 of the event 4100000001: two
     // equal lines of a menu that has two price rows differing in the fifth dimension, a voided
-    // line, a line of a menu without a price row sold by someone without an employee row (on
-    // 3101), and a line on 3102. The plain outlet 3001 has a bill 0001 of its own and the card
+    // line, a line of a menu without a price row, a line sold by someone without an employee row
+    // (both on 3101), and a line on 3102. The plain outlet 3001 has a bill 0001 of its own and the card
     // lines of the member 0012345678.
     void SetUpDb() override {
         exec(u"INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE, USE_YN) VALUES ('3001', '노르벤 레스토랑', '30', 'Y'), "
@@ -71,7 +71,8 @@ protected:
             {"3101", "0001", 1, "M1", 30000, 2},
             {"3101", "0001", 2, "M1", 30000, 1},
             {"3101", "0001", 3, "M2", 50000, 1, "14:10:42", "N"},
-            {"3101", "0001", 4, "M9", 1000, 1, "14:20:00", "Y", "E999"},
+            {"3101", "0001", 4, "M9", 1000, 1, "14:20:00", "Y", "E101"},
+            {"3101", "0001", 5, "M2", 7000, 1, "14:30:00", "Y", "E999"},
             {"3102", "0001", 1, "M3", 5000, 2, "15:00:00"},
             {"3001", "0001", 1, "M5", 8000, 1, "12:30:00", "Y", "E101", nullptr},
             {"3001", "0002", 1, "M5", 12500000, 1, "12:40:00", "Y", "E101", "0012345678", "1", "9410123412341234"},
@@ -111,20 +112,19 @@ protected:
 KAVO_DB_TEST_SUITE(JZH010);
 
 // Mode "01": the event's bill on every outlet the physical POS sells for; equal lines summed, the
-// voided line shown by its status, a line without a price row or employee row still counted, and
-// a menu with two price rows counted once. The time shows the hour and the seconds.
+// voided line shown by its status, a line without a price row or without an employee row left
+// out, and a menu with two price rows counted once. The time shows the hour and the seconds.
 TEST_P(JZH010, GroupBillOnThePhysicalPos) {
     salesDetailGroupArgs = {u"20260302"_s, u"3100"_s, u"01"_s, u"0001"_s, u"4100000001"_s, u"Y"_s, u"E101"_s, u"150"_s};
     open(u"01"_s);
     EXPECT_EQ(window->windowTitle(), u"영업장별 단체/연회 상세 조회"_s);
     EXPECT_EQ(window->lblTitle->text(), window->windowTitle());
     EXPECT_FALSE(window->bbtExcel->isVisibleTo(window.get()));
-    ASSERT_EQ(window->rgr_Grid->rowCount(), 4);
+    ASSERT_EQ(window->rgr_Grid->rowCount(), 3);
     EXPECT_EQ(row(0), (QStringList{u"한정식(M1)"_s, u"30,000"_s, u"3"_s, u"90,000"_s, u"Y"_s, u"오후 14:00"_s, u"김수납"_s}));
     EXPECT_EQ(row(1), (QStringList{u"와인(M2)"_s, u"50,000"_s, u"1"_s, u"50,000"_s, u"N"_s, u"오후 14:42"_s, u"김수납"_s}));
-    EXPECT_EQ(row(2), (QStringList{u"(M9)"_s, u"1,000"_s, u"1"_s, u"1,000"_s, u"Y"_s, u"오후 14:00"_s, u""_s}));
-    EXPECT_EQ(row(3), (QStringList{u"커피(M3)"_s, u"5,000"_s, u"2"_s, u"10,000"_s, u"Y"_s, u"오후 15:00"_s, u"김수납"_s}));
-    EXPECT_EQ(footers(), (QStringList{u"4"_s, u""_s, u"7"_s, u"151,000"_s, u""_s, u""_s, u""_s}));
+    EXPECT_EQ(row(2), (QStringList{u"커피(M3)"_s, u"5,000"_s, u"2"_s, u"10,000"_s, u"Y"_s, u"오후 15:00"_s, u"김수납"_s}));
+    EXPECT_EQ(footers(), (QStringList{u"3"_s, u""_s, u"6"_s, u"150,000"_s, u""_s, u""_s, u""_s}));
     EXPECT_TRUE(messages.log().isEmpty());
 }
 
@@ -184,12 +184,12 @@ TEST_P(JZH010, AllLinesOfOneBill) {
     salesDetailPayArgs = {u"20260302"_s, u"3100"_s, u"01"_s, u"0001"_s, u""_s, u""_s};
     open(u"60"_s);
     EXPECT_EQ(window->windowTitle(), u"입금 수단별 매출 현황"_s);
-    ASSERT_EQ(window->rgr_Grid->rowCount(), 4);
+    ASSERT_EQ(window->rgr_Grid->rowCount(), 5);
     EXPECT_EQ(row(0), (QStringList{u"20260302"_s, u"3101 - 그랜드홀"_s, u"01"_s, u"0001"_s, u"1"_s, u"M1 - 한정식"_s, u"2"_s,
                                    u"60,000"_s}));
     EXPECT_EQ(row(1)[1], u"3102 - 소연회장"_s);
-    for (int r = 0; r < 4; ++r) EXPECT_NE(row(r)[5], u"M9 - "_s);
-    EXPECT_EQ(footers(), (QStringList{u"4"_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"6"_s, u"150,000"_s}));
+    for (int r = 0; r < 5; ++r) EXPECT_NE(row(r)[5], u"M9 - "_s);
+    EXPECT_EQ(footers(), (QStringList{u"5"_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"7"_s, u"157,000"_s}));
 
     salesDetailPayArgs = {u"20260302"_s, u"3001"_s, u"01"_s, u"0001"_s, u""_s, u""_s};
     open(u"60"_s);

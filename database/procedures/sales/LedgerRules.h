@@ -35,12 +35,14 @@ void requireChangedRow(ProcContext& p);
 QString claimBillNo(ProcContext& p, const QString& saleDate, const QString& outlet, const QString& pos,
                     const QString& proposal);
 
-// A return never takes back more than was sold. The payments of a return bill name the bill it
-// returns in their remark ("OrgData : outlet/POS/bill/반품"); when the return bill has lines under
-// the payment's outlet, each of its menus (code, price dimensions 1 to 4, ticket kind) may be
-// returned, over every return bill that names the same bill, at most as often as that bill sold
-// it. Refuses otherwise; payments without such a remark, and those of an outlet without return
-// lines (the physical outlet of a multi-outlet POS), pass.
+// A return never takes back more of a line than the line sold. The payments of a return bill
+// name the bill it returns in their remark ("OrgData : outlet/POS/bill/반품"). The bill's lines are
+// told apart by what a return carries of its line: menu (code, price dimensions 1 to 4), ticket
+// kind, unit price, discount rate and amount per unit; lines equal in all of these are one kind,
+// and every return (those booked before first) takes back from a kind whose values it carries.
+// Refuses when the return bill's line finds no such kind with its quantity left; payments
+// without such a remark, and those of an outlet without return lines (the physical outlet of a
+// multi-outlet POS), pass.
 void refuseOverReturn(ProcContext& p, const BillKey& key, const QString& billNo, const QString& remark);
 
 // A POS number as the ledger stores it: two digits ("1" -> "01"); other text unchanged.
