@@ -58,7 +58,7 @@ void addLine(PrintBand* header, PrintBand* detail, const Item (&items)[N], int l
         if (field.isEmpty())
             detail->addExpr(QStringLiteral("qreSaleYn"), saleText, rect, PrintAlign::Center);
         else if (field == u"UNIT_AMT")
-            detail->addField(QStringLiteral("qrdUNIT_AMT"), field, rect.adjusted(0, 0, -2, 0), align, QStringLiteral("#,##0.##"));
+            detail->addField(QStringLiteral("qrdUNIT_AMT"), field, rect.adjusted(0, 0, -2, 0), align, QStringLiteral("#,##0"));
         else
             detail->addField(QStringLiteral("qrd") + field, field, rect, align);
         left += item.width;

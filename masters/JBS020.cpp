@@ -6,6 +6,7 @@
 #include "framework/Lookup.h"
 #include "framework/LookupState.h"
 #include "framework/Messages.h"
+#include "framework/NumberFormat.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/WaitCursor.h"
@@ -22,10 +23,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <cmath>
 
 KAVO_REGISTER_SCREEN(TfrmJBS020)
 
 namespace {
+
+// The price as the list shows it: whole won with thousands separators within "9,999,999"; a price
+// that does not fit (ten million or more) is a row of '#', as a text mask shows an overflow. The
+// printed layout shows the number itself.
+QString historyPriceText(const QVariant& value) {
+    if (value.isNull()) return {};
+    const double won = NumberFormat::roundHalfAway(value.toDouble());
+    if (std::abs(won) >= 10000000.0) return QString(10, u'#');
+    return NumberFormat::format(won, QStringLiteral("#,##0"));
+}
 
 // The saved states of menu rows, with the names of their codes. The outlet type's own row of
 // J0003 names the code groups of its price dimensions (ITEM3 .. ITEM6).
@@ -147,8 +159,7 @@ void TfrmJBS020::buildGrid() {
     for (const auto& c : columns) {
         GridColumn column(QLatin1String(c.field), QString::fromUtf8(c.title), c.width);
         column.bytes(0);
-        if (qstrcmp(c.field, "UNIT_AMT") == 0)
-            column.align(Qt::AlignRight).type(GridDataType::Float).format(QStringLiteral("#,##0.##"));  // decimals kept
+        if (qstrcmp(c.field, "UNIT_AMT") == 0) column.align(Qt::AlignRight);  // text of historyPriceText
         rgrGrid->addColumn(column);
     }
     rgrGrid->setFooterRowCount(1);
@@ -202,6 +213,9 @@ void TfrmJBS020::bbtSearchClick(QObject* sender) {
         ShowInfo(kNothingFound);
         return;
     }
+    const int price = cdsGrid.fieldIndex(QStringLiteral("UNIT_AMT"));
+    for (int r = 0; r < cdsGrid.recordCount(); ++r) cdsGrid.setCell(r, price, historyPriceText(cdsGrid.cell(r, price)));
+    rgrGrid->reloadRecordSet();
     setResultButtons(true);
     rgrGrid->setFocus(Qt::OtherFocusReason);
 }

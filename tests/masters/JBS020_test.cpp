@@ -66,7 +66,7 @@ protected:
              "('C0012', '1', '기본', NULL, NULL), ('J0001', '01', '식사', NULL, NULL), ('Z0020', '2', '봉사료포함', NULL, NULL)"_s);
         exec(u"INSERT INTO JB020MS (UPJANG_CODE, TYPE_CODE, TYPE_NAME) VALUES ('3001', '11', '식사'), ('3001', '1101', '한식')"_s);
         history(u"'3001', '30000001', '김치찌개', 18000, '2026-11-03 10:00:00', 'I'"_s);
-        history(u"'3001', '30000001', '김치찌개', 19000, '2026-11-04 09:00:00', 'U'"_s);
+        history(u"'3001', '30000001', '김치찌개', 18999.5, '2026-11-04 09:00:00', 'U'"_s);
         history(u"'3001', '30000002', '특선 코스', 12345678, '2026-11-05 11:00:00', 'U'"_s);
         history(u"'1001', 'D1001', '객실료', 100000, '2026-11-04 08:00:00', 'I'"_s);
         screen.reset(createForm<TfrmJBS020>());
@@ -111,7 +111,7 @@ protected:
 };
 
 // The copies of the visible outlets within the period, each once, in the order they were taken,
-// with the kind of save in words and the price in full; empty dates take every date. A search
+// with the kind of save in words and the price in whole won ('#' where it passes 9,999,999); empty dates take every date. A search
 // that finds nothing says so and leaves nothing to print or export.
 TEST_P(MenuHistory, SearchListsTheCopiesOfThePeriod) {
     EXPECT_EQ(screen->med_from_sale_date->text(), u"2026-11-05"_s);
@@ -124,7 +124,7 @@ TEST_P(MenuHistory, SearchListsTheCopiesOfThePeriod) {
     search({}, {}, u"3001"_s);
     EXPECT_EQ(shown(), (QStringList{u"20261103|노르벤 레스토랑(3001)|김치찌개(30000001)|입력|18,000"_s,
                                     u"20261104|노르벤 레스토랑(3001)|김치찌개(30000001)|수정|19,000"_s,
-                                    u"20261105|노르벤 레스토랑(3001)|특선 코스(30000002)|수정|12,345,678"_s}));
+                                    u"20261105|노르벤 레스토랑(3001)|특선 코스(30000002)|수정|##########"_s}));
     const DataGrid* g = screen->rgrGrid;
     EXPECT_EQ(g->cellText(0, u"MENU_ITEM1_NAME"_s), u"기본"_s);
     EXPECT_EQ(g->cellText(0, u"TYPE_CODE_2_NAME"_s), u"한식"_s);
@@ -206,8 +206,11 @@ TEST_P(MenuHistory, ExcelWritesTheListAsShown) {
     EXPECT_EQ(cells[0].size(), 33);
     EXPECT_EQ(cells[0].mid(0, 3), (QStringList{u"이력일시"_s, u"영 업 장"_s, u"메      뉴"_s}));
     EXPECT_EQ(cells[3].mid(0, 3), (QStringList{u"20261105"_s, u"노르벤 레스토랑(3001)"_s, u"특선 코스(30000002)"_s}));
-    EXPECT_EQ(book.sheet(1).cell(4, 12).type, CellValue::Type::Number);
-    EXPECT_EQ(cells[3][11], u"12345678"_s);
+    // The display texts: a price that fits reads as a number, an overflowing one as its '#' text.
+    EXPECT_EQ(book.sheet(1).cell(2, 12).type, CellValue::Type::Number);
+    EXPECT_EQ(cells[1][11], u"18000"_s);
+    EXPECT_EQ(book.sheet(1).cell(4, 12).type, CellValue::Type::Text);
+    EXPECT_EQ(cells[3][11], u"##########"_s);
     EXPECT_TRUE(messages.log().isEmpty());
 }
 
