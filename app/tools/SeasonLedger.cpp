@@ -91,6 +91,14 @@ QList<QStringList> rows(Database& db, const QString& sql) {
     return out;
 }
 
+// A price as whole won, whatever form the driver hands it over in: a NUMERIC arrives as text on
+// PostgreSQL ("12000.00") and as an integer or a real on SQLite. Half a won rounds up.
+qint64 wholeWon(const QString& price) {
+    bool ok = false;
+    const double value = price.toDouble(&ok);
+    return ok ? qRound64(value) : 0;
+}
+
 QString eight(qint64 n) { return QString::number(100000000 + n % 100000000).mid(1); }
 QString stamp(const QDate& day, int hour, int minute) {
     return day.toString(QStringLiteral("yyyy-MM-dd ")) + QStringLiteral("%1:%2:00").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
@@ -138,7 +146,7 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted) {
                  "SELECT UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, TAX_YN, "
                  "TAX_CALCU_CODE, TICKET_KIND, UNIT_AMT FROM JB010MS WHERE UNIT_AMT > 0 AND COALESCE(USE_YN, 'Y') = 'Y' "
                  "ORDER BY 1, 2, 3, 4, 5, 6, 7")))
-            menus[r[0]].push_back({r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10].toLongLong()});
+            menus[r[0]].push_back({r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], wholeWon(r[10])});
         const QList<QStringList> outlets = rows(db, QStringLiteral(
             "SELECT UPJANG_CODE, COALESCE(ETC_FLAG, 'N'), LENGTH(COALESCE(UPJANG_NAME, '')) FROM JA010MS ORDER BY 1"));
         QHash<QString, QString> holidays;

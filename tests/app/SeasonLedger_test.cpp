@@ -1,0 +1,66 @@
+// The generated season ledger: the same size gives the same ledger on either engine.
+#include "app/tools/SeasonLedger.h"
+#include "database/SchemaRunner.h"
+#include "tests/support/TestDb.h"
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <map>
+#include <optional>
+
+namespace {
+
+constexpr qint64 kLines = 4000;
+
+// Counts and sums of every table the generator writes, by name, as whole numbers.
+using Summary = std::map<std::string, qint64>;
+
+Summary summarise(Database& db) {
+    static const std::pair<const char*, const char*> kFigures[] = {
+        {"lines", "SELECT COUNT(*) FROM IA010MS"},
+        {"zero-amount lines", "SELECT COUNT(*) FROM IA010MS WHERE SALE_AMT = 0"},
+        {"lines without a price", "SELECT COUNT(*) FROM IA010MS WHERE COALESCE(UNIT_AMT, 0) = 0"},
+        {"voided lines", "SELECT COUNT(*) FROM IA010MS WHERE SALE_YN = 'N'"},
+        {"line amounts", "SELECT SUM(SALE_AMT) FROM IA010MS"},
+        {"line prices", "SELECT SUM(UNIT_AMT) FROM IA010MS"},
+        {"line VAT", "SELECT SUM(VAT_AMT) FROM IA010MS"},
+        {"payments", "SELECT COUNT(*) FROM IA020MS"},
+        {"payment amounts", "SELECT SUM(SALE_AMT) FROM IA020MS"},
+        {"approvals", "SELECT COUNT(*) FROM IA030MS"},
+        {"approved amounts", "SELECT SUM(SALE_AMT) FROM IA030MS"},
+        {"shifts", "SELECT COUNT(*) FROM IA040MS"},
+        {"shift cash", "SELECT SUM(CASH_AMT) FROM IA040MS"},
+        {"days", "SELECT COUNT(*) FROM KE010MS"},
+    };
+    Summary out;
+    for (const auto& [name, sql] : kFigures) {
+        QSqlQuery q = db.run(QString::fromLatin1(sql), {});
+        EXPECT_TRUE(q.next()) << name;
+        out[name] = q.value(0).toString().toLongLong();
+    }
+    return out;
+}
+
+std::optional<Summary> generateOn(DbDriver driver) {
+    if (!engineAvailable(driver)) return std::nullopt;
+    TestDatabase test(driver);
+    SchemaRunner::loadDemoData(test.db());
+    const qint64 written = GenerateSeasonLedger(test.db(), kLines);
+    EXPECT_GE(written, kLines);
+    return summarise(test.db());
+}
+
+}  // namespace
+
+TEST(SeasonLedger, SameSizeGivesTheSameLedgerOnBothEngines) {
+    const std::optional<Summary> sqlite = generateOn(DbDriver::SQLite);
+    ASSERT_TRUE(sqlite);
+    // Every menu sold has a price, so only COMP lines (a full discount) and voids come to nothing.
+    EXPECT_EQ(sqlite->at("lines without a price"), 0);
+    EXPECT_GT(sqlite->at("lines"), kLines - 1);
+    EXPECT_LT(sqlite->at("zero-amount lines") * 50, sqlite->at("lines"));
+    EXPECT_GT(sqlite->at("approvals"), 0);
+
+    const std::optional<Summary> postgres = generateOn(DbDriver::PostgreSQL);
+    if (!postgres) GTEST_SKIP() << "KAVO_TEST_PG is not set";
+    for (const auto& [name, value] : *sqlite) EXPECT_EQ(postgres->at(name), value) << name;
+}
