@@ -91,8 +91,9 @@ QList<QStringList> rows(Database& db, const QString& sql) {
     return out;
 }
 
-// A price as whole won, whatever form the driver hands it over in: a NUMERIC arrives as text on
-// PostgreSQL ("12000.00") and as an integer or a real on SQLite. Half a won rounds up.
+// A price as whole won, whatever form the driver hands it over in: a NUMERIC arrives as a double
+// on PostgreSQL, whose text is "2e+05" for 200000, and as an integer or a real on SQLite. Half a
+// won rounds up.
 qint64 wholeWon(const QString& price) {
     bool ok = false;
     const double value = price.toDouble(&ok);
