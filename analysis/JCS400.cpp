@@ -10,6 +10,7 @@
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/WaitCursor.h"
+#include "framework/data/DbError.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "sales/LineListing.h"
@@ -196,10 +197,10 @@ void TfrmJCS400::bbtCreditCancelClick(QObject*) {
     ShowMessageText({});
     requireUsable(bbtCreditCancel);
     const int row = rgrGrid->currentRow();
-    if (row < 0) {
-        ShowInfo(QStringLiteral("취소할 BILL 을 선택하십시오."));
-        silentAbort();
-    }
+    const auto report = [](const QString& text) { ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text); };
+    // Without a current bill there is no key to read: the cancel fails like any other and
+    // writes nothing.
+    if (row < 0) runSave(true, [] { throw DbError(QStringLiteral("매출 입금 비교에 현재 BILL 이 없습니다.")); }, report);
     const bool yes =
         AskYesNo(QStringLiteral("카드 및 입금 취소처리로 변경하시겠습니까?\r추후 VAN사 신용카드 취소가 필요합니다. 꼭 확인하세요."));
     // On No nothing is written, and the screen is refreshed all the same.
@@ -211,7 +212,7 @@ void TfrmJCS400::bbtCreditCancelClick(QObject*) {
         prcProc.setParam(QStringLiteral("AU_IP"), localIP);
         prcProc.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("1"));
         prcProc.execProc();
-    }, [](const QString& text) { ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text); });
+    }, report);
     bbtCancelClick(bbtCancel);
     bbtSearchClick(bbtSearch);
     ShowMessageText(QStringLiteral("자료를 저장했습니다."));

@@ -77,18 +77,11 @@ void bindPayments(SqlQuery& query, Listing listing, const QString& dateFrom, con
     query.setParam(QStringLiteral("UPJANG_CODE"), outlet);
 }
 
-// The time of a payment: meridian, hour and minutes ("오후 14:05").
-QString saleTimeText(const QString& moment) {
-    bool ok = false;
-    const int hour = moment.mid(11, 2).toInt(&ok);
-    if (!ok || moment.size() < 16) return {};
-    return (hour < 12 ? QStringLiteral("오전 ") : QStringLiteral("오후 ")) + moment.mid(11, 5);
-}
-
 // Amounts as amount texts, times as the list shows them.
 void formatPayments(RecordSet& records) {
     const int time = records.fieldIndex(QStringLiteral("SALE_TIME"));
-    for (int row = 0; row < records.recordCount(); ++row) records.setCell(row, time, saleTimeText(records.cellText(row, time)));
+    for (int row = 0; row < records.recordCount(); ++row)
+        records.setCell(row, time, SalesReport::hourSecondsText(records.cellText(row, time)));
     SalesReport::formatAmounts(records, {QStringLiteral("SALE_AMT")});
 }
 
@@ -254,7 +247,6 @@ void TfrmJDS010::bbtSearchClick(QObject* sender) {
         ShowError(QStringLiteral("조회하지 못했습니다.") + e.message());
         throw;
     }
-    m_conditions = conditions;
     m_total = 0;
     if (cdsQuery.isEmpty()) {
         ShowInfo(QStringLiteral("검색 자료가 없습니다. 검색 조건을 확인하십시오."));
@@ -326,22 +318,22 @@ void TfrmJDS010::bbtPreviewClick(QObject* sender) {
     printReport(sender);
 }
 
-// The last search's outlet together with the outlets its POS sell for, under the last search's
-// conditions; the total under the list is the total of the printed payments.
+// The outlets the typed outlet's POS sell for (every mapped outlet when the field is empty),
+// under the dates as they stand; the total under the list is the last search's total.
 void TfrmJDS010::printReport(QObject* sender) {
+    const Conditions now{dateParam(med_from_sale_date), dateParam(med_to_sale_date), edt_search_upjang_code->text()};
     const std::unique_ptr<TfrmJDP010> layout(new TfrmJDP010);
     layout->qrlTitle->setCaption(QStringLiteral("[영업장별 단체/연회 매출 조회]"));
-    layout->qrlSearchDuration->setCaption(QStringLiteral("[ 조회기간 : ") + DashDate(m_conditions.dateFrom) + QStringLiteral(" ~ ") +
-                                          DashDate(m_conditions.dateTo) + QStringLiteral(" ]"));
-    layout->qrlCondition->setCaption(QStringLiteral("[ 조회조건 : 영업장 - ") + m_conditions.outlet + QStringLiteral(" ]"));
+    layout->qrlSearchDuration->setCaption(QStringLiteral("[ 조회기간 : ") + DashDate(now.dateFrom) + QStringLiteral(" ~ ") +
+                                          DashDate(now.dateTo) + QStringLiteral(" ]"));
+    layout->qrlCondition->setCaption(QStringLiteral("[ 조회조건 : 영업장 - ") + now.outlet + QStringLiteral(" ]"));
     {
         WaitCursor hourglass;
-        bindPayments(layout->qryQuery, Listing::Print, m_conditions.dateFrom,
-                                   m_conditions.dateTo, m_conditions.outlet);
+        bindPayments(layout->qryQuery, Listing::Print, now.dateFrom, now.dateTo, now.outlet);
         layout->qryQuery.open();
     }
     formatPayments(layout->qryQuery);
-    layout->qrlTotalSum->setCaption(footerAmount(amountTotal(layout->qryQuery)));
+    layout->qrlTotalSum->setCaption(footerAmount(m_total));
     SalesReport::printOrPreview(*layout, sender, bbtPrint, this);
 }
 

@@ -58,7 +58,6 @@ private:
     void setOutputsEnabled(bool on);
     void printReport(QObject* sender);
 
-    Conditions m_conditions;  // of the last search
     bool m_searched = false;
     qint64 m_total = 0;
 };

@@ -8,6 +8,7 @@
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "sales/LineListing.h"
+#include "sales/SalesReport.h"
 #include <QBoxLayout>
 #include <algorithm>
 #include <QLabel>
@@ -32,14 +33,6 @@ QString linesSql() {
                " LEFT JOIN ZA010MS E ON E.EMP_NO = A.U_EMP_NO"
                " WHERE A.SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO AND A.ACCEPT_MEMBER_NO = :EVENT_NO"
                " ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ");
-}
-
-// The time of sale as the list shows it: meridian, hour and minutes ("오후 14:05").
-QString saleTime(const QString& moment) {
-    bool ok = false;
-    const int hour = moment.mid(11, 2).toInt(&ok);
-    if (!ok) return {};
-    return (hour < 12 ? QStringLiteral("오전 ") : QStringLiteral("오후 ")) + moment.mid(11, 5);
 }
 
 }  // namespace
@@ -139,7 +132,7 @@ void TfrmJDS020::bbtSearchClick(QObject* sender) {
     TfrmZZI090::bbtSearchClick(sender);
     const int time = rgrGrid->columnIndex(QStringLiteral("SALE_TIME"));
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
-        rgrGrid->setCell(r, time, saleTime(rgrGrid->cellText(r, time)));
+        rgrGrid->setCell(r, time, SalesReport::hourSecondsText(rgrGrid->cellText(r, time)));
         rgrGrid->setCell(r, kMarker, QStringLiteral("N"));
         GridAfterPost(rgrGrid, r);
     }

@@ -39,12 +39,11 @@ QString groupSql(const QString& condition) {
                           " ORDER BY A.U_DATE, A.MENU_CODE, A.SALE_YN");
 }
 
-// "01": the bill on the outlet's POS, sold for the outlet itself (its ordinary sale) or for any
-// outlet that POS sells for, to the group or event number (an empty number finds nothing).
+// "01": the bill on the outlets the physical outlet's POS sell for (a plain POS is mapped to its
+// own outlet), to the group or event number (an empty number finds nothing).
 const QString kGroupOnPos = QStringLiteral(
     "A.SALE_DATE = :SALE_DATE AND A.POS_NO = :POS_NO AND A.BILL_NO = :BILL_NO AND A.ACCEPT_MEMBER_NO = :ACCEPT_MEMBER_NO"
-    " AND (A.UPJANG_CODE = :UPJANG_CODE"
-    " OR A.UPJANG_CODE IN (SELECT MULTI_UPJANG_CODE FROM JA020MS WHERE UPJANG_CODE = :UPJANG_CODE))");
+    " AND A.UPJANG_CODE IN (SELECT MULTI_UPJANG_CODE FROM JA020MS WHERE UPJANG_CODE = :UPJANG_CODE)");
 // "02": the bill number sold by the seller on the day in any outlet, to the number when given.
 const QString kGroupBySeller = QStringLiteral(
     "A.SALE_DATE = :SALE_DATE AND A.BILL_NO = :BILL_NO AND A.U_EMP_NO = :U_EMP_NO"
@@ -65,8 +64,8 @@ QString cardSql(const QString& conditions) {
                           " ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ, B.PAY_SEQ");
 }
 
-// Every line of the bill that has its menu's price row (all five dimensions): booked under the
-// outlet itself or under an outlet its POS sell for.
+// Every line of the bill that has its menu's price row (all five dimensions): booked under an
+// outlet the given outlet's POS sell for, or under the given outlet itself when a POS sells for it.
 const QString kPaySql = QStringLiteral(
     "SELECT A.SALE_DATE AS SALE_DATE, A.UPJANG_CODE || ' - ' || COALESCE(V.UPJANG_NAME, '') AS UPJANG,"
     " A.POS_NO AS POS_NO, A.BILL_NO AS BILL_NO, A.BILL_SEQ AS BILL_SEQ,"
@@ -76,7 +75,8 @@ const QString kPaySql = QStringLiteral(
     " AND M.MENU_ITEM4 = A.MENU_ITEM4 AND M.MENU_ITEM5 = A.MENU_ITEM5"
     " LEFT JOIN JA010MS V ON V.UPJANG_CODE = A.UPJANG_CODE"
     " WHERE A.SALE_DATE = :SALE_DATE AND A.POS_NO = :POS_NO AND A.BILL_NO = :BILL_NO"
-    " AND (A.UPJANG_CODE = :UPJANG_CODE OR A.UPJANG_CODE IN (SELECT MULTI_UPJANG_CODE FROM JA020MS WHERE UPJANG_CODE = :UPJANG_CODE))"
+    " AND A.UPJANG_CODE IN (SELECT MULTI_UPJANG_CODE FROM JA020MS WHERE UPJANG_CODE = :UPJANG_CODE"
+    " OR MULTI_UPJANG_CODE = :UPJANG_CODE)"
     " ORDER BY A.BILL_SEQ, A.UPJANG_CODE, A.SALE_YN");
 
 const QString kNoGroupLines = QStringLiteral(
@@ -87,16 +87,6 @@ const QString kNoGroupLines = QStringLiteral(
     "프리패턴 : 단체번호가 아닌 회원번호 9나 42로 시작되는 기타 매출,  \r"
     "기타패턴 : 위의 유형을 벗어난 매출  \r"
     "유형을 체크하기 위하여 전산실로 문의하시기 바랍니다!  ");
-
-// The time of a line as the group view shows it: meridian, the hour of the day, a colon and the
-// seconds ("오후 14:37" at 14:05:37).
-QString saleTime(const QString& moment) {
-    bool ok = false;
-    const int hour = moment.mid(11, 2).toInt(&ok);
-    if (!ok) return {};
-    const QString seconds = moment.size() >= 19 ? moment.mid(17, 2) : QStringLiteral("00");
-    return (hour < 12 ? QStringLiteral("오전 ") : QStringLiteral("오후 ")) + moment.mid(11, 2) + u':' + seconds;
-}
 
 void bindIfUsed(SqlQuery& query, const QString& name, const QString& value) {
     if (query.paramNames().contains(name)) query.setParam(name, value);
@@ -245,7 +235,7 @@ void TfrmJZH010::build(const View& view) {
                 qryQuery.setCell(row, c, SalesReport::amountText(FieldValue(qryQuery.cell(row, c)).asInt64()));
         if (!qryQuery.cell(row, saleQuantity).isNull())
             qryQuery.setCell(row, saleQuantity, QString::number(FieldValue(qryQuery.cell(row, saleQuantity)).asInt64()));
-        if (time >= 0) qryQuery.setCell(row, time, saleTime(qryQuery.cellText(row, time)));
+        if (time >= 0) qryQuery.setCell(row, time, SalesReport::hourSecondsText(qryQuery.cellText(row, time)));
     }
     rgr_Grid->appendRecords(qryQuery, true);
     qryQuery.close();

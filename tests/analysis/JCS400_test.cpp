@@ -130,6 +130,24 @@ TEST_P(JCS400, CancelOfABillsPayments) {
     EXPECT_EQ(rows(u"SELECT SALE_YN FROM IA020MS WHERE BILL_NO = '0003'"_s), QStringList{u"Y"_s});
 }
 
+// With no mismatch listed there is no bill to read: the cancel fails as a save does, asks
+// nothing, writes nothing and does not refresh.
+TEST_P(JCS400, CancelWithoutACurrentBillFails) {
+    screen->med_sale_date->setText(u"20250101"_s);
+    screen->bbtSearch->click();
+    ASSERT_TRUE(screen->rgrGrid->isEmpty());
+    ASSERT_TRUE(screen->bbtCreditCancel->isEnabled());
+    const QStringList before = rows(u"SELECT BILL_NO, PAY_CODE, SALE_YN FROM IA020MS ORDER BY 1, 2"_s);
+    messages.clear();
+    screen->bbtCreditCancel->click();
+    ASSERT_FALSE(messages.errors().isEmpty());
+    EXPECT_TRUE(messages.errors().first().startsWith(u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s));
+    EXPECT_TRUE(messages.questions().isEmpty());
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(rows(u"SELECT BILL_NO, PAY_CODE, SALE_YN FROM IA020MS ORDER BY 1, 2"_s), before);
+    EXPECT_NE(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
+}
+
 // The procedure cancels only what still differs, and only by "1".
 TEST_P(JCS400, ProcedureRefusesABillThatAgrees) {
     StoredProc proc;

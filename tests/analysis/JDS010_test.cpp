@@ -104,7 +104,8 @@ protected:
 };
 KAVO_DB_TEST_SUITE(JDS010);
 
-// The outlet's payments to events with their event, group, seller and time (hour and minutes);
+// The outlet's payments to events with their event, group, seller and time (hour and the
+// seconds of the stamp);
 // unknown names leave empty cells. Amounts of any sign add up; the footers count and total.
 TEST_P(JDS010, ListsEventPaymentsWithTheirTotal) {
     EXPECT_EQ(screen->med_from_sale_date->text(), u"2026-03-02"_s);
@@ -112,11 +113,11 @@ TEST_P(JDS010, ListsEventPaymentsWithTheirTotal) {
     search("3001");
     ASSERT_EQ(screen->rgrGrid->rowCount(), 4);
     EXPECT_EQ(row(0), (QStringList{u"20260302"_s, u"노르벤 레스토랑"_s, u"01"_s, u"0001"_s, u"단체후불"_s, u"1,250,000"_s,
-                                   u"4100000001"_s, u"한빛 워크숍"_s, u"4000000001"_s, u"한빛전자"_s, u"Y"_s, u"오후 14:05"_s,
+                                   u"4100000001"_s, u"한빛 워크숍"_s, u"4000000001"_s, u"한빛전자"_s, u"Y"_s, u"오후 14:37"_s,
                                    u"김수납"_s, u"3001"_s, u"E101"_s, u"150"_s}));
     EXPECT_EQ(row(2).mid(4, 9), (QStringList{u"현금"_s, u"5,000"_s, u"4100000099"_s, u""_s, u""_s, u""_s, u"Y"_s,
-                                             u"오후 18:20"_s, u""_s}));
-    EXPECT_EQ(row(1)[11], u"오전 09:41"_s);
+                                             u"오후 18:00"_s, u""_s}));
+    EXPECT_EQ(row(1)[11], u"오전 09:00"_s);
     EXPECT_EQ(screen->totalAmount(), 1220000);
     EXPECT_EQ(screen->rgrGrid->footerText(0, 0), u"4"_s);
     EXPECT_EQ(screen->rgrGrid->footerText(0, 5), u"1,220,000"_s);
@@ -170,42 +171,54 @@ TEST_P(JDS010, DetailShowsTheOutletsOwnLines) {
     EXPECT_TRUE(messages.infos().isEmpty());
 }
 
-// The print lists the outlets the searched outlet's POS sell for, only payments whose names are
-// all known, and totals what it prints; F11 previews, the print button prints.
-TEST_P(JDS010, PrintsTheSearchedOutletAndItsSellingOutlets) {
+// The print takes the fields as they stand: the outlets the typed outlet's POS sell for (every
+// mapped outlet when the field is empty), only payments whose names are all known, an empty
+// date leaving that end open; the total under it is the last search's total. F11 previews, the
+// print button prints.
+TEST_P(JDS010, PrintsTheOutletsOfTheFieldsAsTheyStand) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"jdp010.pdf"_s);
     OutputCatcher outputs(pdf);
+    auto printed = [&] {
+        QFile::remove(pdf);
+        screen->bbtPrint->click();
+        const QStringList pages = pdfPageTexts(pdf);
+        return pages.size() == 1 ? compact(pages[0]) : QString();
+    };
 
     search("3001");
     screen->findChild<QAction*>(u"popHotkeyPrint"_s)->trigger();
     EXPECT_EQ(outputs.previews, 1);
     EXPECT_EQ(outputs.prints, 0);
-    screen->edt_search_upjang_code->setText(u"3100"_s);  // typed after the search: not printed
-    screen->bbtPrint->click();
+    QString page = printed();
     ASSERT_EQ(outputs.prints, 1);
-    QStringList pages = pdfPageTexts(pdf);
-    ASSERT_EQ(pages.size(), 1);
-    QString page = compact(pages[0]);
     EXPECT_TRUE(hasText(page, u"[영업장별 단체/연회 매출 조회]"_s));
     EXPECT_TRUE(hasText(page, u"[ 조회기간 : 2026-03-02 ~ 2026-03-02 ]"_s));
     EXPECT_TRUE(hasText(page, u"[ 조회조건 : 영업장 - 3001 ]"_s));
     EXPECT_TRUE(hasText(page, u"노르벤 레스토랑(3001)"_s));
+    EXPECT_TRUE(hasText(page, u"오후 14:37"_s));
     EXPECT_FALSE(hasText(page, u"4100000099"_s));  // an unknown event and seller: not printed
-    EXPECT_TRUE(hasText(page, u"합계 1,215,000"_s));
+    EXPECT_TRUE(hasText(page, u"합계 1,220,000"_s));  // the screen's total, printed rows add to 1,215,000
     EXPECT_TRUE(hasText(page, u"1 / 1"_s));
     EXPECT_TRUE(hasText(page, u"JDP010"_s));
 
-    search("3100");
-    ASSERT_EQ(screen->rgrGrid->rowCount(), 1);
-    QFile::remove(pdf);
-    screen->bbtPrint->click();
-    pages = pdfPageTexts(pdf);
-    ASSERT_EQ(pages.size(), 1);
-    page = compact(pages[0]);
+    // Typed after the search: the banquet POS's selling outlet is printed, not the searched one.
+    screen->edt_search_upjang_code->setText(u"3100"_s);
+    page = printed();
+    EXPECT_TRUE(hasText(page, u"[ 조회조건 : 영업장 - 3100 ]"_s));
     EXPECT_FALSE(hasText(page, u"연회 POS(3100)"_s));  // the map names only the selling outlet
     EXPECT_TRUE(hasText(page, u"그랜드홀(3101)"_s));
-    EXPECT_TRUE(hasText(page, u"합계 300,000"_s));
+    EXPECT_FALSE(hasText(page, u"노르벤 레스토랑(3001)"_s));
+    EXPECT_TRUE(hasText(page, u"합계 1,220,000"_s));
+
+    // An emptied outlet prints every mapped outlet; an emptied end date takes the next day too.
+    screen->edt_search_upjang_code->clear();
+    screen->med_to_sale_date->clear();
+    page = printed();
+    EXPECT_TRUE(hasText(page, u"노르벤 레스토랑(3001)"_s));
+    EXPECT_TRUE(hasText(page, u"그랜드홀(3101)"_s));
+    EXPECT_TRUE(hasText(page, u"20260303"_s));
+    EXPECT_FALSE(hasText(page, u"라운지 바(3002)"_s));  // no map row
 }
 
 // Many payments run over several pages, each numbered against the total.
@@ -226,7 +239,7 @@ TEST_P(JDS010, PrintNumbersEveryPage) {
     const QString total = QString::number(pages.size());
     EXPECT_TRUE(hasText(compact(pages.first()), u"1 / "_s + total));
     EXPECT_TRUE(hasText(compact(pages.last()), total + u" / "_s + total));
-    EXPECT_TRUE(hasText(compact(pages.last()), u"합계 1,305,000"_s));
+    EXPECT_TRUE(hasText(compact(pages.last()), u"합계 1,310,000"_s));  // the screen's total
 }
 
 // Each visible column in the sheet column of its place, a hidden one leaving its column empty;

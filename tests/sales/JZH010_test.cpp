@@ -126,6 +126,13 @@ TEST_P(JZH010, GroupBillOnThePhysicalPos) {
     EXPECT_EQ(row(2), (QStringList{u"커피(M3)"_s, u"5,000"_s, u"2"_s, u"10,000"_s, u"Y"_s, u"오후 15:00"_s, u"김수납"_s}));
     EXPECT_EQ(footers(), (QStringList{u"3"_s, u""_s, u"6"_s, u"150,000"_s, u""_s, u""_s, u""_s}));
     EXPECT_TRUE(messages.log().isEmpty());
+
+    // Only the outlets the map names for the given outlet: the selling outlet given as slot 1
+    // names none, so its own lines are not listed.
+    salesDetailGroupArgs[1] = u"3101"_s;
+    open(u"01"_s);
+    EXPECT_EQ(window->rgr_Grid->rowCount(), 0);
+    EXPECT_EQ(messages.infos().size(), 1);
 }
 
 // Mode "01" without a group number finds nothing and says why; mode "02" without one lists the
@@ -178,8 +185,9 @@ TEST_P(JZH010, MemberCardLinesAndTheirWorkbook) {
     QFile::remove(workbook);
 }
 
-// Mode "60": every line of the bill, whatever its status, booked under the outlet itself or under
-// an outlet its POS sell for; a line whose menu has no price row is not shown.
+// Mode "60": every line of the bill, whatever its status, booked under an outlet the given
+// outlet's POS sell for, or under the given outlet when a POS sells for it; an outlet the map
+// does not name shows nothing. A line whose menu has no price row is not shown.
 TEST_P(JZH010, AllLinesOfOneBill) {
     salesDetailPayArgs = {u"20260302"_s, u"3100"_s, u"01"_s, u"0001"_s, u""_s, u""_s};
     open(u"60"_s);
@@ -191,7 +199,17 @@ TEST_P(JZH010, AllLinesOfOneBill) {
     for (int r = 0; r < 5; ++r) EXPECT_NE(row(r)[5], u"M9 - "_s);
     EXPECT_EQ(footers(), (QStringList{u"5"_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"7"_s, u"157,000"_s}));
 
+    // The selling outlet itself: a POS sells for it.
+    salesDetailPayArgs = {u"20260302"_s, u"3102"_s, u"01"_s, u"0001"_s, u""_s, u""_s};
+    open(u"60"_s);
+    ASSERT_EQ(window->rgr_Grid->rowCount(), 1);
+    EXPECT_EQ(row(0)[5], u"M3 - 커피"_s);
+
+    // A plain outlet without a map row shows nothing; mapped to itself, its own bill.
     salesDetailPayArgs = {u"20260302"_s, u"3001"_s, u"01"_s, u"0001"_s, u""_s, u""_s};
+    open(u"60"_s);
+    EXPECT_EQ(window->rgr_Grid->rowCount(), 0);
+    exec(u"INSERT INTO JA020MS (UPJANG_CODE, POS_NO, MULTI_UPJANG_CODE, MULTI_POS_NO) VALUES ('3001', '01', '3001', '01')"_s);
     open(u"60"_s);
     ASSERT_EQ(window->rgr_Grid->rowCount(), 1);
     EXPECT_EQ(row(0)[5], u"M5 - 비빔밥"_s);
