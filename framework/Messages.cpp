@@ -8,6 +8,7 @@ class DialogSink final : public MessageSink {
 public:
     void info(const QString& text) override { show(QMessageBox::Information, text); }
     void error(const QString& text) override { show(QMessageBox::Critical, text); }
+    void plain(const QString& text) override { show(QMessageBox::NoIcon, text); }
     bool askYesNo(const QString& text) override {
         QMessageBox box(QMessageBox::Question, applicationTitle(), displayText(text),
                         QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
@@ -45,6 +46,7 @@ QString displayText(const QString& text) {
 }
 
 void ShowInfo(const QString& text) { g_sink->info(text); }
+void ShowPlain(const QString& text) { g_sink->plain(text); }
 void ShowError(const QString& text) { g_sink->error(text); }
 void ShowErrorMessage(const QString& text) { g_sink->error(text); }
 bool AskYesNo(const QString& text) { return g_sink->askYesNo(text); }

@@ -9,6 +9,8 @@ public:
     virtual void info(const QString& text) = 0;
     virtual void error(const QString& text) = 0;
     virtual bool askYesNo(const QString& text) = 0;
+    // A box without icon: the application title, the text and OK.
+    virtual void plain(const QString& text) { info(text); }
 };
 
 // Installs a sink (nullptr restores the real one); returns the previous one.
@@ -19,6 +21,7 @@ MessageSink& messageSink();
 QString applicationTitle();
 
 void ShowInfo(const QString& text);
+void ShowPlain(const QString& text);           // no icon, OK only
 void ShowError(const QString& text);
 void ShowErrorMessage(const QString& text);   // a second entry of ShowError
 bool AskYesNo(const QString& text);           // true only when Yes was chosen

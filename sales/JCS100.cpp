@@ -260,7 +260,7 @@ void TfrmJCS100::bbtExcelClick(QObject*) {
                                                       "화면 출력은 속도가 느려 질 수 있습니다.\r문서 저장을 하시겠습니까?\r"
                                                       "[   예   ] -> [문서 저장]\r[아니오] -> [화면 출력]"));
         if (saveFile) {
-            ShowInfo(QStringLiteral("수정중입니다."));
+            ShowPlain(QStringLiteral("수정중입니다."));
             return;
         }
     }

@@ -167,7 +167,7 @@ void TfrmJZH007::FormActivate() {
     const int kind = paymentDetailArgs.kind.trimmed().toInt(&ok);
     if (!ok) return;
     if (kind == int(PaymentDetailKind::AdvanceTransfer)) {
-        ShowInfo(QStringLiteral("준비중입니다."));
+        ShowPlain(QStringLiteral("준비중입니다."));
         return;
     }
     if (kind == int(PaymentDetailKind::CashierClose)) {

@@ -217,7 +217,7 @@ TEST_P(JCS100, ExcelWritesEachListToItsSheet) {
     screen->bbtExcel->click();
     ASSERT_EQ(messages.questions().size(), 1);
     EXPECT_TRUE(messages.questions().first().startsWith(u"VOID 현황 및 반품 현황의 조회 건수가 200건 이상입니다.\r"_s));
-    EXPECT_EQ(messages.infos(), QStringList{u"수정중입니다."_s});
+    EXPECT_EQ(messages.plains(), QStringList{u"수정중입니다."_s});
     EXPECT_EQ(opened.size(), 1);
 
     // Returns alone: the first sheet stays empty.

@@ -103,7 +103,7 @@ TEST_P(JZH007, ListKindsShowThePaymentsOfTheirColumn) {
 
 TEST_P(JZH007, AdvanceTransferAndUnknownKindsBuildNothing) {
     open("10");
-    EXPECT_EQ(messages.infos(), QStringList{u"준비중입니다."_s});
+    EXPECT_EQ(messages.plains(), QStringList{u"준비중입니다."_s});
     EXPECT_EQ(window->rgr_Grid->columnCount(), 0);
     EXPECT_TRUE(window->windowTitle().isEmpty());
     messages.clear();

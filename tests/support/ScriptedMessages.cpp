@@ -7,6 +7,8 @@ ScriptedMessages::~ScriptedMessages() { setMessageSink(m_previous); }
 
 void ScriptedMessages::info(const QString& text) { m_log.append(QStringLiteral("info: ") + text); }
 
+void ScriptedMessages::plain(const QString& text) { m_log.append(QStringLiteral("plain: ") + text); }
+
 void ScriptedMessages::error(const QString& text) { m_log.append(QStringLiteral("error: ") + text); }
 
 bool ScriptedMessages::askYesNo(const QString& text) {

@@ -17,12 +17,14 @@ public:
     void info(const QString& text) override;
     void error(const QString& text) override;
     bool askYesNo(const QString& text) override;
+    void plain(const QString& text) override;
 
-    // Every box in order, as "info: text", "error: text" or "ask: text".
+    // Every box in order, as "info: text", "error: text", "ask: text" or "plain: text".
     const QStringList& log() const { return m_log; }
     QStringList infos() const { return only(QStringLiteral("info: ")); }
     QStringList errors() const { return only(QStringLiteral("error: ")); }
     QStringList questions() const { return only(QStringLiteral("ask: ")); }
+    QStringList plains() const { return only(QStringLiteral("plain: ")); }
     void clear() { m_log.clear(); }
 
 private:
