@@ -54,6 +54,9 @@ TfrmJAI060::TfrmJAI060(QWidget* parent) : PosRecordScreen(parent, QStringLiteral
     addLookupField(edt_pay_code, [this](int& key) { edt_pay_codeKeyDown(key); });
     onClick(bbt_help_pay_code, [this] { bbt_help_pay_codeClick(bbt_help_pay_code); });
     dbxstdProc.setProcName(QStringLiteral("PR_JAI060_01"));
+    // The key is the outlet and the method chosen, no proposed number: a new record is stored
+    // over the outlet's record of that method.
+    setNewRecordsInsertOnly(false);
 }
 
 void TfrmJAI060::SetSearchParams() {

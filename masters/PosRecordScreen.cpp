@@ -98,14 +98,14 @@ void PosRecordScreen::bbtAddClick(QObject* sender) {
     edt_upjang_code->setFocus(Qt::OtherFocusReason);
 }
 
-// A new record is saved with "I", so that a key another workstation took since its number was
-// proposed is refused instead of overwritten.
+// A new record whose key is a proposed number is saved with "I", so that a number another
+// workstation took since it was proposed is refused instead of overwritten.
 void PosRecordScreen::bbtSaveClick(QObject* sender) {
     TfrmZZI020::bbtSaveClick(sender);
     CheckEntry();
     const NamedValues values = EntryValues();
     InputSave save(dbxstdProc, InputSave::Save, this);
-    save.addCall(m_newRecord ? QStringLiteral("I") : QStringLiteral("U"), values);
+    save.addCall(m_newRecord && m_newInsertOnly ? QStringLiteral("I") : QStringLiteral("U"), values);
     save.run();
 }
 

@@ -57,6 +57,9 @@ protected:
     void setOutletVariant(const QString& variant) { m_outletVariant = variant; }
     // Where the focus goes when the search outlet is found (조회 unless set).
     void setSearchOutletNext(QWidget* next) { m_searchOutletNext = next; }
+    // Whether a new record is saved with "I" (refused when its key is taken) or, like a shown
+    // one, with "U" (stored over the record of its key). "I" unless set.
+    void setNewRecordsInsertOnly(bool insertOnly) { m_newInsertOnly = insertOnly; }
     // The panel's rows; the screen adds its fields after the outlet.
     FormRows& entryRows() { return *m_rows; }
     // A list column; hidden without a title.
@@ -103,6 +106,7 @@ private:
     QString m_outletVariant = QStringLiteral("0");
     QWidget* m_searchOutletNext = nullptr;
     bool m_newRecord = false;
+    bool m_newInsertOnly = true;
 };
 
 // The SQL text of a number column as the lists show it, zero-filled to the width ("007").

@@ -23,7 +23,7 @@ TEST_P(JAI060, NewPaymentMethodTakesTheNextOrder) {
     EXPECT_EQ(rows(u"SELECT PAY_CODE, DISPLAY_SEQ FROM JA030MS WHERE UPJANG_CODE = '3001' ORDER BY DISPLAY_SEQ"_s),
               (QStringList{u"110 5"_s, u"120 6"_s}));
 
-    // The same method once more for the outlet is refused; the stored one keeps its order.
+    // A method the outlet has already, entered anew, is saved over its record: it takes the new order.
     search();
     messages.clear();
     screen->bbtAdd->click();
@@ -31,9 +31,9 @@ TEST_P(JAI060, NewPaymentMethodTakesTheNextOrder) {
     screen->edt_pay_code->setText(u"110"_s);
     screen->edt_display_seq->setText(u"7"_s);
     save();
-    EXPECT_EQ(messages.errors().value(0),
-              u"자료를 저장하지 못했습니다.\r\r에러내용:\r결제구분 110 은(는) 이 영업장에 이미 등록되어 있습니다."_s);
-    EXPECT_EQ(rows(u"SELECT DISPLAY_SEQ FROM JA030MS WHERE UPJANG_CODE = '3001' AND PAY_CODE = '110'"_s), QStringList{u"5"_s});
+    EXPECT_TRUE(messages.errors().isEmpty());
+    EXPECT_EQ(rows(u"SELECT PAY_CODE, DISPLAY_SEQ FROM JA030MS WHERE UPJANG_CODE = '3001' ORDER BY DISPLAY_SEQ"_s),
+              (QStringList{u"120 6"_s, u"110 7"_s}));
 }
 
 TEST_P(JAI060, RequiredFieldsAreNamedInOrder) {

@@ -42,6 +42,7 @@ protected:
 // other than four characters is refused.
 TEST_P(PackageList, SearchListsTheComponentsOfTheSeason) {
     exec(u"INSERT INTO JB030DT (UPJANG_CODE, MENU_GROUP_NO, MENU_NO, MENU_CODE, DISPLAY_SEQ) VALUES ('5097', 2, 1, 'P001', 1)"_s);
+    exec(u"DELETE FROM ZA120MS"_s);  // the list is the same whatever the user's team codes
     search(u"5097"_s, u"01"_s);
     EXPECT_EQ(shown(), (QStringList{u"1 P001 1 5001 50000001 주간권 90000"_s, u"1 P001 2 3101 31000003 돈까스 25000"_s}));
     EXPECT_EQ(screen->rgrGrid->cellText(0, u"PKG_MENU_NAME"_s), u"스키 패키지"_s);

@@ -70,6 +70,7 @@ TEST_P(PackageComposition, SearchNeedsAnOutletCodeAndASeason) {
 // components); both name filters must match. The components of the first package fill the grid
 // and its first row the entry box; another package shows its own.
 TEST_P(PackageComposition, SearchListsPackagesWithTotalsAndTheirComponents) {
+    exec(u"DELETE FROM ZA120MS"_s);  // the lists are the same whatever the user's team codes
     search(u"5097"_s, u"01"_s);
     EXPECT_EQ(packages(), (QStringList{u"P001 115,000"_s, u"P002 0"_s}));
     EXPECT_EQ(listed(screen->rgrGrid, "SEQ"), (QStringList{u"1"_s, u"2"_s}));

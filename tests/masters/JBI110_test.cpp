@@ -300,6 +300,17 @@ TEST_P(JBI110, ClassDecidesTheDimensionsAndTheDefaultsOfANewMenu) {
     screen->bbtCreate->click();
     EXPECT_TRUE(messages.log().isEmpty());
     EXPECT_EQ(grid->rowCount(), 0);
+
+    // A user without any team code gets the same outlet list, so the defaults fall on the same outlets.
+    exec(u"DELETE FROM ZA120MS"_s);
+    screen.reset(createForm<TfrmJBI110>());
+    grid = screen->rgr_Grid_Main;
+    grid->setRowChangeDelay(0);
+    startNew(u"2002"_s, u"11"_s);
+    EXPECT_EQ(screen->cmb_upjanginfo->count(), 6);
+    EXPECT_EQ(screen->edt_menu_short_name->text(), u"입장료"_s);
+    startNew(u"2001"_s, u"11"_s);
+    EXPECT_TRUE(screen->edt_menu_short_name->text().isEmpty());
 }
 
 // A new code is offered while the outlet has no menu of the class; patterns 1 and 2 keep all

@@ -356,6 +356,7 @@ TEST_P(JZH013, ListsTheRatesOfEachOutletsSeasonOfTheDay) {
     EXPECT_EQ(window->med_use_date->text(), u"2026-03-02"_s);
     EXPECT_TRUE(window->bbtOK->isHidden());
     EXPECT_FALSE(window->bbtExcel->isEnabled());
+    exec(u"DELETE FROM ZA120MS"_s);  // the rates are listed whatever the user's team codes
     search();
     EXPECT_EQ(listed(), (QStringList{u"20260302|1001 - 호텔 프런트|D1001 - 객실료|비수기|일반|디럭스|본인|181,500"_s,
                                      u"20260302|1001 - 호텔 프런트|D1001 - 객실료|비수기|일반|스탠다드|본인|121,000"_s}));

@@ -399,6 +399,41 @@ TEST_P(JBI410, NewMenusForSeveralOutletsGetConsecutiveCodes) {
 }
 
 // A refusal of any row undoes the whole save: no code of the batch is used and the rows stay.
+// An edited result row follows its own net amount by the work kind, keeping the fractions of a
+// won: kind "1" adds service charge and VAT on both unless the row's large type is "03", kind "4"
+// the VAT alone, and kind "2" (a sale price typed) leaves the row as it is.
+TEST_P(JBI410, EditedRowFollowsItsNetAmountByTheWorkKind) {
+    const struct {
+        int kind;  // 0 bbtTFB ("1"), 1 bbtTFB1 ("4"), 2 bbtDFB ("2")
+        const char* large;
+        const char* amounts;  // service charge | VAT | sale price after a net amount of 15
+    } cases[] = {
+        {0, "12", "1.5|1.65|18.15"},
+        {0, "03", "7|7|7"},
+        {1, "12", "0|1.5|16.5"},
+        {1, "03", "0|1.5|16.5"},
+        {2, "12", "7|7|7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + c.large);
+        search();
+        QPushButton* kinds[] = {screen->bbtTFB, screen->bbtTFB1, screen->bbtDFB};
+        newEntry(kinds[c.kind]);
+        screen->rgr_AGridClick(0, screen->rgr_AGrid->columnIndex(u"UPJANG_NAME"_s));  // tick the first outlet
+        screen->bbtCreate->click();
+        DataGrid* rows = screen->rgr_RGrid;
+        ASSERT_EQ(rows->rowCount(), 1);
+        rows->setCell(0, u"TYPE_CODE_1"_s, QString::fromLatin1(c.large));
+        for (const char* part : {"TIP_AMT", "VAT_AMT", "UNIT_AMT"}) rows->setCell(0, QString::fromLatin1(part), 7);
+        rows->setCell(0, u"NET_AMT"_s, 15);
+        screen->RecomputeFnbRow(0, rows->columnIndex(u"NET_AMT"_s));
+        QStringList amounts;
+        for (const char* part : {"TIP_AMT", "VAT_AMT", "UNIT_AMT"})
+            amounts.append(QString::number(rows->cellValue(0, QString::fromLatin1(part)).toDouble(), 'g', 12));
+        EXPECT_EQ(amounts.join(u'|'), QLatin1String(c.amounts));
+    }
+}
+
 TEST_P(JBI410, FailingRowRollsTheWholeSaveBack) {
     search();
     newEntry(screen->bbtTFB);
