@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QValidator>
+#include <algorithm>
 
 namespace {
 
@@ -28,10 +29,18 @@ private:
     int m_width;
 };
 
+// The right and bottom edge of a cell, one pixel wide; filled, which the raster engine does far
+// faster than it strokes lines.
 void drawCellFrame(QPainter* p, const QRect& r, const QColor& line) {
-    p->setPen(line);
-    p->drawLine(r.topRight(), r.bottomRight());
-    p->drawLine(r.bottomLeft(), r.bottomRight());
+    if (r.isEmpty()) return;
+    if (p->renderHints() & QPainter::Antialiasing || p->worldTransform().type() > QTransform::TxTranslate) {
+        p->setPen(line);
+        p->drawLine(r.topRight(), r.bottomRight());
+        p->drawLine(r.bottomLeft(), r.bottomRight());
+        return;
+    }
+    p->fillRect(QRect(r.right(), r.top(), 1, r.height()), line);
+    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), line);
 }
 
 // Text inside a cell, 4 pixels from the side it is aligned to.
@@ -396,7 +405,52 @@ void GridFooterBar::paintEvent(QPaintEvent*) {
 
 // ====================================================================== GridDelegate
 
-GridDelegate::GridDelegate(GridShared& shared, QObject* parent) : QStyledItemDelegate(parent), s(shared) {}
+GridDelegate::GridDelegate(GridShared& shared, QObject* parent) : QStyledItemDelegate(parent), s(shared) {
+    connect(s.model, &QAbstractItemModel::modelReset, this, [this] { m_texts.clear(); });
+}
+
+// As drawCellText, with the layout of each distinct text kept: a repaint, and the many cells
+// that hold the same text, only place the glyphs. Text that would need more than one plain
+// line (line breaks, tabs) or a turned painter goes the long way.
+void GridDelegate::drawText(QPainter* p, const QRect& r, const QString& text, Qt::Alignment alignment,
+                            const QColor& color) const {
+    if (text.isEmpty()) return;
+    const bool plain = p->worldTransform().type() <= QTransform::TxTranslate &&
+                       std::none_of(text.begin(), text.end(), [](QChar c) {
+                           return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+                       });
+    if (!plain) {
+        drawCellText(p, r, text, alignment, color);
+        return;
+    }
+    if (p->font() != m_textFont || m_texts.size() > 8192) {
+        m_texts.clear();
+        m_textFont = p->font();
+    }
+    auto it = m_texts.find(text);
+    if (it == m_texts.end()) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.prepare(QTransform(), m_textFont);
+        it = m_texts.insert(text, laid);
+    }
+    const QSizeF size = it->size();
+    const QRect inner = r.adjusted(4, 0, -4, 0);
+    Qt::Alignment h = alignment & Qt::AlignHorizontal_Mask;
+    qreal x = inner.x();
+    if (h & Qt::AlignRight) x += inner.width() - size.width();
+    else if (h & Qt::AlignHCenter) x += (inner.width() - size.width()) / 2;
+    const qreal y = inner.y() + (inner.height() - size.height()) / 2;
+    p->setPen(color);
+    if (size.width() <= inner.width() && size.height() <= inner.height()) {
+        p->drawStaticText(QPointF(x, y), *it);
+        return;
+    }
+    p->save();  // too long for its cell: cut at the cell's margins
+    p->setClipRect(inner, Qt::IntersectClip);
+    p->drawStaticText(QPointF(x, y), *it);
+    p->restore();
+}
 
 void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const GridModel& m = *s.model;
@@ -429,7 +483,11 @@ void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
                                                           : option.palette.highlightedText().color();
     }
     if (!drawn) {
-        p->fillRect(r, style.background);
+        // The viewport was just filled with its base colour; a cell of that colour needs no fill.
+        const QWidget* viewport = s.view->viewport();
+        const bool backgroundShows = p->device() == viewport && viewport->autoFillBackground() &&
+                                     style.background == viewport->palette().color(viewport->backgroundRole());
+        if (!backgroundShows) p->fillRect(r, style.background);
         if (col.editor == GridEditor::CheckBox) {
             QStyleOptionButton box;
             const int size = 13;
@@ -440,7 +498,7 @@ void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
             (w ? w->style() : QApplication::style())->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, p, w);
         } else if (!s.grid->isRepeatedGroupValue(row, c)) {
             p->setFont(style.font);
-            drawCellText(p, r, m.shownText(row, c), style.alignment, style.foreground);
+            drawText(p, r, m.shownText(row, c), style.alignment, style.foreground);
         }
     }
     drawCellFrame(p, r, s.look.lineColor);

@@ -2,7 +2,9 @@
 // The pieces a DataGrid is made of. Only the grid's own sources include this header.
 #include "framework/grid/GridTypes.h"
 #include <QHeaderView>
+#include <QHash>
 #include <QPointer>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <functional>
@@ -141,8 +143,13 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    void drawText(QPainter* p, const QRect& r, const QString& text, Qt::Alignment alignment, const QColor& color) const;
+
     GridShared& s;
     mutable QPointer<QWidget> m_editor;
+    // Cell texts laid out once for the font they were last painted in; a new fill starts afresh.
+    mutable QHash<QString, QStaticText> m_texts;
+    mutable QFont m_textFont;
 };
 
 // The editor a column gets: numeric columns without a chosen editor edit numbers.
