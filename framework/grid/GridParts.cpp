@@ -272,7 +272,8 @@ void GridHeader::paintEvent(QPaintEvent*) {
         p.fillRect(r, colour.isValid() ? colour : background);
         drawCellFrame(&p, r, look.titleLineColor);
         p.setPen(text);
-        p.drawText(r.adjusted(2, 0, sortMark ? -14 : -2, 0), Qt::AlignCenter, titleText(title));
+        const QRect box = r.adjusted(2, 0, sortMark ? -14 : -2, 0);
+        if (!m_titles.draw(&p, box, title, Qt::AlignCenter)) p.drawText(box, Qt::AlignCenter, titleText(title));
         if (sortMark) drawSortMark(&p, r, look.sortAscending, text);
     };
 
@@ -409,47 +410,46 @@ GridDelegate::GridDelegate(GridShared& shared, QObject* parent) : QStyledItemDel
     connect(s.model, &QAbstractItemModel::modelReset, this, [this] { m_texts.clear(); });
 }
 
-// As drawCellText, with the layout of each distinct text kept: a repaint, and the many cells
-// that hold the same text, only place the glyphs. Text that would need more than one plain
-// line (line breaks, tabs) or a turned painter goes the long way.
+// As drawCellText; the layout of each distinct text is kept for the next paint.
 void GridDelegate::drawText(QPainter* p, const QRect& r, const QString& text, Qt::Alignment alignment,
                             const QColor& color) const {
     if (text.isEmpty()) return;
+    p->setPen(color);
+    if (!m_texts.draw(p, r.adjusted(4, 0, -4, 0), text, alignment)) drawCellText(p, r, text, alignment, color);
+}
+
+bool TextLayouts::draw(QPainter* p, const QRect& box, const QString& text, Qt::Alignment alignment) {
     const bool plain = p->worldTransform().type() <= QTransform::TxTranslate &&
                        std::none_of(text.begin(), text.end(), [](QChar c) {
                            return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
                        });
-    if (!plain) {
-        drawCellText(p, r, text, alignment, color);
-        return;
-    }
-    if (p->font() != m_textFont || m_texts.size() > 8192) {
+    if (!plain) return false;
+    if (p->font() != m_font || m_texts.size() > 8192) {
         m_texts.clear();
-        m_textFont = p->font();
+        m_font = p->font();
     }
     auto it = m_texts.find(text);
     if (it == m_texts.end()) {
         QStaticText laid(text);
         laid.setTextFormat(Qt::PlainText);
-        laid.prepare(QTransform(), m_textFont);
+        laid.prepare(QTransform(), m_font);
         it = m_texts.insert(text, laid);
     }
     const QSizeF size = it->size();
-    const QRect inner = r.adjusted(4, 0, -4, 0);
-    Qt::Alignment h = alignment & Qt::AlignHorizontal_Mask;
-    qreal x = inner.x();
-    if (h & Qt::AlignRight) x += inner.width() - size.width();
-    else if (h & Qt::AlignHCenter) x += (inner.width() - size.width()) / 2;
-    const qreal y = inner.y() + (inner.height() - size.height()) / 2;
-    p->setPen(color);
-    if (size.width() <= inner.width() && size.height() <= inner.height()) {
+    const Qt::Alignment h = alignment & Qt::AlignHorizontal_Mask;
+    qreal x = box.x();
+    if (h & Qt::AlignRight) x += box.width() - size.width();
+    else if (h & Qt::AlignHCenter) x += (box.width() - size.width()) / 2;
+    const qreal y = box.y() + (box.height() - size.height()) / 2;
+    if (size.width() <= box.width() && size.height() <= box.height()) {
         p->drawStaticText(QPointF(x, y), *it);
-        return;
+        return true;
     }
-    p->save();  // too long for its cell: cut at the cell's margins
-    p->setClipRect(inner, Qt::IntersectClip);
+    p->save();  // too long for its box: cut there
+    p->setClipRect(box, Qt::IntersectClip);
     p->drawStaticText(QPointF(x, y), *it);
     p->restore();
+    return true;
 }
 
 void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -14,6 +14,20 @@ class GridModel;
 class GridView;
 class GridHeader;
 
+// Texts laid out once and then only placed: a repaint, and the many cells that hold the same
+// text, cost no new layout. Plain single-line text only; draw() returns false for any other, which
+// the caller then draws itself.
+class TextLayouts {
+public:
+    // The text in `box`, vertically centred and aligned as `alignment` says, cut at the box.
+    bool draw(QPainter* p, const QRect& box, const QString& text, Qt::Alignment alignment);
+    void clear() { m_texts.clear(); }
+
+private:
+    QHash<QString, QStaticText> m_texts;
+    QFont m_font;  // the font they were laid out in
+};
+
 // Look and options of one grid, shared by its parts.
 struct GridLook {
     QColor titleColor;
@@ -93,6 +107,7 @@ private:
     int columnAt(const QPoint& pos) const;
     GridShared& s;
     int m_pressColumn = -1;
+    TextLayouts m_titles;
 };
 
 // The row indicator on the left: a mark at the current row.
@@ -147,9 +162,7 @@ private:
 
     GridShared& s;
     mutable QPointer<QWidget> m_editor;
-    // Cell texts laid out once for the font they were last painted in; a new fill starts afresh.
-    mutable QHash<QString, QStaticText> m_texts;
-    mutable QFont m_textFont;
+    mutable TextLayouts m_texts;  // a new fill starts afresh
 };
 
 // The editor a column gets: numeric columns without a chosen editor edit numbers.
