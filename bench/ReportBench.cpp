@@ -5,7 +5,8 @@
 //   make_demo_db /tmp/s50k.db --lines 50000          (and 500000, 2000000; or a postgresql:// address)
 //   bench_ReportBench /tmp/s50k.db /tmp/s500k.db /tmp/s2m.db postgresql://me@127.0.0.1:25508/s50k ...
 //   bench_ReportBench --only JCS070,JCS120 /tmp/s500k.db      (the searches whose names start so)
-//   bench_ReportBench --profile 200 --only JCS070 /tmp/s500k.db   (the screen side only, 200 times, for a profiler)
+//   bench_ReportBench --profile 200 --only JCS070 /tmp/s500k.db   (the screen side only, 200 times, for a profiler;
+//                                                                   --profile-bare: the bare side only)
 //
 // The searched window is the end of the generated ledger (2027-03-18 to 2027-03-31, or the day
 // 2027-03-25), which holds the same bills at every size; the user sees every outlet. Targets:
@@ -124,7 +125,8 @@ struct Measured {
     int rows = 0;
 };
 
-int profileRounds = 0;  // > 0: run only the screen side that often, untimed
+int profileRounds = 0;     // > 0: run only the screen side that often, untimed
+bool profileBare = false;  // --profile-bare: the bare side instead
 
 Measured measure(Database& db, const Search& search) {
     std::unique_ptr<Form> screen(static_cast<Form*>(ScreenRegistry::create(QLatin1String(search.screenClass))));
@@ -175,7 +177,7 @@ Measured measure(Database& db, const Search& search) {
                     std::fprintf(stderr, "  capt: %s | %s\n", qPrintable(s.sql.left(80)), qPrintable(values.join(u',')));
                 }
             }
-            const double ms = bench::timeMs(program);
+            const double ms = profileBare ? bench::timeMs([&] { runBare(db, statements); }) : bench::timeMs(program);
             db.setStatementObserver({});
             if (qEnvironmentVariableIsSet("BENCH_TRACE")) std::fprintf(stderr, "  round %d: %.1f ms\n", i, ms);
         }
@@ -196,7 +198,8 @@ int main(int argc, char** argv) {
         if (targets[i] == QLatin1String("--only")) {
             only = targets[i + 1].split(QLatin1Char(','), Qt::SkipEmptyParts);
             targets.remove(i, 2);
-        } else if (targets[i] == QLatin1String("--profile")) {
+        } else if (targets[i] == QLatin1String("--profile") || targets[i] == QLatin1String("--profile-bare")) {
+            profileBare = targets[i] == QLatin1String("--profile-bare");
             profileRounds = targets[i + 1].toInt();
             targets.remove(i, 2);
         } else {
