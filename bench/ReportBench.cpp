@@ -4,6 +4,9 @@
 //
 //   make_demo_db /tmp/s50k.db --lines 50000          (and 500000, 2000000; or a postgresql:// address)
 //   bench_ReportBench /tmp/s50k.db /tmp/s500k.db /tmp/s2m.db postgresql://me@127.0.0.1:25508/s50k ...
+//   bench_ReportBench --only JCS070,JCS120 /tmp/s500k.db      (the searches whose names start so)
+//   bench_ReportBench --profile 200 --only JCS070 /tmp/s500k.db   (the screen side only, 200 times, for a profiler;
+//                                                                   --profile-bare: the bare side only)
 //
 // The searched window is the end of the generated ledger (2027-03-18 to 2027-03-31, or the day
 // 2027-03-25), which holds the same bills at every size; the user sees every outlet. Targets:
@@ -122,6 +125,9 @@ struct Measured {
     int rows = 0;
 };
 
+int profileRounds = 0;     // > 0: run only the screen side that often, untimed
+bool profileBare = false;  // --profile-bare: the bare side instead
+
 Measured measure(Database& db, const Search& search) {
     std::unique_ptr<Form> screen(static_cast<Form*>(ScreenRegistry::create(QLatin1String(search.screenClass))));
     if (!screen) throw DbError(QStringLiteral("no screen ") + QLatin1String(search.screenClass));
@@ -156,6 +162,27 @@ Measured measure(Database& db, const Search& search) {
     Measured m;
     m.statements = int(statements.size());
     for (DataGrid* grid : screen->findChildren<DataGrid*>()) m.rows += grid->rowCount();
+    if (profileRounds > 0) {
+        for (int i = 0; i < profileRounds; ++i) {
+            if (i == 1 && qEnvironmentVariableIsSet("BENCH_TRACE")) {
+                db.setStatementObserver([&](const QString& sql, const QList<QVariant>& bound) {
+                    QStringList values;
+                    for (const QVariant& v : bound) values << v.toString();
+                    std::fprintf(stderr, "  sent: %s | %s\n", qPrintable(sql.left(80)), qPrintable(values.join(u',')));
+                });
+                std::fprintf(stderr, "  captured %d statements:\n", int(statements.size()));
+                for (const Statement& s : statements) {
+                    QStringList values;
+                    for (const QVariant& v : s.bound) values << v.toString();
+                    std::fprintf(stderr, "  capt: %s | %s\n", qPrintable(s.sql.left(80)), qPrintable(values.join(u',')));
+                }
+            }
+            const double ms = profileBare ? bench::timeMs([&] { runBare(db, statements); }) : bench::timeMs(program);
+            db.setStatementObserver({});
+            if (qEnvironmentVariableIsSet("BENCH_TRACE")) std::fprintf(stderr, "  round %d: %.1f ms\n", i, ms);
+        }
+        return m;
+    }
     m.pair = bench::interleaved(kPairs, program, [&] { runBare(db, statements); });
     return m;
 }
@@ -165,11 +192,30 @@ Measured measure(Database& db, const Search& search) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList targets = QCoreApplication::arguments().mid(1);
+    QStringList targets = QCoreApplication::arguments().mid(1);
+    QStringList only;
+    for (int i = 0; i + 1 < targets.size();) {
+        if (targets[i] == QLatin1String("--only")) {
+            only = targets[i + 1].split(QLatin1Char(','), Qt::SkipEmptyParts);
+            targets.remove(i, 2);
+        } else if (targets[i] == QLatin1String("--profile") || targets[i] == QLatin1String("--profile-bare")) {
+            profileBare = targets[i] == QLatin1String("--profile-bare");
+            profileRounds = targets[i + 1].toInt();
+            targets.remove(i, 2);
+        } else {
+            ++i;
+        }
+    }
     if (targets.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_ReportBench <file.db | postgresql://...> ...\n");
+        std::fprintf(stderr, "usage: bench_ReportBench [--only JCS070,JCS120] <file.db | postgresql://...> ...\n");
         return 2;
     }
+    const auto chosen = [&](const Search& search) {
+        if (only.isEmpty()) return true;
+        for (const QString& prefix : only)
+            if (QLatin1String(search.name).startsWith(prefix, Qt::CaseInsensitive)) return true;
+        return false;
+    };
     QuietMessages quiet;
     setMessageSink(&quiet);
     userId = QStringLiteral("A0001");
@@ -192,6 +238,7 @@ int main(int argc, char** argv) {
             db.open();
             Database::setShared(&db);
             for (const Search& search : searches()) {
+                if (!chosen(search)) continue;
                 const Measured m = measure(db, search);
                 const bool over = m.pair.bare > 5 && m.pair.ratio > 1.3;
                 missed += over;

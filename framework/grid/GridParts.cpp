@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QValidator>
+#include <algorithm>
 
 namespace {
 
@@ -28,10 +29,18 @@ private:
     int m_width;
 };
 
+// The right and bottom edge of a cell, one pixel wide; filled, which the raster engine does far
+// faster than it strokes lines.
 void drawCellFrame(QPainter* p, const QRect& r, const QColor& line) {
-    p->setPen(line);
-    p->drawLine(r.topRight(), r.bottomRight());
-    p->drawLine(r.bottomLeft(), r.bottomRight());
+    if (r.isEmpty()) return;
+    if (p->renderHints() & QPainter::Antialiasing || p->worldTransform().type() > QTransform::TxTranslate) {
+        p->setPen(line);
+        p->drawLine(r.topRight(), r.bottomRight());
+        p->drawLine(r.bottomLeft(), r.bottomRight());
+        return;
+    }
+    p->fillRect(QRect(r.right(), r.top(), 1, r.height()), line);
+    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), line);
 }
 
 // Text inside a cell, 4 pixels from the side it is aligned to.
@@ -263,7 +272,8 @@ void GridHeader::paintEvent(QPaintEvent*) {
         p.fillRect(r, colour.isValid() ? colour : background);
         drawCellFrame(&p, r, look.titleLineColor);
         p.setPen(text);
-        p.drawText(r.adjusted(2, 0, sortMark ? -14 : -2, 0), Qt::AlignCenter, titleText(title));
+        const QRect box = r.adjusted(2, 0, sortMark ? -14 : -2, 0);
+        if (!m_titles.draw(&p, box, title, Qt::AlignCenter)) p.drawText(box, Qt::AlignCenter, titleText(title));
         if (sortMark) drawSortMark(&p, r, look.sortAscending, text);
     };
 
@@ -396,7 +406,51 @@ void GridFooterBar::paintEvent(QPaintEvent*) {
 
 // ====================================================================== GridDelegate
 
-GridDelegate::GridDelegate(GridShared& shared, QObject* parent) : QStyledItemDelegate(parent), s(shared) {}
+GridDelegate::GridDelegate(GridShared& shared, QObject* parent) : QStyledItemDelegate(parent), s(shared) {
+    connect(s.model, &QAbstractItemModel::modelReset, this, [this] { m_texts.clear(); });
+}
+
+// As drawCellText; the layout of each distinct text is kept for the next paint.
+void GridDelegate::drawText(QPainter* p, const QRect& r, const QString& text, Qt::Alignment alignment,
+                            const QColor& color) const {
+    if (text.isEmpty()) return;
+    p->setPen(color);
+    if (!m_texts.draw(p, r.adjusted(4, 0, -4, 0), text, alignment)) drawCellText(p, r, text, alignment, color);
+}
+
+bool TextLayouts::draw(QPainter* p, const QRect& box, const QString& text, Qt::Alignment alignment) {
+    const bool plain = p->worldTransform().type() <= QTransform::TxTranslate &&
+                       std::none_of(text.begin(), text.end(), [](QChar c) {
+                           return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+                       });
+    if (!plain) return false;
+    if (p->font() != m_font || m_texts.size() > 8192) {
+        m_texts.clear();
+        m_font = p->font();
+    }
+    auto it = m_texts.find(text);
+    if (it == m_texts.end()) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.prepare(QTransform(), m_font);
+        it = m_texts.insert(text, laid);
+    }
+    const QSizeF size = it->size();
+    const Qt::Alignment h = alignment & Qt::AlignHorizontal_Mask;
+    qreal x = box.x();
+    if (h & Qt::AlignRight) x += box.width() - size.width();
+    else if (h & Qt::AlignHCenter) x += (box.width() - size.width()) / 2;
+    const qreal y = box.y() + (box.height() - size.height()) / 2;
+    if (size.width() <= box.width() && size.height() <= box.height()) {
+        p->drawStaticText(QPointF(x, y), *it);
+        return true;
+    }
+    p->save();  // too long for its box: cut there
+    p->setClipRect(box, Qt::IntersectClip);
+    p->drawStaticText(QPointF(x, y), *it);
+    p->restore();
+    return true;
+}
 
 void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const GridModel& m = *s.model;
@@ -429,7 +483,11 @@ void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
                                                           : option.palette.highlightedText().color();
     }
     if (!drawn) {
-        p->fillRect(r, style.background);
+        // The viewport was just filled with its base colour; a cell of that colour needs no fill.
+        const QWidget* viewport = s.view->viewport();
+        const bool backgroundShows = p->device() == viewport && viewport->autoFillBackground() &&
+                                     style.background == viewport->palette().color(viewport->backgroundRole());
+        if (!backgroundShows) p->fillRect(r, style.background);
         if (col.editor == GridEditor::CheckBox) {
             QStyleOptionButton box;
             const int size = 13;
@@ -440,7 +498,7 @@ void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
             (w ? w->style() : QApplication::style())->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, p, w);
         } else if (!s.grid->isRepeatedGroupValue(row, c)) {
             p->setFont(style.font);
-            drawCellText(p, r, m.shownText(row, c), style.alignment, style.foreground);
+            drawText(p, r, m.shownText(row, c), style.alignment, style.foreground);
         }
     }
     drawCellFrame(p, r, s.look.lineColor);

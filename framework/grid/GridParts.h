@@ -2,7 +2,9 @@
 // The pieces a DataGrid is made of. Only the grid's own sources include this header.
 #include "framework/grid/GridTypes.h"
 #include <QHeaderView>
+#include <QHash>
 #include <QPointer>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <functional>
@@ -11,6 +13,20 @@ class DataGrid;
 class GridModel;
 class GridView;
 class GridHeader;
+
+// Texts laid out once and then only placed: a repaint, and the many cells that hold the same
+// text, cost no new layout. Plain single-line text only; draw() returns false for any other, which
+// the caller then draws itself.
+class TextLayouts {
+public:
+    // The text in `box`, vertically centred and aligned as `alignment` says, cut at the box.
+    bool draw(QPainter* p, const QRect& box, const QString& text, Qt::Alignment alignment);
+    void clear() { m_texts.clear(); }
+
+private:
+    QHash<QString, QStaticText> m_texts;
+    QFont m_font;  // the font they were laid out in
+};
 
 // Look and options of one grid, shared by its parts.
 struct GridLook {
@@ -91,6 +107,7 @@ private:
     int columnAt(const QPoint& pos) const;
     GridShared& s;
     int m_pressColumn = -1;
+    TextLayouts m_titles;
 };
 
 // The row indicator on the left: a mark at the current row.
@@ -141,8 +158,11 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    void drawText(QPainter* p, const QRect& r, const QString& text, Qt::Alignment alignment, const QColor& color) const;
+
     GridShared& s;
     mutable QPointer<QWidget> m_editor;
+    mutable TextLayouts m_texts;  // a new fill starts afresh
 };
 
 // The editor a column gets: numeric columns without a chosen editor edit numbers.

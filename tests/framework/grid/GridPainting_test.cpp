@@ -49,3 +49,66 @@ TEST(GridPainting, HooksAndTheSelectedRowDecideTheColours) {
     EXPECT_EQ(colourOfCell(grid, 4, 0), QColor(Qt::green));         // drawn by the screen
     EXPECT_EQ(colourOfCell(grid, 4, 1), QColor(Qt::blue));          // marked as selected by the hook
 }
+
+namespace {
+
+// The columns of a cell that hold ink of the text colour (black on white).
+QList<int> inkColumns(const QImage& image, const QRect& cell) {
+    QList<int> xs;
+    for (int x = cell.left(); x < cell.right(); ++x)
+        for (int y = cell.top(); y < cell.bottom(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) {
+                xs.append(x);
+                break;
+            }
+    return xs;
+}
+
+}  // namespace
+
+// Texts sit as their column aligns them, 4 pixels inside the cell; a text too long for its cell
+// is cut there; every cell has its right and bottom line; a repaint shows the same picture.
+TEST(GridPainting, TextsSitAsAlignedInsideTheirFramedCells) {
+    DataGrid grid;
+    grid.addColumn(GridColumn(QStringLiteral("L"), QStringLiteral("왼쪽"), 120));
+    grid.addColumn(thousandsColumn("N", "금액", 120));
+    grid.addColumn(GridColumn(QStringLiteral("C"), QStringLiteral("가운데"), 120).align(Qt::AlignHCenter));
+    grid.addColumn(GridColumn(QStringLiteral("W"), QStringLiteral("긴 글"), 40).bytes(0));
+    grid.appendRow({});  // the current row, painted in the selection colours
+    grid.appendRow({QStringLiteral("가나"), 1234567, QStringLiteral("Y"), QStringLiteral("아주 긴 영업장 이름입니다")});
+    grid.setLineColor(QColor(Qt::red));
+    QPalette palette = grid.view()->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    grid.view()->setPalette(palette);
+    grid.resize(500, 200);
+    grid.show();
+    QTest::qWait(1);
+    ASSERT_EQ(grid.shownText(1, 1), QStringLiteral("1,234,567"));
+
+    QTableView* view = grid.view();
+    const auto cell = [&](int column) { return view->visualRect(view->model()->index(1, column)); };
+    const QImage first = view->viewport()->grab().toImage();
+    for (int c = 0; c < 4; ++c) {
+        const QRect r = cell(c);
+        EXPECT_EQ(first.pixelColor(r.right(), r.center().y()), QColor(Qt::red)) << c;
+        EXPECT_EQ(first.pixelColor(r.center().x(), r.bottom()), QColor(Qt::red)) << c;
+    }
+    const QList<int> left = inkColumns(first, cell(0));
+    const QList<int> number = inkColumns(first, cell(1));
+    const QList<int> centre = inkColumns(first, cell(2));
+    const QList<int> cut = inkColumns(first, cell(3));
+    ASSERT_FALSE(left.isEmpty());
+    ASSERT_FALSE(number.isEmpty());
+    ASSERT_FALSE(centre.isEmpty());
+    ASSERT_FALSE(cut.isEmpty());
+    EXPECT_LE(qAbs(left.first() - (cell(0).left() + 4)), 2);
+    EXPECT_LT(left.last(), cell(0).center().x());
+    EXPECT_LE(qAbs(number.last() - (cell(1).right() - 4)), 2);
+    EXPECT_GT(number.first(), cell(1).left() + 20);
+    EXPECT_LE(qAbs((centre.first() + centre.last()) / 2 - cell(2).center().x()), 2);
+    EXPECT_LE(cut.last(), cell(3).right() - 4);  // cut at the margin, not painted past it
+
+    view->viewport()->repaint();
+    EXPECT_EQ(view->viewport()->grab().toImage(), first);
+}
