@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -87,14 +88,30 @@ struct Statement {
     QList<QVariant> bound;
 };
 
-// Until the screen's grids are on screen: their rows reached the views and the first page is painted.
+// Notes which grid viewports received a paint event.
+class PaintWatch final : public QObject {
+public:
+    QSet<QObject*> painted;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted.insert(watched);
+        return false;
+    }
+};
+
+// Until the screen's grids are on screen: their rows reached the views and the first page is
+// painted, once, as a user sees it. A viewport the pending events did not paint is painted here.
 void settle(QWidget* screen) {
+    const QList<DataGrid*> grids = screen->findChildren<DataGrid*>();
+    PaintWatch watch;
+    for (DataGrid* grid : grids) grid->view()->viewport()->installEventFilter(&watch);
     QApplication::processEvents();
-    for (DataGrid* grid : screen->findChildren<DataGrid*>()) {
+    for (DataGrid* grid : grids) {
         (void)grid->currentRow();
-        grid->view()->viewport()->repaint();
+        QWidget* viewport = grid->view()->viewport();
+        if (!watch.painted.contains(viewport)) viewport->repaint();
     }
     QApplication::processEvents();
+    for (DataGrid* grid : grids) grid->view()->viewport()->removeEventFilter(&watch);
 }
 
 // The statements bare: prepare, bind, execute, read every value of every row.
