@@ -239,7 +239,8 @@ void RecordSet::Column::append(qsizetype row, const QVariant& value) {
     // The common case first: a value of the column's own type.
     switch (m_kind) {
     case Text:
-        if (value.metaType() == m_type && !value.isNull()) {
+        // A NULL text value holds a null string, so the string alone tells.
+        if (value.metaType() == m_type) {
             const QString& text = *static_cast<const QString*>(value.constData());
             if (!text.isNull()) {
                 m_chars.append(text.constData(), text.size());
@@ -248,17 +249,24 @@ void RecordSet::Column::append(qsizetype row, const QVariant& value) {
             }
         }
         break;
+    // A NULL number holds 0: only a 0 needs the question whether it is NULL.
     case Int:
-        if (value.metaType() == m_type && !value.isNull()) {
-            m_ints.append(m_typeId == QMetaType::Int ? qint64(*static_cast<const int*>(value.constData()))
-                                                     : *static_cast<const qlonglong*>(value.constData()));
-            return;
+        if (value.metaType() == m_type) {
+            const qint64 n = m_typeId == QMetaType::Int ? qint64(*static_cast<const int*>(value.constData()))
+                                                        : *static_cast<const qlonglong*>(value.constData());
+            if (n != 0 || !value.isNull()) {
+                m_ints.append(n);
+                return;
+            }
         }
         break;
     case Real:
-        if (value.metaType() == m_type && !value.isNull()) {
-            m_reals.append(*static_cast<const double*>(value.constData()));
-            return;
+        if (value.metaType() == m_type) {
+            const double d = *static_cast<const double*>(value.constData());
+            if (d != 0 || !value.isNull()) {
+                m_reals.append(d);
+                return;
+            }
         }
         break;
     case Any: m_variants.append(value); return;

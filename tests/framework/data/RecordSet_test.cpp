@@ -37,7 +37,9 @@ namespace {
 void expectSameValue(const QVariant& got, const QVariant& want, const std::string& where) {
     EXPECT_EQ(got.typeId(), want.typeId()) << where;
     EXPECT_EQ(got.isNull(), want.isNull()) << where;
-    if (!want.isNull()) EXPECT_EQ(got, want) << where;
+    if (!want.isNull()) {
+        EXPECT_EQ(got, want) << where;
+    }
 }
 
 void expectSameRecords(const RecordSet& set, const QList<QList<QVariant>>& rows, const char* what) {
@@ -52,46 +54,62 @@ void expectSameRecords(const RecordSet& set, const QList<QList<QVariant>>& rows,
 
 }  // namespace
 
-// Records built, changed and removed by hand against a plain list of the same rows: columns that
-// hold one type, NULLs of different types, types that change midway, and enough records for the
-// NULL marks to span several words.
+// Records built, changed and removed by hand against a plain list of the same rows: fields that
+// keep one type, NULLs of different types, a field that is all NULL for a while, types that change
+// midway, and enough records for the NULL marks to span several words.
 TEST(RecordSet, EditsKeepEveryValueWithItsType) {
-    const QList<QVariant> texts = {QStringLiteral("가나다"), QStringLiteral("A1"), QString(), QVariant(QMetaType::fromType<QString>())};
-    const QList<QVariant> wholes = {7, -3, QVariant(QMetaType::fromType<int>()), 0};
-    const QList<QVariant> longs = {qlonglong(1) << 40, qlonglong(-5), QVariant(QMetaType::fromType<qlonglong>())};
-    const QList<QVariant> reals = {1.5, 2.0, -0.25, 1e20, QVariant(QMetaType::fromType<double>())};
-    // Now and then a value that does not fit the column's type.
+    const QVariant textNull(QMetaType::fromType<QString>());
+    const QList<QVariant> sameLength = {QStringLiteral("A1"), QStringLiteral("가나"), QStringLiteral("ZZ")};
+    const QList<QVariant> texts = {QStringLiteral("가나다"), QStringLiteral("A1"), QStringLiteral(""), textNull};
+    const QList<QVariant> wholes = {7, -3, 0, QVariant(QMetaType::fromType<int>())};
+    const QList<QVariant> longs = {qlonglong(1) << 40, qlonglong(-5), qlonglong(0), QVariant(QMetaType::fromType<qlonglong>())};
+    const QList<QVariant> reals = {1.5, 2.0, -0.25, 1e20, 0.0, QVariant(QMetaType::fromType<double>())};
+    // Now and then a value that does not fit the field's type.
     const QList<QVariant> odd = {QVariant(), QDate(2027, 3, 25), QDateTime(QDate(2027, 3, 25), QTime(9, 5, 1)),
-                                 QByteArray("ab"), true, 3, QStringLiteral("x"), 2.5f, QVariant(QMetaType::fromType<QString>())};
-    const QList<QList<QVariant>> pools = {texts, wholes, longs, reals, {QVariant()}};
+                                 QByteArray("ab"), true, 3, QString(), 2.5f, QVariant(QMetaType::fromType<int>())};
+    const int fields = 7;
 
     quint32 seed = 12345;
     auto random = [&seed](int n) {
         seed = seed * 1103515245u + 12345u;
         return int((seed >> 8) % quint32(n));
     };
+    int step = 0;
     auto valueFor = [&](int column) {
-        const QList<QVariant>& pool = random(40) == 0 ? odd : pools[column];
-        return pool[random(int(pool.size()))];
+        const QList<QVariant>* pool = nullptr;
+        switch (column) {
+        case 0: pool = &sameLength; break;
+        case 1: pool = &wholes; break;
+        case 2: pool = &longs; break;
+        case 3: pool = &reals; break;
+        case 4: pool = random(40) == 0 ? &odd : &texts; break;
+        case 5:  // NULL for the first 150 steps, whole numbers after
+            if (step < 150) return QVariant(QMetaType::fromType<int>());
+            pool = &wholes;
+            break;
+        default: return random(60) == 0 ? odd[random(int(odd.size()))] : QVariant();
+        }
+        return (*pool)[random(int(pool->size()))];
     };
 
     RecordSet set;
-    set.setFields({QStringLiteral("T"), QStringLiteral("I"), QStringLiteral("L"), QStringLiteral("R"), QStringLiteral("N")});
+    set.setFields({QStringLiteral("T"), QStringLiteral("I"), QStringLiteral("L"), QStringLiteral("R"),
+                   QStringLiteral("V"), QStringLiteral("LATE"), QStringLiteral("N")});
     QList<QList<QVariant>> rows;
     RecordSet copy;
     QList<QList<QVariant>> copied;
-    for (int step = 0; step < 2000; ++step) {
+    for (step = 0; step < 2000; ++step) {
         const int op = random(100);
         if (op < 55 || rows.size() < 2) {
             QList<QVariant> row;
-            for (int c = 0; c < 5; ++c) row.append(valueFor(c));
+            for (int c = 0; c < fields; ++c) row.append(valueFor(c));
             // Now and then a short record: the missing fields are empty.
-            if (random(20) == 0) row.resize(3);
+            if (random(20) == 0) row.resize(fields - 1);
             set.appendRecord(row);
-            row.resize(5);
+            row.resize(fields);
             rows.append(row);
         } else if (op < 85) {
-            const int r = random(int(rows.size())), c = random(5);
+            const int r = random(int(rows.size())), c = random(fields);
             rows[r][c] = valueFor(c);
             set.setCell(r, c, rows[r][c]);
         } else {
@@ -118,7 +136,8 @@ TEST(RecordSet, EditsKeepEveryValueWithItsType) {
     EXPECT_TRUE(set.isEmpty());
     EXPECT_EQ(set.recNo(), -1);
     set.appendRecord({QStringLiteral("again"), 1});
-    expectSameRecords(set, {{QStringLiteral("again"), 1, QVariant(), QVariant(), QVariant()}}, "refilled");
+    expectSameRecords(set, {{QStringLiteral("again"), 1, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}},
+                      "refilled");
 }
 
 class RecordSetLoad : public DbTest {};
