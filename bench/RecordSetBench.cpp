@@ -1,6 +1,8 @@
 // Reading a large result: the record set (SqlQuery::open, then every field by name) against a
-// bare QSqlQuery loop that reads every value. 200,000 rows of 20 columns in an SQLite file;
-// medians of interleaved pairs. Target: at most 1.3 times the bare read.
+// bare QSqlQuery loop that reads every value. 200,000 rows of 20 columns in an SQLite file and,
+// given a server address (postgresql://user@host:port/dbname, as argument or in
+// KAVO_BENCH_PG), in a PostgreSQL table as well; medians of interleaved pairs.
+// Target: at most 1.3 times the bare read on each engine.
 #include "framework/data/Database.h"
 #include "framework/data/SqlQuery.h"
 #include <QCoreApplication>
@@ -13,6 +15,7 @@ namespace {
 
 constexpr int kRows = 200000;
 constexpr int kColumns = 20;
+constexpr int kPairs = 9;
 
 QStringList columnNames() {
     QStringList names;
@@ -20,11 +23,24 @@ QStringList columnNames() {
     return names;
 }
 
-// Half text, half whole numbers, as in a typical sales list.
+// Half text, half whole numbers, as in a typical sales list: text "T<row>-<column>" in the even
+// columns, row × column in the odd ones.
 void fill(Database& db, const QStringList& names) {
     QStringList defs;
     for (int c = 0; c < kColumns; ++c) defs.append(names[c] + (c % 2 ? QStringLiteral(" INTEGER") : QStringLiteral(" VARCHAR(20)")));
+    db.execRaw(QStringLiteral("DROP TABLE IF EXISTS BENCH"));
     db.execRaw(QStringLiteral("CREATE TABLE BENCH (%1)").arg(defs.join(QStringLiteral(", "))));
+    if (db.driver() == DbDriver::PostgreSQL) {
+        // One statement on the server: a row at a time would take minutes over the wire.
+        QStringList values;
+        for (int c = 0; c < kColumns; ++c)
+            values.append(c % 2 ? QStringLiteral("r * %1").arg(c) : QStringLiteral("'T' || r || '-%1'").arg(c));
+        db.execRaw(QStringLiteral("INSERT INTO BENCH SELECT %1 FROM generate_series(0, %2) AS r")
+                       .arg(values.join(QStringLiteral(", ")))
+                       .arg(kRows - 1));
+        db.execRaw(QStringLiteral("ANALYZE BENCH"));
+        return;
+    }
     db.startTransaction();
     QSqlQuery insert(db.qt());
     insert.prepare(QStringLiteral("INSERT INTO BENCH VALUES (%1)").arg(QStringList(kColumns, QStringLiteral("?")).join(u',')));
@@ -63,24 +79,45 @@ qint64 readRecordSet(Database& db, const QStringList& names) {
     return sum;
 }
 
+// Times one engine; false when the two sides read different data.
+bool run(Database& db, const char* engine) {
+    const QStringList names = columnNames();
+    fill(db, names);
+    qint64 bareSum = 0, setSum = 0;
+    const bench::PairResult r = bench::interleaved(
+        kPairs, [&] { setSum = readRecordSet(db, names); }, [&] { bareSum = readBare(db); });
+    std::printf("%d rows x %d columns, %s\n", kRows, kColumns, engine);
+    bench::print("SqlQuery + field access vs QSqlQuery loop", r, 1.3);
+    if (bareSum != setSum) std::printf("CHECKSUMS DIFFER (%lld, %lld)\n", bareSum, setSum);
+    return bareSum == setSum;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    Database db;
-    ConnectionSettings settings;
-    settings.database = dir.filePath(QStringLiteral("bench.db"));
-    db.setSettings(settings);
-    db.open();
-    const QStringList names = columnNames();
-    fill(db, names);
-
-    qint64 bareSum = 0, setSum = 0;
-    const bench::PairResult r = bench::interleaved(
-        9, [&] { setSum = readRecordSet(db, names); }, [&] { bareSum = readBare(db); });
-    std::printf("%d rows x %d columns, SQLite file\n", kRows, kColumns);
-    bench::print("SqlQuery + field access vs QSqlQuery loop", r, 1.3);
-    if (bareSum != setSum) std::printf("CHECKSUMS DIFFER\n");
-    return bareSum == setSum ? 0 : 1;
+    bool ok = true;
+    {
+        QTemporaryDir dir;
+        Database db;
+        ConnectionSettings settings;
+        settings.database = dir.filePath(QStringLiteral("bench.db"));
+        db.setSettings(settings);
+        db.open();
+        ok = run(db, "SQLite file") && ok;
+    }
+    const QString address = argc > 1 ? QString::fromLocal8Bit(argv[1]) : qEnvironmentVariable("KAVO_BENCH_PG");
+    if (!address.isEmpty()) {
+        ConnectionSettings settings;
+        if (!parsePostgresAddress(address, settings)) {
+            std::fprintf(stderr, "not a PostgreSQL address: %s\n", qPrintable(address));
+            return 2;
+        }
+        Database db;
+        db.setSettings(settings);
+        db.open();
+        ok = run(db, "PostgreSQL") && ok;
+        db.execRaw(QStringLiteral("DROP TABLE BENCH"));
+    }
+    return ok ? 0 : 1;
 }

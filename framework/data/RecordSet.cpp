@@ -4,18 +4,26 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+
+namespace {
+
+// Real numbers without needless decimals: whole ones as integers, others with up to 15 digits.
+QString realText(double d) {
+    if (std::abs(d) < 1e15 && d == std::trunc(d)) return QString::number(qint64(d));
+    return QString::number(d, 'g', 15);
+}
+
+}  // namespace
 
 QString valueText(const QVariant& value) {
     if (value.isNull()) return {};
     switch (value.typeId()) {
     case QMetaType::QString: return value.toString();
     case QMetaType::Double:
-    case QMetaType::Float: {
-        const double d = value.toDouble();
-        if (std::abs(d) < 1e15 && d == std::trunc(d)) return QString::number(qint64(d));
-        return QString::number(d, 'g', 15);
-    }
+    case QMetaType::Float: return realText(value.toDouble());
     case QMetaType::QDateTime: return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     case QMetaType::QDate: return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
     case QMetaType::QByteArray: return QString::fromUtf8(value.toByteArray());
@@ -23,7 +31,11 @@ QString valueText(const QVariant& value) {
     }
 }
 
-QString FieldValue::asString() const { return valueText(m_value); }
+QString FieldValue::asString() const {
+    if (m_value.typeId() == QMetaType::QString && !m_value.isNull())
+        return *static_cast<const QString*>(m_value.constData());
+    return valueText(m_value);
+}
 
 int FieldValue::asInteger() const { return int(asInt64()); }
 
@@ -62,7 +74,8 @@ void RecordSet::setFields(const QStringList& names, const QList<QMetaType>& type
     m_types.resize(m_names.size(), QMetaType::fromType<QString>());
     m_fields = int(m_names.size());
     m_lastLookup = -1;
-    m_cells.clear();
+    m_columns = QList<Column>(m_fields);
+    m_rows = 0;
     m_current = -1;
     m_eof = m_bof = true;
 }
@@ -72,7 +85,11 @@ int RecordSet::fieldIndex(const QString& name) const {
     // Loops read the fields in the same order record after record: the field after the last
     // one found is the likely one, and a comparison is much cheaper than hashing the name.
     const int next = m_lastLookup + 1 < m_fields ? m_lastLookup + 1 : 0;
-    if (m_names[next] == name) return m_lastLookup = next;
+    const QString& likely = m_names[next];
+    if (likely.size() == name.size() &&
+        (likely.constData() == name.constData() ||
+         std::memcmp(likely.constData(), name.constData(), size_t(name.size()) * sizeof(QChar)) == 0))
+        return m_lastLookup = next;
     // Names are nearly always given in upper case already: look them up without a copy first.
     auto it = m_index.constFind(name);
     if (it == m_index.constEnd()) it = m_index.constFind(name.toUpper());
@@ -87,19 +104,26 @@ int RecordSet::requireField(const QString& name) const {
 }
 
 void RecordSet::appendRecord(const QList<QVariant>& values) {
-    for (int c = 0; c < m_fields; ++c) m_cells.append(c < values.size() ? values[c] : QVariant());
+    if (m_fields > 0) {
+        Column* columns = m_columns.data();
+        for (int c = 0; c < m_fields; ++c) columns[c].append(m_rows, c < values.size() ? values[c] : QVariant());
+        ++m_rows;
+    }
     if (m_current < 0) first();
 }
 
 void RecordSet::removeRecord(int row) {
-    if (row < 0 || row >= recordCount()) return;
-    m_cells.remove(qsizetype(row) * m_fields, m_fields);
-    if (m_current >= recordCount()) m_current = recordCount() - 1;
-    if (recordCount() == 0) { m_current = -1; m_eof = m_bof = true; }
+    if (row < 0 || row >= m_rows) return;
+    Column* columns = m_columns.data();
+    for (int c = 0; c < m_fields; ++c) columns[c].remove(row);
+    --m_rows;
+    if (m_current >= m_rows) m_current = m_rows - 1;
+    if (m_rows == 0) { m_current = -1; m_eof = m_bof = true; }
 }
 
 void RecordSet::clear() {
-    m_cells.clear();
+    m_columns = QList<Column>(m_fields);
+    m_rows = 0;
     m_current = -1;
     m_eof = m_bof = true;
 }
@@ -158,11 +182,248 @@ void RecordSet::loadFrom(QSqlQuery& query) {
     }
     setFields(names, types);
     const int n = m_fields;
+    Column* columns = m_columns.data();
     // A driver that knows the row count up front (PostgreSQL) gets the room in one piece.
     const int size = query.size();
-    if (size > 0) m_cells.reserve(qsizetype(size) * n);
-    while (query.next())
-        for (int c = 0; c < n; ++c) m_cells.append(query.value(c));
+    if (size > 0)
+        for (int c = 0; c < n; ++c) columns[c].reserve(size);
+    qsizetype rows = 0;
+    while (query.next()) {
+        for (int c = 0; c < n; ++c) columns[c].append(rows, query.value(c));
+        ++rows;
+    }
+    m_rows = int(rows);
     first();
     m_active = true;
+}
+
+// Column
+
+RecordSet::Column::Kind RecordSet::Column::kindOf(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int: return Int;
+    case QMetaType::Double: return Real;
+    case QMetaType::QString:
+        // A null string inside a value that is not NULL stays as it is, among the variants.
+        return static_cast<const QString*>(value.constData())->isNull() ? Any : Text;
+    default: return Any;
+    }
+}
+
+QVariant RecordSet::Column::value(qsizetype row) const {
+    switch (m_kind) {
+    case Any: return m_variants[row];
+    case Nulls: return QVariant(m_nullType);
+    default: break;
+    }
+    if (isNull(row)) return QVariant(m_nullType);
+    switch (m_kind) {
+    case Int: return m_typeId == QMetaType::Int ? QVariant(int(m_ints[row])) : QVariant(qlonglong(m_ints[row]));
+    case Real: return QVariant(m_reals[row]);
+    default: return QVariant(textAt(row));
+    }
+}
+
+QString RecordSet::Column::text(qsizetype row) const {
+    switch (m_kind) {
+    case Text: return isNull(row) ? QString() : textAt(row);
+    case Int: return isNull(row) ? QString() : QString::number(m_ints[row]);
+    case Real: return isNull(row) ? QString() : realText(m_reals[row]);
+    case Nulls: return {};
+    default: return valueText(m_variants[row]);
+    }
+}
+
+void RecordSet::Column::append(qsizetype row, const QVariant& value) {
+    // The common case first: a value of the column's own type.
+    switch (m_kind) {
+    case Text:
+        // A NULL text value holds a null string, so the string alone tells.
+        if (value.metaType() == m_type) {
+            const QString& text = *static_cast<const QString*>(value.constData());
+            if (!text.isNull()) {
+                m_chars.append(text.constData(), text.size());
+                m_ends.append(m_chars.size());
+                return;
+            }
+        }
+        break;
+    // A NULL number holds 0: only a 0 needs the question whether it is NULL.
+    case Int:
+        if (value.metaType() == m_type) {
+            const qint64 n = m_typeId == QMetaType::Int ? qint64(*static_cast<const int*>(value.constData()))
+                                                        : *static_cast<const qlonglong*>(value.constData());
+            if (n != 0 || !value.isNull()) {
+                m_ints.append(n);
+                return;
+            }
+        }
+        break;
+    case Real:
+        if (value.metaType() == m_type) {
+            const double d = *static_cast<const double*>(value.constData());
+            if (d != 0 || !value.isNull()) {
+                m_reals.append(d);
+                return;
+            }
+        }
+        break;
+    case Any: m_variants.append(value); return;
+    case Nulls: break;
+    }
+    appendSlow(row, value);
+}
+
+void RecordSet::Column::appendSlow(qsizetype row, const QVariant& value) {
+    if (value.isNull()) {
+        if (acceptsNull(value)) {
+            switch (m_kind) {
+            case Int: m_ints.append(0); break;
+            case Real: m_reals.append(0); break;
+            case Text: m_ends.append(m_chars.size()); break;
+            default: return;  // Nulls: nothing to store
+            }
+            markNull(row, true);
+            return;
+        }
+    } else if (m_kind == Nulls && kindOf(value) != Any) {
+        become(kindOf(value), value.metaType(), row);
+        append(row, value);
+        return;
+    }
+    toVariants(row);
+    m_variants.append(value);
+}
+
+bool RecordSet::Column::acceptsNull(const QVariant& value) {
+    if (!m_hasNull) {
+        m_hasNull = true;
+        m_nullType = value.metaType();
+        return true;
+    }
+    return value.metaType() == m_nullType;
+}
+
+void RecordSet::Column::become(Kind kind, QMetaType type, qsizetype rows) {
+    // Every record so far is NULL.
+    m_kind = kind;
+    m_type = type;
+    m_typeId = type.id();
+    const qsizetype room = qMax(m_reserve, rows + 1);
+    switch (kind) {
+    case Int: m_ints.reserve(room); m_ints.resize(rows); break;
+    case Real: m_reals.reserve(room); m_reals.resize(rows); break;
+    default: m_ends.reserve(room); m_ends.resize(rows); break;
+    }
+    m_nulls.clear();
+    if (rows > 0) {
+        m_nulls.resize((rows + 63) / 64, ~quint64(0));
+        if (rows % 64) m_nulls.last() = (quint64(1) << (rows % 64)) - 1;
+    }
+}
+
+void RecordSet::Column::toVariants(qsizetype rows) {
+    if (m_kind == Any) return;
+    QList<QVariant> values;
+    values.reserve(qMax(m_reserve, rows + 1));
+    for (qsizetype r = 0; r < rows; ++r) values.append(value(r));
+    m_kind = Any;
+    m_variants = std::move(values);
+    m_ints = {};
+    m_reals = {};
+    m_chars = {};
+    m_ends = {};
+    m_nulls = {};
+}
+
+void RecordSet::Column::markNull(qsizetype row, bool null) {
+    const qsizetype word = row >> 6;
+    if (word >= m_nulls.size()) {
+        if (!null) return;
+        m_nulls.resize(word + 1, 0);
+    }
+    const quint64 bit = quint64(1) << (row & 63);
+    if (null)
+        m_nulls[word] |= bit;
+    else
+        m_nulls[word] &= ~bit;
+}
+
+void RecordSet::Column::set(qsizetype row, qsizetype rows, const QVariant& value) {
+    const bool null = value.isNull();
+    switch (m_kind) {
+    case Any: m_variants[row] = value; return;
+    case Nulls:
+        if (null && acceptsNull(value)) return;
+        if (!null && kindOf(value) != Any) {
+            become(kindOf(value), value.metaType(), rows);
+            set(row, rows, value);
+            return;
+        }
+        break;
+    case Text:
+        if (!null && kindOf(value) == Text) {
+            // Text of the same length, or of the last record, is written where it is; any other
+            // would move every value after it, so the field turns to variants instead.
+            const QString& text = *static_cast<const QString*>(value.constData());
+            const qsizetype start = textStart(row);
+            if (row == rows - 1) {
+                m_chars.truncate(start);
+                m_chars.append(text);
+                m_ends[row] = m_chars.size();
+            } else if (m_ends[row] - start == text.size()) {
+                std::copy(text.constBegin(), text.constEnd(), m_chars.begin() + start);
+            } else {
+                break;
+            }
+            markNull(row, false);
+            return;
+        }
+        if (null && acceptsNull(value)) {
+            markNull(row, true);
+            return;
+        }
+        break;
+    default:
+        if (!null && value.metaType() == m_type) {
+            if (m_kind == Int)
+                m_ints[row] = value.toLongLong();
+            else
+                m_reals[row] = value.toDouble();
+            markNull(row, false);
+            return;
+        }
+        if (null && acceptsNull(value)) {
+            markNull(row, true);
+            return;
+        }
+        break;
+    }
+    toVariants(rows);
+    m_variants[row] = value;
+}
+
+void RecordSet::Column::remove(qsizetype row) {
+    switch (m_kind) {
+    case Int: m_ints.remove(row); break;
+    case Real: m_reals.remove(row); break;
+    case Text: {
+        const qsizetype start = textStart(row), length = m_ends[row] - start;
+        m_chars.remove(start, length);
+        m_ends.remove(row);
+        for (qsizetype r = row; r < m_ends.size(); ++r) m_ends[r] -= length;
+        break;
+    }
+    case Any: m_variants.remove(row); return;
+    case Nulls: return;
+    }
+    // The NULL marks above the record move down by one.
+    const qsizetype word = row >> 6;
+    const qsizetype n = m_nulls.size();
+    if (word >= n) return;
+    quint64* w = m_nulls.data();
+    const quint64 below = (quint64(1) << (row & 63)) - 1;
+    w[word] = (w[word] & below) | ((w[word] >> 1) & ~below) | (word + 1 < n ? w[word + 1] << 63 : 0);
+    for (qsizetype i = word + 1; i < n; ++i) w[i] = (w[i] >> 1) | (i + 1 < n ? w[i + 1] << 63 : 0);
 }

@@ -303,7 +303,7 @@ void GridModel::rebuildStorage(int oldColumns) {
 
 int GridModel::storedRows() const { return m_bound ? m_bound->recordCount() : m_rows; }
 
-const QVariant& GridModel::rawCell(int row, int c) const {
+QVariant GridModel::rawCell(int row, int c) const {
     if (m_bound) {
         // The record set may have been filled again before the grid was told.
         const int f = m_fieldOf[size_t(c)];

@@ -46,7 +46,7 @@ public:
     void bind(RecordSet* records);  // nullptr: the grid's own rows
     RecordSet* boundRecords() const { return m_bound; }
     int storedRows() const;
-    const QVariant& rawCell(int row, int c) const;
+    QVariant rawCell(int row, int c) const;
     QVariant normalised(int c, const QVariant& value) const;
     void storeCell(int row, int c, const QVariant& value);  // already normalised
     void appendStored(const QList<QVariant>& values);       // by column

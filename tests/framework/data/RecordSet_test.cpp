@@ -1,7 +1,13 @@
 #include "framework/data/DbError.h"
 #include "framework/data/RecordSet.h"
+#include "framework/data/SqlQuery.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/TestDb.h"
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <gtest/gtest.h>
+#include <string>
 
 // Field look-up by name remembers where it last found one; any order of names must still find
 // the right column.
@@ -24,3 +30,163 @@ TEST(RecordSet, FieldsAreFoundByNameInAnyOrderAndCase) {
     EXPECT_EQ(set.fieldIndex(QStringLiteral("OTHER")), 0);
     EXPECT_EQ(RecordSet().fieldIndex(QStringLiteral("CODE")), -1);
 }
+
+namespace {
+
+// A value read back must be the value stored: same type, same NULL-ness, same text.
+void expectSameValue(const QVariant& got, const QVariant& want, const std::string& where) {
+    EXPECT_EQ(got.typeId(), want.typeId()) << where;
+    EXPECT_EQ(got.isNull(), want.isNull()) << where;
+    if (!want.isNull()) {
+        EXPECT_EQ(got, want) << where;
+    }
+}
+
+void expectSameRecords(const RecordSet& set, const QList<QList<QVariant>>& rows, const char* what) {
+    ASSERT_EQ(set.recordCount(), rows.size()) << what;
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < set.fieldCount(); ++c) {
+            const std::string where = std::string(what) + " row " + std::to_string(r) + " column " + std::to_string(c);
+            expectSameValue(set.cell(r, c), rows[r][c], where);
+            EXPECT_EQ(set.cellText(r, c), valueText(rows[r][c])) << where;
+        }
+}
+
+}  // namespace
+
+// Records built, changed and removed by hand against a plain list of the same rows: fields that
+// keep one type, NULLs of different types, a field that is all NULL for a while, types that change
+// midway, and enough records for the NULL marks to span several words.
+TEST(RecordSet, EditsKeepEveryValueWithItsType) {
+    const QVariant textNull(QMetaType::fromType<QString>());
+    const QList<QVariant> sameLength = {QStringLiteral("A1"), QStringLiteral("가나"), QStringLiteral("ZZ")};
+    const QList<QVariant> texts = {QStringLiteral("가나다"), QStringLiteral("A1"), QStringLiteral(""), textNull};
+    const QList<QVariant> wholes = {7, -3, 0, QVariant(QMetaType::fromType<int>())};
+    const QList<QVariant> longs = {qlonglong(1) << 40, qlonglong(-5), qlonglong(0), QVariant(QMetaType::fromType<qlonglong>())};
+    const QList<QVariant> reals = {1.5, 2.0, -0.25, 1e20, 0.0, QVariant(QMetaType::fromType<double>())};
+    // Now and then a value that does not fit the field's type.
+    const QList<QVariant> odd = {QVariant(), QDate(2027, 3, 25), QDateTime(QDate(2027, 3, 25), QTime(9, 5, 1)),
+                                 QByteArray("ab"), true, 3, QString(), 2.5f, QVariant(QMetaType::fromType<int>())};
+    const int fields = 7;
+
+    quint32 seed = 12345;
+    auto random = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % quint32(n));
+    };
+    int step = 0;
+    auto valueFor = [&](int column) {
+        const QList<QVariant>* pool = nullptr;
+        switch (column) {
+        case 0: pool = &sameLength; break;
+        case 1: pool = &wholes; break;
+        case 2: pool = &longs; break;
+        case 3: pool = &reals; break;
+        case 4: pool = random(40) == 0 ? &odd : &texts; break;
+        case 5:  // NULL for the first 150 steps, whole numbers after
+            if (step < 150) return QVariant(QMetaType::fromType<int>());
+            pool = &wholes;
+            break;
+        default: return random(60) == 0 ? odd[random(int(odd.size()))] : QVariant();
+        }
+        return (*pool)[random(int(pool->size()))];
+    };
+
+    RecordSet set;
+    set.setFields({QStringLiteral("T"), QStringLiteral("I"), QStringLiteral("L"), QStringLiteral("R"),
+                   QStringLiteral("V"), QStringLiteral("LATE"), QStringLiteral("N")});
+    QList<QList<QVariant>> rows;
+    RecordSet copy;
+    QList<QList<QVariant>> copied;
+    for (step = 0; step < 2000; ++step) {
+        const int op = random(100);
+        if (op < 55 || rows.size() < 2) {
+            QList<QVariant> row;
+            for (int c = 0; c < fields; ++c) row.append(valueFor(c));
+            // Now and then a short record: the missing fields are empty.
+            if (random(20) == 0) row.resize(fields - 1);
+            set.appendRecord(row);
+            row.resize(fields);
+            rows.append(row);
+        } else if (op < 85) {
+            const int r = random(int(rows.size())), c = random(fields);
+            rows[r][c] = valueFor(c);
+            set.setCell(r, c, rows[r][c]);
+        } else {
+            const int r = random(int(rows.size()));
+            rows.removeAt(r);
+            set.removeRecord(r);
+        }
+        if (step == 1000) {
+            copy = set;
+            copied = rows;
+        }
+    }
+    ASSERT_GT(rows.size(), 200);
+    expectSameRecords(set, rows, "edited");
+    // The copy shares the records until either side changes, and then keeps its own.
+    expectSameRecords(copy, copied, "copy");
+
+    set.removeRecord(int(rows.size()));
+    EXPECT_EQ(set.recordCount(), rows.size());
+    while (!rows.isEmpty()) {
+        set.removeRecord(0);
+        rows.removeFirst();
+    }
+    EXPECT_TRUE(set.isEmpty());
+    EXPECT_EQ(set.recNo(), -1);
+    set.appendRecord({QStringLiteral("again"), 1});
+    expectSameRecords(set, {{QStringLiteral("again"), 1, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}},
+                      "refilled");
+}
+
+class RecordSetLoad : public DbTest {};
+
+// A result read into the record set gives every value as the driver gives it: NULLs in every kind
+// of column, whole and real numbers, text, dates and, on SQLite, a column whose values change
+// type from row to row. Enough rows for the NULL marks to span several words.
+TEST_P(RecordSetLoad, ReadsEveryValueAsTheDriverGivesIt) {
+    exec(QStringLiteral("CREATE TABLE RS (N INTEGER, CODE VARCHAR(10), QTY INTEGER, RATE DOUBLE PRECISION, DAY DATE)"));
+    db().startTransaction();
+    for (int n = 0; n < 150; ++n)
+        exec(QStringLiteral("INSERT INTO RS VALUES (%1, %2, %3, %4, %5)")
+                 .arg(n)
+                 .arg(n % 7 == 3 ? QStringLiteral("NULL") : QStringLiteral("'C%1'").arg(n))
+                 .arg(n % 5 == 1 ? QStringLiteral("NULL") : QString::number(n * 1000))
+                 .arg(n % 3 == 2 ? QStringLiteral("NULL") : QString::number(n / 4.0))
+                 .arg(n % 11 == 0 ? QStringLiteral("NULL") : QStringLiteral("'2027-03-%1'").arg(n % 28 + 1, 2, 10, QLatin1Char('0'))));
+    db().commit();
+    QString sql = QStringLiteral("SELECT N, CODE, QTY, RATE, DAY");
+    if (db().driver() == DbDriver::SQLite) sql += QStringLiteral(", CASE WHEN N % 4 = 0 THEN CODE WHEN N % 4 = 1 THEN QTY WHEN N % 4 = 2 THEN RATE END AS MIXED");
+    sql += QStringLiteral(" FROM RS ORDER BY N");
+
+    QList<QList<QVariant>> rows;
+    QSqlQuery bare(db().qt());
+    ASSERT_TRUE(bare.exec(sql));
+    while (bare.next()) {
+        QList<QVariant> row;
+        for (int c = 0; c < bare.record().count(); ++c) row.append(bare.value(c));
+        rows.append(row);
+    }
+    SqlQuery q;
+    q.setSql(sql);
+    q.open();
+    expectSameRecords(q, rows, "read");
+    q.setRecNo(3);
+    EXPECT_TRUE(q.field(QStringLiteral("CODE")).isNull());
+    EXPECT_EQ(q.field(QStringLiteral("QTY")).asInt64(), 3000);
+    EXPECT_EQ(q.field(QStringLiteral("RATE")).asFloat(), 0.75);
+
+    // Removing records and emptying cells keeps the others where they were.
+    for (int r : {140, 64, 63, 0}) {
+        q.removeRecord(r);
+        rows.removeAt(r);
+    }
+    q.setCell(10, 2, QVariant(QMetaType::fromType<QString>()));
+    rows[10][2] = QVariant(QMetaType::fromType<QString>());
+    q.setCell(11, 1, QStringLiteral("new"));
+    rows[11][1] = QStringLiteral("new");
+    expectSameRecords(q, rows, "edited");
+}
+
+KAVO_DB_TEST_SUITE(RecordSetLoad);
