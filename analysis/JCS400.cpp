@@ -200,7 +200,11 @@ void TfrmJCS400::bbtCreditCancelClick(QObject*) {
     const auto report = [](const QString& text) { ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text); };
     // Without a current bill there is no key to read: the cancel fails like any other and
     // writes nothing.
-    if (row < 0) runSave(true, [] { throw DbError(QStringLiteral("매출 입금 비교에 현재 BILL 이 없습니다.")); }, report);
+    if (row < 0) {
+        const QString reason = QStringLiteral("매출 입금 비교에 현재 BILL 이 없습니다.");
+        report(reason);
+        throw DbError(reason);
+    }
     const bool yes =
         AskYesNo(QStringLiteral("카드 및 입금 취소처리로 변경하시겠습니까?\r추후 VAN사 신용카드 취소가 필요합니다. 꼭 확인하세요."));
     // On No nothing is written, and the screen is refreshed all the same.

@@ -355,7 +355,6 @@ void RecordSet::Column::set(qsizetype row, qsizetype rows, const QVariant& value
     switch (m_kind) {
     case Any: m_variants[row] = value; return;
     case Nulls:
-        if (null && acceptsNull(value)) return;
         if (!null && kindOf(value) != Any) {
             become(kindOf(value), value.metaType(), rows);
             set(row, rows, value);
@@ -380,10 +379,6 @@ void RecordSet::Column::set(qsizetype row, qsizetype rows, const QVariant& value
             markNull(row, false);
             return;
         }
-        if (null && acceptsNull(value)) {
-            markNull(row, true);
-            return;
-        }
         break;
     default:
         if (!null && value.metaType() == m_type) {
@@ -394,11 +389,12 @@ void RecordSet::Column::set(qsizetype row, qsizetype rows, const QVariant& value
             markNull(row, false);
             return;
         }
-        if (null && acceptsNull(value)) {
-            markNull(row, true);
-            return;
-        }
         break;
+    }
+    // A NULL of the type the field's NULLs carry is only marked (a field of NULLs needs no mark).
+    if (null && acceptsNull(value)) {
+        if (m_kind != Nulls) markNull(row, true);
+        return;
     }
     toVariants(rows);
     m_variants[row] = value;

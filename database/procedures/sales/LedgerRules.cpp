@@ -145,12 +145,12 @@ void refuseOverReturn(ProcContext& p, const BillKey& key, const QString& billNo,
         const qint64 quantity = -int64Of(returns, r, "SALE_QTY");
         const qint64 refund = -int64Of(returns, r, "SALE_AMT");
         const QString menu = menuOf(returns, r);
+        const qint64 unit = int64Of(returns, r, "UNIT_AMT"), rate = int64Of(returns, r, "DC_RATE");
         QList<LineKind*> carried, ofMenu;
         for (LineKind& k : kinds) {
             if (k.menu != menu) continue;
             ofMenu.append(&k);
-            if (k.unit == int64Of(returns, r, "UNIT_AMT") && k.rate == int64Of(returns, r, "DC_RATE") &&
-                refundOf(k, quantity) == refund)
+            if (k.unit == unit && k.rate == rate && refundOf(k, quantity) == refund)
                 carried.append(&k);
         }
         const QList<LineKind*>& candidates = carried.isEmpty() ? ofMenu : carried;
