@@ -2,6 +2,7 @@
 // time it takes to read the same rows from an SQLite file into the record set, medians of
 // interleaved pairs. Target: filling the grid (and showing it) costs at most as much as reading
 // the rows. Binding, numbering and sorting are shown against the same read.
+#include "framework/Memory.h"
 #include "framework/data/Database.h"
 #include "framework/data/SqlQuery.h"
 #include "framework/grid/DataGrid.h"
@@ -54,6 +55,7 @@ void showFilled(DataGrid& grid) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    keepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

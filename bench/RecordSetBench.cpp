@@ -3,6 +3,7 @@
 // given a server address (postgresql://user@host:port/dbname, as argument or in
 // KAVO_BENCH_PG), in a PostgreSQL table as well; medians of interleaved pairs.
 // Target: at most 1.3 times the bare read on each engine.
+#include "framework/Memory.h"
 #include "framework/data/Database.h"
 #include "framework/data/SqlQuery.h"
 #include <QCoreApplication>
@@ -96,6 +97,7 @@ bool run(Database& db, const char* engine) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    keepFreedMemoryForReuse();
     bool ok = true;
     {
         QTemporaryDir dir;

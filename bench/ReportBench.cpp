@@ -12,6 +12,7 @@
 // 2027-03-25), which holds the same bills at every size; the user sees every outlet. Targets:
 // a ratio of at most 1.3 where the bare statements take more than 5 ms, and no search growing
 // more than 1.5 times from one size to the next larger one.
+#include "framework/Memory.h"
 #include "app/Session.h"
 #include "bench/Pairs.h"
 #include "framework/Clock.h"
@@ -207,6 +208,7 @@ Measured measure(Database& db, const Search& search) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    keepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStringList targets = QCoreApplication::arguments().mid(1);

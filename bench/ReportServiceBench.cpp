@@ -3,6 +3,7 @@
 // connection plus the same rows drawn with the print engine. Median of interleaved pairs, after
 // a warm-up that gives every worker thread of the service its connection, and their ratio; target: the service takes at most 1.3 times as long. SQLite always; PostgreSQL
 // too when KAVO_TEST_PG holds a server address (a schema of its own, dropped at the end).
+#include "framework/Memory.h"
 #include "database/SchemaRunner.h"
 #include "framework/data/Database.h"
 #include "framework/data/RecordSet.h"
@@ -153,6 +154,7 @@ void measure(const ConnectionSettings& settings, const char* engine) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    keepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;

@@ -5,6 +5,7 @@
 // address, or an alias of Databases.ini), with the password of VKUpdate.ini in this folder as
 // the program reads it. Listens on 127.0.0.1 (every address with --listen-all), port 8080 unless
 // --port says otherwise.
+#include "framework/Memory.h"
 #include "app/DatabaseTarget.h"
 #include "app/Descrambler.h"
 #include "framework/IniFile.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     // Fonts and the PDF engine need a GUI application, never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    keepFreedMemoryForReuse();
     const QStringList args = QCoreApplication::arguments().mid(1);
 
     QString database, user;

@@ -31,16 +31,10 @@ QString valueText(const QVariant& value) {
     }
 }
 
-QString FieldValue::asString() const {
-    if (m_value.typeId() == QMetaType::QString && !m_value.isNull())
-        return *static_cast<const QString*>(m_value.constData());
-    return valueText(m_value);
-}
+namespace {
 
-int FieldValue::asInteger() const { return int(asInt64()); }
-
-qint64 FieldValue::asInt64() const {
-    const QVariant& v = m_value;
+// A value held in a variant, as the drivers give it.
+qint64 variantInt64(const QVariant& v) {
     if (v.isNull()) return 0;
     // Whole numbers as the drivers give them, without a conversion.
     switch (v.typeId()) {
@@ -55,12 +49,62 @@ qint64 FieldValue::asInt64() const {
     return ok ? qint64(d) : 0;
 }
 
-double FieldValue::asFloat() const {
-    const QVariant& v = m_value;
+double variantFloat(const QVariant& v) {
     if (v.isNull()) return 0;
     bool ok = false;
     const double d = v.toDouble(&ok);
     return ok ? d : 0;
+}
+
+}  // namespace
+
+QString FieldValue::asString() const& {
+    switch (m_kind) {
+    case Variant:
+        if (m_variant->typeId() == QMetaType::QString && !m_variant->isNull())
+            return *static_cast<const QString*>(m_variant->constData());
+        return valueText(*m_variant);
+    case Null: return {};
+    case Int: return QString::number(m_int);
+    case Real: return realText(m_real);
+    case Text: return m_text;
+    }
+    return {};
+}
+
+QString FieldValue::asString() && {
+    if (m_kind == Text) return std::move(m_text);
+    return static_cast<const FieldValue&>(*this).asString();
+}
+
+qint64 FieldValue::asInt64() const {
+    switch (m_kind) {
+    case Variant: return variantInt64(*m_variant);
+    case Null: return 0;
+    case Int: return m_int;
+    default: return variantInt64(value());  // conversions as a variant makes them
+    }
+}
+
+double FieldValue::asFloat() const {
+    switch (m_kind) {
+    case Variant: return variantFloat(*m_variant);
+    case Null: return 0;
+    case Int: return double(m_int);
+    case Real: return m_real;
+    default: return variantFloat(value());
+    }
+}
+
+QVariant FieldValue::value() const {
+    switch (m_kind) {
+    case Variant: return *m_variant;
+    case Null: return QVariant(m_type);
+    case Int: return m_type.id() == QMetaType::Int ? QVariant(int(m_int)) : QVariant(qlonglong(m_int));
+    case Real: return QVariant(m_real);
+    case Text: return QVariant(m_text);
+    }
+    return {};
 }
 
 void RecordSet::setFields(const QStringList& names, const QList<QMetaType>& types) {
@@ -82,14 +126,9 @@ void RecordSet::setFields(const QStringList& names, const QList<QMetaType>& type
 
 int RecordSet::fieldIndex(const QString& name) const {
     if (m_fields == 0) return -1;
-    // Loops read the fields in the same order record after record: the field after the last
-    // one found is the likely one, and a comparison is much cheaper than hashing the name.
+    // The field after the last one found is the likely one (see field()).
     const int next = m_lastLookup + 1 < m_fields ? m_lastLookup + 1 : 0;
-    const QString& likely = m_names[next];
-    if (likely.size() == name.size() &&
-        (likely.constData() == name.constData() ||
-         std::memcmp(likely.constData(), name.constData(), size_t(name.size()) * sizeof(QChar)) == 0))
-        return m_lastLookup = next;
+    if (sameName(m_names[next], name)) return m_lastLookup = next;
     // Names are nearly always given in upper case already: look them up without a copy first.
     auto it = m_index.constFind(name);
     if (it == m_index.constEnd()) it = m_index.constFind(name.toUpper());
@@ -164,12 +203,11 @@ void RecordSet::prior() {
     }
 }
 
-FieldValue RecordSet::field(const QString& name) const { return field(requireField(name)); }
 
 FieldValue RecordSet::field(int column) const {
     if (m_current < 0 || column < 0 || column >= m_fields)
         throw DbError(QStringLiteral("현재 레코드가 없습니다."));
-    return FieldValue(cell(m_current, column));
+    return m_columns[column].field(m_current);
 }
 
 void RecordSet::loadFrom(QSqlQuery& query) {
@@ -211,6 +249,82 @@ RecordSet::Column::Kind RecordSet::Column::kindOf(const QVariant& value) {
     }
 }
 
+RecordSet::TextBlock::TextBlock(const TextBlock& other)
+    : chars(other.capacity ? new QChar[size_t(other.capacity)] : nullptr),
+      size(other.size),
+      capacity(other.capacity),
+      ends(new qsizetype[kBlock]) {
+    if (size) std::memcpy(chars.get(), other.chars.get(), size_t(size) * sizeof(QChar));
+    std::memcpy(ends.get(), other.ends.get(), size_t(kBlock) * sizeof(qsizetype));
+}
+
+void RecordSet::TextBlock::reserve(qsizetype room) {
+    if (room <= capacity) return;
+    room = qMax(room, capacity + capacity / 2);
+    std::unique_ptr<QChar[]> grown(new QChar[size_t(room)]);
+    if (size) std::memcpy(grown.get(), chars.get(), size_t(size) * sizeof(QChar));
+    chars = std::move(grown);
+    capacity = room;
+}
+
+void RecordSet::Column::addTextBlock() {
+    // A block takes about as many characters as the one before it.
+    const qsizetype room = m_texts.empty() ? 0 : m_texts.back().size + m_texts.back().size / 8;
+    m_texts.emplace_back();
+    m_texts.back().reserve(room);
+}
+
+QString RecordSet::Column::textAt(qsizetype row) const {
+    const TextBlock& block = m_texts[size_t(row >> kBlockShift)];
+    const qsizetype i = row & (kBlock - 1);
+    const qsizetype start = i ? block.ends[i - 1] : 0;
+    const qsizetype size = block.ends[i] - start;
+    if (size == 0) return QStringLiteral("");
+    return QString(block.chars.get() + start, size);
+}
+
+void RecordSet::Column::setText(qsizetype row, const QString& text) {
+    TextBlock& block = m_texts[size_t(row >> kBlockShift)];
+    const qsizetype i = row & (kBlock - 1);
+    const qsizetype count = qMin(kBlock, m_textCount - (row & ~(kBlock - 1)));
+    const qsizetype start = i ? block.ends[i - 1] : 0;
+    const qsizetype end = block.ends[i];
+    const qsizetype delta = text.size() - (end - start);
+    if (delta) {
+        block.reserve(block.size + delta);
+        std::memmove(block.chars.get() + end + delta, block.chars.get() + end, size_t(block.size - end) * sizeof(QChar));
+        block.size += delta;
+        for (qsizetype j = i; j < count; ++j) block.ends[j] += delta;
+    }
+    if (text.size()) std::memcpy(block.chars.get() + start, text.constData(), size_t(text.size()) * sizeof(QChar));
+}
+
+void RecordSet::Column::removeText(qsizetype row) {
+    // The record leaves its block, and the first record of every later block moves back one.
+    size_t b = size_t(row >> kBlockShift);
+    qsizetype i = row & (kBlock - 1);
+    for (;;) {
+        TextBlock& block = m_texts[b];
+        const qsizetype count = qMin(kBlock, m_textCount - qsizetype(b) * kBlock);
+        const qsizetype start = i ? block.ends[i - 1] : 0;
+        const qsizetype size = block.ends[i] - start;
+        std::memmove(block.chars.get() + start, block.chars.get() + start + size,
+                     size_t(block.size - start - size) * sizeof(QChar));
+        block.size -= size;
+        for (qsizetype j = i; j + 1 < count; ++j) block.ends[j] = block.ends[j + 1] - size;
+        if (b + 1 == m_texts.size()) break;
+        // The next block's first text becomes this block's last.
+        TextBlock& next = m_texts[b + 1];
+        block.reserve(block.size + next.ends[0]);
+        std::memcpy(block.chars.get() + block.size, next.chars.get(), size_t(next.ends[0]) * sizeof(QChar));
+        block.size += next.ends[0];
+        block.ends[kBlock - 1] = block.size;
+        ++b;
+        i = 0;
+    }
+    if ((--m_textCount & (kBlock - 1)) == 0) m_texts.pop_back();
+}
+
 QVariant RecordSet::Column::value(qsizetype row) const {
     switch (m_kind) {
     case Any: return m_variants[row];
@@ -225,6 +339,16 @@ QVariant RecordSet::Column::value(qsizetype row) const {
     }
 }
 
+FieldValue RecordSet::Column::field(qsizetype row) const {
+    if (m_kind == Any) return FieldValue(m_variants[row]);
+    if (m_kind == Nulls || isNull(row)) return FieldValue(FieldValue::Null, m_nullType);
+    switch (m_kind) {
+    case Int: return FieldValue(m_ints[row], m_type);
+    case Real: return FieldValue(m_reals[row]);
+    default: return FieldValue(textAt(row), FieldValue::Text);
+    }
+}
+
 QString RecordSet::Column::text(qsizetype row) const {
     switch (m_kind) {
     case Text: return isNull(row) ? QString() : textAt(row);
@@ -235,53 +359,17 @@ QString RecordSet::Column::text(qsizetype row) const {
     }
 }
 
-void RecordSet::Column::append(qsizetype row, const QVariant& value) {
-    // The common case first: a value of the column's own type.
-    switch (m_kind) {
-    case Text:
-        // A NULL text value holds a null string, so the string alone tells.
-        if (value.metaType() == m_type) {
-            const QString& text = *static_cast<const QString*>(value.constData());
-            if (!text.isNull()) {
-                m_chars.append(text.constData(), text.size());
-                m_ends.append(m_chars.size());
-                return;
-            }
-        }
-        break;
-    // A NULL number holds 0: only a 0 needs the question whether it is NULL.
-    case Int:
-        if (value.metaType() == m_type) {
-            const qint64 n = m_typeId == QMetaType::Int ? qint64(*static_cast<const int*>(value.constData()))
-                                                        : *static_cast<const qlonglong*>(value.constData());
-            if (n != 0 || !value.isNull()) {
-                m_ints.append(n);
-                return;
-            }
-        }
-        break;
-    case Real:
-        if (value.metaType() == m_type) {
-            const double d = *static_cast<const double*>(value.constData());
-            if (d != 0 || !value.isNull()) {
-                m_reals.append(d);
-                return;
-            }
-        }
-        break;
-    case Any: m_variants.append(value); return;
-    case Nulls: break;
-    }
-    appendSlow(row, value);
-}
-
 void RecordSet::Column::appendSlow(qsizetype row, const QVariant& value) {
+    if (m_kind == Any) {
+        m_variants.append(value);
+        return;
+    }
     if (value.isNull()) {
         if (acceptsNull(value)) {
             switch (m_kind) {
             case Int: m_ints.append(0); break;
             case Real: m_reals.append(0); break;
-            case Text: m_ends.append(m_chars.size()); break;
+            case Text: appendText(nullptr, 0); break;
             default: return;  // Nulls: nothing to store
             }
             markNull(row, true);
@@ -310,11 +398,12 @@ void RecordSet::Column::become(Kind kind, QMetaType type, qsizetype rows) {
     m_kind = kind;
     m_type = type;
     m_typeId = type.id();
-    const qsizetype room = qMax(m_reserve, rows + 1);
-    switch (kind) {
-    case Int: m_ints.reserve(room); m_ints.resize(rows); break;
-    case Real: m_reals.reserve(room); m_reals.resize(rows); break;
-    default: m_ends.reserve(room); m_ends.resize(rows); break;
+    for (qsizetype r = 0; r < rows; ++r) {
+        switch (kind) {
+        case Int: m_ints.append(0); break;
+        case Real: m_reals.append(0); break;
+        default: appendText(nullptr, 0); break;
+        }
     }
     m_nulls.clear();
     if (rows > 0) {
@@ -332,8 +421,8 @@ void RecordSet::Column::toVariants(qsizetype rows) {
     m_variants = std::move(values);
     m_ints = {};
     m_reals = {};
-    m_chars = {};
-    m_ends = {};
+    m_texts = {};
+    m_textCount = 0;
     m_nulls = {};
 }
 
@@ -363,19 +452,7 @@ void RecordSet::Column::set(qsizetype row, qsizetype rows, const QVariant& value
         break;
     case Text:
         if (!null && kindOf(value) == Text) {
-            // Text of the same length, or of the last record, is written where it is; any other
-            // would move every value after it, so the field turns to variants instead.
-            const QString& text = *static_cast<const QString*>(value.constData());
-            const qsizetype start = textStart(row);
-            if (row == rows - 1) {
-                m_chars.truncate(start);
-                m_chars.append(text);
-                m_ends[row] = m_chars.size();
-            } else if (m_ends[row] - start == text.size()) {
-                std::copy(text.constBegin(), text.constEnd(), m_chars.begin() + start);
-            } else {
-                break;
-            }
+            setText(row, *static_cast<const QString*>(value.constData()));
             markNull(row, false);
             return;
         }
@@ -404,13 +481,7 @@ void RecordSet::Column::remove(qsizetype row) {
     switch (m_kind) {
     case Int: m_ints.remove(row); break;
     case Real: m_reals.remove(row); break;
-    case Text: {
-        const qsizetype start = textStart(row), length = m_ends[row] - start;
-        m_chars.remove(start, length);
-        m_ends.remove(row);
-        for (qsizetype r = row; r < m_ends.size(); ++r) m_ends[r] -= length;
-        break;
-    }
+    case Text: removeText(row); break;
     case Any: m_variants.remove(row); return;
     case Nulls: return;
     }

@@ -5,23 +5,43 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
 
 class QSqlQuery;
 
 // A value read from a record: NULL reads as empty text and as 0.
 class FieldValue {
 public:
-    explicit FieldValue(const QVariant& value) : m_value(value) {}
-    explicit FieldValue(QVariant&& value) : m_value(std::move(value)) {}
-    bool isNull() const { return m_value.isNull(); }
-    QString asString() const;
-    int asInteger() const;
+    explicit FieldValue(const QVariant& value) : m_variant(value) {}
+    explicit FieldValue(QVariant&& value) : m_variant(std::move(value)) {}
+    bool isNull() const { return m_kind == Variant ? m_variant->isNull() : m_kind == Null; }
+    QString asString() const&;
+    QString asString() &&;
+    int asInteger() const { return int(asInt64()); }
     qint64 asInt64() const;
     double asFloat() const;
-    const QVariant& value() const { return m_value; }
+    QVariant value() const;
 
 private:
-    QVariant m_value;
+    friend class RecordSet;
+    // Values of a record set arrive as they are stored, without a variant around them.
+    enum Kind : quint8 { Variant, Null, Int, Real, Text };
+    FieldValue(Kind kind, QMetaType type) : m_type(type), m_kind(kind) {}
+    FieldValue(qint64 value, QMetaType type) : m_int(value), m_type(type), m_kind(Int) {}
+    explicit FieldValue(double value) : m_real(value), m_kind(Real) {}
+    explicit FieldValue(QString&& text, Kind kind) : m_text(std::move(text)), m_kind(kind) {}
+
+    std::optional<QVariant> m_variant;  // Variant
+    QString m_text;                     // Text
+    union {
+        qint64 m_int = 0;  // Int
+        double m_real;     // Real
+    };
+    QMetaType m_type;     // Null, Int: the type the value reads back as
+    Kind m_kind = Variant;
 };
 
 // The text form of a database value as the screens show it: empty for NULL, numbers without
@@ -64,7 +84,16 @@ public:
     void prior();
 
     // Fields of the current record (throws DbError for an unknown field or no record)
-    FieldValue field(const QString& name) const;
+    FieldValue field(const QString& name) const {
+        // Loops read the fields in the same order record after record: the field after the
+        // last one found is the likely one, and a comparison is much cheaper than hashing.
+        const int next = m_lastLookup + 1 < m_fields ? m_lastLookup + 1 : 0;
+        if (m_current >= 0 && next < m_fields && sameName(m_names[next], name)) {
+            m_lastLookup = next;
+            return m_columns[next].field(m_current);
+        }
+        return field(requireField(name));
+    }
     FieldValue field(int column) const;
 
     // Fills from the rows of an executed statement (forward-only reading).
@@ -75,18 +104,91 @@ protected:
 
 private:
     int requireField(const QString& name) const;
+    static bool sameName(const QString& a, const QString& b) {
+        return a.size() == b.size() &&
+               (a.constData() == b.constData() || std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0);
+    }
 
-    // The values of one field, stored by kind: whole numbers and real numbers each in an array of
-    // their own, text as one run of characters with where each value ends, and NULLs marked in a
-    // bitmap. A value then costs little more than its own size and no allocation of its own. A
-    // field whose values come in other or in mixed types keeps them as variants. Reading a value
-    // back gives the type it was stored with.
+    // Values in blocks of a fixed number: a field grows without moving or copying what it
+    // already holds, and a large result costs no reallocation.
+    static constexpr int kBlockShift = 12;
+    static constexpr qsizetype kBlock = qsizetype(1) << kBlockShift;
+
+    // Blocks of kBlock values each, filled from the front.
+    template <typename T>
+    class Blocks {
+    public:
+        qsizetype size() const { return m_size; }
+        const T& operator[](qsizetype i) const { return m_blocks[size_t(i >> kBlockShift)][size_t(i & (kBlock - 1))]; }
+        T& operator[](qsizetype i) { return m_blocks[size_t(i >> kBlockShift)][size_t(i & (kBlock - 1))]; }
+        void append(T value) {
+            const qsizetype at = m_size & (kBlock - 1);
+            if (at == 0) addBlock();
+            m_blocks.back()[size_t(at)] = value;
+            ++m_size;
+        }
+        void remove(qsizetype i) {
+            for (; i + 1 < m_size; ++i) (*this)[i] = (*this)[i + 1];
+            if ((--m_size & (kBlock - 1)) == 0) m_blocks.pop_back();
+        }
+
+    private:
+        Q_NEVER_INLINE void addBlock() { m_blocks.emplace_back(size_t(kBlock)); }
+        std::vector<std::vector<T>> m_blocks;
+        qsizetype m_size = 0;
+    };
+
+    // Texts of a block of records: their characters one after another, and where each ends.
+    struct TextBlock {
+        TextBlock() : ends(new qsizetype[kBlock]) {}
+        TextBlock(const TextBlock& other);
+        TextBlock(TextBlock&&) = default;
+        TextBlock& operator=(const TextBlock& other) { return *this = TextBlock(other); }
+        TextBlock& operator=(TextBlock&&) = default;
+        void reserve(qsizetype room);
+        std::unique_ptr<QChar[]> chars;
+        qsizetype size = 0;
+        qsizetype capacity = 0;
+        std::unique_ptr<qsizetype[]> ends;
+    };
+
+    // The values of one field, stored by kind: whole numbers and real numbers each in blocks of
+    // their own, texts as runs of characters, and NULLs marked in a bitmap. A value then costs
+    // little more than its own size and no allocation of its own. A field whose values come in
+    // other or in mixed types keeps them as variants. Reading a value back gives the type it was
+    // stored with.
     class Column {
     public:
         QVariant value(qsizetype row) const;
         QString text(qsizetype row) const;
+        FieldValue field(qsizetype row) const;
         // `row` is the number of records already held: the value becomes the last one.
-        void append(qsizetype row, const QVariant& value);
+        void append(qsizetype row, const QVariant& value) {
+            // The common case first: a value of the column's own type. A NULL text holds a null
+            // string; a NULL number holds 0, so only a 0 needs the question whether it is NULL.
+            if (value.metaType() == m_type) {
+                switch (m_kind) {
+                case Text: {
+                    const QString& text = *static_cast<const QString*>(value.constData());
+                    if (!text.isNull()) return appendText(text.constData(), text.size());
+                    break;
+                }
+                case Int: {
+                    const qint64 n = m_typeId == QMetaType::Int ? qint64(*static_cast<const int*>(value.constData()))
+                                                                : *static_cast<const qlonglong*>(value.constData());
+                    if (n != 0 || !value.isNull()) return m_ints.append(n);
+                    break;
+                }
+                case Real: {
+                    const double d = *static_cast<const double*>(value.constData());
+                    if (d != 0 || !value.isNull()) return m_reals.append(d);
+                    break;
+                }
+                default: break;
+                }
+            }
+            appendSlow(row, value);
+        }
         void set(qsizetype row, qsizetype rows, const QVariant& value);
         void remove(qsizetype row);
         void reserve(qsizetype rows) { m_reserve = rows; }
@@ -98,11 +200,20 @@ private:
             const qsizetype word = row >> 6;
             return word < m_nulls.size() && (m_nulls[word] >> (row & 63)) & 1;
         }
-        qsizetype textStart(qsizetype row) const { return row ? m_ends[row - 1] : 0; }
-        QString textAt(qsizetype row) const {
-            const qsizetype start = textStart(row);
-            return QString(m_chars.constData() + start, m_ends[row] - start);
+        QString textAt(qsizetype row) const;
+        void appendText(const QChar* chars, qsizetype size) {
+            const qsizetype at = m_textCount & (kBlock - 1);
+            if (at == 0) addTextBlock();
+            TextBlock& block = m_texts.back();
+            if (block.size + size > block.capacity) block.reserve(block.size + size);
+            if (size) std::memcpy(block.chars.get() + block.size, chars, size_t(size) * sizeof(QChar));
+            block.size += size;
+            block.ends[at] = block.size;
+            ++m_textCount;
         }
+        Q_NEVER_INLINE void addTextBlock();
+        void setText(qsizetype row, const QString& text);
+        void removeText(qsizetype row);
         void markNull(qsizetype row, bool null);
         bool acceptsNull(const QVariant& value);
         void appendSlow(qsizetype row, const QVariant& value);
@@ -114,10 +225,10 @@ private:
         int m_typeId = QMetaType::UnknownType;
         QMetaType m_type;      // Int, Real, Text: the type of every value
         QMetaType m_nullType;  // the type NULLs carry (SQLite reads them as text)
-        QList<qint64> m_ints;
-        QList<double> m_reals;
-        QString m_chars;             // Text: the characters of every value, one after another
-        QList<qsizetype> m_ends;     // Text: where each value's characters end
+        Blocks<qint64> m_ints;
+        Blocks<double> m_reals;
+        std::vector<TextBlock> m_texts;
+        qsizetype m_textCount = 0;
         QList<QVariant> m_variants;  // Any
         QList<quint64> m_nulls;      // a bit per record; no longer than the last NULL needs
         qsizetype m_reserve = 0;

@@ -42,22 +42,36 @@ void expectSameValue(const QVariant& got, const QVariant& want, const std::strin
     }
 }
 
+// Every value by cell and by field of the current record; a field reads as the value itself does.
 void expectSameRecords(const RecordSet& set, const QList<QList<QVariant>>& rows, const char* what) {
     ASSERT_EQ(set.recordCount(), rows.size()) << what;
-    for (int r = 0; r < rows.size(); ++r)
+    RecordSet cursor = set;
+    for (int r = 0; r < rows.size(); ++r) {
+        cursor.setRecNo(r);
         for (int c = 0; c < set.fieldCount(); ++c) {
             const std::string where = std::string(what) + " row " + std::to_string(r) + " column " + std::to_string(c);
-            expectSameValue(set.cell(r, c), rows[r][c], where);
-            EXPECT_EQ(set.cellText(r, c), valueText(rows[r][c])) << where;
+            const QVariant& want = rows[r][c];
+            expectSameValue(set.cell(r, c), want, where);
+            EXPECT_EQ(set.cellText(r, c), valueText(want)) << where;
+            const FieldValue field = cursor.field(c), plain(want);
+            expectSameValue(field.value(), want, where + " field");
+            EXPECT_EQ(field.isNull(), plain.isNull()) << where;
+            EXPECT_EQ(field.asString(), plain.asString()) << where;
+            EXPECT_EQ(field.asInt64(), plain.asInt64()) << where;
+            EXPECT_EQ(field.asFloat(), plain.asFloat()) << where;
         }
+    }
 }
 
 }  // namespace
 
 // Records built, changed and removed by hand against a plain list of the same rows: fields that
 // keep one type, NULLs of different types, a field that is all NULL for a while, types that change
-// midway, and enough records for the NULL marks to span several words.
+// midway, and enough records for the NULL marks to span several words; then the same on a record
+// set of several thousand records, where values are held in more than one block.
 TEST(RecordSet, EditsKeepEveryValueWithItsType) {
+  for (const int prefill : {0, 9000}) {
+    SCOPED_TRACE(prefill);
     const QVariant textNull(QMetaType::fromType<QString>());
     const QList<QVariant> sameLength = {QStringLiteral("A1"), QStringLiteral("가나"), QStringLiteral("ZZ")};
     const QList<QVariant> texts = {QStringLiteral("가나다"), QStringLiteral("A1"), QStringLiteral(""), textNull};
@@ -98,8 +112,8 @@ TEST(RecordSet, EditsKeepEveryValueWithItsType) {
     QList<QList<QVariant>> rows;
     RecordSet copy;
     QList<QList<QVariant>> copied;
-    for (step = 0; step < 2000; ++step) {
-        const int op = random(100);
+    for (step = 0; step < 2000 + prefill; ++step) {
+        const int op = step < prefill ? 0 : random(100);
         if (op < 55 || rows.size() < 2) {
             QList<QVariant> row;
             for (int c = 0; c < fields; ++c) row.append(valueFor(c));
@@ -117,7 +131,7 @@ TEST(RecordSet, EditsKeepEveryValueWithItsType) {
             rows.removeAt(r);
             set.removeRecord(r);
         }
-        if (step == 1000) {
+        if (step == prefill + 1000) {
             copy = set;
             copied = rows;
         }
@@ -129,15 +143,22 @@ TEST(RecordSet, EditsKeepEveryValueWithItsType) {
 
     set.removeRecord(int(rows.size()));
     EXPECT_EQ(set.recordCount(), rows.size());
-    while (!rows.isEmpty()) {
+    // The first records one by one, then the rest from the end.
+    for (int i = 0; i < 50 && !rows.isEmpty(); ++i) {
         set.removeRecord(0);
         rows.removeFirst();
+    }
+    expectSameRecords(set, rows, "first removed");
+    while (!rows.isEmpty()) {
+        set.removeRecord(int(rows.size()) - 1);
+        rows.removeLast();
     }
     EXPECT_TRUE(set.isEmpty());
     EXPECT_EQ(set.recNo(), -1);
     set.appendRecord({QStringLiteral("again"), 1});
     expectSameRecords(set, {{QStringLiteral("again"), 1, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}},
                       "refilled");
+  }
 }
 
 class RecordSetLoad : public DbTest {};
