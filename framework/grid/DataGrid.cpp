@@ -1,4 +1,5 @@
 #include "framework/grid/DataGrid.h"
+#include <QSignalBlocker>
 #include "framework/Guard.h"
 #include "framework/Messages.h"
 #include "framework/data/RecordSet.h"
@@ -188,13 +189,22 @@ int DataGrid::recordLines() const { return m_model->recordLines(); }
 // header height, the current cell.
 void DataGrid::applyLayout() {
     GridHeader* header = m_shared->header;
-    for (int slot = 0; slot < m_model->slotCount(); ++slot) header->resizeSection(slot, m_model->slotWidth(slot));
+    {
+        // The widths come from the model, which need not hear them back; and the view is laid
+        // out once, below, instead of once more after its next paint.
+        const QSignalBlocker quiet(header);
+        for (int slot = 0; slot < m_model->slotCount(); ++slot) header->resizeSection(slot, m_model->slotWidth(slot));
+    }
+    for (int slot = 0; slot < m_model->slotCount(); ++slot)
+        if (!header->isSectionHidden(slot) && header->sectionSize(slot) != m_model->slotWidth(slot))
+            m_model->setSlotWidth(slot, header->sectionSize(slot));  // the header's limits
     header->setSectionsMovable(m_model->recordLines() == 1 && !m_model->hasGroupRow());
     m_view->verticalHeader()->setDefaultSectionSize(m_shared->look.rowHeight);
     m_view->clearSpans();
     applySpans(0, m_model->publishedRows());
     header->updateGeometry();
     m_view->relayout();
+    m_view->viewport()->update();
     m_footer->setFixedHeight(m_footer->wantedHeight());
     m_footer->setVisible(m_model->footerRowCount() > 0);
     m_footer->update();
