@@ -406,9 +406,7 @@ void GridFooterBar::paintEvent(QPaintEvent*) {
 
 // ====================================================================== GridDelegate
 
-GridDelegate::GridDelegate(GridShared& shared, QObject* parent) : QStyledItemDelegate(parent), s(shared) {
-    connect(s.model, &QAbstractItemModel::modelReset, this, [this] { m_texts.clear(); });
-}
+GridDelegate::GridDelegate(GridShared& shared, QObject* parent) : QStyledItemDelegate(parent), s(shared) {}
 
 // As drawCellText; the layout of each distinct text is kept for the next paint.
 void GridDelegate::drawText(QPainter* p, const QRect& r, const QString& text, Qt::Alignment alignment,

@@ -162,7 +162,7 @@ private:
 
     GridShared& s;
     mutable QPointer<QWidget> m_editor;
-    mutable TextLayouts m_texts;  // a new fill starts afresh
+    mutable TextLayouts m_texts;  // kept from fill to fill: names, dates and codes come again
 };
 
 // The editor a column gets: numeric columns without a chosen editor edit numbers.
