@@ -313,9 +313,11 @@ QVariant GridModel::rawCell(int row, int c) const {
     return m_cells[qsizetype(row) * m_columns.size() + c];
 }
 
-QVariant GridModel::normalised(int c, const QVariant& value) const {
+namespace {
+
+// As GridModel::normalised(); a value that stays as it is is handed on, not copied.
+QVariant normalisedValue(const GridColumn& col, bool bound, QVariant&& value) {
     if (value.isNull()) return {};
-    const GridColumn& col = m_columns[c];
     if (isNumericType(col.dataType)) {
         const bool whole = isWholeNumberType(col.dataType);
         if (whole && isIntegerVariant(value)) return QVariant(value.toLongLong());
@@ -330,13 +332,24 @@ QVariant GridModel::normalised(int c, const QVariant& value) const {
         if (std::fabs(r) < 9.2e18) return QVariant(qint64(r));
         return QVariant(r);
     }
-    const bool isString = value.typeId() == QMetaType::QString;
-    const QString text = isString ? value.toString() : valueText(value);
+    if (value.typeId() == QMetaType::QString) {
+        const QString& text = *static_cast<const QString*>(value.constData());
+        if (text.isEmpty()) return {};
+        // The data width holds for the grid's own rows; a bound record set keeps its values whole.
+        if (bound || col.dataWidth <= 0 || text.size() * 2 <= col.dataWidth) return std::move(value);
+        const QString cut = cutToBytes(text, col.dataWidth);
+        if (cut.size() == text.size()) return std::move(value);
+        return QVariant(cut);
+    }
+    const QString text = valueText(value);
     if (text.isEmpty()) return {};
-    // The data width holds for the grid's own rows; a bound record set keeps its values whole.
-    const QString cut = m_bound ? text : cutToBytes(text, col.dataWidth);
-    if (isString && cut.size() == text.size()) return value;
-    return QVariant(cut);
+    return QVariant(bound ? text : cutToBytes(text, col.dataWidth));
+}
+
+}  // namespace
+
+QVariant GridModel::normalised(int c, const QVariant& value) const {
+    return normalisedValue(m_columns[c], m_bound != nullptr, QVariant(value));
 }
 
 void GridModel::storeCell(int row, int c, const QVariant& value) {
@@ -409,7 +422,7 @@ int GridModel::appendRecords(const RecordSet& records, bool byName) {
     m_cells.reserve(m_cells.size() + qsizetype(count) * n);
     for (int r = 0; r < count; ++r)
         for (int c = 0; c < n; ++c)
-            m_cells.append(source[size_t(c)] < 0 ? QVariant() : normalised(c, records.cell(r, source[size_t(c)])));
+            m_cells.append(source[size_t(c)] < 0 ? QVariant() : normalisedValue(m_columns[c], false, records.cell(r, source[size_t(c)])));
     m_rows += count;
     m_states.resize(size_t(m_rows), 0);
     invalidateFooters();
