@@ -232,12 +232,16 @@ void TfrmJDS010::bbt_help_search_upjang_codeClick(QObject*) {
 
 // ------------------------------------------------------------------ search
 
+TfrmJDS010::Conditions TfrmJDS010::currentConditions() const {
+    return {dateParam(med_from_sale_date), dateParam(med_to_sale_date), edt_search_upjang_code->text()};
+}
+
 // The outlet compares for equality, so an empty field finds nothing. The total is a whole
 // number of any size.
 void TfrmJDS010::bbtSearchClick(QObject* sender) {
     TfrmZZS020::bbtSearchClick(sender);
     cdsQuery.close();
-    Conditions conditions{dateParam(med_from_sale_date), dateParam(med_to_sale_date), edt_search_upjang_code->text()};
+    const Conditions conditions = currentConditions();
     try {
         WaitCursor hourglass;
         bindPayments(qryQuery, Listing::Screen, conditions.dateFrom, conditions.dateTo,
@@ -321,7 +325,7 @@ void TfrmJDS010::bbtPreviewClick(QObject* sender) {
 // The outlets the typed outlet's POS sell for (every mapped outlet when the field is empty),
 // under the dates as they stand; the total under the list is the last search's total.
 void TfrmJDS010::printReport(QObject* sender) {
-    const Conditions now{dateParam(med_from_sale_date), dateParam(med_to_sale_date), edt_search_upjang_code->text()};
+    const Conditions now = currentConditions();
     const std::unique_ptr<TfrmJDP010> layout(new TfrmJDP010);
     layout->qrlTitle->setCaption(QStringLiteral("[영업장별 단체/연회 매출 조회]"));
     layout->qrlSearchDuration->setCaption(QStringLiteral("[ 조회기간 : ") + DashDate(now.dateFrom) + QStringLiteral(" ~ ") +

@@ -52,6 +52,7 @@ private:
     struct Conditions {
         QString dateFrom, dateTo, outlet;  // dates yyyymmdd
     };
+    Conditions currentConditions() const;  // as the fields stand
 
     void buildSearchPanel();
     void buildGrid();

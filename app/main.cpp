@@ -1,8 +1,8 @@
-#include "framework/Memory.h"
 #include "app/SingleInstance.h"
 #include "app/ZZC010.h"
 #include "app/ZZD000.h"
 #include "framework/Guard.h"
+#include "framework/Memory.h"
 #include "framework/QtKorean.h"
 #include "shell/Startup.h"
 #include <QApplication>

@@ -3,7 +3,6 @@
 // window opens), and the code window's search (statement, record set and grid) against reading
 // every row of the same statement. Medians of interleaved pairs. Target: at most 1.5 times the
 // bare query.
-#include "framework/Memory.h"
 #include "app/Session.h"
 #include "bench/Pairs.h"
 #include "database/SchemaRunner.h"
@@ -11,6 +10,7 @@
 #include "framework/JZH002.h"
 #include "framework/Lookup.h"
 #include "framework/LookupState.h"
+#include "framework/Memory.h"
 #include "framework/data/Database.h"
 #include "framework/grid/DataGrid.h"
 #include <QApplication>

@@ -3,8 +3,8 @@
 // connection plus the same rows drawn with the print engine. Median of interleaved pairs, after
 // a warm-up that gives every worker thread of the service its connection, and their ratio; target: the service takes at most 1.3 times as long. SQLite always; PostgreSQL
 // too when KAVO_TEST_PG holds a server address (a schema of its own, dropped at the end).
-#include "framework/Memory.h"
 #include "database/SchemaRunner.h"
+#include "framework/Memory.h"
 #include "framework/data/Database.h"
 #include "framework/data/RecordSet.h"
 #include "reports/ReportCatalog.h"

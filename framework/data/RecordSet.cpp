@@ -221,10 +221,6 @@ void RecordSet::loadFrom(QSqlQuery& query) {
     setFields(names, types);
     const int n = m_fields;
     Column* columns = m_columns.data();
-    // A driver that knows the row count up front (PostgreSQL) gets the room in one piece.
-    const int size = query.size();
-    if (size > 0)
-        for (int c = 0; c < n; ++c) columns[c].reserve(size);
     qsizetype rows = 0;
     while (query.next()) {
         for (int c = 0; c < n; ++c) columns[c].append(rows, query.value(c));
@@ -415,7 +411,7 @@ void RecordSet::Column::become(Kind kind, QMetaType type, qsizetype rows) {
 void RecordSet::Column::toVariants(qsizetype rows) {
     if (m_kind == Any) return;
     QList<QVariant> values;
-    values.reserve(qMax(m_reserve, rows + 1));
+    values.reserve(rows + 1);
     for (qsizetype r = 0; r < rows; ++r) values.append(value(r));
     m_kind = Any;
     m_variants = std::move(values);

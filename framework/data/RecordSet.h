@@ -118,7 +118,6 @@ private:
     template <typename T>
     class Blocks {
     public:
-        qsizetype size() const { return m_size; }
         const T& operator[](qsizetype i) const { return m_blocks[size_t(i >> kBlockShift)][size_t(i & (kBlock - 1))]; }
         T& operator[](qsizetype i) { return m_blocks[size_t(i >> kBlockShift)][size_t(i & (kBlock - 1))]; }
         void append(T value) {
@@ -191,7 +190,6 @@ private:
         }
         void set(qsizetype row, qsizetype rows, const QVariant& value);
         void remove(qsizetype row);
-        void reserve(qsizetype rows) { m_reserve = rows; }
 
     private:
         enum Kind : quint8 { Nulls, Int, Real, Text, Any };
@@ -231,7 +229,6 @@ private:
         qsizetype m_textCount = 0;
         QList<QVariant> m_variants;  // Any
         QList<quint64> m_nulls;      // a bit per record; no longer than the last NULL needs
-        qsizetype m_reserve = 0;
     };
 
     QStringList m_names;

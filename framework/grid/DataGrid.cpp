@@ -1,5 +1,4 @@
 #include "framework/grid/DataGrid.h"
-#include <QSignalBlocker>
 #include "framework/Guard.h"
 #include "framework/Messages.h"
 #include "framework/data/RecordSet.h"
@@ -8,6 +7,7 @@
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 

@@ -21,7 +21,6 @@ class TextLayouts {
 public:
     // The text in `box`, vertically centred and aligned as `alignment` says, cut at the box.
     bool draw(QPainter* p, const QRect& box, const QString& text, Qt::Alignment alignment);
-    void clear() { m_texts.clear(); }
 
 private:
     QHash<QString, QStaticText> m_texts;
