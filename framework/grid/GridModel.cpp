@@ -93,6 +93,7 @@ void GridModel::addColumnsOfFields(const RecordSet& records) {
 }
 
 int GridModel::addColumn(const GridColumn& column) {
+    takeSharedRows();
     const int old = int(m_columns.size());
     resetAll([&] {
         m_columns.append(column);
@@ -110,6 +111,7 @@ bool GridModel::movesLayout(const GridColumn& before, const GridColumn& after) {
 }
 
 void GridModel::setColumn(int c, const GridColumn& column) {
+    takeSharedRows();  // the values were read by the column as it was
     if (movesLayout(m_columns[c], column)) {
         resetAll([&] {
             m_columns[c] = column;
@@ -136,6 +138,7 @@ void GridModel::removeColumns() {
         m_groups.clear();
         for (auto& row : m_footers) row.clear();
         if (!m_bound) {
+            m_shared.reset();
             m_cells.clear();
             m_rows = 0;
             m_states.clear();
@@ -269,6 +272,7 @@ QModelIndex GridModel::indexOf(int row, int c) const {
 void GridModel::bind(RecordSet* records) {
     resetAll([&] {
         m_bound = records;
+        m_shared.reset();
         m_cells.clear();
         m_rows = 0;
         if (m_bound && m_columns.isEmpty()) {
@@ -302,16 +306,6 @@ void GridModel::rebuildStorage(int oldColumns) {
 }
 
 int GridModel::storedRows() const { return m_bound ? m_bound->recordCount() : m_rows; }
-
-QVariant GridModel::rawCell(int row, int c) const {
-    if (m_bound) {
-        // The record set may have been filled again before the grid was told.
-        const int f = m_fieldOf[size_t(c)];
-        if (f < 0 || f >= m_bound->fieldCount() || row >= m_bound->recordCount()) return nullValue;
-        return m_bound->cell(row, f);
-    }
-    return m_cells[qsizetype(row) * m_columns.size() + c];
-}
 
 namespace {
 
@@ -348,6 +342,33 @@ QVariant normalisedValue(const GridColumn& col, bool bound, QVariant&& value) {
 
 }  // namespace
 
+QVariant GridModel::rawCell(int row, int c) const {
+    if (m_bound) {
+        // The record set may have been filled again before the grid was told.
+        const int f = m_fieldOf[size_t(c)];
+        if (f < 0 || f >= m_bound->fieldCount() || row >= m_bound->recordCount()) return nullValue;
+        return m_bound->cell(row, f);
+    }
+    if (m_shared) {
+        const int f = m_sharedFieldOf[size_t(c)];
+        return f < 0 ? QVariant() : normalisedValue(m_columns[c], false, m_shared->cell(row, f));
+    }
+    return m_cells[qsizetype(row) * m_columns.size() + c];
+}
+
+// The shared values become the grid's own rows, read as they were shown.
+void GridModel::takeSharedRows() {
+    if (!m_shared) return;
+    const int n = int(m_columns.size());
+    QList<QVariant> cells;
+    cells.reserve(qsizetype(m_rows) * n);
+    for (int r = 0; r < m_rows; ++r)
+        for (int c = 0; c < n; ++c) cells.append(rawCell(r, c));
+    m_shared.reset();
+    m_sharedFieldOf.clear();
+    m_cells = std::move(cells);
+}
+
 QVariant GridModel::normalised(int c, const QVariant& value) const {
     return normalisedValue(m_columns[c], m_bound != nullptr, QVariant(value));
 }
@@ -357,6 +378,7 @@ void GridModel::storeCell(int row, int c, const QVariant& value) {
         const int f = m_fieldOf[size_t(c)];
         if (f >= 0 && f < m_bound->fieldCount() && row < m_bound->recordCount()) m_bound->setCell(row, f, value);
     } else {
+        takeSharedRows();
         m_cells[qsizetype(row) * m_columns.size() + c] = value;
     }
     invalidateFooters();
@@ -372,6 +394,7 @@ void GridModel::appendStored(const QList<QVariant>& values) {
         }
         m_bound->appendRecord(fields);
     } else {
+        takeSharedRows();
         for (int c = 0; c < n; ++c) m_cells.append(normalised(c, values.value(c)));
         ++m_rows;
     }
@@ -419,6 +442,16 @@ int GridModel::appendRecords(const RecordSet& records, bool byName) {
         }
         return first;
     }
+    if (m_rows == 0 && count > 0) {
+        // Into an empty grid: the values stay where they are until a row or a column changes.
+        m_shared = std::make_unique<RecordSet>(records);
+        m_sharedFieldOf = std::move(source);
+        m_rows = count;
+        m_states.assign(size_t(m_rows), 0);
+        invalidateFooters();
+        return first;
+    }
+    takeSharedRows();
     m_cells.reserve(m_cells.size() + qsizetype(count) * n);
     for (int r = 0; r < count; ++r)
         for (int c = 0; c < n; ++c)
@@ -435,6 +468,7 @@ void GridModel::removeStored(int row) {
     if (m_bound) {
         m_bound->removeRecord(row);
     } else {
+        takeSharedRows();
         const int n = int(m_columns.size());
         m_cells.remove(qsizetype(row) * n, n);
         --m_rows;
@@ -450,6 +484,7 @@ void GridModel::removeStored(int row) {
 void GridModel::clearStored() {
     resetAll([&] {
         if (m_bound) m_bound->clear();
+        m_shared.reset();
         m_cells.clear();
         m_rows = 0;
         m_states.clear();
@@ -464,6 +499,7 @@ void GridModel::permute(const std::vector<int>& order) {
         for (int r = 0; r < rows; ++r)
             for (int f = 0; f < before.fieldCount(); ++f) m_bound->setCell(r, f, before.cell(order[size_t(r)], f));
     } else {
+        takeSharedRows();
         const int n = int(m_columns.size());
         QList<QVariant> cells;
         cells.reserve(m_cells.size());

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class RecordSet;
@@ -129,6 +130,7 @@ private:
     void rebuildLayout();
     void computeSlotWidths();
     void rebuildStorage(int oldColumns);
+    void takeSharedRows();
     void reindexFields();
     QString formatNumber(int c, const QVariant& value) const;
 
@@ -140,6 +142,11 @@ private:
     std::vector<int> m_fieldOf;  // bound: column -> field of the record set
     QList<QVariant> m_cells;     // own rows, row-major
     int m_rows = 0;
+    // Own rows filled from a record set into an empty grid are that record set's values, shared
+    // with it (a copy of a record set copies no values) and read through the columns' rules as
+    // m_cells would hold them. The first change of a row or a column copies them into m_cells.
+    std::unique_ptr<RecordSet> m_shared;
+    std::vector<int> m_sharedFieldOf;  // column -> field of m_shared, -1: none
     std::vector<quint8> m_states;
     int m_published = 0;
 

@@ -108,3 +108,66 @@ TEST(GridCells, RecordsAreAppendedByPositionOrByFieldName) {
     EXPECT_EQ(automatic.columnTitle(2), QStringLiteral("AMT"));
     EXPECT_TRUE(automatic.isNumericColumn(2));
 }
+
+// A fill into an empty grid takes the values without copying them: the grid's rows must still
+// be its own (apart from the record set's later changes, and the record set apart from the
+// grid's), and read by the columns' rules as they stood when the rows came.
+TEST(GridCells, RowsFilledFromARecordSetAreTheGridsOwn) {
+    RecordSet records;
+    records.setFields({QStringLiteral("NAME"), QStringLiteral("QTY"), QStringLiteral("NOTE")},
+                      {QMetaType::fromType<QString>(), QMetaType::fromType<double>(), QMetaType::fromType<QString>()});
+    records.appendRecord({QStringLiteral("가나다라마바사아자"), 2.5, QString()});
+    records.appendRecord({QStringLiteral("B"), 1.0, QStringLiteral("메모")});
+    records.appendRecord({QStringLiteral("A"), -2.5, QString()});
+
+    DataGrid grid;
+    const int name = grid.addColumn(QStringLiteral("NAME"), QStringLiteral("이름"));  // 16 bytes
+    grid.addColumn(GridColumn(QStringLiteral("QTY"), QStringLiteral("수량")).type(GridDataType::Long));
+    grid.addColumn(QStringLiteral("NOTE"), QStringLiteral("비고"));
+    grid.addColumn(QStringLiteral("EXTRA"), QStringLiteral("추가"));  // no such field
+    grid.appendRecords(records, true);
+    const auto rows = [&] {
+        QList<QList<QVariant>> all;
+        for (int r = 0; r < grid.rowCount(); ++r) all.append(grid.rowValues(r));
+        return all;
+    };
+    const QList<QList<QVariant>> filled{
+        {QStringLiteral("가나다라마바사아"), qint64(3), QVariant(), QVariant()},
+        {QStringLiteral("B"), qint64(1), QStringLiteral("메모"), QVariant()},
+        {QStringLiteral("A"), qint64(-3), QVariant(), QVariant()},
+    };
+    EXPECT_EQ(rows(), filled);
+
+    // The record set changes afterwards; the grid does not.
+    records.setCell(1, 0, QStringLiteral("Z"));
+    records.appendRecord({QStringLiteral("C"), 9.0, QString()});
+    EXPECT_EQ(rows(), filled);
+    records.clear();
+    EXPECT_EQ(rows(), filled);
+
+    // A column changed after the fill leaves the values as they were read.
+    GridColumn wider = grid.column(name);
+    wider.dataWidth = 0;
+    grid.setColumn(name, wider);
+    EXPECT_EQ(rows(), filled);
+
+    // The grid's own changes stay in the grid.
+    RecordSet source;
+    source.setFields({QStringLiteral("NAME"), QStringLiteral("QTY")});
+    source.appendRecord({QStringLiteral("B"), QStringLiteral("7")});
+    source.appendRecord({QStringLiteral("A"), QStringLiteral("8")});
+    DataGrid second;
+    second.addColumn(QStringLiteral("NAME"), QStringLiteral("이름"));
+    second.addColumn(GridColumn(QStringLiteral("QTY"), QStringLiteral("수량")).type(GridDataType::Long));
+    second.appendRecords(source);
+    second.setCell(0, 1, 70);
+    second.sortByColumn(0, true);
+    EXPECT_EQ(second.rowValues(0), (QList<QVariant>{QStringLiteral("A"), qint64(8)}));
+    EXPECT_EQ(second.rowValues(1), (QList<QVariant>{QStringLiteral("B"), qint64(70)}));
+    EXPECT_EQ(source.cell(0, 1), QVariant(QStringLiteral("7")));
+    second.removeRow(1);
+    second.appendRecords(source);  // after rows of its own: added to them
+    ASSERT_EQ(second.rowCount(), 3);
+    EXPECT_EQ(second.rowValues(0), (QList<QVariant>{QStringLiteral("A"), qint64(8)}));
+    EXPECT_EQ(second.rowValues(2), (QList<QVariant>{QStringLiteral("A"), qint64(8)}));
+}
