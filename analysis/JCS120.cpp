@@ -60,7 +60,7 @@ DataGrid* makePaneGrid(QWidget* parent, const QString& name) {
 // The pane's columns anew, every quantity and amount footer at "0".
 void setPaneColumns(DataGrid* grid, const QList<TicketSales::PaneColumn>& columns) {
     using TicketSales::Cell;
-    grid->removeColumns();
+    QList<GridColumn> definitions;
     for (const TicketSales::PaneColumn& c : columns) {
         GridColumn column(QLatin1String(c.field), QString::fromUtf8(c.title), c.width);
         column.align(c.align);
@@ -71,8 +71,12 @@ void setPaneColumns(DataGrid* grid, const QList<TicketSales::PaneColumn>& column
         case Cell::Amount: column.type(GridDataType::Long).format(QStringLiteral("#,##0")); break;
         case Cell::Code: column.hide(); break;
         }
-        const int index = grid->addColumn(column);
-        if (c.cell == Cell::Quantity || c.cell == Cell::Amount) {
+        definitions.append(column);
+    }
+    grid->setColumns(definitions);
+    for (int index = 0; index < columns.size(); ++index) {
+        const Cell cell = columns[index].cell;
+        if (cell == Cell::Quantity || cell == Cell::Amount) {
             grid->setFooter(0, index, FooterKind::Text);
             grid->setFooterText(0, index, QStringLiteral("0"));
         }

@@ -136,23 +136,20 @@ void TfrmJCS090::bindConditions(SqlQuery& query) const {
 }
 
 void TfrmJCS090::buildColumns(int variant) {
-    rgr_Grid->removeColumns();
     const auto text = [](const char* field, const char* title, int width, Qt::Alignment align = Qt::AlignLeft) {
         return GridColumn(QLatin1String(field), QString::fromUtf8(title), width).align(align).bytes(0);
     };
-    rgr_Grid->addColumn(text("SALE_DATE", "판매일자", 80, Qt::AlignHCenter));
-    rgr_Grid->addColumn(text("UPJANG_INFO", "영 업 장", 130));
-    rgr_Grid->addColumn(text("POS_NO", "POS", 30, Qt::AlignHCenter));
-    rgr_Grid->addColumn(text("BILL_NO", "Bill No.", 60, Qt::AlignHCenter));
-    rgr_Grid->addColumn(text("MENU_INFO", "메     뉴", 150));
-    if (withClass(variant)) rgr_Grid->addColumn(text("GUEST_TYPE_NAME", "우대구분", 100));
+    QList<GridColumn> columns{text("SALE_DATE", "판매일자", 80, Qt::AlignHCenter), text("UPJANG_INFO", "영 업 장", 130),
+                              text("POS_NO", "POS", 30, Qt::AlignHCenter), text("BILL_NO", "Bill No.", 60, Qt::AlignHCenter),
+                              text("MENU_INFO", "메     뉴", 150)};
+    if (withClass(variant)) columns.append(text("GUEST_TYPE_NAME", "우대구분", 100));
     if (withMember(variant)) {
-        rgr_Grid->addColumn(text("ACCEPT_MEMBER_NO", "회원번호", 100));
-        rgr_Grid->addColumn(text("MEMBER_NAME", "회 원 명", 100));
+        columns.append(text("ACCEPT_MEMBER_NO", "회원번호", 100));
+        columns.append(text("MEMBER_NAME", "회 원 명", 100));
     }
-    const int quantity = rgr_Grid->addColumn(
-        GridColumn(QStringLiteral("SALE_QTY"), QStringLiteral("수  량"), 50).align(Qt::AlignRight).type(GridDataType::Long));
-    rgr_Grid->setFooter(0, quantity, FooterKind::Sum, QStringLiteral("0"));
+    columns.append(GridColumn(QStringLiteral("SALE_QTY"), QStringLiteral("수  량"), 50).align(Qt::AlignRight).type(GridDataType::Long));
+    rgr_Grid->setColumns(columns);
+    rgr_Grid->setFooter(0, int(columns.size()) - 1, FooterKind::Sum, QStringLiteral("0"));
 }
 
 void TfrmJCS090::bbtSearchClick(QObject* sender) {

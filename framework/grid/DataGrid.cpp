@@ -112,12 +112,14 @@ int DataGrid::addRowIdColumn() {
     return addColumn(GridColumn(rowIdField, rowIdField).align(Qt::AlignRight).type(GridDataType::Float).bytes(0).hide().lock());
 }
 
-void DataGrid::removeColumns() {
+void DataGrid::removeColumns() { setColumns({}); }
+
+void DataGrid::setColumns(const QList<GridColumn>& columns) {
     m_view->closeCurrentEditor();
     m_pendingRow = -1;
     m_shared->groupColumns.clear();
     m_shared->look.sortColumn = -1;
-    m_model->removeColumns();
+    m_model->setColumns(columns);
 }
 
 int DataGrid::columnCount() const { return m_model->columnCount(); }

@@ -81,6 +81,7 @@ public:
                   Qt::Alignment alignment = Qt::AlignLeft);
     int addRowIdColumn();  // the hidden float "RowID" column, added once at the end
     void removeColumns();  // all columns, with the rows
+    void setColumns(const QList<GridColumn>& columns);  // as removeColumns and addColumn each, in one change
     int columnCount() const;
     const GridColumn& column(int column) const;
     void setColumn(int column, const GridColumn& definition);

@@ -132,11 +132,11 @@ void GridModel::setSlotWidth(int slot, int width) {
     if (slot >= 0 && slot < m_slotCount) m_slotWidth[size_t(slot)] = width;
 }
 
-void GridModel::removeColumns() {
+void GridModel::setColumns(const QList<GridColumn>& columns) {
     resetAll([&] {
-        m_columns.clear();
+        m_columns = columns;
         m_groups.clear();
-        for (auto& row : m_footers) row.clear();
+        for (auto& row : m_footers) row = QList<GridFooterCell>(columns.size());
         if (!m_bound) {
             m_shared.reset();
             m_cells.clear();
@@ -482,7 +482,9 @@ void GridModel::removeStored(int row) {
 }
 
 void GridModel::clearStored() {
-    resetAll([&] {
+    // Own rows that are already empty leave the view as it is.
+    const bool empty = !m_bound && m_rows == 0 && m_published == 0;
+    if (!empty) resetAll([&] {
         if (m_bound) m_bound->clear();
         m_shared.reset();
         m_cells.clear();

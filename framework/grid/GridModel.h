@@ -28,7 +28,8 @@ public:
     void setColumn(int c, const GridColumn& column);  // resets the view only when the layout changes
     static bool movesLayout(const GridColumn& before, const GridColumn& after);
     void setSlotWidth(int slot, int width);           // the user sized a column
-    void removeColumns();
+    void removeColumns() { setColumns({}); }
+    void setColumns(const QList<GridColumn>& columns);  // outside groups; the rows and the groups go
     int columnIndex(const QString& fieldName) const;
     bool isEditableColumn(int c) const;
 

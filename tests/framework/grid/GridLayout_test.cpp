@@ -88,3 +88,32 @@ TEST(GridLayout, TwoLineRecordsStackTheirLinesAndTitlesAnswerByLine) {
     EXPECT_EQ(grid.currentRow(), 1);
     EXPECT_EQ(grid.currentColumn(), 4);
 }
+
+// Columns set anew in one piece: the rows, the groups and the footers of the old columns go, and
+// the view is reset once however many columns come.
+TEST(GridLayout, ColumnsSetAnewReplaceTheOldOnesInOneReset) {
+    DataGrid grid;
+    grid.setFooterRowCount(1);
+    const int group = grid.addColumnGroup(QStringLiteral("그룹"));
+    grid.addColumn(GridColumn(QStringLiteral("OLD"), QStringLiteral("이전")).inGroup(group));
+    grid.setFooter(0, 0, FooterKind::Text);
+    grid.setFooterText(0, 0, QStringLiteral("합"));
+    grid.appendRow({QStringLiteral("A")});
+
+    int resets = 0;
+    QObject::connect(grid.view()->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    grid.setColumns({GridColumn(QStringLiteral("CODE"), QStringLiteral("코드")),
+                     GridColumn(QStringLiteral("QTY"), QStringLiteral("수량")).type(GridDataType::Long),
+                     GridColumn(QStringLiteral("NAME"), QStringLiteral("이름"))});
+    EXPECT_EQ(resets, 1);
+    ASSERT_EQ(grid.columnCount(), 3);
+    EXPECT_EQ(grid.columnTitle(1), QStringLiteral("수량"));
+    EXPECT_EQ(grid.rowCount(), 0);
+    EXPECT_TRUE(grid.footerText(0, 0).isEmpty());
+    EXPECT_EQ(grid.view()->model()->columnCount(), 3);
+
+    grid.clearRows();  // nothing to clear: the view stays as it is
+    EXPECT_EQ(resets, 1);
+    grid.appendRow({QStringLiteral("B"), 2, QStringLiteral("이름")});
+    EXPECT_EQ(grid.cellValue(0, 1), QVariant(qint64(2)));
+}
