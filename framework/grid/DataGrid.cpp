@@ -189,7 +189,7 @@ int DataGrid::recordLines() const { return m_model->recordLines(); }
 
 // Puts the view in line with the model after the layout was rebuilt: section widths, spans,
 // header height, the current cell.
-void DataGrid::applyLayout() {
+void DataGrid::applyLayout(bool rowsOnly) {
     GridHeader* header = m_shared->header;
     {
         // The widths come from the model, which need not hear them back; and the view is laid
@@ -205,7 +205,10 @@ void DataGrid::applyLayout() {
     m_view->clearSpans();
     applySpans(0, m_model->publishedRows());
     header->updateGeometry();
-    m_view->relayout();
+    // Rows taken away leave the scroll bars to the view's own layout, after the pending events:
+    // a list searched again has its rows back by then and finds its scroll bars as they were,
+    // instead of hiding them and showing them again (each time resizing and repainting the rows).
+    if (!rowsOnly || m_model->publishedRows() > 0) m_view->relayout();
     m_view->viewport()->update();
     m_footer->setFixedHeight(m_footer->wantedHeight());
     m_footer->setVisible(m_model->footerRowCount() > 0);

@@ -224,7 +224,7 @@ private:
 
     void publish() const;
     void schedulePublish();
-    void applyLayout();
+    void applyLayout(bool rowsOnly = false);
     void applySpans(int fromRow, int toRow);
     bool userEdit(int row, int column, const QVariant& value);
     void startPending(int row, bool isNew);

@@ -270,18 +270,19 @@ QModelIndex GridModel::indexOf(int row, int c) const {
 // ---------------------------------------------------------------- storage
 
 void GridModel::bind(RecordSet* records) {
+    const bool columnsCome = records && m_columns.isEmpty();
     resetAll([&] {
         m_bound = records;
         m_shared.reset();
         m_cells.clear();
         m_rows = 0;
-        if (m_bound && m_columns.isEmpty()) {
+        if (columnsCome) {
             addColumnsOfFields(*m_bound);
             rebuildLayout();
         }
         reindexFields();
         m_states.assign(size_t(storedRows()), 0);
-    });
+    }, !columnsCome);
     invalidateFooters();
 }
 
@@ -490,7 +491,7 @@ void GridModel::clearStored() {
         m_cells.clear();
         m_rows = 0;
         m_states.clear();
-    });
+    }, true);
     invalidateFooters();
 }
 
@@ -612,13 +613,13 @@ bool GridModel::publishRows() {
     return true;
 }
 
-void GridModel::resetAll(const std::function<void()>& change) {
+void GridModel::resetAll(const std::function<void()>& change, bool rowsOnly) {
     beginResetModel();
     change();
     m_published = storedRows();
     if (m_states.size() != size_t(m_published)) m_states.resize(size_t(m_published), 0);
     endResetModel();
-    emit layoutRebuilt();
+    emit layoutRebuilt(rowsOnly);
 }
 
 // ---------------------------------------------------------------- footers

@@ -72,7 +72,8 @@ public:
     // --- rows shown to the view ---
     int publishedRows() const { return m_published; }
     bool publishRows();  // true when rows were added to the view
-    void resetAll(const std::function<void()>& change);
+    // rowsOnly: the columns and their layout stay as they were.
+    void resetAll(const std::function<void()>& change, bool rowsOnly = false);
 
     // --- layout ---
     int slotCount() const { return m_slotCount; }
@@ -121,7 +122,7 @@ public:
     bool readOnly = false;
 
 signals:
-    void layoutRebuilt();
+    void layoutRebuilt(bool rowsOnly);
     void columnsRestyled();
     void footersChanged();
     void footersCalculated() const;

@@ -1,6 +1,7 @@
 #include "framework/grid/DataGrid.h"
 #include "tests/support/QtPrinters.h"
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -116,4 +117,40 @@ TEST(GridLayout, ColumnsSetAnewReplaceTheOldOnesInOneReset) {
     EXPECT_EQ(resets, 1);
     grid.appendRow({QStringLiteral("B"), 2, QStringLiteral("이름")});
     EXPECT_EQ(grid.cellValue(0, 1), QVariant(qint64(2)));
+}
+
+// A list searched again (emptied and filled before the events run) keeps its scroll bar as it
+// was; a list emptied for good loses it once the events have run.
+TEST(GridLayout, ScrollBarStaysThroughARefillAndGoesWithTheRows) {
+    DataGrid grid;
+    grid.addColumn(QStringLiteral("CODE"), QStringLiteral("코드"));
+    grid.resize(300, 200);
+    grid.show();
+    const auto fill = [&] {
+        for (int r = 0; r < 50; ++r) grid.appendRow({QString::number(r)});
+    };
+    fill();
+    QTest::qWait(20);
+    QScrollBar* bar = grid.view()->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+
+    struct Watch : QObject {
+        int hides = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            hides += e->type() == QEvent::Hide;
+            return false;
+        }
+    } watch;
+    bar->installEventFilter(&watch);
+    grid.clearRows();
+    fill();
+    QTest::qWait(20);
+    EXPECT_EQ(watch.hides, 0);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(grid.rowCount(), 50);
+
+    grid.clearRows();
+    QTest::qWait(20);
+    EXPECT_FALSE(bar->isVisible());
+    bar->removeEventFilter(&watch);
 }
