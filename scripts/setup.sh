@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6serialport6-dev
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql qt6-serialport-dev
   qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev
   libxlsxwriter-dev libzip-dev libjpeg62-turbo-dev libpoppler-qt6-dev
