@@ -144,6 +144,29 @@ QStringList splitSections(const QString& pattern) {
     return sections;
 }
 
+// A pattern read into its sections, and which of them were given (not empty).
+struct ReadPattern {
+    QString text;
+    QList<Section> sections;
+    QList<bool> given;
+};
+
+// A column's values are formatted one after another with one pattern: the last pattern read is
+// kept, per thread.
+const ReadPattern& readPattern(const QString& pattern) {
+    thread_local ReadPattern last;
+    if (last.sections.isEmpty() || last.text != pattern) {
+        ReadPattern read;
+        read.text = pattern;
+        for (const QString& section : splitSections(pattern)) {
+            read.sections.append(readSection(section));
+            read.given.append(!section.isEmpty());
+        }
+        last = std::move(read);
+    }
+    return last;
+}
+
 QString groupThousands(const QString& digits) {
     QString out;
     const int n = int(digits.size());
@@ -225,21 +248,21 @@ double NumberFormat::roundHalfAway(double value, int decimals) {
 
 QString NumberFormat::format(double value, const QString& pattern) {
     if (pattern.isEmpty()) return plain(value);
-    const QStringList sections = splitSections(pattern);
+    const ReadPattern& read = readPattern(pattern);
     bool negative = value < 0;
-    Section section = readSection(sections[0]);
+    const Section* section = &read.sections[0];
     bool signWritten = negative;
-    if (negative && sections.size() > 1 && !sections[1].isEmpty()) {
-        section = readSection(sections[1]);
+    if (negative && read.sections.size() > 1 && read.given[1]) {
+        section = &read.sections[1];
         signWritten = false;  // the negative section writes its own marks
     }
     Decimal d = toDecimal(value);
-    roundTo(d, section.maxDec);
+    roundTo(d, section->maxDec);
     if (d.isZero()) {
         signWritten = false;  // no "-0"
-        if (sections.size() > 2 && !sections[2].isEmpty()) section = readSection(sections[2]);
+        if (read.sections.size() > 2 && read.given[2]) section = &read.sections[2];
     }
-    const QString text = render(section, d);
+    const QString text = render(*section, d);
     return signWritten ? QLatin1Char('-') + text : text;
 }
 

@@ -48,9 +48,13 @@ TEST(NumberFormat, FormatsLikeTheDisplayFormatsOfTheScreens) {
         {12.5, "", "12.5"},
         {3, "\"#\"0", "#3"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(NumberFormat::format(c.value, QString::fromUtf8(c.format)), QString::fromUtf8(c.expected))
-            << c.value << " with " << c.format;
+    // Forward and back again: a pattern read once is kept, and each change of pattern is seen.
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[pass == 0 ? i : std::size(cases) - 1 - i];
+            EXPECT_EQ(NumberFormat::format(c.value, QString::fromUtf8(c.format)), QString::fromUtf8(c.expected))
+                << c.value << " with " << c.format;
+        }
 }
 
 TEST(NumberFormat, ParsesNumbersWithSeparatorsAndRefusesOtherText) {
