@@ -111,7 +111,9 @@ bool GridModel::movesLayout(const GridColumn& before, const GridColumn& after) {
 }
 
 void GridModel::setColumn(int c, const GridColumn& column) {
-    takeSharedRows();  // the values were read by the column as it was
+    // Shared values are read by the column's type and data width: a change of either must not
+    // change them, so they are taken as they read now.
+    if (column.dataType != m_columns[c].dataType || column.dataWidth != m_columns[c].dataWidth) takeSharedRows();
     if (movesLayout(m_columns[c], column)) {
         resetAll([&] {
             m_columns[c] = column;

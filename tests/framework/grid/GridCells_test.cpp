@@ -146,6 +146,11 @@ TEST(GridCells, RowsFilledFromARecordSetAreTheGridsOwn) {
     EXPECT_EQ(rows(), filled);
 
     // A column changed after the fill leaves the values as they were read.
+    grid.setColumnTitle(1, QStringLiteral("개수"));
+    GridColumn fractions = grid.column(1);
+    fractions.dataType = GridDataType::Float;
+    grid.setColumn(1, fractions);
+    EXPECT_EQ(rows(), filled);
     GridColumn wider = grid.column(name);
     wider.dataWidth = 0;
     grid.setColumn(name, wider);
