@@ -130,9 +130,11 @@ TEST(GridLayout, ScrollBarStaysThroughARefillAndGoesWithTheRows) {
         for (int r = 0; r < 50; ++r) grid.appendRow({QString::number(r)});
     };
     fill();
-    QTest::qWait(20);
     QScrollBar* bar = grid.view()->verticalScrollBar();
-    ASSERT_TRUE(bar->isVisible());
+    // Shown, laid out and painted: nothing pending moves the bar after this.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }, 5000));
 
     struct Watch : QObject {
         int hides = 0;
@@ -150,7 +152,6 @@ TEST(GridLayout, ScrollBarStaysThroughARefillAndGoesWithTheRows) {
     EXPECT_EQ(grid.rowCount(), 50);
 
     grid.clearRows();
-    QTest::qWait(20);
-    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bar->isVisible(); }, 5000));
     bar->removeEventFilter(&watch);
 }
