@@ -135,8 +135,8 @@ TEST_F(KsnetTransport, SignatureFileOfCardApprovals) {
 // The first KSNET transaction goes to the relay server although the library is there; when the
 // relay cannot be reached, the user's repeat goes through RequestApproval to the VAN.
 TEST_F(KsnetTransport, RelayFirstThenTheInternetLibrary) {
-    VanPeer van(kKsnetVanPort, 1, VanPeer::Telegram, [](const QByteArray&) { return VanReplies::ksnet({}); });
     PortLock relayDown(kRelayPort);
+    VanPeer van(kKsnetVanPort, 1, VanPeer::Telegram, [](const QByteArray&) { return VanReplies::ksnet({}); });
 
     auto first = newCard(kVanKsnet);
     EXPECT_FALSE(cashReceipt(*first, false));

@@ -205,8 +205,8 @@ TEST_F(NiceTransport, RelayWhenTheVanCannotBeReached) {
 }
 
 TEST_F(NiceTransport, RelayDownToo) {
-    PortLock vanDown(kNiceVanPort);
     PortLock relayDown(kRelayPort);
+    PortLock vanDown(kNiceVanPort);
     auto card = newCard();
     EXPECT_FALSE(cardPayment(*card));
     EXPECT_EQ(card->res.replyCode, u"eSVR"_s);

@@ -3,7 +3,8 @@
 //
 // The card client uses fixed ports (the KSNET VAN 9563, the relay 3601-3610, the card-reader
 // program 27016), so tests that listen on one of them, or need it silent, hold a lock on it across
-// processes: test cases running side by side take turns.
+// processes: test cases running side by side take turns. A test that holds more than one takes
+// them in the order relay, VAN, card-reader program, so that two tests never wait on each other.
 #include "tests/devices/TelegramText.h"
 #include <QByteArray>
 #include <QList>
