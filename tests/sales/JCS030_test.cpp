@@ -155,6 +155,22 @@ TEST_P(JCS030, EachFormCountsItsLinesAndGroups) {
     }
     EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u'\n').toStdString();
 
+    // A menu code given takes only its lines, in every form; emptied again, every menu counts.
+    screen->edt_search_menu_code->setText(u"M2"_s);
+    choose("", 0, 0, 0, 0);
+    search();
+    EXPECT_EQ(rows(), QStringList{u"냉면(M2)|3|15,000"_s});
+    choose("02", 0, 1, 0, 0);
+    search();
+    EXPECT_EQ(rows(), QStringList{u"02|냉면(M2)|주간권|3|15,000"_s});
+    choose("", 0, 0, 0, 1);
+    search();
+    EXPECT_EQ(rows(), QStringList{u"냉면(M2)|일반|3|15,000"_s});
+    screen->edt_search_menu_code->clear();
+    choose("", 0, 0, 0, 0);
+    search();
+    EXPECT_EQ(rows().size(), 4);
+
     // An outlet the user may not see has no rows in any form.
     choose("", 0, 0, 0, 0);
     search("3002");
