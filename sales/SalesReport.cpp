@@ -3,20 +3,25 @@
 #include "framework/data/RecordSet.h"
 #include "framework/print/ZZP010.h"
 #include <QWidget>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
 
 // Thousands separators over the digits of a whole number, with its minus sign.
 QString grouped(qint64 value) {
-    const QString digits = QString::number(value < 0 ? -(value + 1) + 1ULL : quint64(value));
-    QString out;
-    out.reserve(digits.size() + digits.size() / 3 + 1);
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out.append(u',');
-        out.append(digits[i]);
-    }
-    return value < 0 ? u'-' + out : out;
+    quint64 magnitude = value < 0 ? quint64(-(value + 1)) + 1 : quint64(value);
+    char16_t chars[32];
+    char16_t* at = std::end(chars);
+    int digits = 0;
+    do {
+        if (digits > 0 && digits % 3 == 0) *--at = u',';
+        *--at = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+        ++digits;
+    } while (magnitude);
+    if (value < 0) *--at = u'-';
+    return QString(reinterpret_cast<const QChar*>(at), std::end(chars) - at);
 }
 
 }  // namespace
@@ -50,6 +55,22 @@ QString totalTaxSum(const QString& alias) {
 QString amountText(qint64 value) { return grouped(value); }
 
 qint64 amountValue(const QString& text) {
+    // The common form, grouped digits with or without a minus sign, read directly.
+    {
+        const QChar* at = text.constBegin();
+        const QChar* end = text.constEnd();
+        const bool negative = at != end && *at == u'-';
+        if (negative) ++at;
+        quint64 magnitude = 0;
+        int digits = 0;
+        for (; at != end && digits <= 18; ++at) {
+            if (*at == u',') continue;
+            if (*at < u'0' || *at > u'9') break;
+            magnitude = magnitude * 10 + quint64(at->unicode() - u'0');
+            ++digits;
+        }
+        if (at == end && digits > 0 && digits <= 18) return negative ? -qint64(magnitude) : qint64(magnitude);
+    }
     const QString plain = RemoveCommas(text);
     if (plain.isEmpty()) return 0;
     bool ok = false;
@@ -74,12 +95,10 @@ void formatAmounts(RecordSet& records, const QStringList& amountFields, const QS
         if (int c = records.fieldIndex(field); c >= 0) amounts.append(c);
     for (const QString& field : quantityFields)
         if (int c = records.fieldIndex(field); c >= 0) quantities.append(c);
-    for (int row = 0; row < records.recordCount(); ++row) {
-        for (int c : std::as_const(amounts))
-            records.setCell(row, c, amountText(FieldValue(records.cell(row, c)).asInt64()));
-        for (int c : std::as_const(quantities))
-            records.setCell(row, c, QString::number(FieldValue(records.cell(row, c)).asInt64()));
-    }
+    for (int c : std::as_const(amounts))
+        records.setFieldTexts(c, [](const FieldValue& value) { return amountText(value.asInt64()); });
+    for (int c : std::as_const(quantities))
+        records.setFieldTexts(c, [](const FieldValue& value) { return QString::number(value.asInt64()); });
 }
 
 bool printOrPreview(TfrmZZP010& layout, const QObject* sender, const QWidget* printButton, QWidget* parent) {

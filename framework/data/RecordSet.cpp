@@ -422,6 +422,18 @@ void RecordSet::Column::toVariants(qsizetype rows) {
     m_nulls = {};
 }
 
+void RecordSet::Column::rewriteAsTexts(qsizetype rows, const std::function<QString(const FieldValue&)>& text) {
+    Column texts;
+    texts.m_kind = Text;
+    texts.m_type = QMetaType::fromType<QString>();
+    texts.m_typeId = QMetaType::QString;
+    for (qsizetype row = 0; row < rows; ++row) {
+        const QString t = text(field(row));
+        texts.appendText(t.constData(), t.size());
+    }
+    *this = std::move(texts);
+}
+
 void RecordSet::Column::markNull(qsizetype row, bool null) {
     const qsizetype word = row >> 6;
     if (word >= m_nulls.size()) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,6 +70,11 @@ public:
     QVariant cell(int row, int column) const { return m_columns[column].value(row); }
     QString cellText(int row, int column) const { return m_columns[column].text(row); }
     void setCell(int row, int column, const QVariant& value) { m_columns[column].set(row, m_rows, value); }
+    // Every record's value of a field replaced by the text made of it, in one pass: what setting
+    // each cell to that text gives, without moving the texts that follow each one.
+    void setFieldTexts(int column, const std::function<QString(const FieldValue&)>& text) {
+        m_columns[column].rewriteAsTexts(m_rows, text);
+    }
     void appendRecord(const QList<QVariant>& values);
     void removeRecord(int row);
     void clear();  // removes the records, keeps the fields
@@ -189,6 +195,7 @@ private:
             appendSlow(row, value);
         }
         void set(qsizetype row, qsizetype rows, const QVariant& value);
+        void rewriteAsTexts(qsizetype rows, const std::function<QString(const FieldValue&)>& text);
         void remove(qsizetype row);
 
     private:

@@ -161,6 +161,41 @@ TEST(RecordSet, EditsKeepEveryValueWithItsType) {
   }
 }
 
+// A field rewritten as texts in one pass reads as if each record's cell had been set to its text,
+// over more records than one block holds, whatever the field held before; a copy taken before
+// keeps the old values, and the field takes edits afterwards.
+TEST(RecordSet, FieldRewrittenAsTextsReadsAsIfEachCellWereSet) {
+    const QList<QVariant> pools[] = {
+        {7, -3, 0, QVariant(QMetaType::fromType<int>())},
+        {1.5, -2.0, QVariant(QMetaType::fromType<double>())},
+        {QStringLiteral("가나다"), QStringLiteral(""), QStringLiteral("12,345"), QVariant(QMetaType::fromType<QString>())},
+        {QVariant(), QDate(2027, 3, 25), 3, QStringLiteral("x")},
+    };
+    const int fields = int(std::size(pools));
+    RecordSet set;
+    set.setFields({QStringLiteral("I"), QStringLiteral("R"), QStringLiteral("T"), QStringLiteral("V")});
+    QList<QList<QVariant>> rows;
+    for (int r = 0; r < 5000; ++r) {
+        QList<QVariant> row;
+        for (int c = 0; c < fields; ++c) row.append(pools[c][(r * (c + 3)) % pools[c].size()]);
+        set.appendRecord(row);
+        rows.append(row);
+    }
+    const RecordSet before = set;
+    const QList<QList<QVariant>> old = rows;
+    const auto text = [](const FieldValue& v) { return v.isNull() ? QStringLiteral("-") : u'<' + v.asString() + u'>'; };
+    for (int c = 0; c < fields; ++c) {
+        set.setFieldTexts(c, text);
+        for (QList<QVariant>& row : rows) row[c] = text(FieldValue(row[c]));
+    }
+    set.setCell(4999, 2, QStringLiteral("끝"));
+    rows[4999][2] = QStringLiteral("끝");
+    set.removeRecord(10);
+    rows.removeAt(10);
+    expectSameRecords(set, rows, "rewritten");
+    expectSameRecords(before, old, "copy");
+}
+
 class RecordSetLoad : public DbTest {};
 
 // A result read into the record set gives every value as the driver gives it: NULLs in every kind
