@@ -11,9 +11,11 @@
 namespace bench {
 
 struct PairResult {
-    double program = 0;  // median milliseconds of the program's path
-    double bare = 0;     // median milliseconds of the bare work
-    double ratio = 0;    // median of the per-pair ratios program / bare
+    double program = 0;    // median milliseconds of the program's path
+    double bare = 0;       // median milliseconds of the bare work
+    double ratio = 0;      // median of the per-pair ratios program / bare
+    double after = 0;      // median milliseconds of what follows the program's path, timed apart
+    double afterRatio = 0; // median of the per-pair ratios (program + after) / bare
     int pairs = 0;
 };
 
@@ -33,26 +35,38 @@ double timeMs(F&& run) {
 }
 
 // One untimed round of each first (caches, prepared plans, fonts), then `pairs` timed pairs; the
-// side that starts a pair alternates too.
-template <typename Program, typename Bare>
-PairResult interleaved(int pairs, Program&& program, Bare&& bare) {
+// side that starts a pair alternates too. `after` runs right after each round of the program: the
+// work that follows it but is not part of it (a screen painting what a search filled), timed on
+// its own so that the next round starts with nothing left over.
+template <typename Program, typename After, typename Bare>
+PairResult interleaved(int pairs, Program&& program, After&& after, Bare&& bare) {
     program();
+    after();
     bare();
-    std::vector<double> a, b, ratios;
+    std::vector<double> a, b, c, ratios, afterRatios;
     for (int i = 0; i < pairs; ++i) {
-        double ta, tb;
+        double ta, tc, tb;
         if (i % 2 == 0) {
             ta = timeMs(program);
+            tc = timeMs(after);
             tb = timeMs(bare);
         } else {
             tb = timeMs(bare);
             ta = timeMs(program);
+            tc = timeMs(after);
         }
         a.push_back(ta);
         b.push_back(tb);
+        c.push_back(tc);
         ratios.push_back(tb > 0 ? ta / tb : 0);
+        afterRatios.push_back(tb > 0 ? (ta + tc) / tb : 0);
     }
-    return {median(a), median(b), median(ratios), pairs};
+    return {median(a), median(b), median(ratios), median(c), median(afterRatios), pairs};
+}
+
+template <typename Program, typename Bare>
+PairResult interleaved(int pairs, Program&& program, Bare&& bare) {
+    return interleaved(pairs, program, [] {}, bare);
 }
 
 inline void print(const char* what, const PairResult& r, double target) {

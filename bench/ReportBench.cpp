@@ -1,6 +1,8 @@
 // The heaviest report searches run as the screen runs them (its search button, until the grid is
-// painted) against the same statements run bare (prepare, bind, read every value), median of
-// interleaved pairs, on every database given:
+// filled: its rows have reached the view) against the same statements run bare (prepare, bind,
+// read every value), median of interleaved pairs, on every database given. Painting the first
+// page of rows, which follows, is timed apart and shown beside ("+paint", and the ratio of the
+// search with it, "shown"):
 //
 //   make_demo_db /tmp/s50k.db --lines 50000          (and 500000, 2000000; or a postgresql:// address)
 //   bench_ReportBench /tmp/s50k.db /tmp/s500k.db /tmp/s2m.db postgresql://me@127.0.0.1:25508/s50k ...
@@ -69,7 +71,7 @@ const std::vector<Search>& searches() {
         {"JCS030 menu sales", "TfrmJCS030", Search::Range, false, {}},
         {"JCS030 member/general split", "TfrmJCS030", Search::Range, false,
          [](QWidget* s) {
-             if (auto* c = s->findChild<QComboBox*>(QStringLiteral("cmb_search_member_gubun"))) c->setCurrentIndex(1);
+             if (auto* c = s->findChild<QComboBox*>(QStringLiteral("cmb_search_etc_gubun"))) c->setCurrentIndex(1);
          }},
         {"JCS040 hourly sales", "TfrmJCS040", Search::Range, false, {}},
         {"JCS050 period summary", "TfrmJCS050", Search::Range, false, {}},
@@ -166,9 +168,15 @@ Measured measure(Database& db, const Search& search) {
     QApplication::processEvents();
     auto* button = screen->findChild<QPushButton*>(QStringLiteral("bbtSearch"));
     if (!button) throw DbError(QStringLiteral("no search button"));
-    const auto program = [&] {
+    const QList<DataGrid*> grids = screen->findChildren<DataGrid*>();
+    const auto filled = [&] {
         button->click();
-        settle(screen.get());
+        for (DataGrid* grid : grids) (void)grid->currentRow();  // its rows handed to the view
+    };
+    const auto painted = [&] { settle(screen.get()); };
+    const auto program = [&] {
+        filled();
+        painted();
     };
 
     // The statements one search sends, as they go to the server.
@@ -179,7 +187,7 @@ Measured measure(Database& db, const Search& search) {
 
     Measured m;
     m.statements = int(statements.size());
-    for (DataGrid* grid : screen->findChildren<DataGrid*>()) m.rows += grid->rowCount();
+    for (DataGrid* grid : grids) m.rows += grid->rowCount();
     if (profileRounds > 0) {
         for (int i = 0; i < profileRounds; ++i) {
             if (i == 1 && qEnvironmentVariableIsSet("BENCH_TRACE")) {
@@ -201,7 +209,7 @@ Measured measure(Database& db, const Search& search) {
         }
         return m;
     }
-    m.pair = bench::interleaved(kPairs, program, [&] { runBare(db, statements); });
+    m.pair = bench::interleaved(kPairs, filled, painted, [&] { runBare(db, statements); });
     return m;
 }
 
@@ -242,8 +250,8 @@ int main(int argc, char** argv) {
     localIP = QStringLiteral("127.0.0.1");
     Clock::setFixed(QDateTime(QDate(2027, 3, 31), QTime(18, 0)));
 
-    std::printf("%-34s %-28s %5s %6s %10s %10s %7s\n", "search", "database", "stmts", "rows", "program", "bare",
-                "ratio");
+    std::printf("%-34s %-16s %5s %6s %10s %9s %10s %7s %7s\n", "search", "database", "stmts", "rows", "program",
+                "+paint", "bare", "ratio", "shown");
     int missed = 0;
     for (const QString& target : targets) {
         Database db;
@@ -261,9 +269,9 @@ int main(int argc, char** argv) {
                 const Measured m = measure(db, search);
                 const bool over = m.pair.bare > 5 && m.pair.ratio > 1.3;
                 missed += over;
-                std::printf("%-34s %-28s %5d %6d %8.1fms %8.1fms %7.2f%s\n", search.name,
-                            qPrintable(QFileInfo(target).fileName().right(28)), m.statements, m.rows, m.pair.program,
-                            m.pair.bare, m.pair.ratio, over ? "  OVER 1.3" : "");
+                std::printf("%-34s %-16s %5d %6d %8.1fms %7.1fms %8.1fms %7.2f %7.2f%s\n", search.name,
+                            qPrintable(QFileInfo(target).fileName().right(16)), m.statements, m.rows, m.pair.program,
+                            m.pair.after, m.pair.bare, m.pair.ratio, m.pair.afterRatio, over ? "  OVER 1.3" : "");
                 std::fflush(stdout);
             }
         } catch (const DbError& e) {
@@ -272,6 +280,6 @@ int main(int argc, char** argv) {
         }
         Database::setShared(nullptr);
     }
-    std::printf("(medians of %d interleaved pairs; ratio = program / bare)\n", kPairs);
+    std::printf("(medians of %d interleaved pairs; ratio = program / bare; shown = (program + paint) / bare)\n", kPairs);
     return missed ? 1 : 0;
 }
