@@ -238,12 +238,13 @@ static QVariant sqliteValue(const QVariant& value) {
 
 QSqlQuery Database::run(const QString& sql, const NamedValues& values, bool forwardOnly) {
     ensureOpen();
-    const ParsedSql parsed = parseNamedSql(localSql(sql));
+    const QString text = settleOptionalConditions(localSql(sql), values);
+    const ParsedSql parsed = parseNamedSql(text);
     QSqlQuery q(m_db);
     q.setForwardOnly(forwardOnly);
     if (parsed.names.isEmpty()) {
-        if (m_observer) m_observer(localSql(sql), {});
-        if (!q.exec(localSql(sql))) throw failure(q.lastError());
+        if (m_observer) m_observer(text, {});
+        if (!q.exec(text)) throw failure(q.lastError());
         return q;
     }
     QList<QVariant> bound;

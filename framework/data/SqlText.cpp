@@ -57,6 +57,95 @@ ParsedSql parseNamedSql(const QString& sql) {
     return out;
 }
 
+namespace {
+
+qsizetype skipSpaces(const QString& s, qsizetype i) {
+    while (i < s.size() && s[i].isSpace()) ++i;
+    return i;
+}
+
+// Index just past the word at i when it is there (any case) and ends there, or -1.
+qsizetype pastWord(const QString& s, qsizetype i, QLatin1StringView word) {
+    if (QStringView(s).mid(i, word.size()).compare(word, Qt::CaseInsensitive) != 0) return -1;
+    const qsizetype end = i + word.size();
+    return end < s.size() && isNameChar(s[end]) ? -1 : end;
+}
+
+// Index just past quoted text or a comment starting at i, or i when neither starts there.
+qsizetype skipQuotedOrComment(const QString& s, qsizetype i) {
+    const QChar c = s[i];
+    if (c == u'\'' || c == u'"') return skipQuoted(s, i);
+    if (c == u'-' && i + 1 < s.size() && s[i + 1] == u'-') {
+        const qsizetype end = s.indexOf(u'\n', i);
+        return end < 0 ? s.size() : end;
+    }
+    if (c == u'/' && i + 1 < s.size() && s[i + 1] == u'*') {
+        const qsizetype end = s.indexOf(QStringLiteral("*/"), i + 2);
+        return end < 0 ? s.size() : end + 2;
+    }
+    return i;
+}
+
+// Index of the parenthesis closing the one at open, or -1.
+qsizetype closingParenthesis(const QString& s, qsizetype open) {
+    int depth = 0;
+    for (qsizetype i = open; i < s.size();) {
+        if (const qsizetype past = skipQuotedOrComment(s, i); past != i) {
+            i = past;
+            continue;
+        }
+        const QChar c = s[i];
+        if (c == u'(') ++depth;
+        if (c == u')' && --depth == 0) return i;
+        ++i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+QString settleOptionalConditions(const QString& sql, const NamedValues& values) {
+    if (!sql.contains(QLatin1StringView("IS NULL"), Qt::CaseInsensitive)) return sql;
+    QString out;
+    out.reserve(sql.size());
+    qsizetype i = 0;
+    while (i < sql.size()) {
+        if (const qsizetype past = skipQuotedOrComment(sql, i); past != i) {
+            out += QStringView(sql).mid(i, past - i);
+            i = past;
+            continue;
+        }
+        const QChar c = sql[i];
+        if (c == u'(') {
+            // "(:NAME IS NULL OR <condition>)"
+            qsizetype at = skipSpaces(sql, i + 1);
+            if (at + 1 < sql.size() && sql[at] == u':' && isNameStart(sql[at + 1])) {
+                qsizetype end = at + 1;
+                while (end < sql.size() && isNameChar(sql[end])) ++end;
+                const QString name = sql.mid(at + 1, end - at - 1).toUpper();
+                qsizetype rest = pastWord(sql, skipSpaces(sql, end), QLatin1StringView("IS"));
+                if (rest > 0) rest = pastWord(sql, skipSpaces(sql, rest), QLatin1StringView("NULL"));
+                if (rest > 0) rest = pastWord(sql, skipSpaces(sql, rest), QLatin1StringView("OR"));
+                const qsizetype close = rest > 0 ? closingParenthesis(sql, i) : -1;
+                if (close > 0) {
+                    if (boundValue(values.value(name)).isNull()) {
+                        out += QLatin1StringView("(1 = 1)");
+                        i = close + 1;
+                    } else {
+                        // The condition alone; its own parenthesis closes it as before.
+                        out += u'(';
+                        i = skipSpaces(sql, rest);
+                    }
+                    continue;
+                }
+            }
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
 QString ParsedSql::render(DbDriver driver, const QStringList& pgTypes) const {
     QString text = pieces.value(0);
     for (qsizetype k = 0; k < refs.size(); ++k) {

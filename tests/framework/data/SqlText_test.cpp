@@ -31,3 +31,30 @@ TEST(BoundValue, EmptyTextIsNull) {
     EXPECT_EQ(pgTypeOf(QVariant(QMetaType::fromType<int>())), QStringLiteral("integer"));
     EXPECT_EQ(pgTypeOf(qint64(5)), QStringLiteral("bigint"));
 }
+
+// An optional condition is settled by its value: dropped when the value is empty, the condition
+// alone when one is given, nested ones too; quoted text, comments and other forms stay as written.
+TEST(SettleOptionalConditions, LeavesWhatTheValuesAsk) {
+    const NamedValues given{{QStringLiteral("CODE"), QStringLiteral("A1")}, {QStringLiteral("POS"), 2},
+                            {QStringLiteral("EMPTY"), QString()}};
+    const struct {
+        const char* sql;
+        const char* settled;
+    } cases[] = {
+        {"WHERE (:code IS NULL OR A.CODE = :CODE) AND X = 1", "WHERE (A.CODE = :CODE) AND X = 1"},
+        {"WHERE ( :Empty is null or A.CODE = :EMPTY)", "WHERE (1 = 1)"},
+        {"WHERE (:MISSING IS NULL OR A.CODE = :MISSING) AND (:POS IS NULL OR F(A.P, ')') = :POS)",
+         "WHERE (1 = 1) AND (F(A.P, ')') = :POS)"},
+        {"WHERE (:CODE IS NULL OR (A.C = :CODE AND (:EMPTY IS NULL OR A.D = :EMPTY)))",
+         "WHERE ((A.C = :CODE AND (1 = 1)))"},
+        {"WHERE (:CODE IS NULL AND A.C = 1) OR (:CODE IS NOT NULL OR A.C = 2) OR (:CODE IS NULLX OR A.C = 3)",
+         "WHERE (:CODE IS NULL AND A.C = 1) OR (:CODE IS NOT NULL OR A.C = 2) OR (:CODE IS NULLX OR A.C = 3)"},
+        {"SELECT '(:EMPTY IS NULL OR x)' -- (:EMPTY IS NULL OR y)\n FROM T /* (:EMPTY IS NULL OR z) */",
+         "SELECT '(:EMPTY IS NULL OR x)' -- (:EMPTY IS NULL OR y)\n FROM T /* (:EMPTY IS NULL OR z) */"},
+        {"WHERE (:EMPTY IS NULL OR A.C = 'it''s)'", "WHERE (:EMPTY IS NULL OR A.C = 'it''s)'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(settleOptionalConditions(QString::fromUtf8(c.sql), given), QString::fromUtf8(c.settled));
+    }
+}
