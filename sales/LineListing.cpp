@@ -19,7 +19,7 @@ QString visibleOutletTypes(const QString& typeColumn) {
 }
 
 QString openPeriod(const QString& column, const QString& fromParam, const QString& toParam) {
-    return QStringLiteral("%1 BETWEEN COALESCE(:%2, '') AND COALESCE(:%3, '99999999')").arg(column, fromParam, toParam);
+    return QStringLiteral("(:%2 IS NULL OR %1 >= :%2) AND (:%3 IS NULL OR %1 <= :%3)").arg(column, fromParam, toParam);
 }
 
 QString samePosNo(const QString& column) {

@@ -33,9 +33,8 @@ inline const QColor clMoneyGreen{192, 220, 192};
 // binds the user as :EMP_NO.
 QString visibleOutletTypes(const QString& typeColumn);
 
-// "<column> BETWEEN COALESCE(:FROM, '') AND COALESCE(:TO, '99999999')" over a date column
-// ("yyyymmdd"): an empty bound leaves that side of the period open, and the period is still a
-// range the indexes serve, so a search reads only the days it asks for.
+// "(:FROM IS NULL OR <column> >= :FROM) AND (:TO IS NULL OR <column> <= :TO)": an empty bound
+// leaves that side of the period open.
 QString openPeriod(const QString& column, const QString& fromParam = QStringLiteral("SALE_DATE_FROM"),
                    const QString& toParam = QStringLiteral("SALE_DATE_TO"));
 
