@@ -42,7 +42,8 @@ const QString kComplex = QStringLiteral(
     "WHERE P.UPJANG_CODE = '5073' AND P.POS_NO = '11'))");
 const QString kSauna = QStringLiteral("(A.UPJANG_CODE = '4053' OR %1)").arg(kComplex);
 // The given outlet, or the whole complex when none is given.
-const QString kOutletOrComplex = QStringLiteral("((:UPJANG_CODE IS NULL AND %1) OR A.UPJANG_CODE = :UPJANG_CODE)").arg(kComplex);
+const QString kOutletOrComplex =
+    QStringLiteral("(:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE) AND (:UPJANG_CODE IS NOT NULL OR %1)").arg(kComplex);
 
 QString outletName(const QString& column) {
     return QStringLiteral("(SELECT MAX(U.UPJANG_NAME) FROM JA010MS U WHERE U.UPJANG_CODE = %1)").arg(column);

@@ -105,7 +105,7 @@ qsizetype closingParenthesis(const QString& s, qsizetype open) {
 }  // namespace
 
 QString settleOptionalConditions(const QString& sql, const NamedValues& values) {
-    if (!sql.contains(QLatin1StringView("IS NULL"), Qt::CaseInsensitive)) return sql;
+    if (!sql.contains(QLatin1StringView("NULL OR"), Qt::CaseInsensitive)) return sql;
     QString out;
     out.reserve(sql.size());
     qsizetype i = 0;
@@ -124,11 +124,14 @@ QString settleOptionalConditions(const QString& sql, const NamedValues& values) 
                 while (end < sql.size() && isNameChar(sql[end])) ++end;
                 const QString name = sql.mid(at + 1, end - at - 1).toUpper();
                 qsizetype rest = pastWord(sql, skipSpaces(sql, end), QLatin1StringView("IS"));
+                // "(:NAME IS NOT NULL OR <condition>)": the condition only when the value is empty.
+                const qsizetype negated = rest > 0 ? pastWord(sql, skipSpaces(sql, rest), QLatin1StringView("NOT")) : -1;
+                if (negated > 0) rest = negated;
                 if (rest > 0) rest = pastWord(sql, skipSpaces(sql, rest), QLatin1StringView("NULL"));
                 if (rest > 0) rest = pastWord(sql, skipSpaces(sql, rest), QLatin1StringView("OR"));
                 const qsizetype close = rest > 0 ? closingParenthesis(sql, i) : -1;
                 if (close > 0) {
-                    if (boundValue(values.value(name)).isNull()) {
+                    if (boundValue(values.value(name)).isNull() != (negated > 0)) {
                         out += QLatin1StringView("(1 = 1)");
                         i = close + 1;
                     } else {

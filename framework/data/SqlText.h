@@ -27,10 +27,10 @@ struct ParsedSql {
 ParsedSql parseNamedSql(const QString& sql);
 
 // The statement with each optional condition "(:NAME IS NULL OR <condition>)" settled by the value
-// NAME is bound with: "(1 = 1)" when the value is empty, the condition alone when one is given.
-// Either way it means what it meant, but the database sees a plain condition it can serve from
-// an index, and what a search reads is what its given values ask for. Values are never put into
-// the text.
+// NAME is bound with: "(1 = 1)" when the value is empty, the condition alone when one is given;
+// and "(:NAME IS NOT NULL OR <condition>)" the other way round. Either way it means what it
+// meant, but the database sees a plain condition it can serve from an index, and what a search
+// reads is what its given values ask for. Values are never put into the text.
 QString settleOptionalConditions(const QString& sql, const NamedValues& values);
 
 // The value a parameter is bound with: empty text and invalid values become a text NULL; a

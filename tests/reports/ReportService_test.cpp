@@ -92,6 +92,17 @@ TEST_P(ReportFamilies, SalesByMenuClassSumTheOutletsPeriod) {
     EXPECT_FALSE(text.contains(u"비빔밥"_s));
 }
 
+// An outlet given takes its own lines; without one the report takes the spa complex, which the
+// sauna is not part of.
+TEST_P(ReportFamilies, HourlySalesOfTheGivenOutletOrTheComplex) {
+    QString text = pdf("업장별시간별매출집계", "/rp [20240601] [20240630] [4053]");
+    EXPECT_TRUE(text.contains(u"20,000"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"6,000"_s)) << text.toStdString();
+    text = pdf("업장별시간별매출집계", "/rp [20240601] [20240630] []");
+    EXPECT_FALSE(text.contains(u"20,000"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"6,000"_s)) << text.toStdString();
+}
+
 TEST_P(ReportFamilies, SaunaSalesPerHourSplitAdultsAndChildren) {
     const QString text = pdf("사우나시간별매출집계", "/rp [20240601] [20240630]");
     // hour, adults, children, others, all

@@ -33,7 +33,8 @@ TEST(BoundValue, EmptyTextIsNull) {
 }
 
 // An optional condition is settled by its value: dropped when the value is empty, the condition
-// alone when one is given, nested ones too; quoted text, comments and other forms stay as written.
+// alone when one is given (the other way round for "IS NOT NULL OR"), nested ones too; quoted
+// text, comments and other forms stay as written.
 TEST(SettleOptionalConditions, LeavesWhatTheValuesAsk) {
     const NamedValues given{{QStringLiteral("CODE"), QStringLiteral("A1")}, {QStringLiteral("POS"), 2},
                             {QStringLiteral("EMPTY"), QString()}};
@@ -47,8 +48,9 @@ TEST(SettleOptionalConditions, LeavesWhatTheValuesAsk) {
          "WHERE (1 = 1) AND (F(A.P, ')') = :POS)"},
         {"WHERE (:CODE IS NULL OR (A.C = :CODE AND (:EMPTY IS NULL OR A.D = :EMPTY)))",
          "WHERE ((A.C = :CODE AND (1 = 1)))"},
-        {"WHERE (:CODE IS NULL AND A.C = 1) OR (:CODE IS NOT NULL OR A.C = 2) OR (:CODE IS NULLX OR A.C = 3)",
-         "WHERE (:CODE IS NULL AND A.C = 1) OR (:CODE IS NOT NULL OR A.C = 2) OR (:CODE IS NULLX OR A.C = 3)"},
+        {"WHERE (:CODE IS NOT NULL OR A.C = 2) AND (:EMPTY IS NOT NULL OR (A.D = 3))", "WHERE (1 = 1) AND ((A.D = 3))"},
+        {"WHERE (:CODE IS NULL AND A.C = 1) OR (:CODE IS NULLX OR A.C = 3) OR (:CODE NOT NULL OR A.C = 4)",
+         "WHERE (:CODE IS NULL AND A.C = 1) OR (:CODE IS NULLX OR A.C = 3) OR (:CODE NOT NULL OR A.C = 4)"},
         {"SELECT '(:EMPTY IS NULL OR x)' -- (:EMPTY IS NULL OR y)\n FROM T /* (:EMPTY IS NULL OR z) */",
          "SELECT '(:EMPTY IS NULL OR x)' -- (:EMPTY IS NULL OR y)\n FROM T /* (:EMPTY IS NULL OR z) */"},
         {"WHERE (:EMPTY IS NULL OR A.C = 'it''s)'", "WHERE (:EMPTY IS NULL OR A.C = 'it''s)'"},
