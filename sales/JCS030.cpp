@@ -145,24 +145,16 @@ TfrmJCS030::Conditions TfrmJCS030::currentConditions() const {
 void TfrmJCS030::bindReport(SqlQuery& query, const Conditions& c) const {
     const MenuReportVariant& variant = menuReportVariant(c.variant);
     const bool everyOutlet = c.outlet.trimmed().isEmpty();
-    // The optional codes the form filters by, and which of them the conditions give.
-    const std::pair<QString, const QString*> codes[] = {
-        {QStringLiteral("MENU_CODE"), &c.menu},
-        {QStringLiteral("POS_NO"), variant.byPos ? &c.pos : nullptr},
-        {QStringLiteral("DAESO_CODE"), variant.byClass ? &c.daeso : nullptr},
-        {QStringLiteral("TICKET_KIND"), variant.byTicket ? &c.ticket : nullptr},
-        {QStringLiteral("MEMBER_GROUP_CODE"), variant.byMember ? &c.member : nullptr},
-    };
-    QStringList given;
-    for (const auto& [name, value] : codes)
-        if (value && !value->isEmpty()) given.append(name);
-    query.setSql(variant.sql(given, everyOutlet));
+    query.setSql(variant.sql(everyOutlet));
     query.setParam(QStringLiteral("SALE_DATE_FROM"), c.dateFrom);
     query.setParam(QStringLiteral("SALE_DATE_TO"), c.dateTo);
     if (!everyOutlet) query.setParam(QStringLiteral("UPJANG_CODE"), c.outlet);
+    query.setParam(QStringLiteral("MENU_CODE"), c.menu);
     query.setParam(QStringLiteral("EMP_NO"), userId);
-    for (const auto& [name, value] : codes)
-        if (value && !value->isEmpty()) query.setParam(name, *value);
+    if (variant.byPos) query.setParam(QStringLiteral("POS_NO"), c.pos);
+    if (variant.byClass) query.setParam(QStringLiteral("DAESO_CODE"), c.daeso);
+    if (variant.byTicket) query.setParam(QStringLiteral("TICKET_KIND"), c.ticket);
+    if (variant.byMember) query.setParam(QStringLiteral("MEMBER_GROUP_CODE"), c.member);
 }
 
 void TfrmJCS030::onCodeComboChange(QComboBox* combo) {

@@ -43,25 +43,25 @@ QString lineKeys(const MenuReportVariant& v) {
     return keys;
 }
 
-// The condition of an optional code: equal to the value when one is given; none otherwise, but
-// a line whose column is empty still does not match.
-QString codeCondition(const char* column, const QStringList& given) {
-    const QString name = QLatin1String(column);
-    return given.contains(name) ? QStringLiteral(" AND %1 = :%1").arg(name) : QStringLiteral(" AND %1 IS NOT NULL").arg(name);
+// The condition of an optional code, a parameter of the column's name: an empty code applies no
+// filter, but a line whose column is empty still does not match it. Written as an optional
+// condition, the database is sent the plain comparison when a code is given.
+QString codeCondition(const char* column) {
+    return QStringLiteral(" AND %1 IS NOT NULL AND (:%1 IS NULL OR %1 = :%1)").arg(QLatin1String(column));
 }
 
 // The bill lines of the period and outlet summed per group. Voided lines count like the others
 // and returns with their negative quantities and amounts. guests: "" all, "M" members, "G"
 // general.
-QString lineSums(const MenuReportVariant& v, const QStringList& given, const char* guests) {
+QString lineSums(const MenuReportVariant& v, const char* guests = "") {
     QString sql = QStringLiteral("SELECT ") + lineKeys(v) +
                   QStringLiteral(", SUM(SALE_QTY) AS SALE_QTY, SUM(SALE_AMT) AS SALE_AMT, ") + SalesReport::partSums({}) +
                   QStringLiteral(" FROM IA010MS"
                                  " WHERE SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO AND UPJANG_CODE = :UPJANG_CODE") +
-                  codeCondition("MENU_CODE", given);
-    if (v.byPos) sql += codeCondition("POS_NO", given);
-    if (v.byTicket) sql += codeCondition("TICKET_KIND", given);
-    if (v.byMember) sql += codeCondition("MEMBER_GROUP_CODE", given);
+                  codeCondition("MENU_CODE");
+    if (v.byPos) sql += codeCondition("POS_NO");
+    if (v.byTicket) sql += codeCondition("TICKET_KIND");
+    if (v.byMember) sql += codeCondition("MEMBER_GROUP_CODE");
     if (!v.keepZeroLines) sql += QStringLiteral(" AND SALE_AMT <> 0");
     if (qstrcmp(guests, "M") == 0) sql += QStringLiteral(" AND SUBSTR(ACCEPT_MEMBER_NO, 1, 2) = '00'");
     if (qstrcmp(guests, "G") == 0)
@@ -74,20 +74,19 @@ QString lineSums(const MenuReportVariant& v, const QStringList& given, const cha
 // One master row per menu entry (outlet, code, items 1 to 4) under its greatest name, so that a
 // group of lines meets at most one: entries that differ only in item 5 would otherwise count
 // the group once for each of them. Class forms take only the entries of the chosen class.
-QString menuMaster(const MenuReportVariant& v, const QStringList& given) {
+QString menuMaster(const MenuReportVariant& v) {
     QString sql = QStringLiteral("SELECT UPJANG_CODE, MENU_CODE, ") + kMenuItems + QStringLiteral(", MAX(MENU_NAME) AS MENU_NAME");
     if (v.byClass) sql += QStringLiteral(", MAX(DAESO_CODE) AS DAESO_CODE");
     sql += QStringLiteral(" FROM JB010MS WHERE UPJANG_CODE = :UPJANG_CODE");
-    if (v.byClass) sql += codeCondition("DAESO_CODE", given);
+    if (v.byClass) sql += codeCondition("DAESO_CODE");
     return sql + QStringLiteral(" GROUP BY UPJANG_CODE, MENU_CODE, ") + kMenuItems;
 }
 
 // The line groups with their menu entry (when there is one), limited to the outlets the user may
 // see, and with the names of the codes the form shows: a group without a master row of the
 // class, or without its ticket-kind or member-class code, drops out of those forms.
-QString joins(const MenuReportVariant& v, const QStringList& given, const char* guests = "") {
-    QString sql = QStringLiteral(" FROM (") + lineSums(v, given, guests) + QStringLiteral(") L LEFT JOIN (") +
-                  menuMaster(v, given) +
+QString joins(const MenuReportVariant& v, const char* guests = "") {
+    QString sql = QStringLiteral(" FROM (") + lineSums(v, guests) + QStringLiteral(") L LEFT JOIN (") + menuMaster(v) +
                   QStringLiteral(") M ON M.UPJANG_CODE = L.UPJANG_CODE AND M.MENU_CODE = L.MENU_CODE"
                                  " AND M.MENU_ITEM1 = L.MENU_ITEM1 AND M.MENU_ITEM2 = L.MENU_ITEM2"
                                  " AND M.MENU_ITEM3 = L.MENU_ITEM3 AND M.MENU_ITEM4 = L.MENU_ITEM4"
@@ -113,35 +112,35 @@ QStringList codeNames(const MenuReportVariant& v) {
 }
 
 // No classification: the groups merged per menu code (and POS), under the greatest names.
-QString perMenuCodeSql(const MenuReportVariant& v, const QStringList& given) {
+QString perMenuCodeSql(const MenuReportVariant& v) {
     const QString pos = v.byPos ? QStringLiteral("L.POS_NO, ") : QString();
     return QStringLiteral("SELECT COALESCE(MAX(V.UPJANG_NAME), '') || '(' || MAX(L.UPJANG_CODE) || ')' AS UPJANG_INFO, ") + pos +
            QStringLiteral("COALESCE(MAX(M.MENU_NAME), '') || '(' || L.MENU_CODE || ')' AS MENU_INFO, ") + amountSums() +
-           joins(v, given) + QStringLiteral(" GROUP BY ") + pos + QStringLiteral("L.MENU_CODE ORDER BY ") + pos +
+           joins(v) + QStringLiteral(" GROUP BY ") + pos + QStringLiteral("L.MENU_CODE ORDER BY ") + pos +
            QStringLiteral("L.MENU_CODE");
 }
 
-QString classifiedSql(const MenuReportVariant& v, const QStringList& given) {
+QString classifiedSql(const MenuReportVariant& v) {
     const QString pos = v.byPos ? QStringLiteral("L.POS_NO, ") : QString();
     const QStringList names = codeNames(v);
     const QStringList aliases = v.leadingFields().mid(v.byPos ? 3 : 2);
     QString select = QStringLiteral("SELECT ") + kOutletInfo + QStringLiteral(", ") + pos + kMenuInfo;
     for (int i = 0; i < names.size(); ++i) select += QStringLiteral(", ") + names[i] + QStringLiteral(" AS ") + aliases[i];
     const QString namesList = names.isEmpty() ? QString() : QStringLiteral(", ") + names.join(QStringLiteral(", "));
-    return select + QStringLiteral(", ") + amountSums() + joins(v, given) +
+    return select + QStringLiteral(", ") + amountSums() + joins(v) +
            QStringLiteral(" GROUP BY L.UPJANG_CODE, V.UPJANG_NAME, ") + pos + QStringLiteral("L.MENU_CODE, M.MENU_NAME") +
            namesList + QStringLiteral(" ORDER BY L.UPJANG_CODE, ") + pos +
            QStringLiteral("COALESCE(M.MENU_NAME, ''), L.MENU_CODE") + namesList;
 }
 
 // Members first, then general guests; each line group is a row of its own.
-QString memberSplitSql(const MenuReportVariant& v, const QStringList& given) {
+QString memberSplitSql(const MenuReportVariant& v) {
     auto guestSet = [&](int order, const char* guests, const QString& caption) {
         QString sql = QStringLiteral("SELECT %1 AS SET_ORDER, L.UPJANG_CODE AS UPJANG_CODE, L.POS_NO AS POS_NO, ").arg(order) +
                       kOutletInfo + QStringLiteral(", ") + kMenuInfo + QStringLiteral(", '") + caption +
                       QStringLiteral("' AS MEMBER_GUBUN, L.SALE_QTY AS SALE_QTY, L.SALE_AMT AS SALE_AMT");
         for (const QString& part : SalesReport::taxParts()) sql += QStringLiteral(", L.%1 AS %1").arg(part);
-        return sql + joins(v, given, guests);
+        return sql + joins(v, guests);
     };
     QStringList columns;
     for (const QString& field : v.fields()) columns.append(QStringLiteral("X.") + field);
@@ -167,10 +166,8 @@ QStringList MenuReportVariant::fields() const {
     return leadingFields() + QStringList{QStringLiteral("SALE_QTY"), QStringLiteral("SALE_AMT")} + SalesReport::taxParts();
 }
 
-QString MenuReportVariant::sql(const QStringList& givenCodes, bool everyOutlet) const {
-    QString sql = memberSplit     ? memberSplitSql(*this, givenCodes)
-                  : perMenuCode() ? perMenuCodeSql(*this, givenCodes)
-                                  : classifiedSql(*this, givenCodes);
+QString MenuReportVariant::sql(bool everyOutlet) const {
+    QString sql = memberSplit ? memberSplitSql(*this) : perMenuCode() ? perMenuCodeSql(*this) : classifiedSql(*this);
     if (everyOutlet)
         sql.replace(QStringLiteral(" AND UPJANG_CODE = :UPJANG_CODE"), QString())
             .replace(QStringLiteral(" WHERE UPJANG_CODE = :UPJANG_CODE"), QStringLiteral(" WHERE 1 = 1"));

@@ -24,12 +24,11 @@ struct MenuReportVariant {
     QStringList leadingFields() const;
     // Every field of a row, in order: the leading ones, SALE_QTY, SALE_AMT and the eleven parts.
     QStringList fields() const;
-    // The statement. Parameters: SALE_DATE_FROM, SALE_DATE_TO, UPJANG_CODE, EMP_NO and, of
-    // MENU_CODE and (where the form filters by them) POS_NO, DAESO_CODE, TICKET_KIND and
-    // MEMBER_GROUP_CODE, those named in givenCodes. A code not given applies no filter, but a line
-    // whose column is empty still does not match it. everyOutlet: no outlet condition (every
-    // outlet the user may see), for a print made after the outlet field was emptied.
-    QString sql(const QStringList& givenCodes, bool everyOutlet = false) const;
+    // The statement. Parameters: SALE_DATE_FROM, SALE_DATE_TO, UPJANG_CODE, MENU_CODE, EMP_NO and,
+    // where the form filters by them, POS_NO, DAESO_CODE, TICKET_KIND, MEMBER_GROUP_CODE.
+    // everyOutlet: no outlet condition (every outlet the user may see), for a print made after
+    // the outlet field was emptied.
+    QString sql(bool everyOutlet = false) const;
 };
 
 // The form of a report for its conditions: a POS given, a large/small class, a ticket kind, a

@@ -17,6 +17,21 @@ qsizetype skipQuoted(const QString& s, qsizetype i) {
     return s.size();
 }
 
+// Index just past quoted text or a comment starting at i, or i when neither starts there.
+qsizetype skipQuotedOrComment(const QString& s, qsizetype i) {
+    const QChar c = s[i];
+    if (c == u'\'' || c == u'"') return skipQuoted(s, i);
+    if (c == u'-' && i + 1 < s.size() && s[i + 1] == u'-') {
+        const qsizetype end = s.indexOf(u'\n', i);
+        return end < 0 ? s.size() : end;
+    }
+    if (c == u'/' && i + 1 < s.size() && s[i + 1] == u'*') {
+        const qsizetype end = s.indexOf(QStringLiteral("*/"), i + 2);
+        return end < 0 ? s.size() : end + 2;
+    }
+    return i;
+}
+
 }  // namespace
 
 ParsedSql parseNamedSql(const QString& sql) {
@@ -25,30 +40,25 @@ ParsedSql parseNamedSql(const QString& sql) {
     qsizetype i = 0;
     while (i < sql.size()) {
         const QChar c = sql[i];
-        qsizetype end = i + 1;
-        if (c == u'\'' || c == u'"') {
-            end = skipQuoted(sql, i);
-        } else if (c == u'-' && i + 1 < sql.size() && sql[i + 1] == u'-') {
-            end = sql.indexOf(u'\n', i);
-            if (end < 0) end = sql.size();
-        } else if (c == u'/' && i + 1 < sql.size() && sql[i + 1] == u'*') {
-            end = sql.indexOf(QStringLiteral("*/"), i + 2);
-            end = end < 0 ? sql.size() : end + 2;
-        } else if (c == u':' && i + 1 < sql.size() && sql[i + 1] == u':') {
-            end = i + 2;  // a PostgreSQL cast, not a parameter
-        } else if (c == u':' && i + 1 < sql.size() && isNameStart(sql[i + 1])) {
-            while (end < sql.size() && isNameChar(sql[end])) ++end;
-            const QString name = sql.mid(i + 1, end - i - 1).toUpper();
-            qsizetype index = out.names.indexOf(name);
-            if (index < 0) {
-                out.names.append(name);
-                index = out.names.size() - 1;
+        qsizetype end = skipQuotedOrComment(sql, i);  // quoted text and comments hold no parameters
+        if (end == i) {
+            end = i + 1;
+            if (c == u':' && i + 1 < sql.size() && sql[i + 1] == u':') {
+                end = i + 2;  // a PostgreSQL cast, not a parameter
+            } else if (c == u':' && i + 1 < sql.size() && isNameStart(sql[i + 1])) {
+                while (end < sql.size() && isNameChar(sql[end])) ++end;
+                const QString name = sql.mid(i + 1, end - i - 1).toUpper();
+                qsizetype index = out.names.indexOf(name);
+                if (index < 0) {
+                    out.names.append(name);
+                    index = out.names.size() - 1;
+                }
+                out.pieces.append(piece);
+                out.refs.append(int(index));
+                piece.clear();
+                i = end;
+                continue;
             }
-            out.pieces.append(piece);
-            out.refs.append(int(index));
-            piece.clear();
-            i = end;
-            continue;
         }
         piece += QStringView(sql).mid(i, end - i);
         i = end;
@@ -69,21 +79,6 @@ qsizetype pastWord(const QString& s, qsizetype i, QLatin1StringView word) {
     if (QStringView(s).mid(i, word.size()).compare(word, Qt::CaseInsensitive) != 0) return -1;
     const qsizetype end = i + word.size();
     return end < s.size() && isNameChar(s[end]) ? -1 : end;
-}
-
-// Index just past quoted text or a comment starting at i, or i when neither starts there.
-qsizetype skipQuotedOrComment(const QString& s, qsizetype i) {
-    const QChar c = s[i];
-    if (c == u'\'' || c == u'"') return skipQuoted(s, i);
-    if (c == u'-' && i + 1 < s.size() && s[i + 1] == u'-') {
-        const qsizetype end = s.indexOf(u'\n', i);
-        return end < 0 ? s.size() : end;
-    }
-    if (c == u'/' && i + 1 < s.size() && s[i + 1] == u'*') {
-        const qsizetype end = s.indexOf(QStringLiteral("*/"), i + 2);
-        return end < 0 ? s.size() : end + 2;
-    }
-    return i;
 }
 
 // Index of the parenthesis closing the one at open, or -1.
