@@ -1,6 +1,6 @@
 #include "analysis/JCS120.h"
 #include "analysis/JCS120_query.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Guard.h"
 #include "framework/Lookup.h"
 #include "framework/LookupState.h"

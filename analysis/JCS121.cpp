@@ -1,5 +1,5 @@
 #include "analysis/JCS121.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Guard.h"
 #include "framework/Lookup.h"
 #include "framework/LookupState.h"

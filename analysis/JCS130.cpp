@@ -1,5 +1,5 @@
 #include "analysis/JCS130.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Guard.h"
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"

@@ -1,6 +1,6 @@
 #include "analysis/JCS150.h"
 #include "framework/data/QueryConditions.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Guard.h"
 #include "framework/Lookup.h"
 #include "framework/LookupState.h"

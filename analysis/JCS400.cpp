@@ -1,5 +1,5 @@
 #include "analysis/JCS400.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/CardNumber.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"

@@ -1,5 +1,5 @@
 #include "analysis/JCS600.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/DateText.h"
 #include "framework/Helpers.h"
 #include "framework/ScreenKit.h"

@@ -1,5 +1,5 @@
 #include "analysis/JCS610.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"
 #include "framework/Messages.h"

@@ -1,6 +1,6 @@
 #include "analysis/JDS010.h"
 #include "analysis/JDP010.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/DateText.h"
 #include "framework/FocusColours.h"
 #include "framework/Guard.h"

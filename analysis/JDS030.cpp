@@ -1,5 +1,5 @@
 #include "analysis/JDS030.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"
 #include "framework/Lookup.h"

@@ -1,5 +1,5 @@
 #include "analysis/MemberNoScreen.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Lookup.h"
 #include "framework/LookupState.h"
 #include "framework/ScreenKit.h"

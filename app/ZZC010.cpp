@@ -1,5 +1,5 @@
 #include "app/ZZC010.h"
-#include "app/Resources.h"
+#include "framework/session/Resources.h"
 #include "framework/Messages.h"
 #include <QBitmap>
 #include <QGuiApplication>

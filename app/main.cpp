@@ -1,6 +1,6 @@
 #include "app/SingleInstance.h"
 #include "app/ZZC010.h"
-#include "app/ZZD000.h"
+#include "framework/session/ZZD000.h"
 #include "framework/Guard.h"
 #include "framework/Memory.h"
 #include "framework/QtKorean.h"

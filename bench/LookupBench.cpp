@@ -3,7 +3,7 @@
 // window opens), and the code window's search (statement, record set and grid) against reading
 // every row of the same statement. Medians of interleaved pairs. Target: at most 1.5 times the
 // bare query.
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "bench/Pairs.h"
 #include "database/SchemaRunner.h"
 #include "framework/Guard.h"

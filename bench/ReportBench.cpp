@@ -14,7 +14,7 @@
 // 2027-03-25), which holds the same bills at every size; the user sees every outlet. Targets:
 // a ratio of at most 1.3 where the bare statements take more than 5 ms, and no search growing
 // more than 1.5 times from one size to the next larger one.
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "bench/Pairs.h"
 #include "framework/Clock.h"
 #include "framework/Form.h"

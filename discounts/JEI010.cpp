@@ -1,5 +1,5 @@
 #include "discounts/JEI010.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Clock.h"
 #include "framework/InputSave.h"
 #include "framework/ScreenKit.h"

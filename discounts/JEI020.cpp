@@ -1,5 +1,5 @@
 #include "discounts/JEI020.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "discounts/JEH020.h"
 #include "discounts/JEH021.h"
 #include "discounts/JZH009.h"

@@ -1,5 +1,5 @@
 #include "discounts/JEI050.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "discounts/EntryFields.h"
 #include "discounts/ListRecords.h"
 #include "framework/Clock.h"

@@ -1,5 +1,5 @@
 #include "discounts/JFI060.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "discounts/LiftTickets.h"
 #include "framework/Clock.h"
 #include "framework/Guard.h"

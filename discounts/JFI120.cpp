@@ -1,5 +1,5 @@
 #include "discounts/JFI120.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "discounts/ListColumns.h"
 #include "discounts/ReportLaunchers.h"
 #include "framework/Clock.h"

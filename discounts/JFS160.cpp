@@ -1,5 +1,5 @@
 #include "discounts/JFS160.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "discounts/ListRecords.h"
 #include "framework/Guard.h"
 #include "framework/Lookup.h"

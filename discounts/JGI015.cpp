@@ -1,5 +1,5 @@
 #include "discounts/JGI015.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "discounts/EmployeeHolders.h"
 #include "discounts/GridExport.h"
 #include "discounts/ScreenBody.h"

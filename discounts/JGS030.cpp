@@ -1,5 +1,5 @@
 #include "discounts/JGS030.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "discounts/JGP030.h"
 #include "discounts/UsageReport.h"
 #include "framework/Clock.h"

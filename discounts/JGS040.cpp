@@ -1,5 +1,5 @@
 #include "discounts/JGS040.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/NumberFormat.h"

@@ -1,5 +1,5 @@
 #include "discounts/JGS100.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "discounts/UsageReport.h"
 #include "framework/Clock.h"
 #include "framework/DateText.h"

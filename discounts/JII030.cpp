@@ -1,5 +1,5 @@
 #include "discounts/JII030.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "devices/TicketPrinter.h"
 #include "discounts/JIH090.h"
 #include "framework/Cp949.h"

@@ -1,5 +1,5 @@
 #include "discounts/JII050.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "discounts/GridExport.h"
 #include "discounts/ListColumns.h"
 #include "framework/Clock.h"

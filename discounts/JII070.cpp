@@ -1,5 +1,5 @@
 #include "discounts/JII070.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "discounts/CouponFields.h"
 #include "discounts/JIH070.h"
 #include "discounts/JIH071.h"

@@ -1,5 +1,5 @@
 #include "discounts/JII072.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "discounts/CouponFields.h"
 #include "discounts/ListColumns.h"
 #include "framework/Clock.h"

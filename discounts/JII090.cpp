@@ -1,5 +1,5 @@
 #include "discounts/JII090.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "discounts/JIH090.h"
 #include "discounts/JIH091.h"
 #include "discounts/ListColumns.h"

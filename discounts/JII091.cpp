@@ -1,5 +1,5 @@
 #include "discounts/JII091.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "discounts/JIH090.h"
 #include "discounts/PackageWorksheet.h"
 #include "framework/Guard.h"

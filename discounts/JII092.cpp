@@ -1,5 +1,5 @@
 #include "discounts/JII092.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "database/procedures/discounts/CouponPrice.h"
 #include "discounts/CouponFields.h"
 #include "framework/Clock.h"

@@ -1,5 +1,5 @@
 #include "discounts/JIS130.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "discounts/CouponFields.h"
 #include "framework/Clock.h"
 #include "framework/Guard.h"

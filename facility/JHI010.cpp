@@ -1,5 +1,5 @@
 #include "facility/JHI010.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "devices/CardClient.h"
 #include "framework/Clock.h"
 #include "framework/DateText.h"

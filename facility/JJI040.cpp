@@ -1,5 +1,5 @@
 #include "facility/JJI040.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "facility/SpaSales.h"
 #include "framework/Guard.h"
 #include "framework/InputSave.h"

@@ -1,5 +1,5 @@
 #include "facility/JJS051.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "facility/SpaReportWindows.h"
 #include "facility/SpaSales.h"
 #include "framework/Lookup.h"

@@ -1,5 +1,5 @@
 #include "facility/JMI030.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "facility/Bbq.h"
 #include "framework/Clock.h"
 #include "framework/Guard.h"

@@ -1,5 +1,5 @@
 #include "facility/JXI200.h"
-#include "facility/GateRules.h"
+#include "framework/GateRules.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/grid/DataGrid.h"
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #include "facility/JXI250.h"
-#include "facility/GateRules.h"
+#include "framework/GateRules.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"
 #include "framework/ScreenKit.h"

@@ -1,5 +1,5 @@
 #include "facility/JXI260.h"
-#include "facility/GateRules.h"
+#include "framework/GateRules.h"
 #include "framework/Clock.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"

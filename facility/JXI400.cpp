@@ -1,6 +1,6 @@
 #include "facility/JXI400.h"
-#include "app/Session.h"
-#include "facility/GateRules.h"
+#include "framework/session/Session.h"
+#include "framework/GateRules.h"
 #include "facility/JXH400.h"
 #include "framework/Clock.h"
 #include "framework/Cp949.h"

@@ -1,6 +1,6 @@
 #include "facility/JXI401.h"
-#include "app/Session.h"
-#include "facility/GateRules.h"
+#include "framework/session/Session.h"
+#include "framework/GateRules.h"
 #include "facility/JXH400.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"

@@ -1,6 +1,6 @@
 #include "facility/JXS110.h"
-#include "app/Session.h"
-#include "facility/GateRules.h"
+#include "framework/session/Session.h"
+#include "framework/GateRules.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"
 #include "framework/Lookup.h"

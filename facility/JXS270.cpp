@@ -1,5 +1,5 @@
 #include "facility/JXS270.h"
-#include "facility/GateRules.h"
+#include "framework/GateRules.h"
 #include "framework/GridWorksheet.h"
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"

@@ -1,5 +1,5 @@
 #include "facility/JXS402.h"
-#include "facility/GateRules.h"
+#include "framework/GateRules.h"
 #include "facility/JXH400.h"
 #include "framework/GridWorksheet.h"
 #include "framework/Guard.h"

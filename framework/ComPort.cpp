@@ -1,5 +1,5 @@
 #include "framework/ComPort.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/IniFile.h"
 
 QString ComPort::devicePath(int number) {

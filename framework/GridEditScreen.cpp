@@ -1,5 +1,5 @@
 #include "framework/GridEditScreen.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/DateText.h"
 #include "framework/FocusColours.h"
 #include "framework/Guard.h"

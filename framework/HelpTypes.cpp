@@ -1,5 +1,5 @@
 #include "framework/HelpTypes.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/LookupState.h"
 #include "framework/data/SqlQuery.h"
 #include <QHash>

@@ -1,5 +1,5 @@
 #include "framework/JIH092.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Clock.h"
 #include "framework/HelpTypes.h"
 #include <QPushButton>

@@ -1,5 +1,5 @@
 #include "framework/JZH032.h"
-#include "app/ZZD000.h"
+#include "framework/session/ZZD000.h"
 #include "framework/HelpTypes.h"
 #include "framework/LookupParts.h"
 #include "framework/Modal.h"

@@ -1,5 +1,5 @@
 #include "framework/Numbering.h"
-#include "app/ZZD000.h"
+#include "framework/session/ZZD000.h"
 #include "framework/DateText.h"
 #include "framework/data/Database.h"
 #include "framework/data/DbError.h"

@@ -1,5 +1,5 @@
 #include "framework/Photo.h"
-#include "app/ZZD000.h"
+#include "framework/session/ZZD000.h"
 #include "framework/data/SqlQuery.h"
 #include <QLabel>
 #include <QPixmap>

@@ -1,5 +1,5 @@
 #include "framework/PopupBtn.h"
-#include "app/Resources.h"
+#include "framework/session/Resources.h"
 #include "framework/Guard.h"
 #include "framework/HelpTypes.h"
 #include "framework/Modal.h"

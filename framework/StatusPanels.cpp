@@ -1,5 +1,5 @@
 #include "framework/StatusPanels.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/IniFile.h"
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "framework/VKPosButton.h"
-#include "app/Resources.h"
-#include "app/Session.h"
+#include "framework/session/Resources.h"
+#include "framework/session/Session.h"
 #include "framework/Guard.h"
 #include <QApplication>
 #include <QComboBox>

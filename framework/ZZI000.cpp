@@ -1,5 +1,5 @@
 #include "framework/ZZI000.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Guard.h"
 #include "framework/ShellEvents.h"
 #include "framework/StatusPanels.h"

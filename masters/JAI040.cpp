@@ -1,5 +1,5 @@
 #include "masters/JAI040.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/InputSave.h"
 #include "framework/Numbering.h"
 #include "framework/ScreenKit.h"

@@ -1,5 +1,5 @@
 #include "masters/JAI050.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Helpers.h"
 #include "framework/InputSave.h"
 #include "framework/Lookup.h"

@@ -1,5 +1,5 @@
 #include "masters/JAI060.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/InputSave.h"
 #include "framework/Lookup.h"
 #include "framework/LookupState.h"

@@ -1,5 +1,5 @@
 #include "masters/JBI030.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Guard.h"
 #include "framework/InputSave.h"
 #include "framework/Lookup.h"

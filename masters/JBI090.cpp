@@ -1,5 +1,5 @@
 #include "masters/JBI090.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/HelpTypes.h"
 #include "framework/NumberFormat.h"
 #include "framework/Guard.h"

@@ -1,5 +1,5 @@
 #include "masters/JBI092.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Guard.h"
 #include "framework/InputSave.h"
 #include "framework/JZH020.h"

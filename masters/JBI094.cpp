@@ -1,5 +1,5 @@
 #include "masters/JBI094.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/HelpTypes.h"
 #include "framework/Guard.h"
 #include "framework/JIH092.h"

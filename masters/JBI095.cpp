@@ -1,5 +1,5 @@
 #include "masters/JBI095.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/HelpTypes.h"
 #include "framework/Guard.h"
 #include "framework/Lookup.h"

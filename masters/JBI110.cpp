@@ -1,5 +1,5 @@
 #include "masters/JBI110.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Clock.h"
 #include "framework/EditWidth.h"
 #include "framework/Guard.h"

@@ -1,5 +1,5 @@
 #include "masters/JBI310.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Cp949.h"
 #include "framework/Guard.h"
 #include "framework/Helpers.h"

@@ -1,5 +1,5 @@
 #include "masters/JBI312.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Guard.h"
 #include "framework/Helpers.h"
 #include "framework/InputSave.h"

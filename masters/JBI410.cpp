@@ -1,5 +1,5 @@
 #include "masters/JBI410.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Clock.h"
 #include "framework/Guard.h"
 #include "framework/InputSave.h"

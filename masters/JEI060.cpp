@@ -1,5 +1,5 @@
 #include "masters/JEI060.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Clock.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"

@@ -1,5 +1,5 @@
 #include "masters/MenuEntry.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/data/StoredProc.h"
 
 namespace {

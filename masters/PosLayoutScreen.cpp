@@ -1,5 +1,5 @@
 #include "masters/PosLayoutScreen.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Guard.h"
 #include "framework/HelpTypes.h"
 #include "framework/InputSave.h"

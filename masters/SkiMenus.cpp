@@ -1,5 +1,5 @@
 #include "masters/SkiMenus.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/DateText.h"
 #include "framework/Helpers.h"
 #include "framework/HelpTypes.h"

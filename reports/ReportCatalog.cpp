@@ -1,5 +1,5 @@
 #include "reports/ReportCatalog.h"
-#include "facility/GateRules.h"
+#include "framework/GateRules.h"
 #include "framework/DateText.h"
 #include <QDate>
 

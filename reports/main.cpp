@@ -5,8 +5,8 @@
 // address, or an alias of Databases.ini), with the password of VKUpdate.ini in this folder as
 // the program reads it. Listens on 127.0.0.1 (every address with --listen-all), port 8080 unless
 // --port says otherwise.
-#include "app/DatabaseTarget.h"
-#include "app/Descrambler.h"
+#include "framework/session/DatabaseTarget.h"
+#include "framework/session/Descrambler.h"
 #include "framework/IniFile.h"
 #include "framework/Memory.h"
 #include "framework/data/DbError.h"

@@ -1,6 +1,6 @@
 #include "sales/AuditListing.h"
 #include "sales/LineListing.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/FocusColours.h"
 #include "framework/Lookup.h"
 #include "framework/LookupState.h"

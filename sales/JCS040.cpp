@@ -1,5 +1,5 @@
 #include "sales/JCS040.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/DateText.h"
 #include "framework/Helpers.h"
 #include "framework/Lookup.h"

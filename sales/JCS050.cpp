@@ -1,5 +1,5 @@
 #include "sales/JCS050.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/DateText.h"
 #include "framework/FocusColours.h"
 #include "framework/Helpers.h"

@@ -1,5 +1,5 @@
 #include "sales/PosSalesView.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"
 #include "framework/Helpers.h"

@@ -1,5 +1,5 @@
 #include "shell/ZZMain.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/ComPort.h"
 #include "framework/Guard.h"
 #include "framework/IniFile.h"

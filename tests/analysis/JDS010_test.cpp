@@ -1,5 +1,5 @@
 #include "analysis/JDS010.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Clock.h"
 #include "framework/Modal.h"
 #include "framework/grid/DataGrid.h"

@@ -1,5 +1,5 @@
 #include "analysis/JDS030.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Clock.h"
 #include "framework/StatusPanels.h"
 #include "framework/grid/DataGrid.h"

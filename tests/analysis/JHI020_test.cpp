@@ -1,6 +1,6 @@
 #include "analysis/JHI020.h"
 #include "analysis/JHI020_figures.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Clock.h"
 #include "framework/data/SqlQuery.h"
 #include "framework/grid/DataGrid.h"

@@ -2,7 +2,7 @@
 // A small world for the report launchers and the slip viewer: the user E001 sees the outlet types
 // 30, 40 and 50 of this module (type 20 only in another project); a loopback report server that
 // the program INI names as both report servers; today is 2024-06-30.
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Clock.h"
 #include "framework/Form.h"
 #include "framework/Modal.h"

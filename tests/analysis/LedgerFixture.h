@@ -3,7 +3,7 @@
 // this module (type 20 only in another project); the lift ticket office 5001 POS 01 also sells
 // for the gondola 5004 POS 01; the payment methods cash, card and gift certificate may be
 // changed, room charge may not. Today is 2026-12-05.
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Clock.h"
 #include "framework/Form.h"
 #include "framework/Guard.h"

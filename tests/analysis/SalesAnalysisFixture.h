@@ -5,7 +5,7 @@
 // department without a department row. The code names, two members and a week of calendar days
 // (2026-03-01 a Sunday) are there; sales and payment lines are added per test. Today is
 // 2026-03-02.
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Clock.h"
 #include "framework/Form.h"
 #include "framework/Modal.h"

@@ -1,5 +1,5 @@
-#include "app/Session.h"
-#include "app/ZZD000.h"
+#include "framework/session/Session.h"
+#include "framework/session/ZZD000.h"
 #include "framework/data/DbError.h"
 #include "framework/data/SqlQuery.h"
 #include "tests/app/Scrambler.h"

@@ -1,4 +1,4 @@
-#include "app/Descrambler.h"
+#include "framework/session/Descrambler.h"
 #include "tests/app/Scrambler.h"
 #include "tests/support/QtPrinters.h"
 #include <gtest/gtest.h>

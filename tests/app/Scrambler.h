@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Descrambler.h"
+#include "framework/session/Descrambler.h"
 #include "framework/Cp949.h"
 #include <QByteArray>
 #include <QString>

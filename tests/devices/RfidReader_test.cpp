@@ -1,4 +1,4 @@
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "devices/RfidMemoryCard.h"
 #include "devices/RfidReader.h"
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Clock.h"
 #include "framework/Modal.h"
 #include "framework/data/DbError.h"

@@ -1,4 +1,4 @@
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "facility/JMI010.h"
 #include "facility/JMI030.h"
 #include "facility/JMS020.h"

@@ -1,4 +1,4 @@
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "devices/CardClient.h"
 #include "devices/Ksnet.h"
 #include "facility/JHI010.h"

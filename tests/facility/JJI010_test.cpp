@@ -1,4 +1,4 @@
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "devices/RfidMemoryCard.h"
 #include "facility/JJH010.h"
 #include "facility/JJI010.h"

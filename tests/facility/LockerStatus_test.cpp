@@ -1,4 +1,4 @@
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "facility/JJI040.h"
 #include "facility/JJS060.h"
 #include "framework/ZZS020.h"

@@ -1,4 +1,4 @@
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/StatusPanels.h"
 #include "framework/ZZI080.h"
 #include "framework/data/Database.h"

@@ -1,5 +1,5 @@
 #include "tests/framework/BaseTestScreens.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/InputSave.h"
 #include "framework/data/SqlQuery.h"
 #include "framework/data/StoredProc.h"

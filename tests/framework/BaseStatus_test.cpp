@@ -1,5 +1,5 @@
 #include "tests/framework/BaseTestScreens.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/FocusColours.h"
 #include "framework/StatusPanels.h"
 #include <QFile>

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Guard.h"
 #include "framework/LookupState.h"
 #include "framework/Modal.h"

@@ -1,4 +1,4 @@
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "database/SchemaRunner.h"
 #include "framework/Clock.h"
 #include "framework/Guard.h"

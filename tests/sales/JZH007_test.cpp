@@ -1,4 +1,4 @@
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Form.h"
 #include "framework/grid/DataGrid.h"
 #include "sales/JZH007.h"

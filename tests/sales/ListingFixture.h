@@ -2,7 +2,7 @@
 // A small ledger for the line-listing tests: the user E001 sees the outlet types 10, 30 and 50
 // of this module (type 20 only in another project), five outlets of those types and one golf
 // outlet he may not see, the code names the listings show, and rows added per test.
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Clock.h"
 #include "framework/Modal.h"
 #include "framework/data/SqlQuery.h"

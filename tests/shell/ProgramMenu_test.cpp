@@ -1,4 +1,4 @@
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/ShellEvents.h"
 #include "shell/J0Main.h"
 #include "shell/Startup.h"

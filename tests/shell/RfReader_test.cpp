@@ -1,4 +1,4 @@
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/ComPort.h"
 #include "shell/J0Main.h"
 #include "tests/shell/ShellFixture.h"

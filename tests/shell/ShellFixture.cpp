@@ -1,5 +1,5 @@
 #include "tests/shell/ShellFixture.h"
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/ShellEvents.h"
 #include "shell/ZZMain.h"

@@ -1,4 +1,4 @@
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/ShellEvents.h"
 #include "shell/J0Main.h"

@@ -1,4 +1,4 @@
-#include "app/Session.h"
+#include "framework/session/Session.h"
 #include "framework/Cp949.h"
 #include "framework/Modal.h"
 #include "framework/ReportViewer.h"

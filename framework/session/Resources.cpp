@@ -1,4 +1,4 @@
-#include "app/Resources.h"
+#include "framework/session/Resources.h"
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE must be used outside any namespace.

@@ -1,4 +1,4 @@
-#include "facility/GateRules.h"
+#include "framework/GateRules.h"
 #include "framework/Cp949.h"
 #include "framework/HelpTypes.h"
 #include "framework/data/SqlQuery.h"

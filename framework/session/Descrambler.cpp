@@ -1,4 +1,4 @@
-#include "app/Descrambler.h"
+#include "framework/session/Descrambler.h"
 #include "framework/Cp949.h"
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "app/Session.h"
+#include "framework/session/Session.h"
 
 QString programDir;
 QString localIP;

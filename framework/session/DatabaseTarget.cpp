@@ -1,4 +1,4 @@
-#include "app/DatabaseTarget.h"
+#include "framework/session/DatabaseTarget.h"
 #include "framework/IniFile.h"
 #include "framework/data/DbError.h"
 #include <QDir>
