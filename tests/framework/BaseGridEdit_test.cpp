@@ -334,7 +334,8 @@ TEST(BaseGridEdit, EditFieldsMoveOnWithEnterOpenTheirLookUpWithF1AndShowTheWeekd
     QTest::keyClicks(screen->med_rate, u"-1a2.5b"_s);
     EXPECT_EQ(screen->med_rate->text(), u"-12.5"_s) << "letters are dropped";
     QApplication::clipboard()->setText(u"99"_s);
-    QTest::keyClick(screen->med_rate, Qt::Key_V, Qt::ControlModifier);
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));  // as a desktop sends it
+    QApplication::sendEvent(screen->med_rate, &paste);
     EXPECT_EQ(screen->med_rate->text(), u"-12.5"_s) << "and so is Ctrl+V";
 
     screen->med_sale_date->setFocus();
