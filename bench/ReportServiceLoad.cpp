@@ -8,10 +8,11 @@
 //    their request one byte every half second; the delay must stay under a second.
 // 2. A long report beside a one-page one: the one-page report asked for alone, then while the
 //    long one is drawn; the delay must stay under the long report's time / workers.
-// 3. Viewers: N clients (50) asking for one-page reports one after another without a pause,
+// 3. Memory: the process's resident size before, at the peak of and after a request for the
+//    whole ledger line by line (drawn, or refused by the row limit).
+// 4. Viewers: N clients (50) asking for one-page reports one after another without a pause,
 //    while two clients ask for whole-season reports the whole time, and one for the whole
 //    ledger (refused by the row limit): latencies p50/p90/p99/max of the one-page reports.
-// 4. Memory: the process's resident size before and after the long report.
 // The service runs in this process with the options given; clients are threads of it.
 #include "framework/Memory.h"
 #include "framework/session/DatabaseTarget.h"
@@ -62,11 +63,12 @@ double medianOf(const std::string& target, int n) {
     return bench::median(times);
 }
 
-long rssMb() {
+// The process's resident memory now ("VmRSS") or at its peak ("VmHWM"), in MB.
+long memoryMb(const char* which = "VmRSS:") {
     QFile status(u"/proc/self/status"_s);
     status.open(QIODevice::ReadOnly);
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong() / 1024;
+        if (line.startsWith(which)) return line.mid(int(qstrlen(which))).trimmed().split(' ').value(0).toLong() / 1024;
     return -1;
 }
 
@@ -141,7 +143,7 @@ int main(int argc, char** argv) {
 
     // A one-page report (one outlet, one day), a long one (one outlet's lines over a season),
     // the whole-season summaries, and the whole ledger line by line.
-    const std::string page = path(u"메뉴구분코드별영업장매출집계"_s, u"/rp [20270325] [20270325] [3101]"_s);
+    const std::string page = path(u"메뉴구분코드별영업장매출집계"_s, u"/rp [20270225] [20270225] [3101]"_s);
     const std::string longReport = path(u"3036"_s, u"/rp [20261101] [20270331] [3101]"_s);
     const std::vector<std::string> season = {path(u"3036_HAP"_s, u"/rp [20261101] [20270331] []"_s),
                                              path(u"MENU_UPJANG"_s, u"/rp [] [20261101] [20270331]"_s)};
@@ -158,9 +160,7 @@ int main(int argc, char** argv) {
     }
 
     // 2. A long report beside a one-page one.
-    const long before = rssMb();
     const auto [longAlone, longStatus] = ask(longReport);
-    const long peakAfter = rssMb();
     std::vector<double> beside;
     for (int round = 0; round < 3; ++round) {
         std::thread running([&] { ask(longReport); });
@@ -172,10 +172,14 @@ int main(int argc, char** argv) {
     std::printf("\n2. long report alone: %.0f ms (status %d); one-page report beside it: %.1f ms, delay %+.1f ms "
                 "(goal < %.0f ms = long / workers)\n",
                 longAlone, longStatus, besideMedian, besideMedian - alone, longAlone / service.workerCount());
-    std::printf("\n4. memory: %ld MB before the long report, %ld MB after it, %ld MB after three more beside others\n",
-                before, peakAfter, rssMb());
 
-    // 3. Viewers beside whole-season reports.
+    // 3. The whole ledger line by line: drawn when the row limit allows, else refused.
+    const long before = memoryMb();
+    const auto [ledgerMs, ledgerStatus] = ask(ledger);
+    std::printf("\n3. whole ledger: status %d in %.0f ms; memory %ld MB before, peak %ld MB, %ld MB after\n", ledgerStatus,
+                ledgerMs, before, memoryMb("VmHWM:"), memoryMb());
+
+    // 4. Viewers beside whole-season reports.
     std::atomic<bool> stop{false};
     std::mutex mutex;
     std::vector<double> pages;
@@ -203,11 +207,11 @@ int main(int argc, char** argv) {
     stop = true;
     for (std::thread& t : clients) t.join();
     const Percentiles p = percentiles(pages);
-    std::printf("\n3. %d viewers for %d s beside whole-season reports: %zu one-page reports (%.1f/s), %d failed; "
+    std::printf("\n4. %d viewers for %d s beside whole-season reports: %zu one-page reports (%.1f/s), %d failed; "
                 "p50 %.0f ms, p90 %.0f ms, p99 %.0f ms, max %.0f ms (goal p99 < 1000)\n",
                 viewers, seconds, pages.size(), double(pages.size()) / seconds, errors, p.p50, p.p90, p.p99, p.max);
     for (const auto& [ms, status] : heavy) std::printf("   whole-season request: %.0f ms, status %d\n", ms, status);
-    std::printf("   memory after the run: %ld MB\n", rssMb());
+    std::printf("   memory after the run: %ld MB\n", memoryMb());
     service.stop();
     return 0;
 }
