@@ -2,17 +2,15 @@
 // exit status of each, and a start with the access options.
 #include "database/SchemaRunner.h"
 #include "reports/ReportService.h"
+#include "tests/reports/TakenPort.h"
 #include "tests/support/TestDb.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -50,7 +48,9 @@ QString programDatabase(const QTemporaryDir& dir) {
     Database db;
     db.setSettings(settings);
     db.open();
+    db.startTransaction();  // the file is written once, not once per table
     SchemaRunner::createSchema(db);
+    db.commit();
     return settings.database;
 }
 
@@ -101,21 +101,12 @@ TEST(ReportServerProgram, RefusesADatabaseWithoutTheProgramsTables) {
 TEST(ReportServerProgram, RefusesAPortInUse) {
     QTemporaryDir dir;
     const QString database = programDatabase(dir);
-    const int taken = ::socket(AF_INET, SOCK_STREAM, 0);
-    int yes = 1;
-    ::setsockopt(taken, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof yes);
-    ::setsockopt(taken, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in at{};
-    at.sin_family = AF_INET;
-    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(taken, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
-    ASSERT_EQ(::listen(taken, 4), 0);
-    socklen_t length = sizeof at;
-    ::getsockname(taken, reinterpret_cast<sockaddr*>(&at), &length);
-    const QString port = QString::number(ntohs(at.sin_port));
+    std::optional<TakenPort> taken(std::in_place);
+    ASSERT_GT(taken->port(), 0);
+    const QString port = QString::number(taken->port());
 
     const ServiceRun run = runService({database, u"--port"_s, port}, dir.path());
-    ::close(taken);
+    taken.reset();
     EXPECT_EQ(run.status, 3) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(u"127.0.0.1:%1 에서 기다릴 수 없습니다"_s.arg(port))) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
@@ -133,19 +124,7 @@ TEST(ReportServerProgram, ServesWithTheTokenOfItsFileAndLogsToItsFile) {
         token.write("c0ffee0123456789abcdef\n");
         token.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
-    // A free port: taken by the system, then let go.
-    int port = 0;
-    {
-        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in at{};
-        at.sin_family = AF_INET;
-        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(probe, reinterpret_cast<sockaddr*>(&at), sizeof at);
-        socklen_t length = sizeof at;
-        ::getsockname(probe, reinterpret_cast<sockaddr*>(&at), &length);
-        port = ntohs(at.sin_port);
-        ::close(probe);
-    }
+    const int port = TakenPort().port();  // free again
     QProcess service;
     service.start(QStringLiteral(KAVO_REPORT_SERVER), {database, u"--port"_s, QString::number(port), u"--token-file"_s,
                                                        tokenFile, u"--log"_s, logFile, u"--workers"_s, u"2"_s});

@@ -3,6 +3,7 @@
 #include "reports/ReportCatalog.h"
 #include "reports/ReportPdf.h"
 #include "tests/reports/ReportServer.h"
+#include "tests/reports/TakenPort.h"
 #include <QElapsedTimer>
 #include <QNetworkInterface>
 #include <arpa/inet.h>
@@ -192,22 +193,11 @@ TEST_P(ServiceFrontHttp, SlowSendersDoNotHoldTheWorkers) {
 
 // A second service cannot take a port a service listens on, even one that lets its port be shared.
 TEST_P(ServiceFrontHttp, NeverSharesItsPort) {
-    const int shared = ::socket(AF_INET, SOCK_STREAM, 0);
-    int yes = 1;
-    ::setsockopt(shared, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof yes);
-    ::setsockopt(shared, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in at{};
-    at.sin_family = AF_INET;
-    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(shared, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
-    ASSERT_EQ(::listen(shared, 4), 0);
-    socklen_t length = sizeof at;
-    ::getsockname(shared, reinterpret_cast<sockaddr*>(&at), &length);
-
+    const TakenPort taken;
+    ASSERT_GT(taken.port(), 0);
     ReportService second(m_own->settings());
-    EXPECT_EQ(second.bind(u"127.0.0.1"_s, ntohs(at.sin_port)), -1);
+    EXPECT_EQ(second.bind(u"127.0.0.1"_s, taken.port()), -1);
     EXPECT_EQ(second.bind(u"127.0.0.1"_s, m_port), -1);
-    ::close(shared);
 }
 
 // Without the token 403, whatever the client; this computer with the token is served; another
