@@ -2,7 +2,7 @@
 // or one of --lines N):
 //
 //     bench_ReportServiceLoad <file.db | postgresql://user@host:port/db> [--workers N]
-//                             [--max-rows N] [--viewers N] [--seconds S]
+//                             [--max-rows N] [--viewers N] [--seconds S] [--think MS]
 //
 // 1. Slow senders: a one-page report asked for alone, then while 8, 16 and 64 clients each send
 //    their request one byte every half second; the delay must stay under a second.
@@ -10,8 +10,8 @@
 //    long one is drawn; the delay must stay under the long report's time / workers.
 // 3. Memory: the process's resident size before, at the peak of and after a request for the
 //    whole ledger line by line (drawn, or refused by the row limit).
-// 4. Viewers: N clients (50) asking for one-page reports one after another without a pause,
-//    while two clients ask for whole-season reports the whole time, and one for the whole
+// 4. Viewers: N clients (50) asking for one-page reports one after another, without a pause or
+//    with --think milliseconds between a report and the next (a clerk reading it), while two clients ask for whole-season reports the whole time, and one for the whole
 //    ledger (refused by the row limit): latencies p50/p90/p99/max of the one-page reports.
 // The service runs in this process with the options given; clients are threads of it.
 #include "framework/Memory.h"
@@ -26,6 +26,7 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <httplib.h>
 #include <mutex>
@@ -125,12 +126,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     ReportServiceOptions options;
-    int viewers = 50, seconds = 20;
+    int viewers = 50, seconds = 20, think = 0;
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == u"--workers") options.workers = args[i + 1].toInt();
         if (args[i] == u"--max-rows") options.maxRows = args[i + 1].toInt();
         if (args[i] == u"--viewers") viewers = args[i + 1].toInt();
         if (args[i] == u"--seconds") seconds = args[i + 1].toInt();
+        if (args[i] == u"--think") think = args[i + 1].toInt();
     }
     ConnectionSettings settings = databaseTarget(args[0], QDir::currentPath() + u'/');
     if (settings.user.isEmpty()) settings.user = u"KVUSER"_s;
@@ -140,6 +142,7 @@ int main(int argc, char** argv) {
     service.listenInBackground();
     std::printf("workers %d, row limit %d, %u processors\n", service.workerCount(), options.maxRows,
                 std::thread::hardware_concurrency());
+    std::clock_t cpuStart = std::clock();
 
     // A one-page report (one outlet, one day), a long one (one outlet's lines over a season),
     // the whole-season summaries, and the whole ledger line by line.
@@ -190,9 +193,11 @@ int main(int argc, char** argv) {
         clients.emplace_back([&] {
             while (!stop) {
                 const auto [ms, status] = ask(page);
-                std::lock_guard lock(mutex);
+                std::unique_lock lock(mutex);
                 if (status == 200) pages.push_back(ms);
                 else ++errors;
+                lock.unlock();
+                for (int t = 0; t < think / 10 && !stop; ++t) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
         });
     for (int h = 0; h < 3; ++h)
@@ -207,11 +212,12 @@ int main(int argc, char** argv) {
     stop = true;
     for (std::thread& t : clients) t.join();
     const Percentiles p = percentiles(pages);
-    std::printf("\n4. %d viewers for %d s beside whole-season reports: %zu one-page reports (%.1f/s), %d failed; "
-                "p50 %.0f ms, p90 %.0f ms, p99 %.0f ms, max %.0f ms (goal p99 < 1000)\n",
-                viewers, seconds, pages.size(), double(pages.size()) / seconds, errors, p.p50, p.p90, p.p99, p.max);
+    std::printf("\n4. %d viewers (%d ms between reports) for %d s beside whole-season reports: %zu one-page reports "
+                "(%.1f/s), %d failed; p50 %.0f ms, p90 %.0f ms, p99 %.0f ms, max %.0f ms (goal p99 < 1000)\n",
+                viewers, think, seconds, pages.size(), double(pages.size()) / seconds, errors, p.p50, p.p90, p.p99, p.max);
     for (const auto& [ms, status] : heavy) std::printf("   whole-season request: %.0f ms, status %d\n", ms, status);
-    std::printf("   memory after the run: %ld MB\n", memoryMb());
+    std::printf("   memory after the run: %ld MB; processor time of the whole run %.0f s\n", memoryMb(),
+                double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
     service.stop();
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <httplib.h>
 #include <list>
 #include <mutex>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <thread>
 
@@ -82,7 +83,11 @@ public:
     void enqueue(std::function<void()> fn) override {
         std::lock_guard lock(m_mutex);
         m_jobs.push_back(std::move(fn));
-        if (m_jobs.size() > m_idle && m_threads.size() < m_limit) m_threads.emplace_back([this] { run(); });
+        if (m_jobs.size() > m_idle && m_threads.size() < m_limit)
+            m_threads.emplace_back([this] {
+                pthread_setname_np(pthread_self(), "report-conn");
+                run();
+            });
         m_wake.notify_one();
     }
 
@@ -125,7 +130,11 @@ private:
 class Workers {
 public:
     explicit Workers(int count) {
-        for (int i = 0; i < count; ++i) m_threads.emplace_back([this] { run(); });
+        for (int i = 0; i < count; ++i)
+            m_threads.emplace_back([this] {
+                pthread_setname_np(pthread_self(), "report-worker");  // as top -H and ps -L name it
+                run();
+            });
     }
     ~Workers() {
         {
