@@ -3,11 +3,9 @@
 #include "framework/NumberFormat.h"
 #include "framework/data/RecordSet.h"
 #include "framework/print/ZZP010.h"
-#include <QFile>
-#include <QPrinter>
-#include <QTemporaryDir>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <cmath>
-#include <mutex>
 #include <stdexcept>
 
 namespace Reports {
@@ -27,9 +25,6 @@ double numberOf(const QVariant& value) {
 QString amountText(double value) {
     return NumberFormat::format(std::round(value), QStringLiteral("#,##0"));
 }
-
-// One print run at a time: the PDF engine and the font caches are not shared between threads.
-std::mutex g_printMutex;
 
 }  // namespace
 
@@ -77,7 +72,7 @@ QByteArray renderPdf(const Definition& report, const QStringList& values, const 
     for (const Column& c : report.columns) relative += c.width;
     const bool landscape = relative > kPortraitWidth;
 
-    std::lock_guard lock(g_printMutex);
+    // Everything below is this call's own, so that reports are drawn on several threads at once.
     std::unique_ptr<TfrmZZP010> layout = landscape ? std::make_unique<TfrmZZP020>(QStringLiteral("frmREPORT"))
                                                    : std::make_unique<TfrmZZP010>(QStringLiteral("frmREPORT"));
     PrintReport* pr = layout->qrpReport;
@@ -129,21 +124,17 @@ QByteArray renderPdf(const Definition& report, const QStringList& values, const 
 
     layout->qrlPageTotal->setCaption(QString::number(pr->prepare()));
 
-    QTemporaryDir dir;
-    if (!dir.isValid()) throw std::runtime_error("임시 폴더를 만들 수 없습니다.");
-    const QString file = dir.filePath(QStringLiteral("report.pdf"));
+    QByteArray pdf;
     {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        printer.setDocName(report.name);
-        printer.setCreator(QStringLiteral("kavo_report_server"));
-        pr->setupPrinter(printer);
-        if (!pr->render(&printer)) throw std::runtime_error("리포트를 그리지 못했습니다.");
+        QBuffer out(&pdf);
+        out.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&out);
+        writer.setTitle(report.name);
+        writer.setCreator(QStringLiteral("kavo_report_server"));
+        writer.setResolution(1200);
+        if (!pr->render(&writer)) throw std::runtime_error("리포트를 그리지 못했습니다.");
     }
-    QFile pdf(file);
-    if (!pdf.open(QIODevice::ReadOnly)) throw std::runtime_error("리포트 파일을 읽지 못했습니다.");
-    return pdf.readAll();
+    return pdf;
 }
 
 }  // namespace Reports
