@@ -16,19 +16,26 @@ using CK = ColumnKind;
 
 const QString kPeriod = QStringLiteral("A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE");
 const QString kOutletOpt = QStringLiteral("(:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)");
-// The menu of a sale line (alias A): the highest name and adult/child code over the outlet's
-// rows of the menu code.
-const QString kMenuName = QStringLiteral(
-    "COALESCE((SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE), "
-    "A.MENU_CODE)");
-const QString kDaeso = QStringLiteral(
-    "COALESCE((SELECT MAX(M.DAESO_CODE) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE), "
-    "'')");
-// The menu class of a sale line's own menu row (outlet, code and the five price dimensions).
-const QString kMenuClass = QStringLiteral(
-    "COALESCE((SELECT MAX(M.MENU_GUBUN_CODE) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE "
-    "AND M.MENU_CODE = A.MENU_CODE AND M.MENU_ITEM1 = A.MENU_ITEM1 AND M.MENU_ITEM2 = A.MENU_ITEM2 "
-    "AND M.MENU_ITEM3 = A.MENU_ITEM3 AND M.MENU_ITEM4 = A.MENU_ITEM4 AND M.MENU_ITEM5 = A.MENU_ITEM5), '')");
+// The menu of a sale line or of a group of lines (the alias's UPJANG_CODE and MENU_CODE): the
+// highest name and adult/child code over the outlet's rows of the menu code.
+QString menuName(const QString& alias) {
+    return QStringLiteral("COALESCE((SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = %1.UPJANG_CODE "
+                          "AND M.MENU_CODE = %1.MENU_CODE), %1.MENU_CODE)")
+        .arg(alias);
+}
+QString menuDaeso(const QString& alias) {
+    return QStringLiteral("COALESCE((SELECT MAX(M.DAESO_CODE) FROM JB010MS M WHERE M.UPJANG_CODE = %1.UPJANG_CODE "
+                          "AND M.MENU_CODE = %1.MENU_CODE), '')")
+        .arg(alias);
+}
+// The menu class of the own menu row of a line or group (outlet, code and the five price
+// dimensions).
+QString menuClass(const QString& alias) {
+    return QStringLiteral("COALESCE((SELECT MAX(M.MENU_GUBUN_CODE) FROM JB010MS M WHERE M.UPJANG_CODE = %1.UPJANG_CODE "
+                          "AND M.MENU_CODE = %1.MENU_CODE AND M.MENU_ITEM1 = %1.MENU_ITEM1 AND M.MENU_ITEM2 = %1.MENU_ITEM2 "
+                          "AND M.MENU_ITEM3 = %1.MENU_ITEM3 AND M.MENU_ITEM4 = %1.MENU_ITEM4 AND M.MENU_ITEM5 = %1.MENU_ITEM5), '')")
+        .arg(alias);
+}
 // What a line would have fetched at its unit price; a line without a unit price counts at what it
 // fetched, so that it stays in every sum it belongs to and shows no discount.
 const QString kGross = QStringLiteral("COALESCE(A.UNIT_AMT * A.SALE_QTY, A.SALE_AMT)");
@@ -38,12 +45,13 @@ QString customerClass(const QString& groupName) {
                           "ELSE '일반' END")
         .arg(groupName);
 }
-const QString kHour = QStringLiteral("SUBSTR(CAST(A.U_DATE AS VARCHAR(30)), 12, 2)");
-// The spa complex: outlet 5073 and the outlets its multi-outlet POS 11 books for.
-const QString kComplex = QStringLiteral(
-    "(A.UPJANG_CODE = '5073' OR A.UPJANG_CODE IN (SELECT P.MULTI_UPJANG_CODE FROM JA020MS P "
-    "WHERE P.UPJANG_CODE = '5073' AND P.POS_NO = '11'))");
-const QString kSauna = QStringLiteral("(A.UPJANG_CODE = '4053' OR %1)").arg(kComplex);
+// The spa complex: outlet 5073 and the outlets its multi-outlet POS 11 books for; a list of
+// outlets, so that only their lines are read.
+const QString kComplexOutlets =
+    QStringLiteral("SELECT '5073' UNION SELECT P.MULTI_UPJANG_CODE FROM JA020MS P WHERE P.UPJANG_CODE = '5073' AND P.POS_NO = '11'");
+const QString kComplex = QStringLiteral("A.UPJANG_CODE IN (%1)").arg(kComplexOutlets);
+// The sauna (4053) and the complex.
+const QString kSauna = QStringLiteral("A.UPJANG_CODE IN (SELECT '4053' UNION %1)").arg(kComplexOutlets);
 // The given outlet, or the whole complex when none is given.
 const QString kOutletOrComplex =
     QStringLiteral("(:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE) AND (:UPJANG_CODE IS NOT NULL OR %1)").arg(kComplex);
@@ -66,6 +74,39 @@ QString sumIf(const QString& condition, const QString& name) {
                           "SUM(CASE WHEN %1 THEN L.SALE_AMT ELSE 0 END) AS %2_AMT")
         .arg(condition, name);
 }
+
+// A column of the ledger groups: an expression over the lines (A) and its name.
+struct Key {
+    QString expression;
+    QString name;
+};
+QList<Key> summed(const QStringList& columns) {
+    QList<Key> out;
+    for (const QString& c : columns) out.append({QStringLiteral("A.") + c, c});
+    return out;
+}
+const QList<Key> kQtyAmt = summed({QStringLiteral("SALE_QTY"), QStringLiteral("SALE_AMT")});
+
+// The lines of `from` that meet `where`, summed per outlet and menu code (and the five price
+// dimensions when the menu class is wanted) and per the further keys: a derived table G whose
+// groups the reports then name, so that the menu and code tables are read once per group and not
+// once per line.
+QString menuGroups(const QString& where, const QList<Key>& keys, const QList<Key>& sums, bool withItems = false,
+                   const QString& from = QStringLiteral("IA010MS A")) {
+    QStringList columns{QStringLiteral("A.UPJANG_CODE"), QStringLiteral("A.MENU_CODE")};
+    if (withItems)
+        for (int i = 1; i <= 5; ++i) columns << QStringLiteral("A.MENU_ITEM%1").arg(i);
+    QStringList groupBy = columns;
+    for (const Key& k : keys) {
+        columns << k.expression + QStringLiteral(" AS ") + k.name;
+        groupBy << k.expression;
+    }
+    for (const Key& k : sums) columns << QStringLiteral("SUM(%1) AS %2").arg(k.expression, k.name);
+    return QStringLiteral("(SELECT %1 FROM %2 WHERE %3 GROUP BY %4) G")
+        .arg(columns.join(QStringLiteral(", ")), from, where, groupBy.join(QStringLiteral(", ")));
+}
+const Key kSaleDate{QStringLiteral("A.SALE_DATE"), QStringLiteral("SALE_DATE")};
+const Key kSaleHour{QStringLiteral("SUBSTR(CAST(A.U_DATE AS VARCHAR(30)), 12, 2)"), QStringLiteral("SALE_HOUR")};
 
 // ---- parameters and columns
 
@@ -104,10 +145,14 @@ QString salesByMenuClass(const QString& lineFilter) {
     return QStringLiteral(
                "SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, L.GUBUN_CODE, %2 AS GUBUN_NAME, SUM(L.SALE_QTY) AS SALE_QTY, "
                "SUM(L.SALE_AMT) AS SALE_AMT, SUM(L.NET_AMT) AS NET_AMT, SUM(L.VAT_AMT) AS VAT_AMT, SUM(L.TIP_AMT) AS TIP_AMT "
-               "FROM (SELECT A.UPJANG_CODE, A.SALE_QTY, A.SALE_AMT, A.NET_AMT, A.VAT_AMT, A.TIP_AMT, %3 AS GUBUN_CODE "
-               "FROM IA010MS A WHERE %4 AND %5%6) L GROUP BY L.UPJANG_CODE, L.GUBUN_CODE ORDER BY L.UPJANG_CODE, L.GUBUN_CODE")
+               "FROM (SELECT G.UPJANG_CODE, %3 AS GUBUN_CODE, G.SALE_QTY, G.SALE_AMT, G.NET_AMT, G.VAT_AMT, G.TIP_AMT FROM %4) L "
+               "GROUP BY L.UPJANG_CODE, L.GUBUN_CODE ORDER BY L.UPJANG_CODE, L.GUBUN_CODE")
         .arg(outletName(QStringLiteral("L.UPJANG_CODE")), codeName(QStringLiteral("J0001"), QStringLiteral("L.GUBUN_CODE")),
-             kMenuClass, kPeriod, kOutletOpt, lineFilter);
+             menuClass(QStringLiteral("G")),
+             menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOpt + lineFilter, {},
+                        summed({QStringLiteral("SALE_QTY"), QStringLiteral("SALE_AMT"), QStringLiteral("NET_AMT"),
+                                QStringLiteral("VAT_AMT"), QStringLiteral("TIP_AMT")}),
+                        true));
 }
 const QList<Column> kMenuClassCols = outletCols() + QList<Column>{
     txt("GUBUN_CODE", "메뉴구분", 12), txt("GUBUN_NAME", "메뉴구분명", 24), amt("SALE_QTY", "수량", 14),
@@ -116,17 +161,25 @@ const QList<Column> kMenuClassCols = outletCols() + QList<Column>{
 // Discount sales: the lines whose member number is a "9" number of the register with the given
 // mark (discount classes 'DC', card companies 'CARD'), its class in MEMORIAL_DAY; gross is unit
 // price times quantity, the discount what the sale fell short of it. keys are the grouping
-// columns of the derived table L (SALE_DATE, UPJANG_CODE, MENU_NAME, DC_CLASS).
+// columns of the derived table L (SALE_DATE, UPJANG_CODE, MENU_NAME, DC_CLASS). The register's
+// numbers are read first (CROSS JOIN keeps that order on SQLite), so that only their lines of the
+// period are read, through the member index.
 QString discountSales(const QString& mark, const QString& classParam, const QString& lineFilter, const QString& keys,
                       const QString& keyColumns) {
     return QStringLiteral(
                "SELECT %1, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.GROSS_AMT) AS GROSS_AMT, "
                "SUM(L.GROSS_AMT) - SUM(L.SALE_AMT) AS DC_AMT, SUM(L.SALE_AMT) AS SALE_AMT "
-               "FROM (SELECT A.SALE_DATE, A.UPJANG_CODE, %2 AS MENU_NAME, B.MEMORIAL_DAY AS DC_CLASS, A.SALE_QTY, "
-               "%8 AS GROSS_AMT, A.SALE_AMT FROM IA010MS A JOIN BA040MS B ON B.MEMBER_NO = A.MEMBER_NO "
-               "WHERE %3 AND B.MEMBER_NO LIKE '9%' AND %4 AND (:%5 IS NULL OR B.MEMORIAL_DAY = :%5)%6) L "
-               "GROUP BY %7 ORDER BY %7")
-        .arg(keyColumns, kMenuName, kPeriod, mark, classParam, lineFilter, keys, kGross);
+               "FROM (SELECT G.SALE_DATE, G.UPJANG_CODE, %2 AS MENU_NAME, G.DC_CLASS, G.SALE_QTY, G.GROSS_AMT, G.SALE_AMT "
+               "FROM %3) L GROUP BY %4 ORDER BY %4")
+        .arg(keyColumns, menuName(QStringLiteral("G")),
+             menuGroups(QStringLiteral("A.MEMBER_NO = B.MEMBER_NO AND %1 AND B.MEMBER_NO LIKE '9%' AND %2 AND (:%3 IS NULL OR "
+                                       "B.MEMORIAL_DAY = :%3)%4")
+                            .arg(kPeriod, mark, classParam, lineFilter),
+                        {kSaleDate, {QStringLiteral("B.MEMORIAL_DAY"), QStringLiteral("DC_CLASS")}},
+                        {{QStringLiteral("A.SALE_QTY"), QStringLiteral("SALE_QTY")}, {kGross, QStringLiteral("GROSS_AMT")},
+                         {QStringLiteral("A.SALE_AMT"), QStringLiteral("SALE_AMT")}},
+                        false, QStringLiteral("BA040MS B CROSS JOIN IA010MS A")),
+             keys);
 }
 const QList<Column> kDiscountAmounts = {amt("SALE_QTY", "수량", 14), amt("GROSS_AMT", "정상금액"), amt("DC_AMT", "할인금액"),
                                         amt("SALE_AMT", "매출금액")};
@@ -257,13 +310,15 @@ QList<Param> manageMaster() {
 // than "Z"), the "Z" lines apart as others, and all of them.
 QString hourlySql() {
     return QStringLiteral(
-               "SELECT L.SALE_HOUR, %1, %2, %3, %5, %4 FROM (SELECT %6 AS SALE_HOUR, %7 AS CLASS_NAME, %8 AS DAESO, "
-               "A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %9 AND %10) L GROUP BY L.SALE_HOUR ORDER BY L.SALE_HOUR")
+               "SELECT L.SALE_HOUR, %1, %2, %3, %5, %4 FROM (SELECT G.SALE_HOUR, G.CLASS_NAME, %6 AS DAESO, G.SALE_QTY, "
+               "G.SALE_AMT FROM %7) L GROUP BY L.SALE_HOUR ORDER BY L.SALE_HOUR")
         .arg(sumIf(QStringLiteral("L.DAESO <> 'Z' AND L.CLASS_NAME = '회원'"), QStringLiteral("MEMBER")),
              sumIf(QStringLiteral("L.DAESO <> 'Z' AND L.CLASS_NAME = '단체'"), QStringLiteral("GROUP")),
              sumIf(QStringLiteral("L.DAESO <> 'Z' AND L.CLASS_NAME = '일반'"), QStringLiteral("GENERAL")),
              sumIf(QStringLiteral("1 = 1"), QStringLiteral("TOTAL")), sumIf(QStringLiteral("L.DAESO = 'Z'"), QStringLiteral("ETC")),
-             kHour, customerClass(QStringLiteral("단체")), kDaeso, kPeriod, kOutletOrComplex);
+             menuDaeso(QStringLiteral("G")),
+             menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOrComplex,
+                        {kSaleHour, {customerClass(QStringLiteral("단체")), QStringLiteral("CLASS_NAME")}}, kQtyAmt));
 }
 
 const QList<Column> kClassAmounts = {amt("MEMBER_QTY", "회원수량", 14),  amt("MEMBER_AMT", "회원매출"),
@@ -363,30 +418,31 @@ QList<Definition> buildCatalog() {
     // Sauna sales (outlet 4053 and the spa complex) per outlet and menu, adult or child.
     add("사우나매출집계", {from(), to()},
         QStringLiteral("SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, L.MENU_NAME, %2 AS DAESO_NAME, SUM(L.SALE_QTY) AS SALE_QTY, "
-                       "SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT A.UPJANG_CODE, %3 AS MENU_NAME, %4 AS DAESO, A.SALE_QTY, "
-                       "A.SALE_AMT FROM IA010MS A WHERE %5 AND %6) L GROUP BY L.UPJANG_CODE, L.MENU_NAME, L.DAESO "
+                       "SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT G.UPJANG_CODE, %3 AS MENU_NAME, %4 AS DAESO, G.SALE_QTY, "
+                       "G.SALE_AMT FROM %5) L GROUP BY L.UPJANG_CODE, L.MENU_NAME, L.DAESO "
                        "ORDER BY L.UPJANG_CODE, L.MENU_NAME, L.DAESO")
-            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), daesoName(QStringLiteral("L.DAESO")), kMenuName, kDaeso, kPeriod,
-                 kSauna),
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), daesoName(QStringLiteral("L.DAESO")), menuName(QStringLiteral("G")),
+                 menuDaeso(QStringLiteral("G")), menuGroups(kPeriod + QStringLiteral(" AND ") + kSauna, {}, kQtyAmt)),
         outletCols() + QList<Column>{txt("MENU_NAME", "메뉴명", 40), txt("DAESO_NAME", "대소", 10),
                                      amt("SALE_QTY", "수량", 14), amt("SALE_AMT", "매출금액")});
     // Sauna sales per hour of the sale time: adults, children, others ("Z" and menus without a
     // row) and all.
     add("사우나시간별매출집계", {from(), to()},
-        QStringLiteral("SELECT L.SALE_HOUR, %1, %2, %3, %4 FROM (SELECT %5 AS SALE_HOUR, %6 AS DAESO, A.SALE_QTY, A.SALE_AMT "
-                       "FROM IA010MS A WHERE %7 AND %8) L GROUP BY L.SALE_HOUR ORDER BY L.SALE_HOUR")
+        QStringLiteral("SELECT L.SALE_HOUR, %1, %2, %3, %4 FROM (SELECT G.SALE_HOUR, %5 AS DAESO, G.SALE_QTY, G.SALE_AMT "
+                       "FROM %6) L GROUP BY L.SALE_HOUR ORDER BY L.SALE_HOUR")
             .arg(sumIf(QStringLiteral("L.DAESO = '1'"), QStringLiteral("ADULT")),
                  sumIf(QStringLiteral("L.DAESO = '2'"), QStringLiteral("CHILD")),
                  sumIf(QStringLiteral("L.DAESO NOT IN ('1', '2')"), QStringLiteral("ETC")),
-                 sumIf(QStringLiteral("1 = 1"), QStringLiteral("TOTAL")), kHour, kDaeso, kPeriod, kSauna),
+                 sumIf(QStringLiteral("1 = 1"), QStringLiteral("TOTAL")), menuDaeso(QStringLiteral("G")),
+                 menuGroups(kPeriod + QStringLiteral(" AND ") + kSauna, {kSaleHour}, kQtyAmt)),
         QList<Column>{txt("SALE_HOUR", "시간", 10)} + kAdultChild + kEtcAmounts + kTotalAmounts);
     // Menu sales of an outlet: quantity, discount and sale per menu code.
     add("MENU_UPJANG", {outlet(), from(), to()},
-        QStringLiteral("SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, L.MENU_CODE, MAX(L.MENU_NAME) AS MENU_NAME, "
-                       "SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.DC_AMT) AS DC_AMT, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT "
-                       "A.UPJANG_CODE, A.MENU_CODE, %2 AS MENU_NAME, A.SALE_QTY, A.DC_AMT, A.SALE_AMT FROM IA010MS A "
-                       "WHERE %3 AND %4) L GROUP BY L.UPJANG_CODE, L.MENU_CODE ORDER BY L.UPJANG_CODE, L.MENU_CODE")
-            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), kMenuName, kPeriod, kOutletOpt),
+        QStringLiteral("SELECT G.UPJANG_CODE, %1 AS UPJANG_NAME, G.MENU_CODE, %2 AS MENU_NAME, G.SALE_QTY, G.DC_AMT, "
+                       "G.SALE_AMT FROM %3 ORDER BY G.UPJANG_CODE, G.MENU_CODE")
+            .arg(outletName(QStringLiteral("G.UPJANG_CODE")), menuName(QStringLiteral("G")),
+                 menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOpt, {},
+                            summed({QStringLiteral("SALE_QTY"), QStringLiteral("DC_AMT"), QStringLiteral("SALE_AMT")}))),
         outletCols() + QList<Column>{txt("MENU_CODE", "메뉴코드", 16), txt("MENU_NAME", "메뉴명", 40), amt("SALE_QTY", "수량", 14),
                                      amt("DC_AMT", "할인금액"), amt("SALE_AMT", "매출금액")});
     // Card-discount lines of the outlet (member 9100008055) per bill line, with the card
@@ -459,13 +515,17 @@ QList<Definition> buildCatalog() {
     add("동계시즌영업장별매출집계",
         {from(), to(), choice("UPJANG_TYPE", "업장구분", {{}, u"10"_s, u"30"_s, u"50"_s}), outlet(),
          choice("DAESO_CODE", "대소구분", {{}, u"1"_s, u"2"_s}, {{}, u"대인"_s, u"소인"_s})},
-        QStringLiteral("SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, %2, %3, %8, %4 FROM (SELECT A.UPJANG_CODE, %5 AS DAESO, "
-                       "A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %6 AND %7 AND (:UPJANG_TYPE IS NULL OR A.UPJANG_CODE IN "
-                       "(SELECT T.UPJANG_CODE FROM JA010MS T WHERE T.UPJANG_TYPE = :UPJANG_TYPE))) L "
+        QStringLiteral("SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, %2, %3, %7, %4 FROM (SELECT G.UPJANG_CODE, %5 AS DAESO, "
+                       "G.SALE_QTY, G.SALE_AMT FROM %6) L "
                        "WHERE (:DAESO_CODE IS NULL OR L.DAESO = :DAESO_CODE) GROUP BY L.UPJANG_CODE ORDER BY L.UPJANG_CODE")
             .arg(outletName(QStringLiteral("L.UPJANG_CODE")), sumIf(QStringLiteral("L.DAESO = '1'"), QStringLiteral("ADULT")),
                  sumIf(QStringLiteral("L.DAESO = '2'"), QStringLiteral("CHILD")), sumIf(QStringLiteral("1 = 1"), QStringLiteral("TOTAL")),
-                 kDaeso, kPeriod, kOutletOpt, sumIf(QStringLiteral("L.DAESO NOT IN ('1', '2')"), QStringLiteral("ETC"))),
+                 menuDaeso(QStringLiteral("G")),
+                 menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOpt +
+                                QStringLiteral(" AND (:UPJANG_TYPE IS NULL OR A.UPJANG_CODE IN (SELECT T.UPJANG_CODE FROM JA010MS T "
+                                               "WHERE T.UPJANG_TYPE = :UPJANG_TYPE))"),
+                            {}, kQtyAmt),
+                 sumIf(QStringLiteral("L.DAESO NOT IN ('1', '2')"), QStringLiteral("ETC"))),
         outletCols() + kAdultChild + kEtcAmounts + kTotalAmounts);
     // Banquet sales (accepted numbers "41…") per event and outlet, narrowed to one event number.
     add("연회영업장별매출집계조회", {from(), to(), text("EVENT_NO", "단체연회번호")},
@@ -533,10 +593,14 @@ QList<Definition> buildCatalog() {
     add("일일스키할인", {from(), to()},
         QStringLiteral("SELECT L.SALE_DATE, %1 AS UPJANG_NAME, L.MENU_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.GROSS_AMT) AS "
                        "GROSS_AMT, SUM(L.GROSS_AMT) - SUM(L.SALE_AMT) AS DC_AMT, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT "
-                       "A.SALE_DATE, A.UPJANG_CODE, %2 AS MENU_NAME, A.SALE_QTY, %5 AS GROSS_AMT, A.SALE_AMT "
-                       "FROM IA010MS A WHERE %3 AND %4 AND A.UNIT_AMT * A.SALE_QTY <> A.SALE_AMT) L "
+                       "G.SALE_DATE, G.UPJANG_CODE, %2 AS MENU_NAME, G.SALE_QTY, G.GROSS_AMT, G.SALE_AMT FROM %3) L "
                        "GROUP BY L.SALE_DATE, L.UPJANG_CODE, L.MENU_NAME ORDER BY L.SALE_DATE, L.UPJANG_CODE, L.MENU_NAME")
-            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), kMenuName, kPeriod, outletsOfType(QStringLiteral("5")), kGross),
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), menuName(QStringLiteral("G")),
+                 menuGroups(QStringLiteral("%1 AND %2 AND A.UNIT_AMT * A.SALE_QTY <> A.SALE_AMT")
+                                .arg(kPeriod, outletsOfType(QStringLiteral("5"))),
+                            {kSaleDate},
+                            {{QStringLiteral("A.SALE_QTY"), QStringLiteral("SALE_QTY")}, {kGross, QStringLiteral("GROSS_AMT")},
+                             {QStringLiteral("A.SALE_AMT"), QStringLiteral("SALE_AMT")}})),
         QList<Column>{date("SALE_DATE"), txt("UPJANG_NAME", "영업장명", 26), txt("MENU_NAME", "메뉴명", 40)} + kDiscountAmounts);
     // Sales of preferential classes (the line's guest type, names of Z0006) per class and outlet.
     add("우대할인별매출", {from(), to(), text("GUEST_TYPE", "우대구분")},
@@ -599,7 +663,7 @@ QList<Definition> buildCatalog() {
                        "A.ACCEPT_MEMBER_NO) AS COUPON_NAME, %1 AS UPJANG_NAME, %2 AS MENU_NAME, A.SALE_QTY, A.SALE_AMT "
                        "FROM IA010MS A WHERE %3 AND A.ACCEPT_MEMBER_NO LIKE '7%' AND (:GUEST_TYPE IS NULL OR A.GUEST_TYPE = "
                        ":GUEST_TYPE) ORDER BY A.SALE_DATE, A.ACCEPT_MEMBER_NO, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ")
-            .arg(outletName(QStringLiteral("A.UPJANG_CODE")), kMenuName, kPeriod),
+            .arg(outletName(QStringLiteral("A.UPJANG_CODE")), menuName(QStringLiteral("A")), kPeriod),
         {date("SALE_DATE"), txt("ACCEPT_MEMBER_NO", "쿠폰번호", 20), txt("COUPON_NAME", "쿠폰명", 30),
          txt("UPJANG_NAME", "영업장", 24), txt("MENU_NAME", "메뉴명", 34), amt("SALE_QTY", "수량", 12), amt("SALE_AMT", "매출금액")});
     // The closing of every refund device on the day.
@@ -702,7 +766,7 @@ QList<Definition> buildCatalog() {
                        "SUM(L.GROSS_AMT) AS GROSS_AMT FROM (SELECT A.UPJANG_CODE, %2 AS MENU_NAME, A.SALE_QTY, "
                        "%4 AS GROSS_AMT %3) L GROUP BY L.UPJANG_CODE, L.MENU_NAME "
                        "ORDER BY L.UPJANG_CODE, L.MENU_NAME")
-            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), kMenuName,
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), menuName(QStringLiteral("A")),
                  QString(kMasterCoupons).replace(QStringLiteral("FROM BA040MS B "),
                                                  QStringLiteral("FROM BA040MS B JOIN IA010MS A ON A.ACCEPT_MEMBER_NO = B.MEMBER_NO ")),
                  kGross),
@@ -730,9 +794,9 @@ QList<Definition> buildCatalog() {
     // Sales of an outlet of the complex (the whole complex when none) per menu and day.
     add("루안체메뉴별일자별매출집계", {from(), to(), outlet()},
         QStringLiteral("SELECT L.MENU_NAME, L.SALE_DATE, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT "
-                       "A.SALE_DATE, %1 AS MENU_NAME, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %2 AND %3) L "
+                       "G.SALE_DATE, %1 AS MENU_NAME, G.SALE_QTY, G.SALE_AMT FROM %2) L "
                        "GROUP BY L.MENU_NAME, L.SALE_DATE ORDER BY L.MENU_NAME, L.SALE_DATE")
-            .arg(kMenuName, kPeriod, kOutletOrComplex),
+            .arg(menuName(QStringLiteral("G")), menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOrComplex, {kSaleDate}, kQtyAmt)),
         {txt("MENU_NAME", "메뉴명", 44), date("SALE_DATE"), amt("SALE_QTY", "수량", 16), amt("SALE_AMT", "매출금액")});
     // Sales of the complex per outlet and customer class (회원, 연회, 일반).
     add("루안체고객구분별매출집계", {from(), to()},
@@ -748,17 +812,19 @@ QList<Definition> buildCatalog() {
     // Sales of an outlet per hour and menu class (J0001).
     add("업장별시간별메뉴구분집계", {from(), to(), outlet()},
         QStringLiteral("SELECT L.SALE_HOUR, L.GUBUN_CODE, %1 AS GUBUN_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT "
-                       "FROM (SELECT %2 AS SALE_HOUR, %3 AS GUBUN_CODE, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %4 AND %5) L "
+                       "FROM (SELECT G.SALE_HOUR, %2 AS GUBUN_CODE, G.SALE_QTY, G.SALE_AMT FROM %3) L "
                        "GROUP BY L.SALE_HOUR, L.GUBUN_CODE ORDER BY L.SALE_HOUR, L.GUBUN_CODE")
-            .arg(codeName(QStringLiteral("J0001"), QStringLiteral("L.GUBUN_CODE")), kHour, kMenuClass, kPeriod, kOutletOrComplex),
+            .arg(codeName(QStringLiteral("J0001"), QStringLiteral("L.GUBUN_CODE")), menuClass(QStringLiteral("G")),
+                 menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOrComplex, {kSaleHour}, kQtyAmt, true)),
         {txt("SALE_HOUR", "시간", 10), txt("GUBUN_CODE", "메뉴구분", 14), txt("GUBUN_NAME", "메뉴구분명", 30),
          amt("SALE_QTY", "수량", 16), amt("SALE_AMT", "매출금액")});
     // Sales of an outlet of the complex per day, menu and adult/child.
     add("루안체일자별메뉴별매출집계", {from(), to(), outlet()},
         QStringLiteral("SELECT L.SALE_DATE, L.MENU_NAME, %1 AS DAESO_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT "
-                       "FROM (SELECT A.SALE_DATE, %2 AS MENU_NAME, %3 AS DAESO, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %4 "
-                       "AND %5) L GROUP BY L.SALE_DATE, L.MENU_NAME, L.DAESO ORDER BY L.SALE_DATE, L.MENU_NAME, L.DAESO")
-            .arg(daesoName(QStringLiteral("L.DAESO")), kMenuName, kDaeso, kPeriod, kOutletOrComplex),
+                       "FROM (SELECT G.SALE_DATE, %2 AS MENU_NAME, %3 AS DAESO, G.SALE_QTY, G.SALE_AMT FROM %4) L "
+                       "GROUP BY L.SALE_DATE, L.MENU_NAME, L.DAESO ORDER BY L.SALE_DATE, L.MENU_NAME, L.DAESO")
+            .arg(daesoName(QStringLiteral("L.DAESO")), menuName(QStringLiteral("G")), menuDaeso(QStringLiteral("G")),
+                 menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOrComplex, {kSaleDate}, kQtyAmt)),
         {date("SALE_DATE"), txt("MENU_NAME", "메뉴명", 44), txt("DAESO_NAME", "대소", 10), amt("SALE_QTY", "수량", 16),
          amt("SALE_AMT", "매출금액")});
     // Sales of the complex per day with the weekday: member, group, general and all.
@@ -801,10 +867,10 @@ QList<Definition> buildCatalog() {
     // Makgeolli promotion: lines of menus named with "막걸리" per day, outlet and menu.
     add("일자별막걸리프로모션판매현황", {from(), to()},
         QStringLiteral("SELECT L.SALE_DATE, L.UPJANG_CODE, %1 AS UPJANG_NAME, L.MENU_NAME, SUM(L.SALE_QTY) AS SALE_QTY, "
-                       "SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT A.SALE_DATE, A.UPJANG_CODE, %2 AS MENU_NAME, A.SALE_QTY, "
-                       "A.SALE_AMT FROM IA010MS A WHERE %3) L WHERE L.MENU_NAME LIKE '%막걸리%' "
+                       "SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT G.SALE_DATE, G.UPJANG_CODE, %2 AS MENU_NAME, G.SALE_QTY, "
+                       "G.SALE_AMT FROM %3) L WHERE L.MENU_NAME LIKE '%막걸리%' "
                        "GROUP BY L.SALE_DATE, L.UPJANG_CODE, L.MENU_NAME ORDER BY L.SALE_DATE, L.UPJANG_CODE, L.MENU_NAME")
-            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), kMenuName, kPeriod),
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), menuName(QStringLiteral("G")), menuGroups(kPeriod, {kSaleDate}, kQtyAmt)),
         QList<Column>{date("SALE_DATE")} + outletCols() +
             QList<Column>{txt("MENU_NAME", "메뉴명", 40), amt("SALE_QTY", "수량", 14), amt("SALE_AMT", "매출금액")});
 
