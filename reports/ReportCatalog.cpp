@@ -16,26 +16,15 @@ using CK = ColumnKind;
 
 const QString kPeriod = QStringLiteral("A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE");
 const QString kOutletOpt = QStringLiteral("(:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)");
-// The menu of a sale line or of a group of lines (the alias's UPJANG_CODE and MENU_CODE): the
-// highest name and adult/child code over the outlet's rows of the menu code.
-QString menuName(const QString& alias) {
-    return QStringLiteral("COALESCE((SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = %1.UPJANG_CODE "
-                          "AND M.MENU_CODE = %1.MENU_CODE), %1.MENU_CODE)")
-        .arg(alias);
-}
-QString menuDaeso(const QString& alias) {
-    return QStringLiteral("COALESCE((SELECT MAX(M.DAESO_CODE) FROM JB010MS M WHERE M.UPJANG_CODE = %1.UPJANG_CODE "
-                          "AND M.MENU_CODE = %1.MENU_CODE), '')")
-        .arg(alias);
-}
-// The menu class of the own menu row of a line or group (outlet, code and the five price
-// dimensions).
-QString menuClass(const QString& alias) {
-    return QStringLiteral("COALESCE((SELECT MAX(M.MENU_GUBUN_CODE) FROM JB010MS M WHERE M.UPJANG_CODE = %1.UPJANG_CODE "
-                          "AND M.MENU_CODE = %1.MENU_CODE AND M.MENU_ITEM1 = %1.MENU_ITEM1 AND M.MENU_ITEM2 = %1.MENU_ITEM2 "
-                          "AND M.MENU_ITEM3 = %1.MENU_ITEM3 AND M.MENU_ITEM4 = %1.MENU_ITEM4 AND M.MENU_ITEM5 = %1.MENU_ITEM5), '')")
-        .arg(alias);
-}
+// The menu of a sale line (A): the highest name over the outlet's rows of the menu code.
+const QString kLineMenuName = QStringLiteral(
+    "COALESCE((SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE), "
+    "A.MENU_CODE)");
+// The menu of a group of lines (G, see menuGroups): the highest name and adult/child code over
+// the outlet's rows of the menu code (M), and the class of the group's own menu row (C).
+const QString kGroupMenuName = QStringLiteral("COALESCE(M.MENU_NAME, G.MENU_CODE)");
+const QString kGroupDaeso = QStringLiteral("COALESCE(M.DAESO_CODE, '')");
+const QString kGroupMenuClass = QStringLiteral("COALESCE(C.MENU_GUBUN_CODE, '')");
 // What a line would have fetched at its unit price; a line without a unit price counts at what it
 // fetched, so that it stays in every sum it belongs to and shows no discount.
 const QString kGross = QStringLiteral("COALESCE(A.UNIT_AMT * A.SALE_QTY, A.SALE_AMT)");
@@ -88,9 +77,9 @@ QList<Key> summed(const QStringList& columns) {
 const QList<Key> kQtyAmt = summed({QStringLiteral("SALE_QTY"), QStringLiteral("SALE_AMT")});
 
 // The lines of `from` that meet `where`, summed per outlet and menu code (and the five price
-// dimensions when the menu class is wanted) and per the further keys: a derived table G whose
-// groups the reports then name, so that the menu and code tables are read once per group and not
-// once per line.
+// dimensions when the menu class is wanted) and per the further keys: a derived table G, joined
+// with the menus (M, one row per outlet and menu code) and, with the dimensions, the menu rows (C).
+// The menu table is read once for the groups, not once per line.
 QString menuGroups(const QString& where, const QList<Key>& keys, const QList<Key>& sums, bool withItems = false,
                    const QString& from = QStringLiteral("IA010MS A")) {
     QStringList columns{QStringLiteral("A.UPJANG_CODE"), QStringLiteral("A.MENU_CODE")};
@@ -102,8 +91,16 @@ QString menuGroups(const QString& where, const QList<Key>& keys, const QList<Key
         groupBy << k.expression;
     }
     for (const Key& k : sums) columns << QStringLiteral("SUM(%1) AS %2").arg(k.expression, k.name);
-    return QStringLiteral("(SELECT %1 FROM %2 WHERE %3 GROUP BY %4) G")
-        .arg(columns.join(QStringLiteral(", ")), from, where, groupBy.join(QStringLiteral(", ")));
+    QString joined = QStringLiteral(
+                         "(SELECT %1 FROM %2 WHERE %3 GROUP BY %4) G LEFT JOIN (SELECT UPJANG_CODE, MENU_CODE, MAX(MENU_NAME) AS "
+                         "MENU_NAME, MAX(DAESO_CODE) AS DAESO_CODE FROM JB010MS GROUP BY UPJANG_CODE, MENU_CODE) M "
+                         "ON M.UPJANG_CODE = G.UPJANG_CODE AND M.MENU_CODE = G.MENU_CODE")
+                         .arg(columns.join(QStringLiteral(", ")), from, where, groupBy.join(QStringLiteral(", ")));
+    if (withItems)
+        joined += QStringLiteral(" LEFT JOIN JB010MS C ON C.UPJANG_CODE = G.UPJANG_CODE AND C.MENU_CODE = G.MENU_CODE "
+                                 "AND C.MENU_ITEM1 = G.MENU_ITEM1 AND C.MENU_ITEM2 = G.MENU_ITEM2 AND C.MENU_ITEM3 = G.MENU_ITEM3 "
+                                 "AND C.MENU_ITEM4 = G.MENU_ITEM4 AND C.MENU_ITEM5 = G.MENU_ITEM5");
+    return joined;
 }
 const Key kSaleDate{QStringLiteral("A.SALE_DATE"), QStringLiteral("SALE_DATE")};
 const Key kSaleHour{QStringLiteral("SUBSTR(CAST(A.U_DATE AS VARCHAR(30)), 12, 2)"), QStringLiteral("SALE_HOUR")};
@@ -148,7 +145,7 @@ QString salesByMenuClass(const QString& lineFilter) {
                "FROM (SELECT G.UPJANG_CODE, %3 AS GUBUN_CODE, G.SALE_QTY, G.SALE_AMT, G.NET_AMT, G.VAT_AMT, G.TIP_AMT FROM %4) L "
                "GROUP BY L.UPJANG_CODE, L.GUBUN_CODE ORDER BY L.UPJANG_CODE, L.GUBUN_CODE")
         .arg(outletName(QStringLiteral("L.UPJANG_CODE")), codeName(QStringLiteral("J0001"), QStringLiteral("L.GUBUN_CODE")),
-             menuClass(QStringLiteral("G")),
+             kGroupMenuClass,
              menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOpt + lineFilter, {},
                         summed({QStringLiteral("SALE_QTY"), QStringLiteral("SALE_AMT"), QStringLiteral("NET_AMT"),
                                 QStringLiteral("VAT_AMT"), QStringLiteral("TIP_AMT")}),
@@ -171,7 +168,7 @@ QString discountSales(const QString& mark, const QString& classParam, const QStr
                "SUM(L.GROSS_AMT) - SUM(L.SALE_AMT) AS DC_AMT, SUM(L.SALE_AMT) AS SALE_AMT "
                "FROM (SELECT G.SALE_DATE, G.UPJANG_CODE, %2 AS MENU_NAME, G.DC_CLASS, G.SALE_QTY, G.GROSS_AMT, G.SALE_AMT "
                "FROM %3) L GROUP BY %4 ORDER BY %4")
-        .arg(keyColumns, menuName(QStringLiteral("G")),
+        .arg(keyColumns, kGroupMenuName,
              menuGroups(QStringLiteral("A.MEMBER_NO = B.MEMBER_NO AND %1 AND B.MEMBER_NO LIKE '9%' AND %2 AND (:%3 IS NULL OR "
                                        "B.MEMORIAL_DAY = :%3)%4")
                             .arg(kPeriod, mark, classParam, lineFilter),
@@ -316,7 +313,7 @@ QString hourlySql() {
              sumIf(QStringLiteral("L.DAESO <> 'Z' AND L.CLASS_NAME = '단체'"), QStringLiteral("GROUP")),
              sumIf(QStringLiteral("L.DAESO <> 'Z' AND L.CLASS_NAME = '일반'"), QStringLiteral("GENERAL")),
              sumIf(QStringLiteral("1 = 1"), QStringLiteral("TOTAL")), sumIf(QStringLiteral("L.DAESO = 'Z'"), QStringLiteral("ETC")),
-             menuDaeso(QStringLiteral("G")),
+             kGroupDaeso,
              menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOrComplex,
                         {kSaleHour, {customerClass(QStringLiteral("단체")), QStringLiteral("CLASS_NAME")}}, kQtyAmt));
 }
@@ -421,8 +418,8 @@ QList<Definition> buildCatalog() {
                        "SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT G.UPJANG_CODE, %3 AS MENU_NAME, %4 AS DAESO, G.SALE_QTY, "
                        "G.SALE_AMT FROM %5) L GROUP BY L.UPJANG_CODE, L.MENU_NAME, L.DAESO "
                        "ORDER BY L.UPJANG_CODE, L.MENU_NAME, L.DAESO")
-            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), daesoName(QStringLiteral("L.DAESO")), menuName(QStringLiteral("G")),
-                 menuDaeso(QStringLiteral("G")), menuGroups(kPeriod + QStringLiteral(" AND ") + kSauna, {}, kQtyAmt)),
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), daesoName(QStringLiteral("L.DAESO")), kGroupMenuName,
+                 kGroupDaeso, menuGroups(kPeriod + QStringLiteral(" AND ") + kSauna, {}, kQtyAmt)),
         outletCols() + QList<Column>{txt("MENU_NAME", "메뉴명", 40), txt("DAESO_NAME", "대소", 10),
                                      amt("SALE_QTY", "수량", 14), amt("SALE_AMT", "매출금액")});
     // Sauna sales per hour of the sale time: adults, children, others ("Z" and menus without a
@@ -433,14 +430,14 @@ QList<Definition> buildCatalog() {
             .arg(sumIf(QStringLiteral("L.DAESO = '1'"), QStringLiteral("ADULT")),
                  sumIf(QStringLiteral("L.DAESO = '2'"), QStringLiteral("CHILD")),
                  sumIf(QStringLiteral("L.DAESO NOT IN ('1', '2')"), QStringLiteral("ETC")),
-                 sumIf(QStringLiteral("1 = 1"), QStringLiteral("TOTAL")), menuDaeso(QStringLiteral("G")),
+                 sumIf(QStringLiteral("1 = 1"), QStringLiteral("TOTAL")), kGroupDaeso,
                  menuGroups(kPeriod + QStringLiteral(" AND ") + kSauna, {kSaleHour}, kQtyAmt)),
         QList<Column>{txt("SALE_HOUR", "시간", 10)} + kAdultChild + kEtcAmounts + kTotalAmounts);
     // Menu sales of an outlet: quantity, discount and sale per menu code.
     add("MENU_UPJANG", {outlet(), from(), to()},
         QStringLiteral("SELECT G.UPJANG_CODE, %1 AS UPJANG_NAME, G.MENU_CODE, %2 AS MENU_NAME, G.SALE_QTY, G.DC_AMT, "
                        "G.SALE_AMT FROM %3 ORDER BY G.UPJANG_CODE, G.MENU_CODE")
-            .arg(outletName(QStringLiteral("G.UPJANG_CODE")), menuName(QStringLiteral("G")),
+            .arg(outletName(QStringLiteral("G.UPJANG_CODE")), kGroupMenuName,
                  menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOpt, {},
                             summed({QStringLiteral("SALE_QTY"), QStringLiteral("DC_AMT"), QStringLiteral("SALE_AMT")}))),
         outletCols() + QList<Column>{txt("MENU_CODE", "메뉴코드", 16), txt("MENU_NAME", "메뉴명", 40), amt("SALE_QTY", "수량", 14),
@@ -520,7 +517,7 @@ QList<Definition> buildCatalog() {
                        "WHERE (:DAESO_CODE IS NULL OR L.DAESO = :DAESO_CODE) GROUP BY L.UPJANG_CODE ORDER BY L.UPJANG_CODE")
             .arg(outletName(QStringLiteral("L.UPJANG_CODE")), sumIf(QStringLiteral("L.DAESO = '1'"), QStringLiteral("ADULT")),
                  sumIf(QStringLiteral("L.DAESO = '2'"), QStringLiteral("CHILD")), sumIf(QStringLiteral("1 = 1"), QStringLiteral("TOTAL")),
-                 menuDaeso(QStringLiteral("G")),
+                 kGroupDaeso,
                  menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOpt +
                                 QStringLiteral(" AND (:UPJANG_TYPE IS NULL OR A.UPJANG_CODE IN (SELECT T.UPJANG_CODE FROM JA010MS T "
                                                "WHERE T.UPJANG_TYPE = :UPJANG_TYPE))"),
@@ -595,7 +592,7 @@ QList<Definition> buildCatalog() {
                        "GROSS_AMT, SUM(L.GROSS_AMT) - SUM(L.SALE_AMT) AS DC_AMT, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT "
                        "G.SALE_DATE, G.UPJANG_CODE, %2 AS MENU_NAME, G.SALE_QTY, G.GROSS_AMT, G.SALE_AMT FROM %3) L "
                        "GROUP BY L.SALE_DATE, L.UPJANG_CODE, L.MENU_NAME ORDER BY L.SALE_DATE, L.UPJANG_CODE, L.MENU_NAME")
-            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), menuName(QStringLiteral("G")),
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), kGroupMenuName,
                  menuGroups(QStringLiteral("%1 AND %2 AND A.UNIT_AMT * A.SALE_QTY <> A.SALE_AMT")
                                 .arg(kPeriod, outletsOfType(QStringLiteral("5"))),
                             {kSaleDate},
@@ -663,7 +660,7 @@ QList<Definition> buildCatalog() {
                        "A.ACCEPT_MEMBER_NO) AS COUPON_NAME, %1 AS UPJANG_NAME, %2 AS MENU_NAME, A.SALE_QTY, A.SALE_AMT "
                        "FROM IA010MS A WHERE %3 AND A.ACCEPT_MEMBER_NO LIKE '7%' AND (:GUEST_TYPE IS NULL OR A.GUEST_TYPE = "
                        ":GUEST_TYPE) ORDER BY A.SALE_DATE, A.ACCEPT_MEMBER_NO, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ")
-            .arg(outletName(QStringLiteral("A.UPJANG_CODE")), menuName(QStringLiteral("A")), kPeriod),
+            .arg(outletName(QStringLiteral("A.UPJANG_CODE")), kLineMenuName, kPeriod),
         {date("SALE_DATE"), txt("ACCEPT_MEMBER_NO", "쿠폰번호", 20), txt("COUPON_NAME", "쿠폰명", 30),
          txt("UPJANG_NAME", "영업장", 24), txt("MENU_NAME", "메뉴명", 34), amt("SALE_QTY", "수량", 12), amt("SALE_AMT", "매출금액")});
     // The closing of every refund device on the day.
@@ -766,7 +763,7 @@ QList<Definition> buildCatalog() {
                        "SUM(L.GROSS_AMT) AS GROSS_AMT FROM (SELECT A.UPJANG_CODE, %2 AS MENU_NAME, A.SALE_QTY, "
                        "%4 AS GROSS_AMT %3) L GROUP BY L.UPJANG_CODE, L.MENU_NAME "
                        "ORDER BY L.UPJANG_CODE, L.MENU_NAME")
-            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), menuName(QStringLiteral("A")),
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), kLineMenuName,
                  QString(kMasterCoupons).replace(QStringLiteral("FROM BA040MS B "),
                                                  QStringLiteral("FROM BA040MS B JOIN IA010MS A ON A.ACCEPT_MEMBER_NO = B.MEMBER_NO ")),
                  kGross),
@@ -796,7 +793,7 @@ QList<Definition> buildCatalog() {
         QStringLiteral("SELECT L.MENU_NAME, L.SALE_DATE, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT "
                        "G.SALE_DATE, %1 AS MENU_NAME, G.SALE_QTY, G.SALE_AMT FROM %2) L "
                        "GROUP BY L.MENU_NAME, L.SALE_DATE ORDER BY L.MENU_NAME, L.SALE_DATE")
-            .arg(menuName(QStringLiteral("G")), menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOrComplex, {kSaleDate}, kQtyAmt)),
+            .arg(kGroupMenuName, menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOrComplex, {kSaleDate}, kQtyAmt)),
         {txt("MENU_NAME", "메뉴명", 44), date("SALE_DATE"), amt("SALE_QTY", "수량", 16), amt("SALE_AMT", "매출금액")});
     // Sales of the complex per outlet and customer class (회원, 연회, 일반).
     add("루안체고객구분별매출집계", {from(), to()},
@@ -814,7 +811,7 @@ QList<Definition> buildCatalog() {
         QStringLiteral("SELECT L.SALE_HOUR, L.GUBUN_CODE, %1 AS GUBUN_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT "
                        "FROM (SELECT G.SALE_HOUR, %2 AS GUBUN_CODE, G.SALE_QTY, G.SALE_AMT FROM %3) L "
                        "GROUP BY L.SALE_HOUR, L.GUBUN_CODE ORDER BY L.SALE_HOUR, L.GUBUN_CODE")
-            .arg(codeName(QStringLiteral("J0001"), QStringLiteral("L.GUBUN_CODE")), menuClass(QStringLiteral("G")),
+            .arg(codeName(QStringLiteral("J0001"), QStringLiteral("L.GUBUN_CODE")), kGroupMenuClass,
                  menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOrComplex, {kSaleHour}, kQtyAmt, true)),
         {txt("SALE_HOUR", "시간", 10), txt("GUBUN_CODE", "메뉴구분", 14), txt("GUBUN_NAME", "메뉴구분명", 30),
          amt("SALE_QTY", "수량", 16), amt("SALE_AMT", "매출금액")});
@@ -823,7 +820,7 @@ QList<Definition> buildCatalog() {
         QStringLiteral("SELECT L.SALE_DATE, L.MENU_NAME, %1 AS DAESO_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT "
                        "FROM (SELECT G.SALE_DATE, %2 AS MENU_NAME, %3 AS DAESO, G.SALE_QTY, G.SALE_AMT FROM %4) L "
                        "GROUP BY L.SALE_DATE, L.MENU_NAME, L.DAESO ORDER BY L.SALE_DATE, L.MENU_NAME, L.DAESO")
-            .arg(daesoName(QStringLiteral("L.DAESO")), menuName(QStringLiteral("G")), menuDaeso(QStringLiteral("G")),
+            .arg(daesoName(QStringLiteral("L.DAESO")), kGroupMenuName, kGroupDaeso,
                  menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOrComplex, {kSaleDate}, kQtyAmt)),
         {date("SALE_DATE"), txt("MENU_NAME", "메뉴명", 44), txt("DAESO_NAME", "대소", 10), amt("SALE_QTY", "수량", 16),
          amt("SALE_AMT", "매출금액")});
@@ -870,7 +867,7 @@ QList<Definition> buildCatalog() {
                        "SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT G.SALE_DATE, G.UPJANG_CODE, %2 AS MENU_NAME, G.SALE_QTY, "
                        "G.SALE_AMT FROM %3) L WHERE L.MENU_NAME LIKE '%막걸리%' "
                        "GROUP BY L.SALE_DATE, L.UPJANG_CODE, L.MENU_NAME ORDER BY L.SALE_DATE, L.UPJANG_CODE, L.MENU_NAME")
-            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), menuName(QStringLiteral("G")), menuGroups(kPeriod, {kSaleDate}, kQtyAmt)),
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), kGroupMenuName, menuGroups(kPeriod, {kSaleDate}, kQtyAmt)),
         QList<Column>{date("SALE_DATE")} + outletCols() +
             QList<Column>{txt("MENU_NAME", "메뉴명", 40), amt("SALE_QTY", "수량", 14), amt("SALE_AMT", "매출금액")});
 
