@@ -39,6 +39,10 @@ QString customerClass(const QString& groupName) {
 const QString kComplexOutlets =
     QStringLiteral("SELECT '5073' UNION SELECT P.MULTI_UPJANG_CODE FROM JA020MS P WHERE P.UPJANG_CODE = '5073' AND P.POS_NO = '11'");
 const QString kComplex = QStringLiteral("A.UPJANG_CODE IN (%1)").arg(kComplexOutlets);
+// The complex's lines read outlet by outlet (CROSS JOIN keeps that order on SQLite), the ledger
+// then joined on "A.UPJANG_CODE = O.UPJANG_CODE".
+const QString kComplexLedger = QStringLiteral("(SELECT '5073' AS UPJANG_CODE UNION SELECT P.MULTI_UPJANG_CODE FROM JA020MS P "
+                                              "WHERE P.UPJANG_CODE = '5073' AND P.POS_NO = '11') O CROSS JOIN IA010MS A");
 // The sauna (4053) and the complex.
 const QString kSauna = QStringLiteral("A.UPJANG_CODE IN (SELECT '4053' UNION %1)").arg(kComplexOutlets);
 // The given outlet, or the whole complex when none is given.
@@ -644,14 +648,16 @@ QList<Definition> buildCatalog() {
         QList<Column>{txt("M_MONTH", "관리월", 14)} + kRfMoveCols.mid(0, 6) +
             QList<Column>{{u"STOCK_QTY"_s, u"월말재고"_s, 14, CK::Balance}})
         .negativeNote = kRfNegative;
-    // The moves of one location (all when empty), by date.
+    // The moves of one location (all when empty), by date; the kind named ("1" tickets taken in
+    // at an inspection, "2" a release to a location and its returns).
     add("RF카드재고현황_개별", {text("STORE_CODE", "위치")},
-        QStringLiteral("SELECT A.M_DATE, A.M_GUBUN, A.STORE_CODE, %1 AS STORE_NAME, A.DEVICE_ID, COALESCE(A.IPGO_QTY, 0) AS IPGO_QTY, "
+        QStringLiteral("SELECT A.M_DATE, CASE A.M_GUBUN WHEN '1' THEN '검수입고' WHEN '2' THEN '출고' ELSE A.M_GUBUN END AS "
+                       "M_GUBUN, A.STORE_CODE, %1 AS STORE_NAME, A.DEVICE_ID, COALESCE(A.IPGO_QTY, 0) AS IPGO_QTY, "
                        "COALESCE(A.CHULGO_QTY, 0) AS CHULGO_QTY, COALESCE(A.RETURN_QTY, 0) AS RETURN_QTY, COALESCE(A.POOR_QTY, 0) "
                        "AS POOR_QTY, COALESCE(A.LOSS_QTY, 0) AS LOSS_QTY, COALESCE(A.DISUSE_QTY, 0) AS DISUSE_QTY, A.REMARKS "
                        "FROM IA070MS A WHERE (:STORE_CODE IS NULL OR A.STORE_CODE = :STORE_CODE) ORDER BY A.M_DATE, A.IDX")
             .arg(codeName(QStringLiteral("JM001"), QStringLiteral("A.STORE_CODE"))),
-        {date("M_DATE", "관리일자"), txt("M_GUBUN", "구분", 8), txt("STORE_NAME", "위치", 20), txt("DEVICE_ID", "환급기", 10),
+        {date("M_DATE", "관리일자"), txt("M_GUBUN", "관리구분", 12), txt("STORE_NAME", "위치", 20), txt("DEVICE_ID", "환급기", 10),
          amt("IPGO_QTY", "입고", 12), amt("CHULGO_QTY", "출고", 12), amt("RETURN_QTY", "반환", 12), amt("POOR_QTY", "불량", 12),
          amt("LOSS_QTY", "손실", 12), amt("DISUSE_QTY", "폐기", 12), txt("REMARKS", "비고", 30)});
     // Coupon-number sales (accepted numbers "7…") by day and number, narrowed to a guest type.
@@ -798,9 +804,9 @@ QList<Definition> buildCatalog() {
     // Sales of the complex per outlet and customer class (회원, 연회, 일반).
     add("루안체고객구분별매출집계", {from(), to()},
         QStringLiteral("SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, L.CLASS_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS "
-                       "SALE_AMT FROM (SELECT A.UPJANG_CODE, %2 AS CLASS_NAME, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %3 "
-                       "AND %4) L GROUP BY L.UPJANG_CODE, L.CLASS_NAME ORDER BY L.UPJANG_CODE, L.CLASS_NAME")
-            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), customerClass(QStringLiteral("연회")), kPeriod, kComplex),
+                       "SALE_AMT FROM (SELECT A.UPJANG_CODE, %2 AS CLASS_NAME, A.SALE_QTY, A.SALE_AMT FROM %4 WHERE %3 "
+                       "AND A.UPJANG_CODE = O.UPJANG_CODE) L GROUP BY L.UPJANG_CODE, L.CLASS_NAME ORDER BY L.UPJANG_CODE, L.CLASS_NAME")
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), customerClass(QStringLiteral("연회")), kPeriod, kComplexLedger),
         outletCols() + QList<Column>{txt("CLASS_NAME", "고객구분", 16), amt("SALE_QTY", "수량", 16), amt("SALE_AMT", "매출금액")});
     // Sales of an outlet (the complex when none) per hour: member, group, general, their total,
     // and the lines without adult/child ("Z") apart.
@@ -829,12 +835,13 @@ QList<Definition> buildCatalog() {
         QStringLiteral("SELECT L.SALE_DATE, CASE (SELECT MAX(Z.YOIL_CODE) FROM ZX020MS Z WHERE Z.CALN_DATE = L.SALE_DATE) "
                        "WHEN '1' THEN '일' WHEN '2' THEN '월' WHEN '3' THEN '화' WHEN '4' THEN '수' WHEN '5' THEN '목' "
                        "WHEN '6' THEN '금' WHEN '7' THEN '토' ELSE '' END AS YOIL, %1, %2, %3, %4 FROM (SELECT A.SALE_DATE, "
-                       "%5 AS CLASS_NAME, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %6 AND %7) L GROUP BY L.SALE_DATE "
-                       "ORDER BY L.SALE_DATE")
+                       "%5 AS CLASS_NAME, A.SALE_QTY, A.SALE_AMT FROM %7 WHERE %6 AND A.UPJANG_CODE = O.UPJANG_CODE) L "
+                       "GROUP BY L.SALE_DATE ORDER BY L.SALE_DATE")
             .arg(sumIf(QStringLiteral("L.CLASS_NAME = '회원'"), QStringLiteral("MEMBER")),
                  sumIf(QStringLiteral("L.CLASS_NAME = '단체'"), QStringLiteral("GROUP")),
                  sumIf(QStringLiteral("L.CLASS_NAME = '일반'"), QStringLiteral("GENERAL")),
-                 sumIf(QStringLiteral("1 = 1"), QStringLiteral("TOTAL")), customerClass(QStringLiteral("단체")), kPeriod, kComplex),
+                 sumIf(QStringLiteral("1 = 1"), QStringLiteral("TOTAL")), customerClass(QStringLiteral("단체")), kPeriod,
+                 kComplexLedger),
         QList<Column>{date("SALE_DATE"), txt("YOIL", "요일", 8)} + kClassAmounts + kTotalAmounts);
     // The locker corrections logged in the period, narrowed to one kind (IN, OUT, DEL).
     add("FREE_IN_FREE_OUT리스트", {from(), to(), choice("INOUT_STATUS", "구분", {{}, u"IN"_s, u"OUT"_s, u"DEL"_s})},
@@ -861,13 +868,16 @@ QList<Definition> buildCatalog() {
         {txt("JS_BILL_NO", "빌번호", 14), txt("LOCKER_NO", "락카번호", 12), cnt("SEQ_NO", "순번", 8), txt("MENU_NAME", "메뉴명", 40),
          cnt("UNIT_AMT", "단가", 16), amt("SALE_QTY", "판매수량", 14), amt("SALE_AMT", "판매금액", 18), amt("CASH_AMT", "현금", 18),
          amt("CARD_AMT", "카드", 18)});
-    // Makgeolli promotion: lines of menus named with "막걸리" per day, outlet and menu.
+    // Makgeolli promotion: lines of menus named with "막걸리" per day, outlet and menu. The menus
+    // are found first and only their lines read (CROSS JOIN keeps that order on SQLite).
     add("일자별막걸리프로모션판매현황", {from(), to()},
         QStringLiteral("SELECT L.SALE_DATE, L.UPJANG_CODE, %1 AS UPJANG_NAME, L.MENU_NAME, SUM(L.SALE_QTY) AS SALE_QTY, "
-                       "SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT G.SALE_DATE, G.UPJANG_CODE, %2 AS MENU_NAME, G.SALE_QTY, "
-                       "G.SALE_AMT FROM %3) L WHERE L.MENU_NAME LIKE '%막걸리%' "
+                       "SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT A.SALE_DATE, A.UPJANG_CODE, K.MENU_NAME, A.SALE_QTY, A.SALE_AMT "
+                       "FROM (SELECT UPJANG_CODE, MENU_CODE, MAX(MENU_NAME) AS MENU_NAME FROM JB010MS GROUP BY UPJANG_CODE, "
+                       "MENU_CODE HAVING MAX(MENU_NAME) LIKE '%막걸리%') K CROSS JOIN IA010MS A WHERE A.UPJANG_CODE = "
+                       "K.UPJANG_CODE AND A.MENU_CODE = K.MENU_CODE AND %2) L "
                        "GROUP BY L.SALE_DATE, L.UPJANG_CODE, L.MENU_NAME ORDER BY L.SALE_DATE, L.UPJANG_CODE, L.MENU_NAME")
-            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), kGroupMenuName, menuGroups(kPeriod, {kSaleDate}, kQtyAmt)),
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), kPeriod),
         QList<Column>{date("SALE_DATE")} + outletCols() +
             QList<Column>{txt("MENU_NAME", "메뉴명", 40), amt("SALE_QTY", "수량", 14), amt("SALE_AMT", "매출금액")});
 
