@@ -6,6 +6,7 @@
 //   make_demo_db /tmp/s500k.db --lines 500000          (and 2000000; or a postgresql:// address)
 //   bench_ReportServiceBench 500k=/tmp/s500k.db 2M=/tmp/s2m.db 500k=postgresql://me@127.0.0.1:25427/p500k ...
 //   bench_ReportServiceBench --only 사우나,동계 --pairs 5 --load 200 2M=/tmp/s2m.db
+//   bench_ReportServiceBench --window 20270301,20270331 ...    (another window than the season)
 //
 // The label before "=" names the size: the statements of one size are compared between the
 // engines at the end. The window is the season of the generated ledger, 2026-11-01 to 2027-03-31,
@@ -42,7 +43,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kFrom = u"20261101"_s, kTo = u"20270331"_s, kDay = u"20270325"_s;
+QString g_from = u"20261101"_s, g_to = u"20270331"_s;
+const QString kDay = u"20270325"_s;
 constexpr int kViewers = 50;
 
 struct Options {
@@ -75,8 +77,8 @@ QStringList valuesFor(const Reports::Definition& report, const Keys& keys) {
     if (report.name.startsWith(u"전자결재승인전표발행")) return keys.slip;
     QStringList values;
     for (const Reports::Param& p : report.params) {
-        if (p.bind == u"FROM_DATE") values << kFrom;
-        else if (p.bind == u"TO_DATE") values << kTo;
+        if (p.bind == u"FROM_DATE") values << g_from;
+        else if (p.bind == u"TO_DATE") values << g_to;
         else if (p.kind == Reports::ParamKind::Date) values << kDay;
         else if (p.kind == Reports::ParamKind::Choice) values << p.choices.value(0);
         else if (p.bind == u"PKG_MASTER_NO") values << keys.master;
@@ -246,7 +248,8 @@ void measure(const QString& label, const QString& address, const Options& option
         for (std::thread& t : warm) t.join();
     }
 
-    std::printf("\n== %s %s (%s)\n", qPrintable(label), qPrintable(engine), qPrintable(address));
+    std::printf("\n== %s %s (%s), %s to %s\n", qPrintable(label), qPrintable(engine), qPrintable(address), qPrintable(g_from),
+                qPrintable(g_to));
     std::printf("%-34s %7s %5s %9s %9s %10s %6s\n", "report", "rows", "pages", "SQL ms", "print ms", "service ms", "ratio");
     QList<std::string> onePage;
     for (const Reports::Definition& report : Reports::all()) {
@@ -335,10 +338,15 @@ int main(int argc, char** argv) {
         if (args[i] == u"--only" && i + 1 < args.size()) options.only = args[++i].split(u',');
         else if (args[i] == u"--pairs" && i + 1 < args.size()) options.pairs = args[++i].toInt();
         else if (args[i] == u"--load" && i + 1 < args.size()) options.load = args[++i].toInt();
+        else if (args[i] == u"--window" && i + 1 < args.size()) {
+            g_from = args[++i].section(u',', 0, 0);
+            g_to = args[i].section(u',', 1, 1);
+        }
         else if (args[i].contains(u'=')) databases.append({args[i].section(u'=', 0, 0), args[i].section(u'=', 1)});
     }
     if (databases.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_ReportServiceBench [--only a,b] [--pairs N] [--load N] size=database ...\n"
+        std::fprintf(stderr, "usage: bench_ReportServiceBench [--only a,b] [--pairs N] [--load N] [--window yyyymmdd,yyyymmdd] "
+                             "size=database ...\n"
                              "  databases made by make_demo_db <file.db | postgresql://...> --lines N\n");
         return 2;
     }
