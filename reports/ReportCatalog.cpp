@@ -231,31 +231,25 @@ const QList<Column> kSlipCols = {txt("KIND", "구분", 16), date("SALE_DATE"), t
                                  amt("SALE_AMT", "승인금액")};
 
 // The POS menu buttons of an outlet by group, narrowed to a group number and a menu-name pattern.
-QString posMenuSql(bool withType) {
-    return QStringLiteral(
-               "SELECT G.MENU_GROUP_NO, G.MENU_GROUP_NAME, D.DISPLAY_SEQ, D.MENU_CODE, M.MENU_NAME, %1 AS TYPE_NAME, "
-               "M.UNIT_AMT FROM JB030DT D JOIN JB030MS G ON G.UPJANG_CODE = D.UPJANG_CODE AND G.MENU_GROUP_NO = D.MENU_GROUP_NO "
-               "LEFT JOIN (SELECT UPJANG_CODE, MENU_CODE, MAX(MENU_NAME) AS MENU_NAME, MAX(UNIT_AMT) AS UNIT_AMT, "
-               "MAX(TYPE_CODE_2) AS TYPE_CODE_2 FROM JB010MS WHERE UPJANG_CODE = :UPJANG_CODE GROUP BY UPJANG_CODE, MENU_CODE) M "
-               "ON M.UPJANG_CODE = D.UPJANG_CODE AND M.MENU_CODE = D.MENU_CODE WHERE D.UPJANG_CODE = :UPJANG_CODE "
-               "AND (:MENU_GROUP_NO IS NULL OR D.MENU_GROUP_NO = :MENU_GROUP_NO) "
-               "AND (:MENU_NAME IS NULL OR COALESCE(M.MENU_NAME, '') LIKE :MENU_NAME) "
-               "ORDER BY G.DISPLAY_SEQ, G.MENU_GROUP_NO, D.DISPLAY_SEQ, D.MENU_CODE")
-        .arg(withType ? QStringLiteral("(SELECT MAX(T.TYPE_NAME) FROM JB020MS T WHERE T.UPJANG_CODE = D.UPJANG_CODE "
-                                       "AND T.TYPE_CODE = M.TYPE_CODE_2)")
-                      : QStringLiteral("''"));
-}
-QList<Param> posMenuParams() {
-    return {outlet(), {QStringLiteral("MENU_GROUP_NO"), QStringLiteral("메뉴그룹"), PK::Number, {}},
-            {QStringLiteral("MENU_NAME"), QStringLiteral("메뉴명"), PK::Pattern, {}}};
-}
-QList<Column> posMenuCols(bool withType) {
-    QList<Column> cols{cnt("MENU_GROUP_NO", "그룹번호", 12), txt("MENU_GROUP_NAME", "그룹명", 28),
-                       cnt("DISPLAY_SEQ", "순서", 10), txt("MENU_CODE", "메뉴코드", 16), txt("MENU_NAME", "메뉴명", 40)};
-    if (withType) cols << txt("TYPE_NAME", "중분류", 20);
-    cols << cnt("UNIT_AMT", "판매단가", 18);
-    return cols;
-}
+const QString kPosMenuSql = QStringLiteral(
+    "SELECT G.MENU_GROUP_NO, G.MENU_GROUP_NAME, D.DISPLAY_SEQ, D.MENU_CODE, M.MENU_NAME, M.UNIT_AMT "
+    "FROM JB030DT D JOIN JB030MS G ON G.UPJANG_CODE = D.UPJANG_CODE AND G.MENU_GROUP_NO = D.MENU_GROUP_NO "
+    "LEFT JOIN (SELECT UPJANG_CODE, MENU_CODE, MAX(MENU_NAME) AS MENU_NAME, MAX(UNIT_AMT) AS UNIT_AMT "
+    "FROM JB010MS WHERE UPJANG_CODE = :UPJANG_CODE GROUP BY UPJANG_CODE, MENU_CODE) M "
+    "ON M.UPJANG_CODE = D.UPJANG_CODE AND M.MENU_CODE = D.MENU_CODE WHERE D.UPJANG_CODE = :UPJANG_CODE "
+    "AND (:MENU_GROUP_NO IS NULL OR D.MENU_GROUP_NO = :MENU_GROUP_NO) "
+    "AND (:MENU_NAME IS NULL OR COALESCE(M.MENU_NAME, '') LIKE :MENU_NAME) "
+    "ORDER BY G.DISPLAY_SEQ, G.MENU_GROUP_NO, D.DISPLAY_SEQ, D.MENU_CODE");
+// A hotel F&B outlet's menus in use as its screen lists them: by middle type (TYPE_CODE_2, which
+// the screen sends where other outlets send a group number), narrowed to a menu-name pattern.
+const QString kHotelMenuSql = QStringLiteral(
+    "SELECT M.TYPE_CODE_2 AS TYPE_CODE, (SELECT MAX(T.TYPE_NAME) FROM JB020MS T WHERE T.UPJANG_CODE = M.UPJANG_CODE "
+    "AND T.TYPE_CODE = M.TYPE_CODE_2) AS TYPE_NAME, M.MENU_CODE, M.MENU_NAME, M.UNIT_AMT FROM JB010MS M "
+    "WHERE M.UPJANG_CODE = :UPJANG_CODE AND (:TYPE_CODE IS NULL OR M.TYPE_CODE_2 = :TYPE_CODE) "
+    "AND (:MENU_NAME IS NULL OR COALESCE(M.MENU_NAME, '') LIKE :MENU_NAME) AND M.USE_YN = 'Y' AND M.MENU_ITEM1 = '1' "
+    "AND M.MENU_ITEM2 = '1' AND M.MENU_ITEM3 = '1' AND M.MENU_ITEM4 = '1' AND M.MENU_ITEM5 = '1' "
+    "ORDER BY M.TYPE_CODE_2, M.MENU_NAME, M.MENU_CODE");
+Param menuPattern() { return {QStringLiteral("MENU_NAME"), QStringLiteral("메뉴명"), PK::Pattern, {}}; }
 
 // Season-pass and employee cards: the ledger's running stock (in, less printed for sale,
 // printed otherwise and misprinted) up to a row's date.
@@ -583,9 +577,14 @@ QList<Definition> buildCatalog() {
     // ---- POS menu layout
 
     // The POS buttons of an outlet per group with their menu and price.
-    add("영업장POS메뉴등록리스트_일반", posMenuParams(), posMenuSql(false), posMenuCols(false));
-    // The same for the hotel F&B outlets, with the menu's middle type.
-    add("영업장POS메뉴등록리스트_노르벤", posMenuParams(), posMenuSql(true), posMenuCols(true));
+    add("영업장POS메뉴등록리스트_일반",
+        {outlet(), {QStringLiteral("MENU_GROUP_NO"), QStringLiteral("메뉴그룹"), PK::Number, {}}, menuPattern()}, kPosMenuSql,
+        {cnt("MENU_GROUP_NO", "그룹번호", 12), txt("MENU_GROUP_NAME", "그룹명", 28), cnt("DISPLAY_SEQ", "순서", 10),
+         txt("MENU_CODE", "메뉴코드", 16), txt("MENU_NAME", "메뉴명", 40), cnt("UNIT_AMT", "판매단가", 18)});
+    // The menus of a hotel F&B outlet by middle type.
+    add("영업장POS메뉴등록리스트_노르벤", {outlet(), text("TYPE_CODE", "분류번호"), menuPattern()}, kHotelMenuSql,
+        {txt("TYPE_CODE", "분류번호", 14), txt("TYPE_NAME", "분류명", 28), txt("MENU_CODE", "메뉴코드", 16),
+         txt("MENU_NAME", "메뉴명", 40), cnt("UNIT_AMT", "판매단가", 18)});
 
     // ---- discounts, tickets and coupons
 

@@ -144,4 +144,21 @@ TEST_P(ReportContents, TitlesConditionsAndFooterReadAsAClerkReadsThem) {
     EXPECT_FALSE(text.contains(u"REPORT"_s));
 }
 
+// A hotel F&B outlet's preview sends the middle type its screen lists the menus by: the report
+// lists those menus.
+TEST_P(ReportContents, HotelMenuListFollowsTheMiddleType) {
+    exec(u"INSERT INTO JB020MS (UPJANG_CODE, TYPE_CODE, TYPE_NAME) VALUES ('3001', '1102', '양식'), ('3001', '1103', '한식')"_s);
+    exec(u"INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, MENU_NAME, "
+         "TYPE_CODE_2, USE_YN, UNIT_AMT) VALUES ('3001', 'H1', '1', '1', '1', '1', '1', '안심스테이크', '1102', 'Y', 58000), "
+         "('3001', 'H2', '1', '1', '1', '1', '1', '비프스튜', '1102', 'Y', 32000), "
+         "('3001', 'H3', '1', '1', '1', '1', '1', '불고기정식', '1103', 'Y', 25000), "
+         "('3001', 'H4', '1', '1', '1', '1', '1', '단종메뉴', '1102', 'N', 10000)"_s);
+    QString text = pdf(u"영업장POS메뉴등록리스트_노르벤"_s, u"/rp [3001] [1102] [%%]"_s);
+    EXPECT_TRUE(text.contains(u"1102양식H2비프스튜32,0001102양식H1안심스테이크58,000"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"불고기정식"_s));
+    EXPECT_FALSE(text.contains(u"단종메뉴"_s));
+    text = pdf(u"영업장POS메뉴등록리스트_노르벤"_s, u"/rp [3001] [] [%불고기%]"_s);
+    EXPECT_TRUE(text.contains(u"1103한식H3불고기정식25,000"_s)) << text.toStdString();
+}
+
 KAVO_DB_TEST_SUITE(ReportContents);

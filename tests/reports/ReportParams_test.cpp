@@ -101,10 +101,11 @@ TEST(ReportCatalog, ChecksTheValuesAgainstTheReport) {
     // Codes and patterns read as a clerk reads them.
     EXPECT_EQ(Reports::conditionLine(*Reports::find(u"시즌권카드재고현황"_s), {u"20240601"_s, u"20240630"_s, u"SI"_s}),
               u"조회기간 : 2024-06-01 ~ 2024-06-30    카드구분 : 시즌권"_s);
-    const Reports::Definition* menus = Reports::find(u"영업장POS메뉴등록리스트_노르벤"_s);
+    const Reports::Definition* menus = Reports::find(u"영업장POS메뉴등록리스트_일반"_s);
     EXPECT_EQ(Reports::conditionLine(*menus, {u"3001"_s, QString(), u"%%"_s}), u"영업장 : 3001    메뉴그룹 : 전체    메뉴명 : 전체"_s);
-    EXPECT_EQ(Reports::conditionLine(*menus, {u"3001"_s, u"2"_s, u"%스테이크%"_s}),
-              u"영업장 : 3001    메뉴그룹 : 2    메뉴명 : 스테이크"_s);
+    menus = Reports::find(u"영업장POS메뉴등록리스트_노르벤"_s);
+    EXPECT_EQ(Reports::conditionLine(*menus, {u"3001"_s, u"1102"_s, u"%스테이크%"_s}),
+              u"영업장 : 3001    분류번호 : 1102    메뉴명 : 스테이크"_s);
 }
 
 // Every named parameter of every statement gets a value from the report's parameters, whatever
