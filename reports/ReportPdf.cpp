@@ -1,4 +1,5 @@
 #include "reports/ReportPdf.h"
+#include "framework/CardNumber.h"
 #include "framework/DateText.h"
 #include "framework/NumberFormat.h"
 #include "framework/data/RecordSet.h"
@@ -33,20 +34,6 @@ std::mutex g_printMutex;
 
 }  // namespace
 
-QString maskedNumber(const QString& number) {
-    int digits = 0;
-    for (QChar c : number)
-        if (c.isDigit() || c == u'*') ++digits;
-    QString shown = number;
-    int place = 0;
-    for (QChar& c : shown) {
-        if (!c.isDigit() && c != u'*') continue;
-        if (digits <= 8 || (place >= 4 && place < digits - 4)) c = u'*';
-        ++place;
-    }
-    return shown;
-}
-
 PrintedRows printedRows(const Definition& report, const RecordSet& rows) {
     PrintedRows out;
     const qsizetype columns = report.columns.size();
@@ -77,7 +64,7 @@ PrintedRows printedRows(const Definition& report, const RecordSet& rows) {
             const QVariant value = index[c] < 0 ? QVariant() : rows.cell(r, index[c]);
             switch (report.columns[c].kind) {
             case ColumnKind::Text: line << valueText(value).trimmed(); break;
-            case ColumnKind::Masked: line << maskedNumber(valueText(value).trimmed()); break;
+            case ColumnKind::Masked: line << MaskIdentityNumber(valueText(value).trimmed()); break;
             case ColumnKind::Date: line << DashDate(valueText(value).trimmed()); break;
             case ColumnKind::Amount:
                 sums[c] += numberOf(value);

@@ -22,9 +22,6 @@ struct PrintedRows {
     QString note;
 };
 
-// A card or identity number with only its first and last four digits shown (all of it masked
-// when it has eight digits or fewer); separators stay.
-QString maskedNumber(const QString& number);
 PrintedRows printedRows(const Definition& report, const RecordSet& rows);
 
 }  // namespace Reports

@@ -1,4 +1,3 @@
-#include "reports/ReportPdf.h"
 #include "tests/reports/ReportServer.h"
 
 using namespace Qt::StringLiterals;
@@ -113,14 +112,6 @@ TEST_P(ReportContents, SlipShowsTheApprovalsOfTheBill) {
         EXPECT_TRUE(text.contains(u"현금영수증2024-06-11노르벤010002Y0101***5678720240611"_s)) << text.toStdString();
         EXPECT_FALSE(text.contains(u"01012345678"_s));
     }
-}
-
-TEST(ReportMasking, KeepsTheFirstAndLastFourDigits) {
-    EXPECT_EQ(Reports::maskedNumber(u"01012345678"_s), u"0101***5678"_s);
-    EXPECT_EQ(Reports::maskedNumber(u"010-1234-5678"_s), u"010-1***-5678"_s);
-    EXPECT_EQ(Reports::maskedNumber(u"9410-12**-****-1234"_s), u"9410-****-****-1234"_s);
-    EXPECT_EQ(Reports::maskedNumber(u"12345678"_s), u"********"_s);
-    EXPECT_EQ(Reports::maskedNumber(QString()), QString());
 }
 
 // A stock below zero is printed as it is, with a remark on what it means.
