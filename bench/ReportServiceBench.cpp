@@ -13,15 +13,18 @@
 // every outlet (one day, 2027-03-25, for the reports of a day), which holds the same lines at
 // every size. Targets: the bare statement of a one-page report under 100 ms at 2M lines and
 // within 3 times of the other engine; the service at most 1.3 times the bare statement and print.
-// The load run: 50 viewer threads ask for the one-page reports in turn, --load requests in all
-// (default 400); requests per second, latency p50 and p99, and the process's peak memory during
-// the run.
+// The load run, first: 50 viewer threads ask for the one-page reports in turn, --load requests in
+// all (default 400); requests per second, latency p50 and p99, and the process's peak memory
+// during the run. The table's last column ("engine") is the program's print engine alone on the
+// same rows, in the bench's process: where the service's time beyond the bare statement goes.
 #include "bench/Pairs.h"
 #include "framework/Memory.h"
 #include "framework/data/Database.h"
 #include "framework/data/SqlText.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportParams.h"
+#include "reports/ReportPdf.h"
+#include "framework/data/RecordSet.h"
 #include "reports/ReportService.h"
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -231,7 +234,7 @@ void measure(const QString& label, const QString& address, const Options& option
         settings.driver = DbDriver::SQLite;
         settings.database = address;
     }
-    const QString engine = settings.driver == DbDriver::SQLite ? u"SQLite"_s : u"PostgreSQL"_s;
+    const QString engineName = settings.driver == DbDriver::SQLite ? u"SQLite"_s : u"PostgreSQL"_s;
     Database direct;
     direct.setSettings(settings);
     direct.open();
@@ -248,55 +251,27 @@ void measure(const QString& label, const QString& address, const Options& option
         for (std::thread& t : warm) t.join();
     }
 
-    std::printf("\n== %s %s (%s), %s to %s\n", qPrintable(label), qPrintable(engine), qPrintable(address), qPrintable(g_from),
+    std::printf("\n== %s %s (%s), %s to %s\n", qPrintable(label), qPrintable(engineName), qPrintable(address), qPrintable(g_from),
                 qPrintable(g_to));
-    std::printf("%-34s %7s %5s %9s %9s %10s %6s\n", "report", "rows", "pages", "SQL ms", "print ms", "service ms", "ratio");
-    QList<std::string> onePage;
-    for (const Reports::Definition& report : Reports::all()) {
-        if (!options.only.isEmpty() &&
-            std::none_of(options.only.begin(), options.only.end(), [&](const QString& o) { return report.name.contains(o); }))
-            continue;
-        const QStringList values = valuesFor(report, keys);
-        const std::string path = pathOf(report, values);
-        const Bare bare = bareStatement(report, values, settings.driver);
-        QList<QStringList> rows;
-        QByteArray pdf;
-        int pages = 0;
-        size_t bytes = 0;
-        // One untimed round of each, then interleaved pairs (fewer for reports of many seconds).
-        const double first = bench::timeMs([&] { fetch(port, path); });
-        rows = runBare(direct.qt(), bare);
-        pages = printBare(report, values, rows, &pdf);
-        const int pairs = first > 3000 ? 2 : options.pairs;
-        std::vector<double> sql, print, viaService, ratios;
-        for (int i = 0; i < pairs; ++i) {
-            double ts = 0, tq = 0, tp = 0;
-            const auto program = [&] { ts = bench::timeMs([&] { fetch(port, path, &bytes); }); };
-            const auto plain = [&] {
-                tq = bench::timeMs([&] { rows = runBare(direct.qt(), bare); });
-                pdf.clear();
-                tp = bench::timeMs([&] { pages = printBare(report, values, rows, &pdf); });
-            };
-            if (i % 2 == 0) { program(); plain(); } else { plain(); program(); }
-            viaService.push_back(ts);
-            sql.push_back(tq);
-            print.push_back(tp);
-            ratios.push_back(ts / (tq + tp));
-        }
-        const double ratio = bench::median(ratios);
-        g_results[label][engine][report.name] = {bench::median(sql), pages};
-        std::printf("%-34s %7lld %5d %9.1f %9.1f %10.1f %6.2f%s\n", qPrintable(report.name), static_cast<long long>(rows.size()),
-                    pages, bench::median(sql), bench::median(print), bench::median(viaService), ratio,
-                    ratio > 1.3 ? "  OVER 1.3" : "");
-        if (pages == 1) onePage << path;
-        std::fflush(stdout);
-    }
+    QList<const Reports::Definition*> reports;
+    for (const Reports::Definition& report : Reports::all())
+        if (options.only.isEmpty() ||
+            std::any_of(options.only.begin(), options.only.end(), [&](const QString& o) { return report.name.contains(o); }))
+            reports << &report;
 
-    // The load run: 50 viewers on loopback asking for the one-page reports in turn.
+    // The load run first, on a service that has answered nothing else yet: 50 viewers on loopback
+    // asking for the one-page reports (at most 40 rows) in turn.
+    QList<std::string> onePage;
+    for (const Reports::Definition* report : reports) {
+        const QStringList values = valuesFor(*report, keys);
+        if (runBare(direct.qt(), bareStatement(*report, values, settings.driver)).size() <= 40)
+            onePage << pathOf(*report, values);
+    }
     if (options.load > 0 && !onePage.isEmpty()) {
-        QFile refs(u"/proc/self/clear_refs"_s);  // peak memory counts from here
+        QFile refs(u"/proc/self/clear_refs"_s);  // the peak counts from here
         if (refs.open(QIODevice::WriteOnly)) refs.write("5");
         refs.close();
+        const long before = kilobytes("VmRSS:");
         std::atomic<int> next{0}, failed{0};
         std::vector<std::vector<double>> latencies(kViewers);
         QElapsedTimer wall;
@@ -317,10 +292,57 @@ void measure(const QString& label, const QString& address, const Options& option
         for (const auto& l : latencies) all.insert(all.end(), l.begin(), l.end());
         std::sort(all.begin(), all.end());
         std::printf("load: %d viewers, %d requests of %lld one-page reports: %.1f requests/s, p50 %.0f ms, p99 %.0f ms, "
-                    "%d failed, peak memory %ld MB (now %ld MB)\n",
+                    "%d failed; memory %ld MB before, peak %ld MB\n",
                     kViewers, options.load, static_cast<long long>(onePage.size()), options.load / seconds,
-                    all[all.size() / 2], all[std::min(all.size() - 1, all.size() * 99 / 100)], failed.load(),
-                    kilobytes("VmHWM:") / 1024, kilobytes("VmRSS:") / 1024);
+                    all[all.size() / 2], all[std::min(all.size() - 1, all.size() * 99 / 100)], failed.load(), before / 1024,
+                    kilobytes("VmHWM:") / 1024);
+        std::fflush(stdout);
+    }
+
+    std::printf("%-34s %7s %5s %9s %9s %10s %6s %9s\n", "report", "rows", "pages", "SQL ms", "print ms", "service ms", "ratio",
+                "engine ms");
+    for (const Reports::Definition* report : reports) {
+        const QStringList values = valuesFor(*report, keys);
+        const std::string path = pathOf(*report, values);
+        const Bare bare = bareStatement(*report, values, settings.driver);
+        QList<QStringList> rows;
+        QByteArray pdf;
+        int pages = 0;
+        size_t bytes = 0;
+        // One untimed round of each, then interleaved pairs (fewer for reports of many seconds).
+        const double first = bench::timeMs([&] { fetch(port, path); });
+        rows = runBare(direct.qt(), bare);
+        pages = printBare(*report, values, rows, &pdf);
+        const int pairs = first > 3000 ? 2 : options.pairs;
+        std::vector<double> sql, print, viaService, ratios;
+        for (int i = 0; i < pairs; ++i) {
+            double ts = 0, tq = 0, tp = 0;
+            const auto program = [&] { ts = bench::timeMs([&] { fetch(port, path, &bytes); }); };
+            const auto plain = [&] {
+                tq = bench::timeMs([&] { rows = runBare(direct.qt(), bare); });
+                pdf.clear();
+                tp = bench::timeMs([&] { pages = printBare(*report, values, rows, &pdf); });
+            };
+            if (i % 2 == 0) { program(); plain(); } else { plain(); program(); }
+            viaService.push_back(ts);
+            sql.push_back(tq);
+            print.push_back(tp);
+            ratios.push_back(ts / (tq + tp));
+        }
+        // The program's print engine on the same rows, in this process: where the service's time
+        // beyond the bare statement goes.
+        RecordSet set;
+        {
+            QSqlQuery query = direct.run(report->sql, Reports::binds(*report, values));
+            set.loadFrom(query);
+        }
+        const double engine = first > 3000 ? 0 : bench::timeMs([&] { Reports::renderPdf(*report, values, set); });
+        const double ratio = bench::median(ratios);
+        g_results[label][engineName][report->name] = {bench::median(sql), pages};
+        std::printf("%-34s %7lld %5d %9.1f %9.1f %10.1f %6.2f %9.1f%s\n", qPrintable(report->name),
+                    static_cast<long long>(rows.size()), pages, bench::median(sql), bench::median(print), bench::median(viaService),
+                    ratio, engine, ratio > 1.3 ? "  OVER 1.3" : "");
+        std::fflush(stdout);
     }
     service.stop();
 }
