@@ -631,9 +631,11 @@ QList<Definition> buildCatalog() {
         QList<Column>{txt("M_GUBUN", "카드구분", 12), txt("GUBUN_NAME", "구분명", 20)} + kCardMoves +
             QList<Column>{amt("STOCK_QTY", "재고", 16)})
         .negativeNote = kCardNegative;
-    // Refund-ticket stock per location (JM001).
+    // Refund-ticket stock per location (JM001); the tickets taken in at an inspection of the refund
+    // windows have no location.
     add("RF카드재고현황_창고", {},
-        QStringLiteral("SELECT A.STORE_CODE, %1 AS STORE_NAME, %2 FROM IA070MS A GROUP BY A.STORE_CODE ORDER BY A.STORE_CODE")
+        QStringLiteral("SELECT A.STORE_CODE, CASE WHEN A.STORE_CODE IS NULL THEN '환급기 검수입고' ELSE %1 END AS STORE_NAME, %2 "
+                       "FROM IA070MS A GROUP BY A.STORE_CODE ORDER BY A.STORE_CODE")
             .arg(codeName(QStringLiteral("JM001"), QStringLiteral("A.STORE_CODE")), kRfMoveSums),
         QList<Column>{txt("STORE_CODE", "위치", 10), txt("STORE_NAME", "위치명", 26)} + kRfMoveCols)
         .negativeNote = kRfNegative;

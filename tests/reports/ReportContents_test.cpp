@@ -124,6 +124,9 @@ TEST_P(ReportContents, NegativeStockCarriesARemark) {
     const QString months = pdf(u"RF카드재고현황_총괄"_s, u"/rp "_s);
     EXPECT_TRUE(months.contains(u"2024-069783,60060000-2,562"_s)) << months.toStdString();
     EXPECT_TRUE(months.contains(u"※재고가0보다작은것은"_s));
+    // Tickets taken in at an inspection of the refund windows have no location: named as such.
+    exec(u"INSERT INTO IA070MS (IDX, M_GUBUN, M_DATE, STORE_CODE, IPGO_QTY) VALUES (3, '1', '20240605', NULL, 12)"_s);
+    EXPECT_TRUE(pdf(u"RF카드재고현황_창고"_s, u"/rp "_s).contains(u"환급기검수입고12"_s));
 }
 
 // Titles, conditions, headers and the footer name what a clerk knows.
