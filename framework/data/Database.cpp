@@ -134,8 +134,12 @@ void Database::open() {
         // LIKE compares case-sensitively, as on the original database.
         execRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
         attachForeignSchemas();
-    } else if (!m_settings.schema.isEmpty()) {
-        execRaw(QStringLiteral("SET search_path TO \"%1\"").arg(QString(m_settings.schema).remove(u'"')));
+    } else {
+        // The program's statements run for milliseconds to a second: compiling them to machine
+        // code first (the server's JIT, which large cost estimates trigger) takes longer than that.
+        execRaw(QStringLiteral("SET jit = off"));
+        if (!m_settings.schema.isEmpty())
+            execRaw(QStringLiteral("SET search_path TO \"%1\"").arg(QString(m_settings.schema).remove(u'"')));
     }
 }
 

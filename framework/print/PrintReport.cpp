@@ -100,7 +100,7 @@ private:
     // Places a body band, starting a new page first when it (and what must stay with it) does
     // not fit. A band taller than a whole page is printed anyway, running over the footer.
     void place(const PrintBand* band, const PrintRecord& record, double keepWith = 0) {
-        if (!enabled(band)) return;
+        if (!enabled(band) || !band->printsFor(record)) return;
         if (hasBody && y + band->height() + keepWith > limit + 1e-9) {
             finishPage(true);
             startPage(false);
