@@ -171,6 +171,8 @@ const QList<Column> kSlipCols = {txt("KIND", "구분", 16), date("SALE_DATE"), t
                                  amt("SALE_AMT", "승인금액")};
 
 // The POS menu buttons of an outlet by group, narrowed to a group number and a menu-name pattern.
+// The hotel F&B outlets group their menus by middle type on the screen, so there the class
+// given is a middle type, as the screen lists them (JB010MS.TYPE_CODE_2).
 QString posMenuSql(bool withType) {
     return QStringLiteral(
                "SELECT G.MENU_GROUP_NO, G.MENU_GROUP_NAME, D.DISPLAY_SEQ, D.MENU_CODE, M.MENU_NAME, %1 AS TYPE_NAME, "
@@ -178,15 +180,18 @@ QString posMenuSql(bool withType) {
                "LEFT JOIN (SELECT UPJANG_CODE, MENU_CODE, MAX(MENU_NAME) AS MENU_NAME, MAX(UNIT_AMT) AS UNIT_AMT, "
                "MAX(TYPE_CODE_2) AS TYPE_CODE_2 FROM JB010MS WHERE UPJANG_CODE = :UPJANG_CODE GROUP BY UPJANG_CODE, MENU_CODE) M "
                "ON M.UPJANG_CODE = D.UPJANG_CODE AND M.MENU_CODE = D.MENU_CODE WHERE D.UPJANG_CODE = :UPJANG_CODE "
-               "AND (:MENU_GROUP_NO IS NULL OR D.MENU_GROUP_NO = :MENU_GROUP_NO) "
+               "AND (:MENU_GROUP_NO IS NULL OR %2 = :MENU_GROUP_NO) "
                "AND (:MENU_NAME IS NULL OR COALESCE(M.MENU_NAME, '') LIKE :MENU_NAME) "
                "ORDER BY G.DISPLAY_SEQ, G.MENU_GROUP_NO, D.DISPLAY_SEQ, D.MENU_CODE")
         .arg(withType ? QStringLiteral("(SELECT MAX(T.TYPE_NAME) FROM JB020MS T WHERE T.UPJANG_CODE = D.UPJANG_CODE "
                                        "AND T.TYPE_CODE = M.TYPE_CODE_2)")
-                      : QStringLiteral("''"));
+                      : QStringLiteral("''"),
+             withType ? QStringLiteral("M.TYPE_CODE_2") : QStringLiteral("D.MENU_GROUP_NO"));
 }
-QList<Param> posMenuParams() {
-    return {outlet(), {QStringLiteral("MENU_GROUP_NO"), QStringLiteral("메뉴그룹"), PK::Number, {}},
+QList<Param> posMenuParams(bool withType) {
+    return {outlet(),
+            withType ? Param{QStringLiteral("MENU_GROUP_NO"), QStringLiteral("중분류"), PK::Text, {}}
+                     : Param{QStringLiteral("MENU_GROUP_NO"), QStringLiteral("메뉴그룹"), PK::Number, {}},
             text("MENU_NAME", "메뉴명")};
 }
 QList<Column> posMenuCols(bool withType) {
@@ -444,9 +449,9 @@ QList<Definition> buildCatalog() {
     // ---- POS menu layout
 
     // The POS buttons of an outlet per group with their menu and price.
-    add("영업장POS메뉴등록리스트_일반", posMenuParams(), posMenuSql(false), posMenuCols(false));
+    add("영업장POS메뉴등록리스트_일반", posMenuParams(false), posMenuSql(false), posMenuCols(false));
     // The same for the hotel F&B outlets, with the menu's middle type.
-    add("영업장POS메뉴등록리스트_노르벤", posMenuParams(), posMenuSql(true), posMenuCols(true));
+    add("영업장POS메뉴등록리스트_노르벤", posMenuParams(true), posMenuSql(true), posMenuCols(true));
 
     // ---- discounts, tickets and coupons
 
