@@ -89,20 +89,23 @@ TEST_P(GondolaReservations, ListFiltersReservations) {
     EXPECT_EQ(messages.infos(), QStringList{u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s});
 }
 
-// The change panel starts from the reservation as stored (its status, its remarks). A change of
-// time moves the persons: both the slot left and the slot taken are counted again, in one
-// transaction with the change; a no-show no longer counts.
+// The change panel shows the reservation with the status at its first real entry and empty
+// remarks, which replace the stored ones. A change of time moves the persons: both the slot left
+// and the slot taken are counted again, in one transaction with the change; a no-show no longer
+// counts.
 TEST_P(GondolaReservations, ChangeRecountsTheSlotsItTouches) {
     auto screen = reservations();
     doubleClick(*screen, u"0012000001"_s);
     EXPECT_FALSE(screen->panInfo->isHidden());
-    EXPECT_EQ(screen->wcbRsvStatus2->currentText(), u"취소"_s);
-    EXPECT_EQ(screen->edt_Remarks->text(), u"환불"_s);
+    EXPECT_EQ(screen->wcbRsvStatus2->currentIndex(), 1);
+    EXPECT_EQ(screen->wcbRsvStatus2->itemText(0), u"전체"_s);
+    EXPECT_TRUE(screen->edt_Remarks->text().isEmpty());
     EXPECT_EQ(screen->edt_Inwon->text(), u"9"_s);
 
     doubleClick(*screen, u"2701090012"_s);
-    EXPECT_EQ(screen->wcbRsvStatus2->currentText(), u"예약"_s);
-    EXPECT_EQ(screen->edt_Remarks->text(), u"창가"_s);
+    EXPECT_EQ(screen->wcbRsvStatus2->currentIndex(), 1);
+    EXPECT_TRUE(screen->edt_Remarks->text().isEmpty());
+    screen->wcbRsvStatus2->setCurrentText(u"예약"_s);
     screen->edt_FromTime->setText(u"1000"_s);
     screen->edt_ToTime->setText(u"1030"_s);
     screen->edt_Inwon->setText(u"4"_s);
@@ -111,7 +114,11 @@ TEST_P(GondolaReservations, ChangeRecountsTheSlotsItTouches) {
     EXPECT_TRUE(screen->panInfo->isHidden());
     EXPECT_EQ(queryRows(u"SELECT STATUS_CODE, FROM_TIME, TO_TIME, SALE_QTY, REMARKS, U_EMP_NO, U_IP FROM JK010MS "
                          "WHERE RSV_NO = '2701090012'"_s),
-              QStringList{u"U|1000|1030|4|창가|A0001|10.1.2.3"_s});
+              QStringList{u"U|1000|1030|4||A0001|10.1.2.3"_s});
+    // Stamped by the database's clock, not the workstation's (set to 2027-01-09 here).
+    EXPECT_TRUE(queryRows(u"SELECT U_DATE FROM JK010MS WHERE RSV_NO = '2701090012'"_s)
+                    .value(0)
+                    .startsWith(QDate::currentDate().toString(u"yyyy-MM-dd"_s)));
     EXPECT_EQ(queryRows(u"SELECT FROM_TIME, RSV_INWON FROM JK030DT ORDER BY FROM_TIME"_s),
               (QStringList{u"0900|3"_s, u"1000|4"_s}));
 
