@@ -82,7 +82,6 @@ TfrmJGS090::TfrmJGS090(QWidget* parent) : UsageReportScreen(parent, u"frmJGS090"
 
 void TfrmJGS090::bbtSearchClick(QObject* sender) {
     UsageReportScreen::bbtSearchClick(sender);
-    requireValidPeriod();
     qryQuery.setParam(u"MEMBER_NO"_s, edt_member_no->text());
     qryQuery.setParam(u"MEMBER_NO2"_s, startsWithPattern(edt_member_no2->text()));
     openResult();
@@ -102,7 +101,6 @@ void TfrmJGS090::bbtDCOrderClick(QObject*) {
 void TfrmJGS090::bbtDetailClick(QObject*) {
     ShowMessageText({});
     requireUsable(bbtDetail);
-    requireValidPeriod();
     QWidget* created = ScreenRegistry::create(u"TfrmJGR091"_s);
     auto* window = qobject_cast<ReportViewerWindow*>(created);
     if (!window) {
