@@ -71,10 +71,6 @@ const QString kRecountSql = QStringLiteral(
     "AND R.FROM_TIME = JK030DT.FROM_TIME AND R.STATUS_CODE IN ('R', 'U')) WHERE SALE_DATE = :USE_DATE "
     "AND FROM_TIME IN (:OLD_FROM_TIME, :FROM_TIME)");
 
-bool isClockTime(const QString& hhmm) {
-    return hhmm.size() == 4 && IsAllDigits(hhmm) && hhmm.left(2).toInt() < 24 && hhmm.mid(2).toInt() < 60;
-}
-
 struct Column {
     const char* field;
     const char* title;
@@ -233,17 +229,12 @@ void TfrmJXS230::rgrGridDblClick() {
 }
 
 // The reservation and the counts of the slot it left and the slot it takes are written together,
-// so that the slot left does not keep persons who moved away. Times that are no clock times and
+// so that the slot left does not keep persons who moved away. The times are stored as typed;
 // persons that are no number are refused with a message before anything is written.
 void TfrmJXS230::bbtSaveClick(QObject*) {
     if (panInfo->isHidden() || lbl_RsvNo->text().isEmpty()) return;
     const QString from = edt_FromTime->text().trimmed();
     const QString to = edt_ToTime->text().trimmed();
-    if (!isClockTime(from) || !isClockTime(to) || to < from) {
-        ShowError(QStringLiteral("예약시간을 확인하십시오. (예: 0900 ~ 1000)"));
-        edt_FromTime->setFocus(Qt::OtherFocusReason);
-        return;
-    }
     if (!IsAllDigits(edt_Inwon->text().trimmed())) {
         ShowError(QStringLiteral("예약인원을 숫자로 입력하십시오."));
         edt_Inwon->setFocus(Qt::OtherFocusReason);

@@ -129,13 +129,18 @@ TEST_P(GondolaReservations, ChangeRecountsTheSlotsItTouches) {
     EXPECT_EQ(queryRows(u"SELECT RSV_INWON FROM JK030DT WHERE FROM_TIME = '0900'"_s), QStringList{u"0"_s});
     EXPECT_FALSE(db().inTransaction());
 
-    // A time that is no clock time is refused before anything is written.
+    // Persons that are no number are refused before anything is written; the times are stored as
+    // typed.
     messages.clear();
     doubleClick(*screen, u"2701090120"_s);
     screen->edt_FromTime->setText(u"0975"_s);
+    screen->edt_Inwon->setText(u"네명"_s);
     guard([&] { screen->bbtSaveClick(screen->bbtSave); });
-    EXPECT_EQ(messages.errors(), QStringList{u"예약시간을 확인하십시오. (예: 0900 ~ 1000)"_s});
+    EXPECT_EQ(messages.errors(), QStringList{u"예약인원을 숫자로 입력하십시오."_s});
     EXPECT_EQ(queryRows(u"SELECT FROM_TIME FROM JK010MS WHERE RSV_NO = '2701090120'"_s), QStringList{u"0900"_s});
+    screen->edt_Inwon->setText(u"2"_s);
+    guard([&] { screen->bbtSaveClick(screen->bbtSave); });
+    EXPECT_EQ(queryRows(u"SELECT FROM_TIME, SALE_QTY FROM JK010MS WHERE RSV_NO = '2701090120'"_s), QStringList{u"0975|2"_s});
 }
 
 // Per day: reserved persons (no-shows included) against the day's capacity, tickets with a
