@@ -7,3 +7,9 @@ inline QString serverNowSql(DbDriver driver) {
     return driver == DbDriver::SQLite ? QStringLiteral("datetime('now', 'localtime')")
                                       : QStringLiteral("LOCALTIMESTAMP(0)");
 }
+
+// The database's current date as "yyyymmdd" text, as an SQL expression.
+inline QString serverTodaySql(DbDriver driver) {
+    return driver == DbDriver::SQLite ? QStringLiteral("strftime('%Y%m%d', 'now', 'localtime')")
+                                      : QStringLiteral("TO_CHAR(LOCALTIMESTAMP, 'YYYYMMDD')");
+}
