@@ -62,8 +62,16 @@ QStringList SchemaRunner::splitStatements(const QString& text) {
     return out;
 }
 
+// A database function of the suite: an SQLite connection has it of its own (Database).
+static bool isFunction(const QString& statement) {
+    static const QRegularExpression function(QStringLiteral("^\\s*CREATE\\s+(OR\\s+REPLACE\\s+)?FUNCTION\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return function.match(statement).hasMatch();
+}
+
 void SchemaRunner::runScript(Database& db, const QString& text) {
     for (const QString& statement : splitStatements(text)) {
+        if (db.driver() == DbDriver::SQLite && isFunction(statement)) continue;
         try {
             db.execRaw(statement);
         } catch (const DbError& e) {

@@ -128,14 +128,8 @@ bool SendNice(TPOSCard& card) {
     card.res.message.clear();
 
     const CardApprovalRequest& r = card.req;
-    // The request of a terminal id of another length would be empty: nothing the VAN could read
-    // is sent, and the customer is not asked to sign for it.
-    if (r.terminalId.size() != 7 && r.terminalId.size() != 10) {
-        fail(card, QStringLiteral("eTID"),
-             QStringLiteral("VAN 단말기 번호(%1)가 올바르지 않습니다.\r단말기 번호는 10자리(또는 7자리)입니다.")
-                 .arg(r.terminalId));
-        return false;
-    }
+    // A terminal id of another length than 7 or 10 makes an empty request, which is logged and
+    // sent as it is; the VAN's answer says what became of it.
     if (r.kind == ApprovalKind::CreditCard && r.padPort > 0 && !takeSignature(card)) return false;
 
     const QByteArray request = BuildNiceRequest(card);

@@ -53,14 +53,6 @@ bool UsageReportScreen::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
     return TfrmZZS020::editFieldKeyPress(field, event);
 }
 
-void UsageReportScreen::requireValidPeriod() {
-    for (MaskEdit* date : {med_from_sale_date, med_to_sale_date}) {
-        if (acceptDateField(date)) continue;
-        date->setFocus(Qt::OtherFocusReason);
-        silentAbort();
-    }
-}
-
 bool UsageReportScreen::openResult() {
     cdsQuery.close();
     qryQuery.setParam(u"SALE_DATE_FROM"_s, dateParam(med_from_sale_date));

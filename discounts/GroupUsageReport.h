@@ -34,8 +34,6 @@ protected:
     void addPeriod(const QString& caption);
     void addColumns(std::initializer_list<Column> columns);
 
-    // A typed date that is not a date is refused with the date message, its field focused.
-    void requireValidPeriod();
     // Closes the result, binds the period and opens it again; false (after the message) when
     // nothing came back.
     bool openResult();

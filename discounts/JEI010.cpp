@@ -244,6 +244,19 @@ NamedValues TfrmJEI010::GridRowValues(int row) const {
             {u"pDAILY_USE_QTY"_s, cell("DAILY_USE_QTY")},   {u"pYEARLY_USE_QTY"_s, cell("YEARLY_USE_QTY")}};
 }
 
+void TfrmJEI010::EntryKeyDown(QWidget* field, int& key) {
+    const bool writesBack = field == edt_yearly_use_qty && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+                            entryMode() == EntryMode::New && isTakingBack();
+    TwoModeEntry::EntryKeyDown(field, key);
+    if (writesBack) rgr_Grid->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmJEI010::bbtDeleteClick(QObject* sender) {
+    const bool removesARow = entryMode() == EntryMode::New && !rgr_Grid->isEmpty();
+    TwoModeEntry::bbtDeleteClick(sender);
+    if (removesARow && rgr_Grid->isEmpty()) edt_upjang_code->setFocus(Qt::OtherFocusReason);
+}
+
 bool TfrmJEI010::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
     return m_codes.keyPress(field, event) || TwoModeEntry::editFieldKeyPress(field, event);
 }

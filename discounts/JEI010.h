@@ -59,6 +59,12 @@ protected:
     void CheckGridRow(int row) override;
     NamedValues GridRowValues(int row) const override;
     bool editFieldKeyPress(QWidget* field, QKeyEvent* event) override;
+    // Enter on the yearly count of a row taken back writes it into the row and focuses the grid.
+    void EntryKeyDown(QWidget* field, int& key) override;
+
+public:
+    // Removing the last entry row puts the focus on the outlet.
+    void bbtDeleteClick(QObject* sender) override;
 
 private:
     void buildSearch();

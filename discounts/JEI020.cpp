@@ -33,8 +33,8 @@ KAVO_REGISTER_SCREEN(TfrmJEI020)
 
 namespace {
 
-// The rows of the outlets in use of the user's outlet types whose number has a card holder; the
-// name is the holder's, the validity the register's, where the number window keeps it.
+// The rows of the outlets in use of the user's outlet types whose number has a card holder, with
+// the holder's name and validity.
 const QString kListSql =
     u"SELECT A.UPJANG_CODE, B.UPJANG_NAME, A.MEMBER_NO, H.MEMBER_NAME,"
     " A.MEMBER_ADD_NO_TITLE, A.MEMBER_ADD_NO_LENGTH, A.MEMBER_ADD_NO_ID_NO_YN, A.QTY_ACCEPT_YN, A.GENDER_CODE,"
@@ -47,10 +47,9 @@ const QString kListSql =
     " (SELECT Z.DETAIL_NAME FROM ZX010MS Z WHERE Z.HEAD = 'Z0021' AND Z.DETAIL = A.CARD_COMPANY_CODE) AS CARD_COMPANY_NAME,"
     " A.CARD_COMPANY_CODE, A.USE_YN, A.U_DATE, A.U_EMP_NO,"
     " (SELECT E.EMP_NAME FROM ZA010MS E WHERE E.EMP_NO = A.U_EMP_NO) AS EMP_NAME,"
-    " R.USE_DATE_FROM, R.USE_DATE_TO"
+    " H.USE_DATE_FROM, H.USE_DATE_TO"
     " FROM JC020MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
     " JOIN BB010MS H ON H.MEMBER_NO = A.MEMBER_NO"
-    " LEFT JOIN BA040MS R ON R.MEMBER_NO = A.MEMBER_NO"
     " WHERE (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
     " AND (:MEMBER_NO IS NULL OR A.MEMBER_NO = :MEMBER_NO)"
     " AND B.UPJANG_TYPE IN (SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO AND PROJECT_ID = 'KAVO_J')"
@@ -292,9 +291,9 @@ void TfrmJEI020::FormCreate() {
     loadGenders();
 }
 
-// The gender codes in the order the code table gives them.
+// The gender codes in the order the database returns them.
 void TfrmJEI020::loadGenders() {
-    qryQuery.setSql(u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'Z0008' AND DETAIL <> ' ' ORDER BY DETAIL"_s);
+    qryQuery.setSql(u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'Z0008' AND DETAIL <> ' '"_s);
     qryQuery.open();
     m_genderCodes.clear();
     for (int r = 0; r < qryQuery.recordCount(); ++r) m_genderCodes.append(qryQuery.cellText(r, 0));

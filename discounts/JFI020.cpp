@@ -190,11 +190,13 @@ void TfrmJFI020::bbtSearchClick(QObject* sender) {
         rgrLiftRFuse->appendRow(values);
     }
     if (rgrLiftRFuse->isEmpty()) {
-        // Nothing to show for the range: the other grids are emptied with it.
+        // No day in the range: the check grid stays empty, and the per-POS grid is read for the
+        // date an earlier search bound, if any.
         rgrSaleCheck->clearRows();
         rgrGrid->clearRows();
         m_shownDay.clear();
-        ShowMessageText(u"조회할 내용이 없습니다."_s);
+        if (!m_posDay.isEmpty()) loadDay(m_posDay, false);
+        if (rgrGrid->isEmpty()) ShowMessageText(u"조회할 내용이 없습니다."_s);
         return;
     }
     rgrLiftRFuse->setCurrentRow(0);
@@ -211,9 +213,11 @@ void TfrmJFI020::rgrLiftRFuseRowChange() {
     loadDay(day);
 }
 
-// The check grid and the per-POS grid of one date, read afresh.
-void TfrmJFI020::loadDay(const QString& day) {
-    m_shownDay = day;
+// The check grid (unless not wanted) and the per-POS grid of one date, read afresh; the date stays
+// bound for the per-POS grid.
+void TfrmJFI020::loadDay(const QString& day, bool withCheckGrid) {
+    if (withCheckGrid) m_shownDay = day;
+    m_posDay = day;
     struct PosKey {
         QString area;
         QString posNo;
@@ -227,7 +231,7 @@ void TfrmJFI020::loadDay(const QString& day) {
         else if (!byPos[key].counted) byPos.remove(key);
         if (!isBackOfficePos(g.posNo)) daily.add(g, day);
     }
-    fillCheckGrid(day, daily);
+    if (withCheckGrid) fillCheckGrid(day, daily);
     rgrGrid->clearRows();
     for (auto it = byPos.cbegin(); it != byPos.cend(); ++it) {
         const LiftFigures& f = it.value();

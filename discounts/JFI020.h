@@ -30,10 +30,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void loadDay(const QString& day);
+    void loadDay(const QString& day, bool withCheckGrid = true);
     void fillCheckGrid(const QString& day, const LiftFigures& figures);
     bool m_shown = false;
     QString m_shownDay;  // the date of the check and per-POS grids
+    QString m_posDay;    // the date bound for the per-POS grid, kept from search to search
 };
 
 extern TfrmJFI020* frmJFI020;

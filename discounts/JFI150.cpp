@@ -97,8 +97,29 @@ void TfrmJFI150::bbtSearchClick(QObject* sender) {
     const QString year = edt_jaego_year->text().trimmed();
     qryQuery.setParam(u"JAEGO_YEAR"_s, year);
     qryQuery.setParam(u"YEAR_PATTERN"_s, startsWithPattern(year));
-    qryQuery.setParam(u"TODAY"_s, Clock::now().date().toString(u"yyyyMMdd"_s));
+    m_today = Clock::now().date().toString(u"yyyyMMdd"_s);
+    qryQuery.setParam(u"TODAY"_s, m_today);
     TfrmZZI080::bbtSearchClick(sender);
+}
+
+// Today's row shows none of the day's stored carried-over, received and released counts and
+// remark: a save of that row keeps each of them the user left empty as it is stored, instead of
+// emptying it.
+void TfrmJFI150::ExecSaveProc(StoredProc& proc) {
+    if (!m_today.isEmpty() && proc.param(u"ASALE_DATE"_s).toString().trimmed() == m_today) {
+        qryTemp.close();
+        qryTemp.setSql(u"SELECT IWOL_QTY, IPGO_QTY, CHULGO_QTY, REMARKS FROM JR050MS WHERE SALE_DATE = :SALE_DATE"_s);
+        qryTemp.setParam(u"SALE_DATE"_s, m_today);
+        qryTemp.open();
+        if (!qryTemp.isEmpty()) {
+            for (const QString field : {u"IWOL_QTY"_s, u"IPGO_QTY"_s, u"CHULGO_QTY"_s, u"REMARKS"_s}) {
+                const QString param = u"A"_s + field;
+                if (proc.param(param).toString().trimmed().isEmpty()) proc.setParam(param, qryTemp.cell(0, qryTemp.fieldIndex(field)));
+            }
+        }
+        qryTemp.close();
+    }
+    TfrmZZI080::ExecSaveProc(proc);
 }
 
 void TfrmJFI150::bbtSaveClick(QObject* sender) {

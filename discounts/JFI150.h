@@ -19,9 +19,13 @@ public:
 
     void bbtSearchClick(QObject* sender) override;
     void bbtSaveClick(QObject* sender) override;
+    void ExecSaveProc(StoredProc& proc) override;
     virtual void bbtYearClick(int step);
     virtual void bbtBulkUpdateClick(QObject* sender);
     virtual void bbtExcelClick(QObject* sender);
+
+private:
+    QString m_today;  // the day the last search took as today
 };
 
 extern TfrmJFI150* frmJFI150;

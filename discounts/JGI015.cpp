@@ -99,10 +99,7 @@ TfrmJGI015::TfrmJGI015(QWidget* parent) : TfrmZZI090(parent, u"frmJGI015"_s) {
         onClick(button, [this, button] { bbt_LimitMemUpdateClick(button); });
     onClick(bbtExcel, [this] { bbtExcelClick(bbtExcel); });
     connect(rgrEmpList, &DataGrid::rowChanged, this, [this] { guard([this] { rgrEmpListRowChange(); }); });
-    connect(rgrLimitMember, &DataGrid::valueChanged, this, [this] {
-        m_limitsEdited = true;
-        setModified(true);
-    });
+    connect(rgrLimitMember, &DataGrid::valueChanged, this, [this] { m_limitsEdited = true; });
     connect(rgrGrid, &DataGrid::valueChanged, this, [this] { m_baseEdited = true; });
     connect(edt_search_emp_no, &QLineEdit::textChanged, this, [this] { guard([this] { edt_search_emp_noChange(); }); });
 }
@@ -201,8 +198,12 @@ void TfrmJGI015::rgrEmpListRowChange() {
     LoadEmployeeLimits();
 }
 
+// Cancel drops what was typed into either limit grid without asking: those edits are not
+// changes the base asks about.
 void TfrmJGI015::bbtCancelClick(QObject* sender) {
     rgrLimitMember->post();
+    rgrGrid->post();
+    setModified(false);
     TfrmZZI090::bbtCancelClick(sender);
     edt_guest_type->clear();
     lbl_guest_type_name->clear();

@@ -132,7 +132,6 @@ void TfrmJGS040::fillCombos() {
 
 void TfrmJGS040::bbtSearchClick(QObject* sender) {
     UsageReportScreen::bbtSearchClick(sender);
-    requireValidPeriod();
     bool everyChoiceOpen = true;
     for (const QComboBox* combo : {cmb_searchitem1, cmb_searchitem2, cmb_searchitem3, cmb_searchitem4, cmb_searchitem5})
         everyChoiceOpen = everyChoiceOpen && combo->currentIndex() <= 0;

@@ -476,6 +476,9 @@ void TfrmJGS050::RunMemberUsageQuery() {
     rgr_Grid->setFooterText(0, 0, u"0"_s);
 
     const UsageConditions conditions = currentConditions();
+    // The export runs this search again, also when it finds nothing.
+    m_searched = true;
+    m_lastSearch = conditions;
     qryQuery.close();
     try {
         WaitCursor hourglass;
@@ -491,8 +494,6 @@ void TfrmJGS050::RunMemberUsageQuery() {
         return;
     }
     usageFound = true;
-    m_searched = true;
-    m_lastSearch = conditions;
     UsageReport::formatLines(qryQuery, {u"UNIT_AMT"_s, u"SALE_AMT"_s}, u"U_DATE"_s);
     rgr_Grid->appendRecords(qryQuery);
     qryQuery.close();

@@ -77,7 +77,6 @@ TfrmJGS070::TfrmJGS070(QWidget* parent) : UsageReportScreen(parent, u"frmJGS070"
 
 void TfrmJGS070::bbtSearchClick(QObject* sender) {
     UsageReportScreen::bbtSearchClick(sender);
-    requireValidPeriod();
     cdsQuery.close();
     qryQuery.setSql(rbtGondola->isChecked() ? gondolaSql() : fnbSql());
     openResult();

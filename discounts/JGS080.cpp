@@ -36,6 +36,5 @@ TfrmJGS080::TfrmJGS080(QWidget* parent) : UsageReportScreen(parent, u"frmJGS080"
 
 void TfrmJGS080::bbtSearchClick(QObject* sender) {
     UsageReportScreen::bbtSearchClick(sender);
-    requireValidPeriod();
     openResult();
 }

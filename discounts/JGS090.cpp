@@ -20,14 +20,15 @@ KAVO_REGISTER_SCREEN_INSTANCE(TfrmJGS090, frmJGS090)
 namespace {
 
 // One part of the union: the lines of `condition`, the member shown being `member` (named,
-// addressed and remarked from its register row). The personal-data function of the suite hands
-// the stored address parts back unchanged on this database, so they are joined as they stand.
+// addressed and remarked from its register row). Each address part is read through the suite's
+// personal-data function.
 QString linesOf(const QString& member, const QString& condition) {
     return u"SELECT A.SALE_DATE, A.UPJANG_CODE, J.UPJANG_NAME, A.POS_NO, A.BILL_NO, A.BILL_SEQ, A.SALE_YN, A.MENU_ITEM3, "
            "A.MEMBER_NO, "_s + member + u" AS MEMBER_GUBUN, A.MENU_CODE, (SELECT MAX(M.MENU_NAME) FROM JB010MS M "
            "WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE) AS MENU_NAME, "
            "SUBSTR(A.MEMBER_NO, 9, 2) AS GUBUN_CODE, Z.DETAIL_NAME AS GUEST_NAME, A.UNIT_AMT, A.SALE_QTY, A.SALE_AMT, "
-           "R.MEMBER_NAME, TRIM(COALESCE(R.HOME_ADDRESS1, '') || ' ' || COALESCE(R.HOME_ADDRESS2, '')) AS ADDRESS, "
+           "R.MEMBER_NAME, TRIM(COALESCE(FN_ZA010MS_04(R.HOME_ADDRESS1), '') || ' ' || "
+           "COALESCE(FN_ZA010MS_04(R.HOME_ADDRESS2), '')) AS ADDRESS, "
            "R.MEMBER_REMARK FROM IA010MS A LEFT JOIN JA010MS J ON J.UPJANG_CODE = A.UPJANG_CODE "
            "LEFT JOIN ZX010MS Z ON Z.HEAD = 'Z0006' AND Z.DETAIL = A.GUEST_TYPE "
            "LEFT JOIN BA040MS R ON R.MEMBER_NO = "_s +
@@ -81,7 +82,6 @@ TfrmJGS090::TfrmJGS090(QWidget* parent) : UsageReportScreen(parent, u"frmJGS090"
 
 void TfrmJGS090::bbtSearchClick(QObject* sender) {
     UsageReportScreen::bbtSearchClick(sender);
-    requireValidPeriod();
     qryQuery.setParam(u"MEMBER_NO"_s, edt_member_no->text());
     qryQuery.setParam(u"MEMBER_NO2"_s, startsWithPattern(edt_member_no2->text()));
     openResult();
@@ -101,7 +101,6 @@ void TfrmJGS090::bbtDCOrderClick(QObject*) {
 void TfrmJGS090::bbtDetailClick(QObject*) {
     ShowMessageText({});
     requireUsable(bbtDetail);
-    requireValidPeriod();
     QWidget* created = ScreenRegistry::create(u"TfrmJGR091"_s);
     auto* window = qobject_cast<ReportViewerWindow*>(created);
     if (!window) {

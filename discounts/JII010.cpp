@@ -1,4 +1,5 @@
 #include "discounts/JII010.h"
+#include "framework/EditWidth.h"
 #include "framework/session/Session.h"
 #include "discounts/CouponFields.h"
 #include "discounts/JIH071.h"
@@ -54,6 +55,7 @@ TfrmJII010::TfrmJII010(QWidget* parent) : TfrmZZI080(parent, u"frmJII010"_s) {
     const LookupField master = addSearchLookup(panSearch, u"쿠폰마스타번호"_s, u"edt_pkg_master_no"_s, 10,
                                                u"bbt_pkg_master_no"_s, u"lbl_pkg_master_name"_s, true);
     master.assignTo(edt_pkg_master_no, bbt_pkg_master_no, lbl_pkg_master_name);
+    setTypingLimit(edt_pkg_master_no, 4);  // the master comes from the button beside it
     rbIn = new QRadioButton(u"입고"_s, panSearch);
     rbOut = new QRadioButton(u"출고"_s, panSearch);
     rbReturn = new QRadioButton(u"반납"_s, panSearch);
@@ -94,7 +96,6 @@ TfrmJII010::TfrmJII010(QWidget* parent) : TfrmZZI080(parent, u"frmJII010"_s) {
     connect(edt_return_manager, &QLineEdit::textChanged, this,
             [this] { guard([this] { lbl_return_dept->setText(CouponFields::departmentOf(edt_return_manager->text())); }); });
     connect(edt_out_from, &QLineEdit::textEdited, this, [this] { proposeLastSerial(); });
-    connect(edt_out_qty, &QLineEdit::textEdited, this, [this] { proposeLastSerial(); });
     KindClick();
 }
 
@@ -227,7 +228,7 @@ void TfrmJII010::pickEmployee(QLineEdit* edit, QLabel* name) {
     ApplyHelpResult(edit, name);
 }
 
-// The last serial follows the first serial and the quantity, whichever changes.
+// Whenever the first serial changes, the last serial becomes first + quantity - 1.
 void TfrmJII010::proposeLastSerial() {
     const qint64 first = StrToInt64Safe(edt_out_from->text());
     edt_out_to->setText(QString::number(first + StrToInt64Safe(edt_out_qty->text()) - 1));

@@ -1,4 +1,5 @@
 #include "discounts/JII030.h"
+#include "framework/EditWidth.h"
 #include "framework/session/Session.h"
 #include "devices/TicketPrinter.h"
 #include "discounts/JIH090.h"
@@ -31,7 +32,7 @@ namespace {
 // The ranges of a package, or of every package of a package master (a "52" number): the
 // look-up window hands back masters, and a master's coupons are those of its packages.
 const QString kRangesSql =
-    u"SELECT R.PAKAGE_NO, P.PAKAGE_NAME, R.COUPON_NO_FROM, R.COUPON_NO_TO, 0 AS CNT, R.USE_DATE_FROM, R.USE_DATE_TO,"
+    u"SELECT R.PAKAGE_NO, R.COUPON_NO_FROM, R.COUPON_NO_TO, 0 AS CNT, R.USE_DATE_FROM, R.USE_DATE_TO,"
     " R.C_PRINT1, R.C_PRINT2, R.C_PRINT3, R.C_PRINT4, R.C_PRINT5"
     " FROM JI021MS R LEFT JOIN JI010MS P ON P.PAKAGE_NO = R.PAKAGE_NO"
     " WHERE R.PAKAGE_NO = :PAKAGE_NO OR P.PKG_MASTER_NO = :PAKAGE_NO"
@@ -91,6 +92,7 @@ TfrmJII030::TfrmJII030(QWidget* parent) : TfrmZZI020(parent, u"frmJII030"_s) {
     const LookupField master = addSearchLookup(panSearch, u"패키지마스타번호"_s, u"edt_pkg_master_no"_s, 10,
                                                u"bbt_pkg_master_no"_s, u"lbl_pkg_master_no"_s);
     master.assignTo(edt_pkg_master_no, bbt_pkg_master_no, lbl_pkg_master_no);
+    setTypingLimit(edt_pkg_master_no, 4);  // the number comes from the button beside it
     const LookupField package = addSearchLookup(panSearch, u"패키지번호"_s, u"edt_search_pakage_no"_s, 10,
                                                 u"bbt_search_pakage_no"_s, u"wlbl_search_pakage_name"_s);
     package.assignTo(edt_search_pakage_no, bbt_search_pakage_no, wlbl_search_pakage_name);
@@ -147,8 +149,8 @@ TfrmJII030::TfrmJII030(QWidget* parent) : TfrmZZI020(parent, u"frmJII030"_s) {
         int width;
     };
     static const Col ranges[] = {
-        {"PAKAGE_NO", nullptr, 0},          {"PAKAGE_NAME", "패키지", 150},       {"COUPON_NO_FROM", "쿠폰번호(F)", 95},
-        {"COUPON_NO_TO", "쿠폰번호(T)", 95}, {"CNT", "매수", 60},               {"USE_DATE_FROM", "사용기간(F)", 85},
+        {"PAKAGE_NO", nullptr, 0},          {"COUPON_NO_FROM", "쿠폰번호(F)", 95}, {"COUPON_NO_TO", "쿠폰번호(T)", 95},
+        {"CNT", "매수", 60},                 {"USE_DATE_FROM", "사용기간(F)", 85},
         {"USE_DATE_TO", "사용기간(T)", 85}, {"C_PRINT1", nullptr, 0},          {"C_PRINT2", nullptr, 0},
         {"C_PRINT3", nullptr, 0},           {"C_PRINT4", nullptr, 0},          {"C_PRINT5", nullptr, 0},
     };
@@ -250,10 +252,8 @@ void TfrmJII030::rgrGridRowChange(int row) {
     if (bbtCancel->hasFocus() || bbtClose->hasFocus()) return;
     if (row < 0 || row >= cdsGrid.recordCount()) return;
     auto value = [&](const char* field) { return cdsGrid.cellText(row, cdsGrid.fieldIndex(QLatin1String(field))); };
+    // The ticket title, the label of the hidden package search, stays empty.
     const QString package = value("PAKAGE_NO");
-    // The ticket title is the name of the range's package.
-    wlbl_search_pakage_name->setText(value("PAKAGE_NAME"));
-    edt_search_pakage_no->setText(package);
     if (package != m_contentsPackage) LoadPackageContents(package);
     LoadRangeCoupons(package, value("COUPON_NO_FROM"), value("COUPON_NO_TO"));
     Edit1->setText(value("C_PRINT1"));

@@ -569,11 +569,11 @@ void TfrmJII050::rgrGridDblClick() {
     med_single_date_to->setFocus(Qt::OtherFocusReason);
 }
 
-// The open single panel follows the current number, all of it, so that an update always goes to
-// the number it shows.
+// The open single panel takes the remarks of the number moved to; the rest of the panel stays
+// with the number it was opened for.
 void TfrmJII050::rgrGridRowChange() {
     const int row = rgrGrid->currentRow();
-    if (row >= 0 && !pnlSingle->isHidden()) showSingleRow(row);
+    if (row >= 0 && !pnlSingle->isHidden()) edt_single_remark->setText(rgrGrid->cellText(row, u"MEMBER_REMARK"_s));
 }
 
 // ------------------------------------------------------------------ cancel and Excel

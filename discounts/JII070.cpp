@@ -1,4 +1,5 @@
 #include "discounts/JII070.h"
+#include "framework/EditWidth.h"
 #include "framework/session/Session.h"
 #include "discounts/CouponFields.h"
 #include "discounts/JIH070.h"
@@ -149,6 +150,7 @@ void TfrmJII070::buildSearch() {
     const LookupField master = addSearchLookup(panSearch, u"패키지마스타번호"_s, u"edt_pkg_master_no"_s, 10,
                                                u"bbt_pkg_master_no"_s, u"lbl_pkg_master_name"_s, true);
     master.assignTo(edt_pkg_master_no, bbt_pkg_master_no, lbl_pkg_master_name);
+    setTypingLimit(edt_pkg_master_no, 4);  // the master comes from the button beside it
 }
 
 QWidget* TfrmJII070::buildMasterArea(QWidget* parent) {
@@ -393,8 +395,7 @@ void TfrmJII070::clearOutletFields() {
     m_newRow = false;
 }
 
-// The master's quantity field keeps the master's stored quantity: a master saved afterwards
-// keeps it too.
+// The master's quantity field then shows the row's range size, last - first + 1.
 void TfrmJII070::ShowOutletRow(int row) {
     if (row < 0 || row >= rgrGrid->rowCount()) return;
     auto value = [&](const char* field) { return rgrGrid->cellText(row, QLatin1String(field)); };
@@ -403,6 +404,7 @@ void TfrmJII070::ShowOutletRow(int row) {
     lbl_upjang_name->setText(value("UPJANG_NAME"));
     edt_FromNumber->setText(value("START_NUMBER"));
     edt_ToNumber->setText(value("END_NUMBER"));
+    edt_pkg_qty->setText(QString::number(StrToInt64Safe(value("END_NUMBER")) - StrToInt64Safe(value("START_NUMBER")) + 1));
     edt_guest_type->setText(value("GUEST_TYPE"));
     lbl_guest_type_name->setText(value("TYPE_NAME"));
     CouponFields::setDate(edt_FromDetail, value("FROM_DATE"));

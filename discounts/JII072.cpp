@@ -10,6 +10,8 @@
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/WaitCursor.h"
+#include "framework/data/Database.h"
+#include "framework/data/ServerClock.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include <QBoxLayout>
@@ -25,11 +27,11 @@ KAVO_REGISTER_SCREEN_INSTANCE(TfrmJII072, frmJII072)
 
 namespace {
 
-// A hand-out is valid while its use period has not ended.
+// A hand-out is valid while its use period has not ended by the database's date.
 const QString kHandOutsSql =
     u"SELECT A.PKG_MASTER_NO, (SELECT B.MEMBER_NAME FROM BA040MS B WHERE B.MEMBER_NO = A.PKG_MASTER_NO) AS PKG_NAME, "
     "A.START_NUMBER, A.END_NUMBER, A.OUT_DATE, A.OUT_QTY, A.FROM_DATE, A.TO_DATE, A.REMARKS FROM JI040MS A "
-    "WHERE A.MANAGE_EMP_NO = :MANAGE_EMP_NO AND A.TO_DATE >= :TODAY ORDER BY A.PKG_MASTER_NO, A.START_NUMBER"_s;
+    "WHERE A.MANAGE_EMP_NO = :MANAGE_EMP_NO AND A.TO_DATE >= :TODAY_SQL ORDER BY A.PKG_MASTER_NO, A.START_NUMBER"_s;
 
 const QString kUsesSql =
     u"SELECT PKG_MASTER_NO, OUT_DATE, START_NUMBER, END_NUMBER, OUT_QTY, OUT_COMMENT, REMARKS FROM JI050MS "
@@ -80,7 +82,7 @@ TfrmJII072::TfrmJII072(QWidget* parent) : TfrmZZI090(parent, u"frmJII072"_s) {
     rgrGrid->setReadOnly(true);
     rgrGrid->setRowSelect(true);
 
-    qryHandOuts.setSql(kHandOutsSql);
+    qryHandOuts.setSql(QString(kHandOutsSql).replace(u":TODAY_SQL"_s, serverTodaySql(qryHandOuts.database().driver())));
     ownQuery(&qryHandOuts);
     qryQuery.setSql(kUsesSql);
     prcUse.setProcName(u"PR_JII072_01"_s);
@@ -183,7 +185,6 @@ void TfrmJII072::bbtSearchClick(QObject* sender) {
     WaitCursor hourglass;
     qryHandOuts.close();
     qryHandOuts.setParam(u"MANAGE_EMP_NO"_s, edt_manage_emp->text().trimmed());
-    qryHandOuts.setParam(u"TODAY"_s, TodayYmd());
     qryHandOuts.open();
     rgrGridMenu->clearRows();
     rgrGridMenu->appendRecords(qryHandOuts);

@@ -1,5 +1,6 @@
 #include "discounts/JIS060.h"
 #include "discounts/JIH094.h"
+#include "framework/EditWidth.h"
 #include "framework/GridWorksheet.h"
 #include "framework/Messages.h"
 #include "framework/Modal.h"
@@ -42,6 +43,7 @@ TfrmJIS060::TfrmJIS060(QWidget* parent) : TfrmZZI090(parent, u"frmJIS060"_s) {
     const LookupField master = addSearchLookup(panSearch, u"무료쿠폰 관리번호"_s, u"edt_master_no"_s, kMasterLength,
                                                u"bbt_master_no"_s, u"lbl_master_name"_s, true);
     master.assignTo(edt_master_no, bbt_master_no, lbl_master_name);
+    setTypingLimit(edt_master_no, 4);  // the master comes from the button beside it
     bbtExcel = makeButton(u"bbtExcel"_s, u"Excel"_s, panButtons);
     addBarButton(bbtExcel);
 
@@ -86,7 +88,7 @@ void TfrmJIS060::bbtSearchClick(QObject* sender) {
 void TfrmJIS060::bbt_master_noClick(QObject*) {
     const std::unique_ptr<TfrmJIH094> window(createForm<TfrmJIH094>());
     Modal::exec(window.get());
-    if (window->ResultCode.isEmpty()) return;
+    // Closed without a choice, the window hands back an empty number and name.
     edt_master_no->setText(window->ResultCode);
     lbl_master_name->setText(window->ResultName);
 }

@@ -29,7 +29,7 @@ const QColor kBandColours[] = {QColor(0xFF, 0xFF, 0xBB), QColor(0xD6, 0xE0, 0xFA
 }  // namespace
 
 TfrmJZH009::TfrmJZH009(QWidget* parent) : TfrmZZH000(parent, u"frmJZH009"_s) {
-    setWindowTitle(u"비회원 할인 등록 영업장 선택"_s);
+    setWindowTitle(u"영업장 목록"_s);
     bbtOK->setText(u"적용(F10)"_s);
     resize(960, 680);
 }
@@ -50,6 +50,9 @@ void TfrmJZH009::LoadOutletCheckList() {
 
     auto* layout = new QVBoxLayout(panMain);
     layout->setContentsMargins(4, 4, 4, 4);
+    lblTitle = makeTitle(panMain, u"비회원 할인 등록 영업장 선택"_s);
+    lblTitle->setObjectName(u"lblTitle"_s);
+    layout->addWidget(lblTitle);
     auto* scroll = new QScrollArea(panMain);
     scroll->setWidgetResizable(true);
     auto* sheet = new QWidget(scroll);

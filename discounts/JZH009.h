@@ -2,6 +2,7 @@
 #include "framework/ZZH000.h"
 
 class QCheckBox;
+class QLabel;
 
 // 영업장 목록: a check box for every outlet in use, in one band per outlet type, from which the
 // non-member discount screen takes the outlets a row is saved for. 적용(F10) hands the ticked
@@ -13,6 +14,7 @@ public:
 
     // The check boxes in band order, each captioned "code(name)".
     QList<QCheckBox*> CheckBoxes;
+    QLabel* lblTitle = nullptr;  // "비회원 할인 등록 영업장 선택"
     // The ticked outlets, from the last box to the first; empty unless 적용 found some.
     QStringList Outlets;
 

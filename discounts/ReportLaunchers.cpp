@@ -1,6 +1,7 @@
 #include "discounts/ReportLaunchers.h"
 #include "analysis/ReportLauncher.h"
 #include "discounts/JIH071.h"
+#include "framework/EditWidth.h"
 #include "framework/Clock.h"
 #include "framework/Guard.h"
 #include "framework/Helpers.h"
@@ -428,18 +429,19 @@ CouponMasterLauncher::CouponMasterLauncher(QWidget* parent, const QString& formN
         edt_ManageNum->setFixedWidth(48);
         addSearchControls(panSearch, {makeCaption(panSearch, u"관리번호"_s), edt_ManageNum});
     }
-    // The look-up hands back the master's whole register number.
+    // Four characters can be typed; the look-up hands back the master's whole register number.
     const LookupField master =
         addSearchLookup(panSearch, withManageNum ? u"패키지마스타번호"_s : u"쿠폰마스타번호"_s, u"edt_pkg_master_no"_s, 10,
                         u"bbt_pkg_master_no"_s, u"lbl_pkg_master_no"_s);
     master.assignTo(edt_pkg_master_no, bbt_pkg_master_no, lbl_pkg_master_no);
+    setTypingLimit(edt_pkg_master_no, 4);
     onClick(bbt_pkg_master_no, [this] { bbt_pkg_master_noClick(bbt_pkg_master_no); });
 }
 
 void CouponMasterLauncher::bbt_pkg_master_noClick(QObject*) {
     const std::unique_ptr<TfrmJIH071> window(createForm<TfrmJIH071>());
     Modal::exec(window.get());
-    if (window->ResultCode.isEmpty()) return;
+    // Closed without a choice, the window hands back an empty number and name.
     edt_pkg_master_no->setText(window->ResultCode);
     lbl_pkg_master_no->setText(window->ResultName);
 }

@@ -103,11 +103,12 @@ void GondolaWaitScreen::createDay() {
     }
 }
 
-// A save ends with the day searched again, so that the boarding times show as stored. When the
-// user does not save, the changes stay on screen.
+// A save ends with the day searched again, so that the boarding times show as stored; answered
+// No, it ends the same way and the changes are dropped. Only the creation of a day's blocks,
+// answered No, ends there: searching again would find the day empty and ask again, without end.
 void GondolaWaitScreen::bbtSaveClick(QObject* sender) {
     TfrmZZI080::bbtSaveClick(sender);
-    if (isModified()) return;
+    if (m_creating && isModified()) return;
     bbtCancelClick(bbtCancel);
     bbtSearchClick(bbtSearch);
 }

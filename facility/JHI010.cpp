@@ -77,10 +77,11 @@ QString applicationsSql(const QString& chain) {
            "WHERE (:issue_yn IS NULL OR G.AGREE_NO = :issue_yn) ORDER BY G.ACCEPT_NO"_s;
 }
 
-// The receipts of one application, newest first. Identity numbers are stored as the VAN needs
-// them for a cancel.
+// The receipts of one application, newest first; the identity number is read through the
+// suite's personal-data function.
 const QString kCashRowsSql =
-    u"SELECT SALE_DATE, POS_NO, BILL_NO, SALE_YN, PAY_SEQ, AGREE_NO, CARD_NO, AGREE_AMT FROM IA035MS "
+    u"SELECT SALE_DATE, POS_NO, BILL_NO, SALE_YN, PAY_SEQ, AGREE_NO, FN_ZA010MS_04(CARD_NO) AS CARD_NO, AGREE_AMT "
+    "FROM IA035MS "
     "WHERE UPJANG_CODE = '5057' AND POS_NO = '02' AND BILL_NO = :BILL_NO AND SALE_DATE >= :DATE_FROM "
     "AND SALE_DATE <= :TODAY ORDER BY PAY_SEQ DESC, SALE_DATE DESC, SALE_YN"_s;
 
@@ -579,8 +580,8 @@ void TfrmJHI010::SaveCashReceiptResult(bool individual, qint64 amount, const QSt
             ShowError(kSaveFailed + text);
             // The VAN has processed the receipt: whoever sees this must record it by hand (the
             // card log keeps the exchange too).
-            ShowError(u"VAN사에서 현금영수증 "_s + (approval ? u"승인"_s : u"취소"_s) +
-                      u"이 처리되었으나 저장하지 못했습니다.\r접수번호 : "_s + billNo + u"\r승인번호 : "_s + approvalNo +
+            ShowError(u"VAN사에서 현금영수증 "_s + (approval ? u"승인이"_s : u"취소가"_s) +
+                      u" 처리되었으나 저장하지 못했습니다.\r접수번호 : "_s + billNo + u"\r승인번호 : "_s + approvalNo +
                       u"\r승인일자 : "_s + approvalDate + u"\r금액 : "_s + QString::number(amount) +
                       u"\r이 내역을 확인하여 처리하십시오."_s);
             // Until then no run sends the receipt again.

@@ -40,13 +40,14 @@ const char* const kPostpaidSql =
     "D.POS_NO, D.SALE_YN, (SELECT MAX(MENU_NAME) FROM JB010MS WHERE UPJANG_CODE = D.UPJANG_CODE AND MENU_CODE = D.MENU_CODE) "
     "AS MENU_NAME, D.SALE_QTY FROM IC010DT D WHERE D.SEX_CODE = :SEX_CODE AND D.LOCKER_NO = :LOCKER_NO ORDER BY D.SEQ_NO";
 
-// Available: lockers in working order that nobody entered.
+// Available: the lockers nobody entered less the lockers out of order.
 QString countSql() {
     return QStringLiteral(
                "SELECT (SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z0008' AND DETAIL = A.SEX_CODE) AS SEX_NAME, COUNT(*) AS TOTAL_CNT, "
                "SUM(CASE WHEN E.ENTRIES = 1 THEN 1 ELSE 0 END) AS IN_CNT, "
                "SUM(CASE WHEN COALESCE(A.STATUS_CODE, '') <> '1' THEN 1 ELSE 0 END) AS BROKEN_CNT, "
-               "SUM(CASE WHEN COALESCE(E.ENTRIES, 0) <> 1 AND A.STATUS_CODE = '1' THEN 1 ELSE 0 END) AS FREE_CNT "
+               "SUM(CASE WHEN COALESCE(E.ENTRIES, 0) <> 1 THEN 1 ELSE 0 END) - "
+               "SUM(CASE WHEN COALESCE(A.STATUS_CODE, '') <> '1' THEN 1 ELSE 0 END) AS FREE_CNT "
                "FROM JJ010MS A LEFT JOIN ") +
            QLatin1String(kEntryCounts) +
            QStringLiteral(" E ON E.SEX_CODE = A.SEX_CODE AND E.LOCKER_NO = A.LOCKER_NO GROUP BY A.SEX_CODE ORDER BY A.SEX_CODE");
@@ -275,9 +276,14 @@ void TfrmJJI040::searchAgain() {
     bbtSearchClick(bbtSearch);
 }
 
-// Answering No changes nothing and searches again, without reporting a save. A line delete names
-// the selected postpaid line (none when no line is selected, which the procedure refuses); the
-// state changes send no line.
+void TfrmJJI040::declined() {
+    searchAgain();
+    ShowMessageText(QStringLiteral("자료를 저장했습니다."));
+}
+
+// Answering No calls nothing, but ends as a save does: the screen is cleared, searched again and
+// the status line reads "자료를 저장했습니다.". A line delete names the selected postpaid line
+// (none when no line is selected, which the procedure refuses); the state changes send no line.
 void TfrmJJI040::bbtLockerStatusClick(QObject* sender) {
     auto* button = qobject_cast<QWidget*>(sender);
     ShowMessageText({});
@@ -302,15 +308,15 @@ void TfrmJJI040::bbtLockerStatusClick(QObject* sender) {
     QString line;
     if (sender == bbtInStatus) {
         if (state == u"입장") return ShowInfo(QStringLiteral("현재 입장상태입니다. 확인 바랍니다."));
-        if (!AskYesNo(QStringLiteral("락카키를 입장상태로 변경하시겠습니까?"))) return searchAgain();
+        if (!AskYesNo(QStringLiteral("락카키를 입장상태로 변경하시겠습니까?"))) return declined();
         mode = QStringLiteral("1");
     } else if (sender == bbtOutStatus) {
         if (state == u"대기") return ShowInfo(QStringLiteral("현재 대기상태입니다. 확인 바랍니다."));
-        if (!AskYesNo(QStringLiteral("락카키를 대기상태로 변경하시겠습니까?"))) return searchAgain();
+        if (!AskYesNo(QStringLiteral("락카키를 대기상태로 변경하시겠습니까?"))) return declined();
         mode = QStringLiteral("2");
     } else {
         const int lineRow = rgrPostpaid->currentRow();
-        if (!AskYesNo(QStringLiteral("락카후불매출을 삭제하시겠습니까?"))) return searchAgain();
+        if (!AskYesNo(QStringLiteral("락카후불매출을 삭제하시겠습니까?"))) return declined();
         mode = QStringLiteral("3");
         if (lineRow >= 0) line = rgrPostpaid->cellText(lineRow, QStringLiteral("SEQ_NO"));
     }

@@ -45,6 +45,7 @@ private:
     void loadEntryClasses();
     void loadGrid(DataGrid* grid, SqlQuery& query);
     void searchAgain();
+    void declined();  // a correction answered No
 };
 
 extern TfrmJJI040* frmJJI040;

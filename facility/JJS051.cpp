@@ -42,9 +42,8 @@ QString hourlySql() {
          << sumWhen(QStringLiteral("M.DAESO_CODE = 'Z'"), QStringLiteral("SALE_QTY"), QStringLiteral("ETC_QTY"))
          << sumWhen(QStringLiteral("M.DAESO_CODE = 'Z'"), QStringLiteral("SALE_AMT"), QStringLiteral("ETC_AMT"));
     return QStringLiteral("SELECT ") + kHour + QStringLiteral(" AS SALE_HOUR, ") + sums.join(QStringLiteral(", ")) +
-           QStringLiteral(" FROM ") + lineSource() + QStringLiteral(" JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE") +
-           QStringLiteral(" WHERE A.SALE_DATE BETWEEN :DATE_FROM AND :DATE_TO AND A.UPJANG_CODE = :UPJANG_CODE AND ") +
-           visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) + QStringLiteral(" GROUP BY ") + kHour + QStringLiteral(" ORDER BY 1");
+           QStringLiteral(" FROM ") + lineSource() +
+           QStringLiteral(" WHERE A.SALE_DATE BETWEEN :DATE_FROM AND :DATE_TO AND A.UPJANG_CODE = :UPJANG_CODE GROUP BY ") + kHour + QStringLiteral(" ORDER BY 1");
 }
 
 }  // namespace
@@ -103,7 +102,6 @@ void TfrmJJS051::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(QStringLiteral("DATE_FROM"), dateParam(med_sale_date));
     qryQuery.setParam(QStringLiteral("DATE_TO"), dateParam(med_sale_date_to));
     qryQuery.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text().trimmed());
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
     TfrmZZI090::bbtSearchClick(sender);
 }
 

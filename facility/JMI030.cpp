@@ -148,11 +148,11 @@ void TfrmJMI030::rgrBookingRowChange() {
     m_previousTables = row < 0 ? 0 : rgrBooking->cellValue(row, QStringLiteral("SALE_QTY")).toLongLong();
 }
 
-// A new booking of the selected slot, made out to the user.
+// A new booking of the selected slot, made out to the user (a day without a slot gives an empty
+// place and time part, which the save refuses).
 void TfrmJMI030::bbtAddClick(QObject*) {
     ShowMessageText({});
     requireUsable(bbtAdd);
-    if (slotCell(QStringLiteral("USE_TIME")).isEmpty()) refuse(QStringLiteral("예약할 포케스팅(일자, 장소, 이용시간)을 선택하십시오."));
     const int row = rgrBooking->appendRow({QString(), QStringLiteral("예약"), QStringLiteral("R"), slotCell(QStringLiteral("SALE_DATE")),
                                            slotCell(QStringLiteral("PLACE_NAME")), slotCell(QStringLiteral("PLACE_GUBUN")),
                                            slotCell(QStringLiteral("USE_TIME")), userId, employeeName(userId)});
@@ -201,8 +201,8 @@ void TfrmJMI030::bbtSaveClick(QObject* sender) {
     m_previousTables = 0;
 }
 
+// The forecast grid is emptied; the booking grid keeps what it showed until the next search.
 void TfrmJMI030::bbtCancelClick(QObject* sender) {
     TfrmZZI080::bbtCancelClick(sender);
-    rgrBooking->clearRows();
     m_previousTables = 0;
 }

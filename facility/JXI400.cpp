@@ -471,10 +471,6 @@ void TfrmJXI400::sbtTypeEnterClick(QObject*) {
     const QString rfNumber = edt_BacodeNum->text().trimmed();
     if (rfNumber.size() != 10) refuseCard(QStringLiteral("RF바코드번호가 입력되지 않았습니다. 확인 바랍니다."));
     const QString seqNo = edt_SeqNo2->text().trimmed();
-    if (seqNo.isEmpty()) refuseCard(QStringLiteral("카드를 발급할 이용 등록을 먼저 저장하시기 바랍니다."));
-    bool personsOk = false;
-    const int persons = edtUseCnt2->text().trimmed().toInt(&personsOk);
-    if (!personsOk) refuseCard(QStringLiteral("이용인원이 숫자가 아닙니다. 확인 바랍니다."));
 
     qryTemp.close();
     qryTemp.setSql(QStringLiteral(
@@ -490,6 +486,11 @@ void TfrmJXI400::sbtTypeEnterClick(QObject*) {
     const qint64 held = qryTemp.field(QStringLiteral("HELD")).asInt64();
     const qint64 openLoans = qryTemp.field(QStringLiteral("OPEN_LOANS")).asInt64();
     qryTemp.close();
+    // The persons are compared as a number: a text that is none stops the loan (conversion error).
+    bool personsOk = false;
+    const QString personsText = edtUseCnt2->text().trimmed();
+    const int persons = personsText.toInt(&personsOk);
+    if (!personsOk) refuseCard(u'\'' + personsText + QStringLiteral("' 은(는) 올바른 정수가 아닙니다."));
     if (cards == persons) refuseCard(QStringLiteral("등록된 이용인원의 카드수량을 초과하였습니다. 확인 바랍니다."));
     if (held == 1) refuseCard(QStringLiteral("이미 등록된 카드입니다. 확인 바랍니다."));
     if (openLoans == 1) ShowInfo(QStringLiteral("이용일자에 등록된 카드입니다. 이용일자에 재사용하는 카드인지 확인 바랍니다."));

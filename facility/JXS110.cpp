@@ -30,7 +30,7 @@ QString linesSql(const QString& condition) {
     return QStringLiteral("SELECT A.RF_NUMBER, A.SALE_DATE, A.UPJANG_CODE, O.UPJANG_NAME, A.POS_NO, A.BILL_NO, A.BILL_SEQ, "
                           "A.SALE_YN, (SELECT MAX(N.MENU_NAME) FROM JB010MS N WHERE N.UPJANG_CODE = A.UPJANG_CODE "
                           "AND N.MENU_CODE = A.MENU_CODE) AS MENU_NAME, A.SALE_AMT, A.U_DATE, A.REMARKS "
-                          "FROM IA010MS A JOIN JA010MS O ON O.UPJANG_CODE = A.UPJANG_CODE "
+                          "FROM IA010MS A LEFT JOIN JA010MS O ON O.UPJANG_CODE = A.UPJANG_CODE "
                           "WHERE A.SALE_DATE = :SALE_DATE AND ") + condition +
            QStringLiteral(" ORDER BY A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ");
 }

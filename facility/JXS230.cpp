@@ -11,6 +11,7 @@
 #include "framework/WaitCursor.h"
 #include "framework/data/Database.h"
 #include "framework/data/DbError.h"
+#include "framework/data/ServerClock.h"
 #include "framework/data/SqlQuery.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
@@ -69,10 +70,6 @@ const QString kRecountSql = QStringLiteral(
     "UPDATE JK030DT SET RSV_INWON = (SELECT COALESCE(SUM(R.SALE_QTY), 0) FROM JK010MS R WHERE R.USE_DATE = JK030DT.SALE_DATE "
     "AND R.FROM_TIME = JK030DT.FROM_TIME AND R.STATUS_CODE IN ('R', 'U')) WHERE SALE_DATE = :USE_DATE "
     "AND FROM_TIME IN (:OLD_FROM_TIME, :FROM_TIME)");
-
-bool isClockTime(const QString& hhmm) {
-    return hhmm.size() == 4 && IsAllDigits(hhmm) && hhmm.left(2).toInt() < 24 && hhmm.mid(2).toInt() < 60;
-}
 
 struct Column {
     const char* field;
@@ -212,8 +209,8 @@ void TfrmJXS230::hideChangePanel() {
     m_useDate.clear();
 }
 
-// The panel starts from the reservation as stored: its status and its remarks, so that a save
-// changes only what the user changed.
+// The panel shows the reservation's number, times, name, telephone and persons; the status starts
+// at the first real entry and the remarks empty.
 void TfrmJXS230::rgrGridDblClick() {
     const int row = rgrGrid->currentRow();
     if (!cdsQuery.isActive() || row < 0) return;
@@ -224,25 +221,20 @@ void TfrmJXS230::rgrGridDblClick() {
     edt_RsvName->setText(cell("GUEST_NAME"));
     edt_RsvMobile->setText(cell("GUEST_TEL"));
     edt_Inwon->setText(cell("SALE_QTY"));
-    edt_Remarks->setText(cell("REMARKS"));
+    edt_Remarks->clear();
     m_useDate = cell("USE_DATE");
     fillCodes(wcbRsvStatus2, QStringLiteral("JK004"));
-    const int current = wcbRsvStatus2->findText(cell("STATUS_NAME"));
-    wcbRsvStatus2->setCurrentIndex(current > 0 ? current : qMin(1, wcbRsvStatus2->count() - 1));
+    wcbRsvStatus2->setCurrentIndex(qMin(1, wcbRsvStatus2->count() - 1));
     panInfo->show();
 }
 
-// The reservation and the counts of the slot it left and the slot it takes are written
-// together.
+// The reservation and the counts of the slot it left and the slot it takes are written together,
+// so that the slot left does not keep persons who moved away. The times are stored as typed;
+// persons that are no number are refused with a message before anything is written.
 void TfrmJXS230::bbtSaveClick(QObject*) {
     if (panInfo->isHidden() || lbl_RsvNo->text().isEmpty()) return;
     const QString from = edt_FromTime->text().trimmed();
     const QString to = edt_ToTime->text().trimmed();
-    if (!isClockTime(from) || !isClockTime(to) || to < from) {
-        ShowError(QStringLiteral("예약시간을 확인하십시오. (예: 0900 ~ 1000)"));
-        edt_FromTime->setFocus(Qt::OtherFocusReason);
-        return;
-    }
     if (!IsAllDigits(edt_Inwon->text().trimmed())) {
         ShowError(QStringLiteral("예약인원을 숫자로 입력하십시오."));
         edt_Inwon->setFocus(Qt::OtherFocusReason);
@@ -259,7 +251,6 @@ void TfrmJXS230::bbtSaveClick(QObject*) {
                   {QStringLiteral("GUEST_TEL"), edt_RsvMobile->text()},
                   {QStringLiteral("REMARKS"), edt_Remarks->text()},
                   {QStringLiteral("U_EMP_NO"), userId},
-                  {QStringLiteral("U_DATE"), Clock::now()},
                   {QStringLiteral("U_IP"), localIP},
                   {QStringLiteral("USE_DATE"), m_useDate}};
     runSave(true, [&] {
@@ -273,7 +264,8 @@ void TfrmJXS230::bbtSaveClick(QObject*) {
         Database& db = Database::require();
         db.run(QStringLiteral("UPDATE JK010MS SET STATUS_CODE = :STATUS_CODE, FROM_TIME = :FROM_TIME, TO_TIME = :TO_TIME, "
                               "SALE_QTY = :SALE_QTY, GUEST_NAME = :GUEST_NAME, GUEST_TEL = :GUEST_TEL, REMARKS = :REMARKS, "
-                              "U_EMP_NO = :U_EMP_NO, U_DATE = :U_DATE, U_IP = :U_IP WHERE RSV_NO = :RSV_NO"),
+                              "U_EMP_NO = :U_EMP_NO, U_DATE = ") +
+                   serverNowSql(db.driver()) + QStringLiteral(", U_IP = :U_IP WHERE RSV_NO = :RSV_NO"),
                v);
         db.run(kRecountSql, v);
     }, [](const QString& text) { ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text); });

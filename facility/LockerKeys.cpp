@@ -4,6 +4,8 @@
 #include "framework/Guard.h"
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"
+#include "framework/data/Database.h"
+#include "framework/data/ServerClock.h"
 #include "framework/data/SqlQuery.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/NumberEdit.h"
@@ -22,7 +24,8 @@ const char* const kLoadSql =
     "AND CAST(LOCKER_NO AS INTEGER) BETWEEN :LOCKER_NO_FROM AND :LOCKER_NO_TO "
     "ORDER BY CAST(LOCKER_NO AS INTEGER)";
 
-// Every number of the range, whatever the size of any other table.
+// Every number of the range, whatever the size of any other table; stamped with the database's
+// current time (NOW).
 const char* const kCreateSql =
     "WITH RECURSIVE A (LOCKER_NO) AS (SELECT :LOCKER_NO_FROM UNION ALL "
     "SELECT LOCKER_NO + 1 FROM A WHERE LOCKER_NO < :LOCKER_NO_TO) "
@@ -83,14 +86,11 @@ int LockerKeys::CountLockersInRange(const QString& sexCode, qint64 fromNo, qint6
 
 void LockerKeys::CreateLockerRange(const QString& sexCode, qint64 fromNo, qint64 toNo) {
     SqlQuery query;
-    query.setSql(QLatin1String(kCreateSql));
+    query.setSql(QString::fromLatin1(kCreateSql).replace(QStringLiteral(":NOW"), serverNowSql(query.database().driver())));
     const NamedValues values = rangeValues(sexCode, fromNo, toNo);
     for (auto it = values.begin(); it != values.end(); ++it) query.setParam(it.key(), it.value());
     query.setParam(QStringLiteral("EMP_NO"), userId);
     query.setParam(QStringLiteral("IP"), localIP);
-    QDateTime now = Clock::now();
-    now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
-    query.setParam(QStringLiteral("NOW"), now);
     query.execSql();
 }
 

@@ -15,13 +15,13 @@ using namespace SpaSales;
 
 namespace {
 
-// The complex's outlets the user may see, with their sales of the period.
+// The complex's outlets with their sales of the period; an outlet without a master row is listed
+// without a name.
 QString outletSql() {
     return QStringLiteral("SELECT A.UPJANG_CODE, MAX(B.UPJANG_NAME) AS UPJANG_NAME, SUM(A.SALE_AMT) AS SALE_AMT "
-                          "FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE "
+                          "FROM IA010MS A LEFT JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE "
                           "WHERE A.SALE_DATE BETWEEN :DATE_FROM AND :DATE_TO AND ") +
-           inComplex() + QStringLiteral(" AND ") + visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) +
-           QStringLiteral(" GROUP BY A.UPJANG_CODE ORDER BY A.UPJANG_CODE");
+           inComplex() + QStringLiteral(" GROUP BY A.UPJANG_CODE ORDER BY A.UPJANG_CODE");
 }
 
 // One row per menu name and adult/child (and sale day), with quantity and amount per member
@@ -120,7 +120,6 @@ QString SpaOutletSales::selectedOutlet() const {
 void SpaOutletSales::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(QStringLiteral("DATE_FROM"), dateFrom());
     qryQuery.setParam(QStringLiteral("DATE_TO"), dateTo());
-    qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
     TfrmZZI090::bbtSearchClick(sender);
     if (rgrGrid->isEmpty()) return;
     rgrGrid->setCurrentRow(0);

@@ -28,3 +28,27 @@ void setEditWidth(QLineEdit* edit, int bytes, bool digitsOnly) {
     edit->setMaxLength(bytes);
     edit->setValidator(new ByteWidthValidator(bytes, digitsOnly, edit));
 }
+
+void setTypingLimit(QLineEdit* edit, int bytes) {
+    // The text before the latest change and after it, kept whichever signal comes first.
+    struct Texts {
+        QString previous, latest;
+    };
+    auto* texts = new Texts{QString(), edit->text()};
+    QObject::connect(edit, &QObject::destroyed, [texts] { delete texts; });
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, texts](const QString&) {
+        // The field's text as it stands: an edit undone while it was being reported ends unchanged.
+        const QString now = edit->text();
+        if (now == texts->latest) return;
+        texts->previous = texts->latest;
+        texts->latest = now;
+    });
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, bytes, texts](const QString& text) {
+        const QString before = texts->latest == text ? texts->previous : texts->latest;
+        const int length = Cp949::byteLength(text);
+        if (length <= bytes || length <= Cp949::byteLength(before)) return;
+        const int cursor = edit->cursorPosition() - int(text.size() - before.size());
+        edit->setText(before);
+        edit->setCursorPosition(qMax(0, cursor));
+    });
+}

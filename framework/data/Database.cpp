@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+#include <sqlite3.h>
 
 namespace {
 
@@ -49,6 +50,21 @@ QString constraintText(const QSqlError& error) {
 DbError makeError(const QSqlError& error) {
     const QString constraint = constraintText(error);
     return DbError(constraint.isEmpty() ? errorText(error) : constraint, error.nativeErrorCode());
+}
+
+// FN_ZA010MS_04: the suite's reader of a personal-data column. This module keeps such columns as
+// they are to be shown, so the value is read as it stands.
+void personalData(sqlite3_context* context, int, sqlite3_value** values) { sqlite3_result_value(context, values[0]); }
+
+// The suite's database functions the module's statements call, on an SQLite connection (a
+// PostgreSQL database has them as functions of its own; see the schema).
+void addSuiteFunctions(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return;
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.data());
+    if (!connection) return;
+    sqlite3_create_function(connection, "FN_ZA010MS_04", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, personalData,
+                            nullptr, nullptr);
 }
 
 // The server refused a connection because it has no slot left (SQLSTATE 53300). The driver
@@ -156,6 +172,7 @@ void Database::open() {
     if (m_settings.driver == DbDriver::SQLite) {
         // LIKE compares case-sensitively, as on the original database.
         execRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+        addSuiteFunctions(m_db);
         attachForeignSchemas();
     } else {
         // The program's statements run for milliseconds to a second: compiling them to machine

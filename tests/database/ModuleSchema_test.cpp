@@ -30,6 +30,12 @@ TEST_P(ModuleSchema, EverySchemaFileCreatesItsTables) {
     }
 }
 
+// The suite's personal-data reader is there on both engines and hands a column back as stored.
+TEST_P(ModuleSchema, PersonalDataIsReadThroughTheSuitesFunction) {
+    EXPECT_EQ(rows(QStringLiteral("SELECT FN_ZA010MS_04('010-1234-5678'), COALESCE(FN_ZA010MS_04(NULL), 'NULL')")),
+              QStringList{QStringLiteral("010-1234-5678|NULL")});
+}
+
 // Each view lists the types of its level across all outlets, the outlet shown as its name
 // followed by its code in parentheses (the code alone for an outlet missing from the master).
 TEST_P(ModuleSchema, MenuTypeViewsListOneLevelWithTheOutlet) {

@@ -214,8 +214,18 @@ TEST_F(NiceTransport, RelayDownToo) {
     EXPECT_FALSE(folder.read(u"CardDrv.ini"_s).contains("[Approval]"));
 }
 
-// A library that cannot be used, or a terminal id the VAN cannot read, refuses the transaction
-// before anything is sent.
+// A terminal id of eight characters makes an empty request, which is logged and sent.
+TEST_F(NiceTransport, EightCharacterTerminalIdSendsAnEmptyRequest) {
+    VanPeer van(kNiceVanPort, 1, VanPeer::Telegram, [](const QByteArray&) { return NiceReplies::reply({}); });
+    ASSERT_TRUE(van.isListening());
+    auto card = newCard(0, u"12345678"_s);
+    cashReceipt(*card);
+    ASSERT_EQ(van.requests().size(), 1);
+    EXPECT_TRUE(NiceReplies::frame(van.requests().front()).request.isEmpty());
+    EXPECT_TRUE(log().contains(HexDump(NiceReplies::reply({}))));
+}
+
+// A library that cannot be used refuses the transaction before anything is sent.
 TEST_F(NiceTransport, RefusedBeforeSending) {
     VanPeer van(kNiceVanPort, 1, VanPeer::Telegram, [](const QByteArray&) { return NiceReplies::reply({}); });
     const QString noLibrary = u"NicePosV205.dll 파일을 불러올 수 없습니다."_s;
@@ -226,8 +236,6 @@ TEST_F(NiceTransport, RefusedBeforeSending) {
         QString code;
         QString message;
     } cases[] = {
-        {"terminal id of eight characters", [] {}, u"12345678"_s, u"eTID"_s,
-         u"VAN 단말기 번호(12345678)가 올바르지 않습니다.\r단말기 번호는 10자리(또는 7자리)입니다."_s},
         {"broken library", [this] { folder.write(u"NicePosV205.dll"_s, "not a library"); }, u"1234567890"_s,
          u"eDLL"_s, noLibrary},
         {"library without Pos_Send",

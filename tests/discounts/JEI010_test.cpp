@@ -2,6 +2,7 @@
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/NumberEdit.h"
 #include "tests/discounts/DiscountFixture.h"
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -135,6 +136,29 @@ TEST_P(JEI010, EntryRowsAreSavedTogetherOrNotAtAll) {
     enter(u"000"_s, u"3001"_s, u"1"_s, u"2"_s);
     screen->bbtCancel->click();
     EXPECT_EQ(screen->rgr_Grid->rowCount(), 0) << "cancel drops new rows without a question";
+}
+
+// In the entry grid: Enter on the yearly count of a row taken back (F7) writes the panel into the
+// row and focuses the grid; removing the last row puts the focus on the outlet.
+TEST_P(JEI010, EntryGridFocus) {
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    search();
+    screen->bbtAdd->click();
+    enter(u"000"_s, u"3001"_s, u"2"_s, u"1"_s);
+    screen->rgr_Grid->setCurrentRow(0);
+    screen->bbtModify->click();
+    screen->edt_once_use_qty->setText(u"4"_s);
+    screen->edt_yearly_use_qty->setFocus();
+    QTest::keyClick(screen->edt_yearly_use_qty, Qt::Key_Return);
+    EXPECT_EQ(screen->rgr_Grid->cellText(0, u"ONCE_USE_QTY"_s), u"4"_s);
+    EXPECT_TRUE(screen->rgr_Grid->hasFocus() || screen->rgr_Grid->isAncestorOf(QApplication::focusWidget()));
+    screen->bbtModify->click();
+
+    screen->rgr_Grid->setCurrentRow(0);
+    screen->bbtDelete->click();
+    EXPECT_EQ(screen->rgr_Grid->rowCount(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), screen->edt_upjang_code);
 }
 
 TEST_P(JEI010, AStoredRowIsChangedAndDeletedByItsKey) {

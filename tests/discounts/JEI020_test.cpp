@@ -6,6 +6,7 @@
 #include "framework/grid/GridModel.h"
 #include "framework/grid/MaskEdit.h"
 #include "tests/discounts/DiscountFixture.h"
+#include "tests/support/DatabaseDiff.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -34,7 +35,8 @@ protected:
         DiscountTest::SetUpDb();
         exec(u"INSERT INTO BA040MS (MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO) VALUES "
              "('9000000001', '경로우대', '20260101', '20271231'), ('9000000002', '장애인우대', '20260101', '20271231')"_s);
-        exec(u"INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME) VALUES ('9000000001', '경로우대'), ('9000000002', '장애인우대')"_s);
+        exec(u"INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO) VALUES "
+             "('9000000001', '경로우대', '20260101', '20261231'), ('9000000002', '장애인우대', NULL, NULL)"_s);
         exec(u"INSERT INTO JC020MS (UPJANG_CODE, MEMBER_NO, MEMBER_ADD_NO_TITLE, MEMBER_ADD_NO_LENGTH, "
              "MEMBER_ADD_NO_ID_NO_YN, QTY_ACCEPT_YN, GENDER_CODE, APPLY_MMDD, APPLY_WEEKDAY, MEMBER_GROUP_CODE, GUEST_TYPE, "
              "DC_RATE, SO_DC_RATE, ONCE_USE_QTY, DAILY_USE_QTY, LIMIT_AGE, CARD_COMPANY_CODE, USE_YN) VALUES "
@@ -80,13 +82,13 @@ protected:
     std::unique_ptr<TfrmJEI020> screen;
 };
 
-// The rows of visible outlets whose number has a card holder are listed, named by the holder; a
-// row whose number no card holder carries is stored but not listed.
+// The rows of visible outlets whose number has a card holder are listed, with the holder's name
+// and validity; a row whose number no card holder carries is stored but not listed.
 TEST_P(JEI020, ListShowsTheRowsOfCardHolders) {
     search();
     ASSERT_EQ(screen->rgrGrid->rowCount(), 2);
     EXPECT_EQ(screen->rgrGrid->cellText(0, u"MEMBER_NAME"_s), u"경로우대"_s);
-    EXPECT_EQ(screen->rgrGrid->cellText(0, u"USE_DATE_TO"_s), u"2027-12-31"_s);
+    EXPECT_EQ(screen->rgrGrid->cellText(0, u"USE_DATE_TO"_s), u"2026-12-31"_s) << "the holder's, not the register's";
     EXPECT_EQ(screen->rgrGrid->footerText(0, 0), u"2"_s);
     EXPECT_EQ(screen->edt_member_no->text(), u"9000000001"_s);
     EXPECT_EQ(screen->edt_apply_weekday->text(), u"0111110"_s);
@@ -198,25 +200,32 @@ TEST_P(JEI020, PanelKeysFollowTheEntryRules) {
     EXPECT_EQ(screen->pnlWeekday->height(), 30);
 }
 
-// The number window adds "9" numbers (the procedure draws them), renames them, and keeps a
-// number that a discount still uses.
+// The number window keeps the "9" numbers of the register: it adds them (the procedure draws
+// the number, and gives a new number a card holder when the member module has none, so that its
+// discounts can be listed), changes their names and end dates, and deletes them, and keeps a
+// number that a discount still uses. The holders of existing numbers are never changed or deleted.
 TEST_P(JEI020, NumberWindowKeepsTheNonMemberNumbers) {
+    exec(u"UPDATE BB010MS SET MEMBER_NAME = '박지훈' WHERE MEMBER_NO = '9000000001'"_s);
     std::unique_ptr<TfrmJEH020> window(createForm<TfrmJEH020>());
     window->bbtSearch->click();
     EXPECT_EQ(listedCodes(window.get()), (QStringList{u"9000000001"_s, u"9000000002"_s}));
     window->bbtAdd->click();
     type(window->rgrGrid, 2, u"MEMBER_NAME"_s, u"국가유공자"_s);
     type(window->rgrGrid, 2, u"USE_DATE_TO"_s, u"20281231"_s);
-    type(window->rgrGrid, 0, u"MEMBER_NAME"_s, u"경로우대(65세)"_s);
+    type(window->rgrGrid, 0, u"USE_DATE_TO"_s, u"20281130"_s);
+    type(window->rgrGrid, 1, u"MEMBER_NAME"_s, u"장애인우대(복지카드)"_s);
     messages.answer({true});
+    DatabaseSnapshot before(db(), DatabaseSnapshot::defaultMasked() << u"U_SYS_DATE"_s);
     window->bbtSave->click();
     EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
-    EXPECT_EQ(rows(u"SELECT MEMBER_NO, MEMBER_NAME, USE_DATE_TO, U_EMP_NO FROM BA040MS ORDER BY 1"_s),
-              (QStringList{u"9000000001|경로우대(65세)|20271231|E001"_s, u"9000000002|장애인우대|20271231|"_s,
-                           u"9000000003|국가유공자|20281231|E001"_s}));
-    EXPECT_EQ(rows(u"SELECT MEMBER_NO, MEMBER_NAME FROM BB010MS WHERE MEMBER_NO LIKE '9%' ORDER BY 1"_s),
-              (QStringList{u"9000000001|경로우대(65세)"_s, u"9000000002|장애인우대"_s, u"9000000003|국가유공자"_s}))
-        << "each number is a card holder under its name";
+    EXPECT_EQ(before.changes().report(),
+              u"~ BA040MS [MEMBER_NO=9000000001] USE_DATE_TO: '20271231' -> '20281130'; U_EMP_NO: NULL -> 'E001'; "
+              "U_IP: NULL -> '10.1.2.3'; U_SYS_DATE: NULL -> *\n"
+              "~ BA040MS [MEMBER_NO=9000000002] MEMBER_NAME: '장애인우대' -> '장애인우대(복지카드)'; U_EMP_NO: NULL -> 'E001'; "
+              "U_IP: NULL -> '10.1.2.3'; U_SYS_DATE: NULL -> *\n"
+              "+ BA040MS [MEMBER_NO=9000000003] MEMBER_NO='9000000003', MEMBER_NAME='국가유공자', USE_DATE_FROM='20260302', USE_DATE_TO='20281231', "
+              "U_EMP_NO='E001', U_IP='10.1.2.3', U_SYS_DATE=*\n"
+              "+ BB010MS [MEMBER_NO=9000000003] MEMBER_NO='9000000003', MEMBER_NAME='국가유공자', USE_DATE_FROM='20260302', USE_DATE_TO='20281231'"_s);
 
     window->bbtCancel->click();
     window->bbtSearch->click();
@@ -227,6 +236,16 @@ TEST_P(JEI020, NumberWindowKeepsTheNonMemberNumbers) {
     window->bbtSave->click();
     EXPECT_EQ(messages.errors().value(0), kSaveFailed + u"비회원 할인에 등록된 우대번호는 삭제할 수 없습니다: 9000000001"_s);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM BA040MS"_s), QStringList{u"3"_s});
+
+    window->bbtCancel->click();
+    window->bbtSearch->click();
+    window->rgrGrid->setCurrentRow(2);
+    messages.clear();
+    messages.answer({true, true});
+    DatabaseSnapshot beforeDelete(db());
+    window->bbtDelete->click();
+    window->bbtSave->click();
+    EXPECT_EQ(beforeDelete.changes().summary(), u"BA040MS -1"_s) << "the holder stays";
 }
 
 // Every outlet in use is offered in the band of its type, also beyond the band's first rows.

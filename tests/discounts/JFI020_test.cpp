@@ -1,6 +1,7 @@
 #include "discounts/JFI020.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
+#include "framework/StatusPanels.h"
 #include "tests/discounts/RfTicketFixture.h"
 #include <QPointer>
 #include <QPushButton>
@@ -82,14 +83,21 @@ TEST_P(JFI020, DailyCheckAndPerPosFigures) {
                            u"2026-02-28 스키하우스매표소 02 0 0 0 1 -1 0 0 0 0 0 0"_s}));
 }
 
-// A range without sales empties every grid, also the per-POS grid of an earlier search.
-TEST_P(JFI020, ARangeWithoutSalesEmptiesEveryGrid) {
+// A range without sales leaves the daily and check grids empty; the per-POS grid keeps the date
+// an earlier search bound, and the empty-search message shows only when no grid has a row.
+TEST_P(JFI020, ARangeWithoutSalesKeepsTheEarlierPerPosDate) {
+    search(u"2026-01-01"_s, u"2026-01-31"_s);
+    EXPECT_TRUE(screen->rgrGrid->isEmpty());
+    EXPECT_EQ(screen->stbMessage->text(1), u"조회할 내용이 없습니다."_s);
+
     search(u"2026-02-28"_s, u"2026-02-28"_s);
-    EXPECT_FALSE(screen->rgrGrid->isEmpty());
+    const QStringList perPos = shown(screen->rgrGrid);
+    ASSERT_FALSE(perPos.isEmpty());
     search(u"2026-01-01"_s, u"2026-01-31"_s);
     EXPECT_TRUE(screen->rgrLiftRFuse->isEmpty());
     EXPECT_TRUE(screen->rgrSaleCheck->isEmpty());
-    EXPECT_TRUE(screen->rgrGrid->isEmpty());
+    EXPECT_EQ(shown(screen->rgrGrid), perPos);
+    EXPECT_NE(screen->stbMessage->text(1), u"조회할 내용이 없습니다."_s);
 }
 
 // Opened as a window (F7 of the preferential tickets) the screen closes itself with F12, as the

@@ -2,6 +2,7 @@
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/GridModel.h"
 #include "tests/discounts/RfTicketFixture.h"
+#include "tests/support/DatabaseDiff.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
@@ -75,6 +76,26 @@ TEST_P(JFI150, SavesAndTheBulkUpdate) {
     messages.clear();
     screen->bbtBulkUpdate->click();
     EXPECT_EQ(messages.errors(), QStringList{u"변경된 데이타가 존재하지 않습니다."_s});
+}
+
+// Today's row does not show the day's stored carried-over, received and released counts and
+// remark: saving a change of its defective count keeps them, and changes only that day's row.
+TEST_P(JFI150, SavingTodaysRowKeepsItsStoredFigures) {
+    exec(u"UPDATE JR050MS SET IWOL_QTY = 100, IPGO_QTY = 10, CHULGO_QTY = 4, REMARKS = '오늘 입고' "
+         "WHERE SALE_DATE = '20260302'"_s);
+    screen->bbtSearch->click();
+    ASSERT_EQ(screen->rgrGrid->cellText(0, u"SALE_DATE"_s), u"20260302"_s);
+    GridModel* model = screen->rgrGrid->model();
+    const int poor = screen->rgrGrid->columnIndex(u"POOR_QTY"_s);
+    screen->rgrGrid->setCurrentCell(0, poor);
+    model->setData(model->indexOf(0, poor), 3, Qt::EditRole);
+    screen->rgrGrid->post();
+    messages.answer({true});
+    DatabaseSnapshot before(db());
+    screen->bbtSave->click();
+    EXPECT_EQ(before.changes().report(),
+              u"~ JR050MS [SALE_DATE=20260302] PRINT_QTY: '99' -> '3'; VOID_QTY: '0' -> '-1'; POOR_QTY: '2' -> '3'; "
+              "U_DATE: NULL -> *; U_EMP_NO: NULL -> 'E001'; U_IP: NULL -> '10.1.2.3'"_s);
 }
 
 KAVO_DB_TEST_SUITE(JFI150);

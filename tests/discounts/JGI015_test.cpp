@@ -133,8 +133,9 @@ TEST_P(JGI015, LimitsAreSavedPerGridAllOrNothing) {
     EXPECT_EQ(personal().mid(0, 2), (QStringList{u"1000100100|3001|20|7|E001"_s, u"1000100100|5001|100|10|E001"_s}));
 }
 
-// Personal limits typed and not saved are dropped without a question when another holder is chosen.
-TEST_P(JGI015, UnsavedPersonalLimitsAreDroppedOnAnotherHolder) {
+// Limits typed and not saved are dropped without a question when another holder is chosen, and
+// by cancel in either grid.
+TEST_P(JGI015, UnsavedLimitsAreDroppedWithoutAQuestion) {
     search(u"10"_s);
     const QString holder = screen->rgrLimitMember->cellText(0, u"MEMBER_NO"_s);
     type(screen->rgrLimitMember, 0, u"YEARLY_USE_QTY"_s, u"8"_s);
@@ -146,6 +147,16 @@ TEST_P(JGI015, UnsavedPersonalLimitsAreDroppedOnAnotherHolder) {
     settle();
     EXPECT_EQ(screen->rgrLimitMember->cellText(0, u"MEMBER_NO"_s), holder);
     EXPECT_NE(screen->rgrLimitMember->cellText(0, u"YEARLY_USE_QTY"_s), u"8"_s) << "the edit is gone";
+
+    for (DataGrid* grid : {screen->rgrLimitMember, screen->rgrGrid}) {
+        search(u"10"_s);
+        type(grid, 0, u"YEARLY_USE_QTY"_s, u"8"_s);
+        screen->bbtCancel->click();
+        EXPECT_TRUE(messages.questions().isEmpty()) << grid->objectName().toStdString();
+        EXPECT_TRUE(screen->bbtSearch->isEnabled()) << "back in search mode";
+        EXPECT_TRUE(screen->rgrLimitMember->isEmpty());
+    }
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JC030MS WHERE YEARLY_USE_QTY = 8"_s), QStringList{u"0"_s});
 }
 
 // The worksheet holds every column of the base rows, the hidden guest type under its own title,

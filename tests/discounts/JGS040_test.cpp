@@ -93,14 +93,15 @@ TEST_P(JGS040, OwnerLinesByConditionWithTotals) {
     }
 }
 
-// A date that is not a date stops the search with the date message; nothing is listed.
-TEST_P(JGS040, InvalidDateIsRefused) {
-    search({});
-    setPeriod(screen.get(), u"2026-02-30"_s, u"2026-03-31"_s);
+// The search binds the period as typed, a date that is no calendar date too: the lines from
+// "20260230" on are listed, without a date message.
+TEST_P(JGS040, ThePeriodIsBoundAsTyped) {
+    setPeriod(screen.get(), u"2026-02-30"_s, u"2026-03-01"_s);
     messages.clear();
     screen->bbtSearch->click();
-    EXPECT_EQ(messages.infos(), QStringList{u"[2026-02-30] 은유효하지 않은 날짜타입입니다."_s});
-    EXPECT_EQ(screen->rgrGrid->rowCount(), 3);  // the last result stays
+    EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(screen->rgrGrid->rowCount(), 1);
+    EXPECT_EQ(screen->rgrGrid->cellText(0, u"SALE_DATE"_s), u"20260301"_s);
 }
 
 // The workbook: the titles, then the rows as listed (amounts as numbers), the member number in

@@ -265,6 +265,16 @@ TEST_P(JGS050, PrintsAndExportsTheLines) {
     EXPECT_EQ(sheet.texts({2, 9, 2, 11}).value(0), (QStringList{u"1"_s, u"15000000"_s, u"15000000"_s}));
     EXPECT_EQ(sheet.cell(2, 10).type, CellValue::Type::Number);
     QFile::remove(outputs.workbook);
+
+    // After a search that finds nothing the export holds that search's lines: none.
+    messages.clear();
+    search(1, u"0099999999"_s);
+    EXPECT_EQ(messages.infos(), QStringList{u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s});
+    outputs.workbook.clear();
+    screen->bbtExcel->click();
+    ASSERT_FALSE(outputs.workbook.isEmpty());
+    EXPECT_EQ(WorkbookReader(outputs.workbook).sheet(1).usedRange(), (CellRange{1, 1, 1, 22}));
+    QFile::remove(outputs.workbook);
 }
 
 KAVO_DB_TEST_SUITE(JGS050);

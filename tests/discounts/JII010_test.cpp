@@ -26,7 +26,7 @@ protected:
 };
 
 // Stock movements of one master: one kind at a time, the date required, the hand-out range
-// proposed from the first serial and the quantity.
+// proposed from the first serial and the quantity whenever the first serial changes.
 class JII010 : public CouponLedger {};
 
 TEST_P(JII010, MovementsAreSavedPerKind) {
@@ -57,6 +57,10 @@ TEST_P(JII010, MovementsAreSavedPerKind) {
     screen->edt_out_from->clear();
     QTest::keyClicks(screen->edt_out_from, u"51"_s);
     EXPECT_EQ(screen->edt_out_to->text(), u"100"_s);
+    screen->edt_out_qty->clear();
+    QTest::keyClicks(screen->edt_out_qty, u"60"_s);
+    EXPECT_EQ(screen->edt_out_to->text(), u"100"_s) << "only the first serial moves the last";
+    screen->edt_out_qty->setText(u"50"_s);
     screen->edt_out_manager->setText(u"20010001"_s);
     EXPECT_EQ(screen->lbl_out_dept->text(), u"식음팀"_s);
     screen->edt_out_receiver->setText(u"20010002"_s);

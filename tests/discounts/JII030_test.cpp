@@ -103,15 +103,15 @@ TEST_P(JII030, SearchListsRangesCouponsAndContents) {
 
     messages.clear();
     search(u"200001"_s);
-    EXPECT_EQ(rowsOf(screen->rgrGrid), (QStringList{u"스테이 2박|5300000011|5300000031|3|2026-12-01|2027-02-28"_s,
-                                                    u"스테이 2박|5300000041|5300000051|2|2027-01-01|2027-01-31"_s}));
+    EXPECT_EQ(rowsOf(screen->rgrGrid), (QStringList{u"5300000011|5300000031|3|2026-12-01|2027-02-28"_s,
+                                                    u"5300000041|5300000051|2|2027-01-01|2027-01-31"_s}));
     EXPECT_EQ(rowsOf(screen->rgr_Grid1),
               (QStringList{u"N|5300000011|Y"_s, u"N|5300000021|N"_s, u"N|5300000031|N"_s}));
     EXPECT_EQ(rowsOf(screen->rgr_Grid2),
               (QStringList{u"노르벤 레스토랑|런치 뷔페|2"_s, u"노르벤 레스토랑|점심 뷔페|2"_s, u"호텔 프런트|S 2박 1실|1"_s}));
     EXPECT_EQ(screen->Edit1->text(), u"비고1"_s);
     EXPECT_EQ(screen->Edit2->text(), u"비고2"_s);
-    EXPECT_EQ(screen->wlbl_search_pakage_name->text(), u"스테이 2박"_s) << "the ticket title";
+    EXPECT_TRUE(screen->wlbl_search_pakage_name->text().isEmpty()) << "the ticket title stays empty";
     EXPECT_FALSE(screen->wlbl_search_pakage_name->isVisibleTo(screen.get()));
 
     chooseRange(1);
@@ -125,7 +125,6 @@ TEST_P(JII030, SearchListsRangesCouponsAndContents) {
     chooseRange(2);
     EXPECT_EQ(rowsOf(screen->rgr_Grid1), QStringList{u"N|5300001011|N"_s});
     EXPECT_EQ(rowsOf(screen->rgr_Grid2), QStringList{u"리프트|사우나|1"_s});
-    EXPECT_EQ(screen->wlbl_search_pakage_name->text(), u"사우나 패키지"_s);
 
     // Nothing found: back to search mode without a word.
     search(u"999999"_s);
@@ -224,7 +223,7 @@ TEST_P(JII030, BocaPrintsATicketPerUnitOfEveryItem) {
     EXPECT_EQ(messages.log(), QStringList{u"info: 출력이 완료되었습니다."_s});
     ASSERT_EQ(tickets.size(), 10) << "two coupons, each 2 + 2 + 1 tickets";
     EXPECT_EQ(peer.requests(), 10);
-    const QByteArray expected0 = "<CB><NR><RC0,0><SF1><HW2,2>" + Cp949::encode(u"스테이 2박"_s) +
+    const QByteArray expected0 = "<CB><NR><RC0,0><SF1><HW2,2>"  // an empty title
                                  "<RC104,24><SF1><HW1,1>" + Cp949::encode(u"노르벤 레스토랑"_s) +
                                  "<RC104,264><SF1><HW1,1>" + Cp949::encode(u"런치 뷔페"_s) + "<RC424,24><SF1><HW1,1>" +
                                  Cp949::encode(u"쿠폰 유효기간 : 2027-02-28"_s) + "<RC200,24><SF1><HW1,1>" +
@@ -289,8 +288,8 @@ TEST_P(JII030, StarPrintsOneTicketPerCoupon) {
     screen->bbtPrint->click();
     const QByteArray body = Cp949::encode(u"노르벤 레스토랑 : 런치 뷔페/2\n노르벤 레스토랑 : 점심 뷔페/2\n호텔 프런트 : S 2박 1실/1\n"
                                           u" \n비고1\n비고2\n\n \n \n"_s);
-    const QByteArray expected = Star::statusRequest() + Star::statusRequest() + "\x1b@\x1bi11" +
-                                Cp949::encode(u"스테이 2박"_s) + "\x1bi00\n \n" + body + "\x1bi01" +
+    const QByteArray expected = Star::statusRequest() + Star::statusRequest() + "\x1b@\x1bi11"  // an empty title
+                                "\x1bi00\n \n" + body + "\x1bi01" +
                                 Cp949::encode(u"유효기간 : 2027-02-28"_s) + "\x1bi00\n \n" +
                                 Star::couponBarcode(u"5300000021"_s) + "\n\x1b" "d3\n";
     EXPECT_EQ(peer.received(), expected);

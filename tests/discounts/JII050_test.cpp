@@ -165,7 +165,8 @@ TEST_P(JII050, ANewMasterGetsItsNumberWhenSaved) {
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM BA040MS WHERE MEMBER_NO LIKE '70%'"_s), QStringList{u"4"_s});
 }
 
-// Numbers change in a serial range or one at a time; the single panel follows the current row.
+// Numbers change in a serial range or one at a time; the single panel, opened on a number, takes
+// the remarks of the number moved to and updates the number it shows.
 TEST_P(JII050, NumbersAreUpdatedInARangeOrOneByOne) {
     search(u"71"_s);
     screen->bbtCouponInfo->click();
@@ -185,12 +186,15 @@ TEST_P(JII050, NumbersAreUpdatedInARangeOrOneByOne) {
     screen->rgrGrid->setCurrentRow(0);
     screen->rgrGridDblClick();
     EXPECT_EQ(screen->edt_single_coupon_no->text(), u"7101000001"_s);
+    EXPECT_TRUE(screen->edt_single_remark->text().isEmpty());
     screen->rgrGrid->setCurrentRow(1);
     settle();
-    EXPECT_EQ(screen->edt_single_coupon_no->text(), u"7101000002"_s) << "the panel shows the number it updates";
+    EXPECT_EQ(screen->edt_single_coupon_no->text(), u"7101000001"_s);
+    EXPECT_EQ(screen->edt_single_remark->text(), u"객실 패키지"_s) << "the remarks of 7101000002 (bulk update)";
     screen->edt_single_remark->setText(u"분실 재발행"_s);
     screen->bbtSingleUpdate->click();
-    EXPECT_EQ(rows(u"SELECT MEMBER_NO FROM BA040MS WHERE MEMBER_REMARK = '분실 재발행'"_s), QStringList{u"7101000002"_s});
+    EXPECT_EQ(rows(u"SELECT MEMBER_NO FROM BA040MS WHERE MEMBER_REMARK = '분실 재발행' ORDER BY 1"_s),
+              QStringList{u"7101000001"_s});
     EXPECT_FALSE(screen->pnlSingle->isHidden());
 }
 
@@ -270,7 +274,8 @@ TEST_P(JIS060, UseIsCountedWithinEachNumbersValidity) {
          "('20260410', '3001', '02', '0012', 1, 'Y', 2, '7101000001'), "
          "('20270105', '3001', '01', '0001', 1, 'Y', 1, '7101000002')"_s);
     std::unique_ptr<TfrmJIS060> screen(createForm<TfrmJIS060>());
-    screen->edt_master_no->setText(u"7000"_s);
+    QTest::keyClicks(screen->edt_master_no, u"700000"_s);
+    EXPECT_EQ(screen->edt_master_no->text(), u"7000"_s) << "four characters can be typed";
     screen->bbtSearch->click();
     EXPECT_EQ(messages.errors(), QStringList{u"무료쿠폰 마스터번호가 선택되지 않았습니다."_s});
 
@@ -295,6 +300,23 @@ TEST_P(JIS060, UseIsCountedWithinEachNumbersValidity) {
     EXPECT_EQ(shown, (QStringList{u"7101000001|20260410|노르벤 레스토랑|02|0012|3"_s, u"7101000002|||||"_s,
                                   u"7101000010|||||"_s}))
         << "a use after the number's validity is not counted";
+
+    // The number the window handed back can be shortened, not lengthened, by typing.
+    const QString picked = screen->edt_master_no->text();
+    ASSERT_EQ(picked.size(), 10);
+    screen->bbtCancel->click();
+    screen->edt_master_no->setText(picked);
+    ASSERT_TRUE(screen->edt_master_no->isEnabled());
+    screen->edt_master_no->setCursorPosition(10);
+    QTest::keyClick(screen->edt_master_no, Qt::Key_Backspace);
+    QTest::keyClicks(screen->edt_master_no, u"12"_s);
+    EXPECT_EQ(screen->edt_master_no->text(), picked.left(9));
+
+    // A look-up closed without a choice hands back an empty number and name.
+    Modal::setExecHook([](QDialog*) { return 0; });
+    screen->bbt_master_no->click();
+    EXPECT_TRUE(screen->edt_master_no->text().isEmpty());
+    EXPECT_TRUE(screen->lbl_master_name->text().isEmpty());
 }
 
 KAVO_DB_TEST_SUITE(JII050);

@@ -55,7 +55,7 @@ TEST_P(JII070, MasterRowPoolAndNumbers) {
     open();
     search();
     EXPECT_EQ(gridRows(screen->rgrGridMenu, {u"MEMBER_NO"_s}), (QStringList{u"7000000011"_s, u"7000000010"_s}));
-    EXPECT_EQ(screen->edt_pkg_qty->text(), u"100"_s) << "the stored quantity, not the outlet row's range size";
+    EXPECT_EQ(screen->edt_pkg_qty->text(), u"3"_s) << "the first outlet row's range size, not the stored quantity";
 
     screen->btn_NewMaster->click();
     EXPECT_EQ(screen->edt_member_no->text(), u"7000000012"_s);

@@ -4,6 +4,7 @@
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "tests/discounts/CouponFixture.h"
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,11 +101,15 @@ class JII072 : public CouponHandOut {
 protected:
     void SetUpDb() override {
         CouponHandOut::SetUpDb();
+        // Validity ends by the database's date, whatever the workstation's clock says.
+        const QDate today = QDate::currentDate();
         exec(u"INSERT INTO JI040MS (PKG_MASTER_NO, OUT_DATE, START_NUMBER, END_NUMBER, OUT_QTY, FROM_DATE, TO_DATE, "
              "ACCEPT_EMP_NO, MANAGE_EMP_NO) VALUES "
-             "('7000000011', '20260210', 1, 20, 20, '20260301', '20260302', '20010002', 'E001'), "
-             "('7000000011', '20260210', 21, 30, 10, '20260301', '20260301', '20010002', 'E001'), "
-             "('7000000011', '20260210', 31, 40, 10, '20260301', '20260831', '20010002', '20010002')"_s);
+             "('7000000011', '20260210', 1, 20, 20, '20260301', ':TODAY', '20010002', 'E001'), "
+             "('7000000011', '20260210', 21, 30, 10, '20260301', ':YESTERDAY', '20010002', 'E001'), "
+             "('7000000011', '20260210', 31, 40, 10, '20260301', '20991231', '20010002', '20010002')"_s
+                 .replace(u":TODAY"_s, today.toString(u"yyyyMMdd"_s))
+                 .replace(u":YESTERDAY"_s, today.addDays(-1).toString(u"yyyyMMdd"_s)));
         exec(u"INSERT INTO JI050MS (PKG_MASTER_NO, OUT_DATE, START_NUMBER, END_NUMBER, OUT_QTY, OUT_COMMENT) VALUES "
              "('7000000011', '20260301', 5, 9, 5, '거래처 접대'), ('7000000011', '20260301', 15, 25, 11, '잘못된 범위')"_s);
     }

@@ -181,6 +181,23 @@ TEST_P(Bbq, NewBookingTakesFreeTables) {
     EXPECT_EQ(screen->rgrBooking->rowCount(), 3);
 }
 
+// On a day without a slot a new booking has no place and no time part; its save is refused. Cancel
+// empties the forecast; the bookings stay on screen until the next search.
+TEST_P(Bbq, ANewBookingNeedsASlot) {
+    auto screen = bookingScreen(2);
+    ASSERT_TRUE(screen->rgrGrid->cellText(2, u"USE_TIME"_s).isEmpty());
+    guard([&] { screen->bbtAddClick(screen->bbtAdd); });
+    ASSERT_EQ(screen->rgrBooking->rowCount(), 1);
+    save(*screen);
+    EXPECT_EQ(messages.errors().value(0), kSaveFailed + u"예약할 일자, 장소, 이용시간을 선택하십시오."_s);
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM JM020MS"_s), QStringList{u"3"_s});
+    EXPECT_FALSE(db().inTransaction());
+
+    guard([&] { screen->bbtCancelClick(screen->bbtCancel); });
+    EXPECT_TRUE(screen->rgrGrid->isEmpty());
+    EXPECT_EQ(screen->rgrBooking->rowCount(), 1);
+}
+
 // A booking in status "U" shows the slot's free tables and its own count, then is checked with
 // the tables it held; one in status "R" is saved as "U" without a check (the procedure still
 // counts the stored free tables); a cancellation gives its tables back without a check.

@@ -92,6 +92,13 @@ TEST_P(GateLookups, TicketTraceFindsBillLinesAndLaterPasses) {
     guard([&] { screen->bbtSearchClick(screen->bbtSearch); });
     EXPECT_EQ(gridRows(screen->rgrGrid, {u"UPJANG_CODE"_s, u"POS_NO"_s}), QStringList{u"5001|02"_s});
     EXPECT_EQ(screen->edt_BillNo->text(), u"0000"_s);
+
+    // A line of an outlet without a master row is listed without a name.
+    exec(u"DELETE FROM JA010MS WHERE UPJANG_CODE = '5004'"_s);
+    guard([&] { screen->bbtCancelClick(screen->bbtCancel); });
+    screen->edt_RfNumber->setText(u"E004000005"_s);
+    guard([&] { screen->bbtSearchClick(screen->bbtSearch); });
+    EXPECT_EQ(gridRows(screen->rgrGrid, {u"UPJANG_CODE"_s, u"UPJANG_NAME"_s}), QStringList{u"5004|"_s});
 }
 
 // The heaviest users of a period: days first, then uses; "제외" drops hidden holders and the
@@ -250,6 +257,12 @@ TEST_P(GateLookups, UnregisteredCardIsWrittenOntoItsSaleLine) {
     EXPECT_EQ(messages.errors().size(), 2);
     EXPECT_TRUE(messages.errors().first().endsWith(u"RF NUMBER [E000000009] 는 이미 같은 날 다른 판매 라인에 등록되어 있습니다."_s));
     EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM IA010MS WHERE RF_NUMBER = 'E000000009'"_s), QStringList{u"1"_s});
+
+    // The lines of an outlet without a master row are listed too.
+    exec(u"DELETE FROM JA010MS WHERE UPJANG_CODE = '5001'"_s);
+    guard([&] { screen->bbtCancelClick(screen->bbtCancel); });
+    guard([&] { screen->bbtSearchClick(screen->bbtSearch); });
+    EXPECT_EQ(gridRows(screen->rgrGrid, {u"BILL_NO"_s, u"UPJANG_NAME"_s}), QStringList{u"0006|"_s});
 }
 
 // Without a listed sale line a rejection has nowhere to go; the lists are searched again.

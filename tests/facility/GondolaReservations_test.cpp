@@ -89,20 +89,23 @@ TEST_P(GondolaReservations, ListFiltersReservations) {
     EXPECT_EQ(messages.infos(), QStringList{u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s});
 }
 
-// The change panel starts from the reservation as stored (its status, its remarks). A change of
-// time moves the persons: both the slot left and the slot taken are counted again, in one
-// transaction with the change; a no-show no longer counts.
+// The change panel shows the reservation with the status at its first real entry and empty
+// remarks, which replace the stored ones. A change of time moves the persons: both the slot left
+// and the slot taken are counted again, in one transaction with the change; a no-show no longer
+// counts.
 TEST_P(GondolaReservations, ChangeRecountsTheSlotsItTouches) {
     auto screen = reservations();
     doubleClick(*screen, u"0012000001"_s);
     EXPECT_FALSE(screen->panInfo->isHidden());
-    EXPECT_EQ(screen->wcbRsvStatus2->currentText(), u"취소"_s);
-    EXPECT_EQ(screen->edt_Remarks->text(), u"환불"_s);
+    EXPECT_EQ(screen->wcbRsvStatus2->currentIndex(), 1);
+    EXPECT_EQ(screen->wcbRsvStatus2->itemText(0), u"전체"_s);
+    EXPECT_TRUE(screen->edt_Remarks->text().isEmpty());
     EXPECT_EQ(screen->edt_Inwon->text(), u"9"_s);
 
     doubleClick(*screen, u"2701090012"_s);
-    EXPECT_EQ(screen->wcbRsvStatus2->currentText(), u"예약"_s);
-    EXPECT_EQ(screen->edt_Remarks->text(), u"창가"_s);
+    EXPECT_EQ(screen->wcbRsvStatus2->currentIndex(), 1);
+    EXPECT_TRUE(screen->edt_Remarks->text().isEmpty());
+    screen->wcbRsvStatus2->setCurrentText(u"예약"_s);
     screen->edt_FromTime->setText(u"1000"_s);
     screen->edt_ToTime->setText(u"1030"_s);
     screen->edt_Inwon->setText(u"4"_s);
@@ -111,7 +114,11 @@ TEST_P(GondolaReservations, ChangeRecountsTheSlotsItTouches) {
     EXPECT_TRUE(screen->panInfo->isHidden());
     EXPECT_EQ(queryRows(u"SELECT STATUS_CODE, FROM_TIME, TO_TIME, SALE_QTY, REMARKS, U_EMP_NO, U_IP FROM JK010MS "
                          "WHERE RSV_NO = '2701090012'"_s),
-              QStringList{u"U|1000|1030|4|창가|A0001|10.1.2.3"_s});
+              QStringList{u"U|1000|1030|4||A0001|10.1.2.3"_s});
+    // Stamped by the database's clock, not the workstation's (set to 2027-01-09 here).
+    EXPECT_TRUE(queryRows(u"SELECT U_DATE FROM JK010MS WHERE RSV_NO = '2701090012'"_s)
+                    .value(0)
+                    .startsWith(QDate::currentDate().toString(u"yyyy-MM-dd"_s)));
     EXPECT_EQ(queryRows(u"SELECT FROM_TIME, RSV_INWON FROM JK030DT ORDER BY FROM_TIME"_s),
               (QStringList{u"0900|3"_s, u"1000|4"_s}));
 
@@ -122,13 +129,18 @@ TEST_P(GondolaReservations, ChangeRecountsTheSlotsItTouches) {
     EXPECT_EQ(queryRows(u"SELECT RSV_INWON FROM JK030DT WHERE FROM_TIME = '0900'"_s), QStringList{u"0"_s});
     EXPECT_FALSE(db().inTransaction());
 
-    // A time that is no clock time is refused before anything is written.
+    // Persons that are no number are refused before anything is written; the times are stored as
+    // typed.
     messages.clear();
     doubleClick(*screen, u"2701090120"_s);
     screen->edt_FromTime->setText(u"0975"_s);
+    screen->edt_Inwon->setText(u"네명"_s);
     guard([&] { screen->bbtSaveClick(screen->bbtSave); });
-    EXPECT_EQ(messages.errors(), QStringList{u"예약시간을 확인하십시오. (예: 0900 ~ 1000)"_s});
+    EXPECT_EQ(messages.errors(), QStringList{u"예약인원을 숫자로 입력하십시오."_s});
     EXPECT_EQ(queryRows(u"SELECT FROM_TIME FROM JK010MS WHERE RSV_NO = '2701090120'"_s), QStringList{u"0900"_s});
+    screen->edt_Inwon->setText(u"2"_s);
+    guard([&] { screen->bbtSaveClick(screen->bbtSave); });
+    EXPECT_EQ(queryRows(u"SELECT FROM_TIME, SALE_QTY FROM JK010MS WHERE RSV_NO = '2701090120'"_s), QStringList{u"0975|2"_s});
 }
 
 // Per day: reserved persons (no-shows included) against the day's capacity, tickets with a

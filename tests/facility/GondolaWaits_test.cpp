@@ -133,7 +133,8 @@ TEST_P(GondolaWaits, NewDayIsCreatedOnYesAndLeftAloneOnNo) {
 }
 
 // A ticked block is called now and comes back with its boarding time; an unticked one loses it.
-// Answering No to the save keeps the ticks on screen. A failed save rolls every row back.
+// Answering No to the save drops the ticks: the screen cancels and searches again. A failed save
+// rolls every row back.
 TEST_P(GondolaWaits, TickingABlockStoresItsBoardingTime) {
     exec(u"INSERT INTO JK040MS (SALE_DATE, SEQ_NO, FROM_NUMBER, TO_NUMBER, CHK_DIGIT, IN_TIME) VALUES "
          "('20270109', 1, 1, 99, '0', '0930'), ('20270109', 2, 100, 199, '1', NULL)"_s);
@@ -146,8 +147,13 @@ TEST_P(GondolaWaits, TickingABlockStoresItsBoardingTime) {
 
     messages.answer({false});
     guard([&] { screen->bbtSaveClick(screen->bbtSave); });
-    EXPECT_EQ(gridRows(screen->rgrGrid, {u"TIME_CHK"_s}), (QStringList{u"N"_s, u"Y"_s}));
+    EXPECT_EQ(gridRows(screen->rgrGrid, {u"TIME_CHK"_s}), (QStringList{u"Y"_s, u"N"_s})) << "as stored";
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM JK040MS WHERE IN_TIME IS NULL"_s), QStringList{u"1"_s});
 
+    screen->rgrGrid->setCurrentCell(0, check);
+    screen->rgrGrid->toggleCheck(0, check);
+    screen->rgrGrid->setCurrentCell(1, check);
+    screen->rgrGrid->toggleCheck(1, check);
     messages.answer({true});
     guard([&] { screen->bbtSaveClick(screen->bbtSave); });
     EXPECT_EQ(gridRows(screen->rgrGrid, {u"SEQ_NO"_s, u"TIME_CHK"_s, u"IN_TIME"_s}), (QStringList{u"1|N|"_s, u"2|Y|1100"_s}));

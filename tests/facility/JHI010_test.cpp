@@ -228,6 +228,30 @@ TEST_P(SeasonPassReceipts, BatchIssuesTheMissingReceipts) {
     EXPECT_EQ(messages.errors().size(), 1);
 }
 
+// Acceptance numbers recur from season to season: the receipt of last season's application 1001
+// neither shows this season's as issued nor keeps its receipt from being issued and stored.
+TEST_P(SeasonPassReceipts, AnEarlierSeasonsReceiptDoesNotBlockThisSeasons) {
+    exec(u"INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, SALE_YN, AGREE_YN, AGREE_NO, "
+         "AGREE_DATE, AGREE_AMT, INDIVIDUAL_YN, CARD_NO) VALUES "
+         "('20251110', '5057', '02', '1001', 1, 'Y', 'Y', 'K25000001', '20251110', 250000, 'Y', '01012345678')"_s);
+    VanPeer reader(kKscatPort, 1, VanPeer::Telegram, [&](const QByteArray& request) {
+        VanReplies::Approval reply;
+        reply.approvalNo = u"K"_s + identityOf(request).right(8);
+        return VanReplies::kscat(reply);
+    });
+    ASSERT_TRUE(reader.isListening());
+    search();
+    ASSERT_GE(rowOf(u"1001"_s), 0);
+    EXPECT_EQ(screen->rgrGrid->cellText(rowOf(u"1001"_s), u"AGREE_NO"_s), u"N"_s);
+    messages.answer({true});
+    batch();
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 현금영수증 일괄발급을 시작하시겠습니까?"_s});
+    ASSERT_FALSE(reader.requests().isEmpty());
+    EXPECT_EQ(identityOf(reader.requests().front()), u"01012345678"_s);
+    EXPECT_EQ(stored(u"1001"_s), (QStringList{u"20251110 1 Y Y 250000 Y 01012345678 K25000001  "_s,
+                                              u"20261203 2 Y Y 500000 Y 01012345678 K12345678 A0001 10.1.2.3"_s}));
+}
+
 // When the approval cannot be stored, the save is undone, the batch stops, the user is told which
 // receipt the VAN did approve, and the bill stays claimed as in doubt.
 TEST_P(SeasonPassReceipts, AnApprovalThatCannotBeStoredIsReported) {

@@ -103,8 +103,8 @@ TEST_P(LockerRange, ChecksTheRangeBeforeCreatingAnything) {
     EXPECT_FALSE(db().inTransaction());
 }
 
-// Every number of the range is created, however long the range; the men's locker 2 does not
-// stand in the way of the women's.
+// Every number of the range is created, however long the range, stamped with the database's
+// current time; the men's locker 2 does not stand in the way of the women's.
 TEST_P(LockerRange, CreatesEveryNumberOfTheRange) {
     EXPECT_EQ(create(1, 1, 5), 1);
     EXPECT_EQ(messages.log(), QStringList{u"info: 락카번호 자동생성이 정상적으로 처리되었습니다."_s});
@@ -115,8 +115,10 @@ TEST_P(LockerRange, CreatesEveryNumberOfTheRange) {
     q.open();
     EXPECT_EQ((QStringList{q.cellText(0, 0), q.cellText(0, 1), q.cellText(0, 2), q.cellText(0, 3), q.cellText(0, 4)}),
               (QStringList{QString(), u"E001"_s, u"10.1.2.3"_s, u"E001"_s, u"10.1.2.3"_s}));
-    EXPECT_EQ(q.cellText(0, 5), u"2026-12-05 10:15:30"_s);
-    EXPECT_EQ(q.cellText(0, 6), u"2026-12-05 10:15:30"_s);
+    // Stamped by the database's clock, not the workstation's (set to 2026-12-05 10:15:30 here).
+    const QString today = QDate::currentDate().toString(u"yyyy-MM-dd"_s);
+    EXPECT_TRUE(q.cellText(0, 5).startsWith(today)) << q.cellText(0, 5).toStdString();
+    EXPECT_EQ(q.cellText(0, 6), q.cellText(0, 5));
 
     EXPECT_EQ(create(0, 101, 2600), 1);
     const QStringList men = storedLockers(u"1"_s);

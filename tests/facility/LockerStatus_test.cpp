@@ -84,15 +84,15 @@ protected:
     ScriptedMessages messages;
 };
 
-// A locker is entered while exactly one entry row names it; available are the lockers in
-// working order that nobody entered. Each entry is classed by the highest entry ticket of its
+// A locker is entered while exactly one entry row names it; available are the lockers nobody
+// entered less those out of order (the men's broken 2 is entered, and still counts against them). Each entry is classed by the highest entry ticket of its
 // bill, and an entry without one is "기타".
 TEST_P(LockerStatus, ListsEveryLockerWithItsStateCountsAndEntries) {
     auto screen = searched();
     EXPECT_EQ(shownRows(screen->rgrGrid, {1, 2, 3, 5}),
               (QStringList{u"남자|1|대기|정상"_s, u"여자|1|입장|정상"_s, u"남자|2|입장|고장"_s, u"여자|2|대기|고장"_s,
                            u"남자|3|대기|정상"_s}));
-    EXPECT_EQ(shownRows(screen->rgrCount, {0, 1, 2, 3, 4}), (QStringList{u"남자|3|1|1|2"_s, u"여자|2|1|1|0"_s}));
+    EXPECT_EQ(shownRows(screen->rgrCount, {0, 1, 2, 3, 4}), (QStringList{u"남자|3|1|1|1"_s, u"여자|2|1|1|0"_s}));
     EXPECT_EQ(shownRows(screen->rgrClass, {0, 1, 2, 3, 4, 5}),
               (QStringList{u"사우나|1|1|0|0|0"_s, u"심야|1|0|0|0|1"_s, u"일반|0|0|0|0|0"_s, u"기타|2|0|0|0|0"_s}));
     EXPECT_EQ(screen->wlb_ChangeLockerNo->text(), u"락카번호 : 남자 1"_s);
@@ -108,8 +108,8 @@ TEST_P(LockerStatus, ListsEveryLockerWithItsStateCountsAndEntries) {
 }
 
 // Each correction asks, calls once, logs it, and searches again; a locker already in the
-// wanted state, a No, or a missing handler or reason changes nothing and reports no save (a No
-// searches again).
+// wanted state or a missing handler or reason changes nothing and reports no save. A No calls
+// nothing but ends as a save does: "자료를 저장했습니다." and a new search.
 TEST_P(LockerStatus, CorrectionsChangeTheEntryStateAndAreLogged) {
     auto screen = searched();
     guard([&] { screen->bbtLockerStatusClick(screen->bbtInStatus); });
@@ -129,8 +129,8 @@ TEST_P(LockerStatus, CorrectionsChangeTheEntryStateAndAreLogged) {
     messages.answer({false});
     correct(*screen, screen->bbtInStatus);
     EXPECT_EQ(messages.questions(), QStringList{u"락카키를 입장상태로 변경하시겠습니까?"_s});
-    EXPECT_EQ(screen->stbMessage->text(1), QString()) << "nothing was saved";
-    EXPECT_TRUE(queryRows(u"SELECT * FROM IC020MS"_s).isEmpty());
+    EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
+    EXPECT_TRUE(queryRows(u"SELECT * FROM IC020MS"_s).isEmpty()) << "nothing was called";
     EXPECT_EQ(screen->edt_work_man->text(), QString()) << "searched again";
     select(*screen, 0);
 

@@ -54,8 +54,13 @@ TEST_P(SpaReports, OutletAndMenuSalesOfTheComplex) {
     EXPECT_EQ(empty->rgrGrid->footerText(0, 2), QString());
     EXPECT_TRUE(empty->rgrMenu->isEmpty());
 
-    userId = u"E002"_s;  // no sports outlets for him
-    EXPECT_TRUE(searched<TfrmJJS050>("TfrmJJS050")->rgrGrid->isEmpty());
+    // Every outlet of the complex is listed whoever searches, one without a master row too.
+    userId = u"E002"_s;  // no sports outlets among his team codes
+    exec(u"DELETE FROM JA010MS WHERE UPJANG_CODE = '5074'"_s);
+    EXPECT_EQ(shownRows(searched<TfrmJJS050>("TfrmJJS050")->rgrGrid, {0, 1, 2}),
+              (QStringList{u"5073|루안체|56,000"_s, u"5074||8,000"_s, u"5076|루안체 안마방|9,000,050,000"_s}));
+    EXPECT_EQ(searched<TfrmJJS052>("TfrmJJS052")->rgrGrid->rowCount(), 3);
+    EXPECT_EQ(searched<TfrmJJS051>("TfrmJJS051")->rgrGrid->rowCount(), 3);
 }
 
 TEST_P(SpaReports, DailyMenuSalesOfAnOutlet) {

@@ -177,6 +177,16 @@ TEST_P(VisitorCards, CardLoansKeepToThePersons) {
     }
     EXPECT_EQ(cardsOf(*screen), (QStringList{u"1|V000000001|0001"_s, u"2|V000000002|0002"_s}));
 
+    // Persons that are no number stop the loan with the conversion error.
+    const QString persons = screen->edtUseCnt2->text();
+    screen->edtUseCnt2->setText(u"두명"_s);
+    messages.clear();
+    screen->edt_BacodeNum->clear();
+    typeCard(*screen, u"V000000004"_s);
+    EXPECT_EQ(messages.errors(), QStringList{u"'두명' 은(는) 올바른 정수가 아닙니다."_s});
+    EXPECT_EQ(cardsOf(*screen).size(), 2) << "nothing is lent";
+    screen->edtUseCnt2->setText(persons);
+
     // Registration 3: card 0001 went out today on registration 1.
     messages.clear();
     guard([&] { screen->bbtCancelClick(screen->bbtCancel); });

@@ -1,7 +1,11 @@
 // PR_JEH020_01: the non-member preferential numbers of the register (the "9" numbers of
 // BA040MS), one call per changed row of the number window: "2" adds a number under the name and
-// end date given, "1" changes them, "3" deletes the number. A number is also the card holder
-// (BB010MS) under its name, by which the non-member discounts list and name it.
+// end date given, "1" changes them, "3" deletes the number.
+//
+// The card holders (BB010MS) belong to the member module: a holder row is only ever added, for a
+// number drawn here that has none yet, so that the non-member discounts of the new number (which
+// list and name their numbers by the holder) can be listed. A change or delete of a number leaves
+// the holders as they are.
 #include "database/procedures/discounts/NumberRegister.h"
 #include "database/procedures/discounts/RuleValues.h"
 #include "framework/Clock.h"
@@ -21,10 +25,12 @@ QString existingNumber(ProcContext& p) {
     return number;
 }
 
-// The number's card-holder row carries its name.
-void keepHolder(ProcContext& p, const NamedValues& values) {
-    if (p.exec(u"UPDATE BB010MS SET MEMBER_NAME = :MEMBER_NAME WHERE MEMBER_NO = :MEMBER_NO"_s, values) > 0) return;
-    p.exec(u"INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME) VALUES (:MEMBER_NO, :MEMBER_NAME)"_s, values);
+// A holder row for a number just drawn, unless the member module has one already.
+void addHolder(ProcContext& p, const NamedValues& values) {
+    if (p.scalar(u"SELECT COUNT(*) FROM BB010MS WHERE MEMBER_NO = :MEMBER_NO"_s, values).toLongLong() > 0) return;
+    p.exec(u"INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO) VALUES (:MEMBER_NO, :MEMBER_NAME, "
+           ":USE_DATE_FROM, :USE_DATE_TO)"_s,
+           values);
 }
 
 void saveNumber(ProcContext& p) {
@@ -35,7 +41,6 @@ void saveNumber(ProcContext& p) {
         if (p.scalar(u"SELECT COUNT(*) FROM JC020MS WHERE MEMBER_NO = :MEMBER_NO"_s, values).toLongLong() > 0)
             p.raise(u"비회원 할인에 등록된 우대번호는 삭제할 수 없습니다: "_s + values.value(u"MEMBER_NO"_s).toString());
         p.exec(u"DELETE FROM BA040MS WHERE MEMBER_NO = :MEMBER_NO"_s, values);
-        p.exec(u"DELETE FROM BB010MS WHERE MEMBER_NO = :MEMBER_NO"_s, values);
         return;
     }
     if (status != u"1" && status != u"2") p.raise(u"처리구분이 올바르지 않습니다: "_s + status);
@@ -49,7 +54,6 @@ void saveNumber(ProcContext& p) {
         p.exec(u"UPDATE BA040MS SET MEMBER_NAME = :MEMBER_NAME, USE_DATE_TO = :USE_DATE_TO, U_EMP_NO = :U_EMP_NO, "
                "U_IP = :U_IP, U_SYS_DATE = :U_DATE WHERE MEMBER_NO = :MEMBER_NO"_s,
                values);
-        keepHolder(p, values);
         return;
     }
     // A new row comes without a number: the next one of the family is drawn here.
@@ -60,7 +64,7 @@ void saveNumber(ProcContext& p) {
     p.exec(u"INSERT INTO BA040MS (MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO, U_EMP_NO, U_IP, U_SYS_DATE) "
            "VALUES (:MEMBER_NO, :MEMBER_NAME, :USE_DATE_FROM, :USE_DATE_TO, :U_EMP_NO, :U_IP, :U_DATE)"_s,
            values);
-    keepHolder(p, values);
+    addHolder(p, values);
 }
 
 const ProcedureRegistrar kSaveNumber({u"PR_JEH020_01"_s,

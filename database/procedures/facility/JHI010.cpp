@@ -1,6 +1,9 @@
 // PR_JHI010_01: stores one cash-receipt approval ("Y", positive amount) or cancel ("N", negative
 // amount) that the VAN gave for a season-pass application, as a row of IA035MS. A bill holds one
-// standing approval at most: a second approval while one stands is refused.
+// standing approval a season at most: a second approval while one stands is refused. Acceptance
+// numbers recur from season to season, so only the receipts of the application's season count:
+// those dated from the first confirmation of the bill's application in its latest season (a
+// receipt is issued only once the payment is confirmed).
 //
 // PR_JHI010_02: the claim of a bill whose receipt is about to be sent (JH010TA). "S" claims it,
 // refused while the bill has a standing approval or another claim; "D" keeps the claim as in
@@ -38,10 +41,16 @@ void lockBill(ProcContext& p, const NamedValues& bill) {
                                u"IA035MS"_s);
 }
 
-// The approval number of the bill's standing approval (approvals not taken back by a cancel);
-// empty when none stands.
-QString standingApproval(ProcContext& p, const NamedValues& bill) {
-    const QString where = u" FROM IA035MS WHERE UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO"_s;
+// The approval number of the bill's standing approval of this season (approvals not taken back
+// by a cancel); empty when none stands. Without an application of the bill every receipt counts.
+QString standingApproval(ProcContext& p, NamedValues bill) {
+    bill.insert(u"SEASON_FROM"_s,
+                p.scalar(u"SELECT MIN(K.CONFIRM_DATE) FROM KG210MS K WHERE K.ACCEPT_NO = :BILL_NO AND K.SEASON_YEAR = "
+                         "(SELECT MAX(L.SEASON_YEAR) FROM KG210MS L WHERE L.ACCEPT_NO = :BILL_NO)"_s,
+                         bill)
+                    .toString());
+    const QString where = u" FROM IA035MS WHERE UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO "
+                          "AND (:SEASON_FROM IS NULL OR SALE_DATE >= :SEASON_FROM)"_s;
     if (p.scalar(u"SELECT COALESCE(SUM(AGREE_AMT), 0)"_s + where, bill).toLongLong() <= 0) return {};
     const QString number =
         p.scalar(u"SELECT MAX(AGREE_NO)"_s + where + u" AND SALE_YN = 'Y' AND PAY_SEQ = (SELECT MAX(PAY_SEQ)"_s + where +
