@@ -8,6 +8,7 @@ CREATE TABLE DEMO_TODAY AS SELECT '20261212' AS D;
 
 -- A day's closing settlement is done at its end
 UPDATE KE020MS SET CLOSE_YN = 'N' WHERE SALE_DATE >= (SELECT D FROM DEMO_TODAY);
+UPDATE KE010MS SET CLOSE_YN = 'N' WHERE SALE_DATE >= (SELECT D FROM DEMO_TODAY);
 
 -- Senior tickets: the additional number is the holder's birth date "yymmdd"; some cannot be
 -- a senior's (too young, a year of the 2000s, a short number, month 13, day 00 or 32)

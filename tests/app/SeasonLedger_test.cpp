@@ -64,3 +64,25 @@ TEST(SeasonLedger, SameSizeGivesTheSameLedgerOnBothEngines) {
     if (!postgres) GTEST_SKIP() << "KAVO_TEST_PG is not set";
     for (const auto& [name, value] : *sqlite) EXPECT_EQ(postgres->at(name), value) << name;
 }
+
+// A demo laid around another day gets its generated ledger laid around it too: the ledger ends on
+// the moved last day of the calendar, whose last four days are open, and every day it writes is
+// a day of the moved calendar.
+TEST(SeasonLedger, MovesWithTheDemo) {
+    const qint64 moved = 100;
+    const QDate today = SchemaRunner::demoBaseDay().addDays(moved);
+    TestDatabase test(DbDriver::SQLite);
+    SchemaRunner::loadDemoData(test.db(), today);
+    EXPECT_GE(GenerateSeasonLedger(test.db(), 2000, today), 2000);
+    const QString lastDay = QDate(2027, 3, 31).addDays(moved).toString(QStringLiteral("yyyyMMdd"));
+    QSqlQuery q = test.db().run(QStringLiteral("SELECT MAX(SALE_DATE) FROM IA010MS"), {});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), lastDay);
+    q = test.db().run(QStringLiteral("SELECT COUNT(*) FROM KE010MS WHERE CLOSE_YN = 'N'"), {});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 4);
+    q = test.db().run(QStringLiteral("SELECT COUNT(*) FROM IA010MS A WHERE NOT EXISTS "
+                                     "(SELECT 1 FROM ZX020MS C WHERE C.CALN_DATE = A.SALE_DATE)"), {});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+}

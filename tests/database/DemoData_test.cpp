@@ -31,10 +31,15 @@ QStringList column(SqlQuery& q, const QString& name) {
     return out;
 }
 
+// The demo laid around a day far from the one its files are written around (a Thursday 250
+// days later).
+const QDate kToday(2027, 8, 19);
+const qint64 kMoved = SchemaRunner::demoBaseDay().daysTo(kToday);
+
 class DemoData : public DbTest {
 protected:
     void SetUpDb() override {
-        SchemaRunner::loadDemoData(db());
+        SchemaRunner::loadDemoData(db(), kToday);
     }
 
     // The program menu of a user as the main window builds it: the top menus in order, each
@@ -132,7 +137,7 @@ TEST_P(DemoData, CalendarDaysMatchTheirDatesAndCodes) {
         " (SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z0010' AND DETAIL = A.SKI_MENU_ITEM2) AS CLASS_NAME"
         " FROM ZX020MS A ORDER BY A.CALN_DATE"));
     q.open();
-    QDate expected(2026, 11, 1);
+    QDate expected = QDate(2026, 11, 1).addDays(kMoved);
     for (q.first(); !q.eof(); q.next(), expected = expected.addDays(1)) {
         const QString ymd = q.field(QStringLiteral("CALN_DATE")).asString();
         ASSERT_EQ(ymd, expected.toString(QStringLiteral("yyyyMMdd")));
@@ -144,9 +149,52 @@ TEST_P(DemoData, CalendarDaysMatchTheirDatesAndCodes) {
         for (const char* name : {"YOIL_NAME", "SEASON_NAME", "CLASS_NAME"})
             EXPECT_FALSE(q.field(QString::fromLatin1(name)).isNull()) << name << ' ' << ymd.toStdString();
     }
-    EXPECT_EQ(expected, QDate(2027, 4, 1));
+    EXPECT_EQ(expected, QDate(2027, 4, 1).addDays(kMoved));
+}
+
+// Today is a day of the season with its sales and open closes, the targets are kept by the
+// first days of the months around it and the season passes belong to the season's year.
+TEST_P(DemoData, TheSeasonIsLaidAroundToday) {
+    const QString today = kToday.toString(QStringLiteral("yyyyMMdd"));
+    SqlQuery q;
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM IA010MS WHERE SALE_DATE = :P0"));
+    q.setParam(QStringLiteral("P0"), today);
+    q.open();
+    EXPECT_GT(q.field(0).asInteger(), 1000);
+    q.setSql(QStringLiteral("SELECT CLOSE_YN FROM KE010MS WHERE SALE_DATE = :P0"));
+    q.open();
+    EXPECT_EQ(column(q, QStringLiteral("CLOSE_YN")), QStringList{QStringLiteral("N")});
+
+    q.setSql(QStringLiteral("SELECT DISTINCT SALE_DATE FROM JH010MS ORDER BY SALE_DATE"));
+    q.open();
+    const QStringList months = column(q, QStringLiteral("SALE_DATE"));
+    ASSERT_EQ(months.size(), 12);
+    for (const QString& month : months) EXPECT_TRUE(month.endsWith(QLatin1String("01"))) << month.toStdString();
+    EXPECT_LE(months.first(), today);
+    EXPECT_GE(months.last(), today.left(6));
+
+    q.setSql(QStringLiteral("SELECT DISTINCT SEASON_YEAR FROM KM010MS"));
+    q.open();
+    EXPECT_EQ(column(q, QStringLiteral("SEASON_YEAR")), QStringList{QStringLiteral("2027")});
 }
 
 KAVO_DB_TEST_SUITE(DemoData);
+
+TEST(DemoDates, MoveByTheDaysBetweenTheFileDayAndToday) {
+    const QDate day(2026, 12, 12);
+    const QString text = QStringLiteral(
+        "('20261212', '2026-12-12 09:30:00', 'R20261201x', '{MONTH:20261201}', '{YEAR:2026}', "
+        "'19590101', '99991231', '20000101', '202612121', '2026-02-30', 'C20261212')");
+    EXPECT_EQ(SchemaRunner::shiftDemoDates(text, day, day),
+              QStringLiteral("('20261212', '2026-12-12 09:30:00', 'R20261201x', '20261201', '2026', "
+                             "'19590101', '99991231', '20000101', '202612121', '2026-02-30', 'C20261212')"));
+    // 250 days on: dates move by the days, months to the nearest one, years by whole years; other
+    // years, longer digit runs and impossible dates stay.
+    EXPECT_EQ(SchemaRunner::shiftDemoDates(text, day, day.addDays(250)),
+              QStringLiteral("('20270819', '2027-08-19 09:30:00', 'R20270808x', '20270801', '2027', "
+                             "'19590101', '99991231', '20000101', '202612121', '2026-02-30', 'C20270819')"));
+    EXPECT_EQ(SchemaRunner::shiftDemoDates(QStringLiteral("'{MONTH:20270101}' '20270110'"), day, day.addDays(-30)),
+              QStringLiteral("'20261201' '20261211'"));
+}
 
 }  // namespace
