@@ -7,10 +7,6 @@
 --   number 9190000109 with the guest's room reservation on the promotion menu, over the last week;
 -- - this morning's price change of three drinks of the lounge bar, kept in the menu history.
 
-INSERT INTO BA040MS (MEMBER_NO, MEMBER_NAME, COMPANY_NAME) VALUES
-    ('9100008055', '휘런카드 제휴할인', '휘런카드'),
-    ('9190000109', '객실 막걸리 프로모션', NULL);
-
 INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, TAX_YN, TAX_CALCU_CODE, TICKET_KIND, UNIT_AMT, SALE_QTY, DC_RATE, DC_AMT, SALE_AMT, NET_AMT, VAT_AMT, KOREAN_QTY, FOREIGN_QTY, MEMBER_NO, ACCEPT_MEMBER_NO, MEMBER_ADD_NO, KEYIN_YN, MODIFY_YN, U_DATE, U_EMP_NO, U_IP) VALUES
     ('20261129', '4053', '01', '9501', 1, 'Y', '40530001', '1', '1', '1', '1', '1', 'Y', '1', '00', 9000, 2, 20, 3600, 14400, 13091, 1309, 2, 0, '9100008055', NULL, NULL, 'N', 'N', '2026-11-29 11:20:00', 'S40531', '10.10.40.53'),
     ('20261129', '4053', '01', '9502', 1, 'Y', '40530002', '1', '1', '1', '1', '1', 'Y', '1', '00', 6000, 3, 20, 3600, 14400, 13091, 1309, 3, 0, '9100008055', NULL, NULL, 'N', 'N', '2026-11-29 16:20:00', 'S40531', '10.10.40.53'),

@@ -73,14 +73,14 @@ TEST(SeasonLedger, MovesWithTheDemo) {
     const QDate today = SchemaRunner::demoBaseDay().addDays(moved);
     TestDatabase test(DbDriver::SQLite);
     SchemaRunner::loadDemoData(test.db(), today);
-    EXPECT_GE(GenerateSeasonLedger(test.db(), 2000, today), 2000);
+    EXPECT_GE(GenerateSeasonLedger(test.db(), 12000, today), 12000);
     const QString lastDay = QDate(2027, 3, 31).addDays(moved).toString(QStringLiteral("yyyyMMdd"));
     QSqlQuery q = test.db().run(QStringLiteral("SELECT MAX(SALE_DATE) FROM IA010MS"), {});
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), lastDay);
-    q = test.db().run(QStringLiteral("SELECT COUNT(*) FROM KE010MS WHERE CLOSE_YN = 'N'"), {});
+    q = test.db().run(QStringLiteral("SELECT MIN(SALE_DATE) FROM KE010MS WHERE CLOSE_YN = 'N'"), {});
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toInt(), 4);
+    EXPECT_EQ(q.value(0).toString(), QDate(2027, 3, 28).addDays(moved).toString(QStringLiteral("yyyyMMdd")));
     q = test.db().run(QStringLiteral("SELECT COUNT(*) FROM IA010MS A WHERE NOT EXISTS "
                                      "(SELECT 1 FROM ZX020MS C WHERE C.CALN_DATE = A.SALE_DATE)"), {});
     ASSERT_TRUE(q.next());
