@@ -12,12 +12,12 @@ namespace SchemaRunner {
 // under schema/foreign, named after its schema: RFGATE.sql creates RFGATE.GATELOG, ...).
 void createSchema(Database& db);
 // Every demo file, in file-name order, in one transaction, laid around the day given (see
-// shiftDemoDates); an invalid day keeps the files' own dates.
+// shiftDemoDates); an invalid day lays it around the base day.
 void loadDemoData(Database& db, const QDate& today = QDate());
 // The demo files are written around one day: the base day, or the day a file names in a comment
 // line "-- Demo day: yyyymmdd". Loading around another day moves every date of the text by the
 // days between: "yyyymmdd" and "yyyy-mm-dd" of the years 2024 to 2030 (other years, such as
-// birth dates and the open ends 00000101 and 99991231, stay), "{MONTH:yyyymm01}" to the first of
+// birth dates and the open ends 20000101 and 99991231, stay), "{MONTH:yyyymm01}" to the first of
 // the month it comes nearest to and "{YEAR:yyyy}" by the whole years nearest.
 QDate demoBaseDay();
 QString shiftDemoDates(const QString& text, const QDate& anchor, const QDate& today);

@@ -178,6 +178,52 @@ TEST_P(DemoData, TheSeasonIsLaidAroundToday) {
     EXPECT_EQ(column(q, QStringLiteral("SEASON_YEAR")), QStringList{QStringLiteral("2027")});
 }
 
+// The outlets, numbers and card companies the screens and reports are fixed on have what they
+// read: each statement finds rows.
+TEST_P(DemoData, TheCodesTheScreensAreFixedOnHaveTheirRows) {
+    const struct {
+        const char* what;
+        const char* sql;
+    } cases[] = {
+        {"every selling terminal is named by the multi-outlet map (onto itself when it sells alone)",
+         "SELECT COUNT(*) FROM (SELECT DISTINCT L.UPJANG_CODE, L.POS_NO FROM IA010MS L JOIN JA010DT P ON "
+         "P.UPJANG_CODE = L.UPJANG_CODE AND P.POS_NO = L.POS_NO EXCEPT SELECT MULTI_UPJANG_CODE, MULTI_POS_NO "
+         "FROM JA020MS) X HAVING COUNT(*) = 0"},
+        {"3001's own terminals", "SELECT 1 FROM JA020MS WHERE UPJANG_CODE = '3001' AND MULTI_UPJANG_CODE = '3001'"},
+        {"5002 is the tourist gondola",
+         "SELECT 1 FROM JA010MS O JOIN JB010MS M ON M.UPJANG_CODE = O.UPJANG_CODE WHERE O.UPJANG_CODE = '5002' "
+         "AND O.UPJANG_NAME = '관광곤도라' AND M.TICKET_KIND = '08'"},
+        {"5003 is the rental shop", "SELECT 1 FROM JB010MS WHERE UPJANG_CODE = '5003' AND MENU_GUBUN_CODE = '05'"},
+        {"5004 is the ski school", "SELECT 1 FROM JB010MS WHERE UPJANG_CODE = '5004' AND MENU_GUBUN_CODE = '07'"},
+        {"the spa complex's POS 11 sells for its shop, massage room and PC room",
+         "SELECT 1 FROM JA020MS WHERE UPJANG_CODE = '5073' AND POS_NO = '11' GROUP BY UPJANG_CODE HAVING COUNT(*) >= 3"},
+        {"파로니아 sells on closed days",
+         "SELECT 1 FROM IA010MS A JOIN JA010MS O ON O.UPJANG_CODE = A.UPJANG_CODE JOIN KE010MS K ON "
+         "K.SALE_DATE = A.SALE_DATE AND K.CLOSE_YN = 'Y' WHERE A.UPJANG_CODE = '3036' AND O.UPJANG_NAME = '파로니아'"},
+        {"the 휘런 card discount at the sauna 4053",
+         "SELECT 1 FROM IA010MS A JOIN IA030MS C ON C.SALE_DATE = A.SALE_DATE AND C.UPJANG_CODE = A.UPJANG_CODE "
+         "AND C.POS_NO = A.POS_NO AND C.BILL_NO = A.BILL_NO WHERE A.UPJANG_CODE = '4053' "
+         "AND A.MEMBER_NO = '9100008055' AND C.CARD_COMPANY_NAME LIKE '휘런%'"},
+        {"the makgeolli promotion at 3015",
+         "SELECT 1 FROM IA010MS WHERE UPJANG_CODE = '3015' AND ACCEPT_MEMBER_NO = '9190000109'"},
+        {"every discount class and card company has lines",
+         "SELECT COUNT(*) FROM (SELECT B.MEMORIAL_DAY FROM BA040MS B WHERE B.MEMBER_NO LIKE '9%' AND "
+         "(B.NATION_CODE = 'DC' OR B.BIRTH_DAY = 'CARD') EXCEPT SELECT B.MEMORIAL_DAY FROM BA040MS B JOIN IA010MS A "
+         "ON A.MEMBER_NO = B.MEMBER_NO) X HAVING COUNT(*) = 0"},
+        {"the association's cards in both seasons",
+         "SELECT 1 FROM IA010MS A JOIN BB010MS B ON B.MEMBER_NO = A.ACCEPT_MEMBER_NO WHERE A.ACCEPT_MEMBER_NO LIKE '25%' "
+         "GROUP BY A.ACCEPT_MEMBER_NO HAVING MIN(A.SALE_DATE) < :LAST_YEAR AND MAX(A.SALE_DATE) > :LAST_YEAR"},
+    };
+    for (const auto& c : cases) {
+        SqlQuery q;
+        q.setSql(QString::fromUtf8(c.sql));
+        if (QString::fromUtf8(c.sql).contains(QLatin1String(":LAST_YEAR")))
+            q.setParam(QStringLiteral("LAST_YEAR"), kToday.addMonths(-6).toString(QStringLiteral("yyyyMMdd")));
+        q.open();
+        EXPECT_GT(q.recordCount(), 0) << c.what;
+    }
+}
+
 KAVO_DB_TEST_SUITE(DemoData);
 
 TEST(DemoDates, MoveByTheDaysBetweenTheFileDayAndToday) {

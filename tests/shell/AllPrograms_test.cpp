@@ -65,6 +65,7 @@ struct Expectation {
     const char* button = "bbtSearch";   // the button that searches
     std::vector<Field> dialog = {};     // the condition dialog the button opens, confirmed
     const char* grid = nullptr;         // the grid whose rows count (any grid when none)
+    const char* shows = nullptr;        // a text one of the chosen search's cells shows
 };
 
 constexpr Shows Rows = Shows::Rows;
@@ -108,7 +109,8 @@ const QMap<QString, Expectation> kPrograms = {
     {u"JCI030"_s, {.opening = Rows, .grid = "rgrGrid"}},
     {u"JCI140"_s, {.opening = Nothing, .button = "sbtCondition", .dialog = {{"cbxUpjang", "5001"}, {"cbxPay", "[사용안함]"}}}},
     {u"JCI141"_s, {.opening = Nothing, .button = "sbtCondition", .dialog = {{"cbxUpjang", "5001"}, {"cbxPay", "[사용안함]"}}}},
-    {u"JCS020"_s, {.opening = Rows, .grid = "rgrMenu"}},
+    // An outlet whose terminals also sell for others shows its own sales beside theirs.
+    {u"JCS020"_s, {.opening = Rows, .choice = {{"edt_upjang_code", "3001"}}, .grid = "rgrUpjang", .shows = "3001"}},
     {u"JCS030"_s, {.opening = Refusal, .refusal = "영업장을 선택하십시오!", .choice = {{"edt_search_upjang_code", "3001"}}}},
     {u"JCS040"_s, {.opening = Rows}},
     {u"JCS050"_s, {.opening = Nothing, .choice = {{"edt_search_upjang_code", "3001"}}}},
@@ -119,7 +121,7 @@ const QMap<QString, Expectation> kPrograms = {
     {u"JCS080"_s, {.opening = Rows}},
     {u"JCS090"_s, {.opening = Rows}},
     {u"JCS100"_s, {.opening = Rows}},
-    {u"JCS110"_s, {.opening = Rows, .grid = "rgrMenu"}},
+    {u"JCS110"_s, {.opening = Rows, .choice = {{"edt_upjang_code", "3001"}}, .grid = "rgrUpjang", .shows = "3001"}},
     {u"JCS120"_s, {.opening = Rows}},
     {u"JCS130"_s,
      {.opening = Refusal, .refusal = "부서별/영업장별 구분 조건을 선택하십시오!", .choice = {{"rdb_upjanginfo", "1"}}}},
@@ -302,6 +304,7 @@ void setField(QWidget* screen, const Field& field) {
 struct Seen {
     int rows = 0;
     bool report = false;
+    QStringList cells;
     QString text;
 };
 
@@ -311,6 +314,8 @@ Seen look(QWidget* screen, const char* gridName) {
     for (DataGrid* grid : screen->findChildren<DataGrid*>()) {
         if (gridName ? grid->objectName() != QLatin1String(gridName) : !grid->isVisibleTo(screen)) continue;
         seen.rows += grid->rowCount();
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c) seen.cells.append(grid->shownText(r, c));
         grids.append(grid->objectName() + u':' + QString::number(grid->rowCount()));
     }
     QStringList reports;
@@ -459,7 +464,11 @@ TEST_P(AllPrograms, EverySearchShowsWhatTheDemoHolds) {
         if (e.choice.empty() && e.dialog.empty()) continue;
         messages.clear();
         const Seen chosen = search(window, id, e, true, fault);
-        const bool shown = e.chosen == Report ? chosen.report : chosen.rows > 0;
+        bool shown = e.chosen == Report ? chosen.report : chosen.rows > 0;
+        if (e.shows)
+            shown = shown && std::any_of(chosen.cells.begin(), chosen.cells.end(), [&](const QString& cell) {
+                        return cell.contains(QString::fromUtf8(e.shows));
+                    });
         const bool errorBox = std::any_of(messages.errors.begin(), messages.errors.end(),
                                           [](const QString& text) { return !readerBox(text); });
         if (!fault.isEmpty() || !shown || errorBox)
