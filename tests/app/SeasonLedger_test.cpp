@@ -1,7 +1,7 @@
 // The generated season ledger: the same size gives the same ledger on either engine.
 #include "app/tools/SeasonLedger.h"
 #include "database/SchemaRunner.h"
-#include "tests/support/TestDb.h"
+#include "tests/support/DemoDb.h"
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <map>
@@ -42,11 +42,10 @@ Summary summarise(Database& db) {
 
 std::optional<Summary> generateOn(DbDriver driver) {
     if (!engineAvailable(driver)) return std::nullopt;
-    TestDatabase test(driver);
-    SchemaRunner::loadDemoData(test.db());
-    const qint64 written = GenerateSeasonLedger(test.db(), kLines);
+    DemoDatabase demo(driver);
+    const qint64 written = GenerateSeasonLedger(demo.db(), kLines, kDemoToday);
     EXPECT_GE(written, kLines);
-    return summarise(test.db());
+    return summarise(demo.db());
 }
 
 }  // namespace
@@ -65,15 +64,14 @@ TEST(SeasonLedger, SameSizeGivesTheSameLedgerOnBothEngines) {
     for (const auto& [name, value] : *sqlite) EXPECT_EQ(postgres->at(name), value) << name;
 }
 
-// A demo laid around another day gets its generated ledger laid around it too: the ledger ends on
-// the moved last day of the calendar, whose last four days are open, and every day it writes is
-// a day of the moved calendar.
+// A demo laid around another day (the tests' demo) gets its generated ledger laid around it too:
+// the ledger ends on the moved last day of the calendar, whose last four days are open, and every
+// day it writes is a day of the moved calendar.
 TEST(SeasonLedger, MovesWithTheDemo) {
-    const qint64 moved = 100;
-    const QDate today = SchemaRunner::demoBaseDay().addDays(moved);
-    TestDatabase test(DbDriver::SQLite);
-    SchemaRunner::loadDemoData(test.db(), today);
-    EXPECT_GE(GenerateSeasonLedger(test.db(), 12000, today), 12000);
+    const qint64 moved = SchemaRunner::demoBaseDay().daysTo(kDemoToday);
+    ASSERT_NE(moved, 0);
+    DemoDatabase test(DbDriver::SQLite);
+    EXPECT_GE(GenerateSeasonLedger(test.db(), 12000, kDemoToday), 12000);
     const QString lastDay = QDate(2027, 3, 31).addDays(moved).toString(QStringLiteral("yyyyMMdd"));
     QSqlQuery q = test.db().run(QStringLiteral("SELECT MAX(SALE_DATE) FROM IA010MS"), {});
     ASSERT_TRUE(q.next());

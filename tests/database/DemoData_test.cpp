@@ -1,6 +1,6 @@
 #include "database/SchemaRunner.h"
 #include "framework/data/SqlQuery.h"
-#include "tests/support/TestDb.h"
+#include "tests/support/DemoDb.h"
 #include <QDate>
 #include <QMap>
 #include <QSet>
@@ -31,16 +31,12 @@ QStringList column(SqlQuery& q, const QString& name) {
     return out;
 }
 
-// The demo laid around a day far from the one its files are written around (a Thursday 250
-// days later).
-const QDate kToday(2027, 8, 19);
+// The tests' demo is laid around another day than the one its files are written around.
+const QDate kToday = kDemoToday;
 const qint64 kMoved = SchemaRunner::demoBaseDay().daysTo(kToday);
 
-class DemoData : public DbTest {
+class DemoData : public DemoDbTest {
 protected:
-    void SetUpDb() override {
-        SchemaRunner::loadDemoData(db(), kToday);
-    }
 
     // The program menu of a user as the main window builds it: the top menus in order, each
     // with the programs of the user's level plus those added for him minus those removed.
@@ -173,9 +169,10 @@ TEST_P(DemoData, TheSeasonIsLaidAroundToday) {
     EXPECT_LE(months.first(), today);
     EXPECT_GE(months.last(), today.left(6));
 
+    // The season is named by the year of its autumn.
     q.setSql(QStringLiteral("SELECT DISTINCT SEASON_YEAR FROM KM010MS"));
     q.open();
-    EXPECT_EQ(column(q, QStringLiteral("SEASON_YEAR")), QStringList{QStringLiteral("2027")});
+    EXPECT_EQ(column(q, QStringLiteral("SEASON_YEAR")), QStringList{QString::number(kToday.addMonths(-6).year())});
 }
 
 // The outlets, numbers and card companies the screens and reports are fixed on have what they

@@ -1,4 +1,3 @@
-#include "database/SchemaRunner.h"
 #include "framework/Clock.h"
 #include "framework/Messages.h"
 #include "framework/Modal.h"
@@ -10,14 +9,13 @@
 #include "shell/J0Main.h"
 #include "shell/ProgramTable.h"
 #include "tests/shell/ShellFixture.h"
-#include "tests/support/TestDb.h"
+#include "tests/support/DemoDb.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMap>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
 
@@ -258,10 +256,6 @@ const QMap<QString, Expectation> kPrograms = {
     {u"JXS402"_s, {.opening = Rows}},
 };
 
-// The day the test lays the demo around: far from the day its files are written around, so that
-// every screen opened on today's date shows what the moved season holds.
-const QDate kToday(2027, 8, 19);
-
 QString oneLine(QString text) { return text.remove(u'\r').remove(u'\n'); }
 
 // The boxes of a screen without its RF reader, which no test machine has: not the screen's answer.
@@ -333,30 +327,14 @@ Seen look(QWidget* screen, const char* gridName) {
 // Every program of the dispatcher table opens through the real dispatcher on the demo and its
 // search shows what the table above says: rows, a report with figures read back from the report
 // service, or the refusal of its opening conditions followed by the rows of the first useful
-// choice. The demo is loaded once per engine.
-class AllPrograms : public testing::TestWithParam<DbDriver> {
+// choice, on a copy of the tests' demo.
+class AllPrograms : public DemoDbTest {
 protected:
-    void SetUp() override {
-        if (!engineAvailable(GetParam())) GTEST_SKIP() << "KAVO_TEST_PG is not set";
-        ConnectionSettings settings;
-        if (GetParam() == DbDriver::SQLite) {
-            // A file, which the report service's threads open beside the program's connection.
-            ASSERT_TRUE(m_dir.isValid());
-            settings.driver = DbDriver::SQLite;
-            settings.database = m_dir.filePath(u"demo.db"_s);
-            m_own = std::make_unique<Database>();
-            m_own->setSettings(settings);
-            m_own->open();
-            Database::setShared(m_own.get());
-            SchemaRunner::createSchema(*m_own);
-            m_db = m_own.get();
-        } else {
-            m_pg = std::make_unique<TestDatabase>(DbDriver::PostgreSQL);
-            m_db = &m_pg->db();
-            settings = m_pg->settings();
-        }
-        SchemaRunner::loadDemoData(*m_db, kToday);
-        m_service = std::make_unique<ReportService>(settings);
+    void SetUpDemo() override {
+        // The demo is laid around another day than its files are written around, so every screen
+        // opened on today's date shows what the moved season holds. On SQLite it is a file, which
+        // the report service's threads open beside the program's connection.
+        m_service = std::make_unique<ReportService>(db().settings());
         const int port = m_service->bind(u"127.0.0.1"_s, 0);
         ASSERT_GT(port, 0);
         m_service->listenInBackground();
@@ -364,7 +342,7 @@ protected:
                                            "\nSecondHost=127.0.0.1:" + QByteArray::number(port) + "\n");
         userId = u"A0001"_s;
         userName = u"김관리"_s;
-        Clock::setFixed(QDateTime(kToday, QTime(18, 0)));
+        Clock::setFixed(QDateTime(kDemoToday, QTime(18, 0)));
         QApplication::setQuitOnLastWindowClosed(false);
         Modal::setFileHook([](const QString&, const QString&) { return QString(); });
     }
@@ -376,9 +354,7 @@ protected:
         userName.clear();
         if (m_service) m_service->stop();
         m_service.reset();
-        if (Database::shared() == m_own.get()) Database::setShared(nullptr);
-        m_own.reset();
-        m_pg.reset();
+        DemoDbTest::TearDown();
     }
 
     // Opens the program, makes the choice, searches with the button and closes the program again.
@@ -409,10 +385,6 @@ protected:
         return seen;
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<Database> m_own;
-    std::unique_ptr<TestDatabase> m_pg;
-    Database* m_db = nullptr;
     std::unique_ptr<ReportService> m_service;
     ShellEnvironment env;
 };
