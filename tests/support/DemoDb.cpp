@@ -165,6 +165,12 @@ DemoDatabase::DemoDatabase(DbDriver driver) : m_db(std::make_unique<Database>())
     }
     m_db->setSettings(settings);
     m_db->open();
+    if (driver == DbDriver::SQLite) {
+        // The copy is thrown away after the test: it need not outlive a crash of the machine.
+        QStringList schemas{QStringLiteral("main")};
+        schemas << Database::foreignSchemas();
+        for (const QString& schema : schemas) m_db->execRaw(QStringLiteral("PRAGMA %1.synchronous = OFF").arg(schema));
+    }
     Database::setShared(m_db.get());
 }
 
