@@ -4,14 +4,16 @@
 // page of rows, which follows, is timed apart and shown beside ("+paint", and the ratio of the
 // search with it, "shown"):
 //
-//   make_demo_db /tmp/s50k.db --lines 50000          (and 500000, 2000000; or a postgresql:// address)
+//   make_demo_db /tmp/s50k.db --lines 50000 --today 20261212   (and 500000, 2000000; or a postgresql://
+//                                                                address; the demo laid around the day
+//                                                                its files are written around)
 //   bench_ReportBench /tmp/s50k.db /tmp/s500k.db /tmp/s2m.db postgresql://me@127.0.0.1:25508/s50k ...
 //   bench_ReportBench --only JCS070,JCS120 /tmp/s500k.db      (the searches whose names start so)
 //   bench_ReportBench --profile 200 --only JCS070 /tmp/s500k.db   (the screen side only, 200 times, for a profiler;
 //                                                                   --profile-bare: the bare side only)
 //
 // The searched window is the end of the generated ledger (2027-03-18 to 2027-03-31, or the day
-// 2027-03-25), which holds the same bills at every size; the user sees every outlet. Targets:
+// 2027-03-25, for a demo laid around 2026-12-12), which holds the same bills at every size; the user sees every outlet. Targets:
 // a ratio of at most 1.3 where the bare statements take more than 5 ms, and no search growing
 // more than 1.5 times from one size to the next larger one.
 #include "framework/session/Session.h"

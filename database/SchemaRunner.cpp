@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <cmath>
 
 namespace {
 
@@ -28,10 +29,22 @@ QString readText(const QString& path) {
     return QString::fromUtf8(f.readAll());
 }
 
-void runFiles(Database& db, const QString& folder) {
+// The day a demo file is written around: the one its "-- Demo day: yyyymmdd" line names, or the
+// base day.
+QDate demoFileDay(const QString& text) {
+    static const QRegularExpression line(QStringLiteral("^--\\s*Demo day:\\s*(\\d{8})\\s*$"),
+                                         QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = line.match(text);
+    const QDate day = m.hasMatch() ? QDate::fromString(m.captured(1), QStringLiteral("yyyyMMdd")) : QDate();
+    return day.isValid() ? day : SchemaRunner::demoBaseDay();
+}
+
+void runFiles(Database& db, const QString& folder, const QDate& today = QDate()) {
     for (const QString& file : resourceFiles(folder)) {
         try {
-            SchemaRunner::runScript(db, readText(file));
+            QString text = readText(file);
+            if (today.isValid()) text = SchemaRunner::shiftDemoDates(text, demoFileDay(text), today);
+            SchemaRunner::runScript(db, text);
         } catch (const DbError& e) {
             throw DbError(file + QStringLiteral(": ") + e.message(), e.sqlState());
         }
@@ -110,10 +123,52 @@ void SchemaRunner::createSchema(Database& db) {
     createForeignSchemas(db);
 }
 
-void SchemaRunner::loadDemoData(Database& db) {
+QDate SchemaRunner::demoBaseDay() { return QDate(2026, 12, 12); }
+
+QString SchemaRunner::shiftDemoDates(const QString& text, const QDate& anchor, const QDate& today) {
+    const qint64 days = anchor.daysTo(today);
+    if (days == 0) {
+        // Only the markers need writing out.
+        static const QRegularExpression marker(QStringLiteral("\\{(?:MONTH|YEAR):(\\d+)\\}"));
+        QString out = text;
+        return out.replace(marker, QStringLiteral("\\1"));
+    }
+    const int months = int(std::lround(double(days) / 30.436875));
+    const int years = int(std::lround(double(days) / 365.2425));
+    static const QRegularExpression token(QStringLiteral(
+        "\\{MONTH:(\\d{8})\\}|\\{YEAR:(\\d{4})\\}|(?<![0-9])(20[23][0-9])(-?)([01][0-9])\\4([0-3][0-9])(?![0-9])"));
+    QString out;
+    out.reserve(text.size());
+    qsizetype done = 0;
+    for (QRegularExpressionMatchIterator it = token.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString replacement = m.captured(0);
+        if (m.hasCaptured(1)) {
+            const QDate month = QDate::fromString(m.captured(1), QStringLiteral("yyyyMMdd"));
+            replacement = month.isValid() ? month.addMonths(months).toString(QStringLiteral("yyyyMMdd")) : m.captured(1);
+        } else if (m.hasCaptured(2)) {
+            replacement = QString::number(m.captured(2).toInt() + years);
+        } else {
+            const int year = m.captured(3).toInt();
+            const QDate day(year, m.captured(5).toInt(), m.captured(6).toInt());
+            if (day.isValid() && year >= 2024 && year <= 2030) {
+                const QString dash = m.captured(4);
+                replacement = day.addDays(days).toString(QStringLiteral("yyyy") + dash + QStringLiteral("MM") + dash +
+                                                         QStringLiteral("dd"));
+            }
+        }
+        out += QStringView(text).mid(done, m.capturedStart(0) - done);
+        out += replacement;
+        done = m.capturedEnd(0);
+    }
+    out += QStringView(text).mid(done);
+    return out;
+}
+
+void SchemaRunner::loadDemoData(Database& db, const QDate& today) {
     db.startTransaction();
     try {
-        runFiles(db, QStringLiteral(":/database/demo"));
+        runFiles(db, QStringLiteral(":/database/demo"), today.isValid() ? today : demoBaseDay());
         db.commit();
     } catch (...) {
         db.rollback();

@@ -194,11 +194,12 @@ const QString kClosedLines = QStringLiteral(
     "WHERE A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)");
 
 // Ski-area ticketing of the association's member cards: the lines of the sports outlets whose
-// accepted number is a card of the member-card register.
+// accepted number is an association card ("25…") of the member-card register.
 QString associationLines(const QString& period) {
     return QStringLiteral(
                "SELECT A.SALE_DATE, A.ACCEPT_MEMBER_NO AS MEMBER_NO, A.SALE_QTY, A.SALE_AMT FROM IA010MS A "
-               "WHERE %1 AND %2 AND A.ACCEPT_MEMBER_NO IN (SELECT B.MEMBER_NO FROM BB010MS B)")
+               "WHERE %1 AND %2 AND A.ACCEPT_MEMBER_NO LIKE '25%' "
+               "AND A.ACCEPT_MEMBER_NO IN (SELECT B.MEMBER_NO FROM BB010MS B)")
         .arg(period, outletsOfType(QStringLiteral("5")));
 }
 const QString kAssociationName =

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the program, creates the demo database when it is missing and starts the program as
-# the demo administrator, the way the suite's launcher would, with the report service beside it
+# Builds the program, lays out the demo database around today (a new one on the first run of
+# each day, since the demo's season moves with the calendar) and starts the program as the demo
+# administrator, the way the suite's launcher would, with the report service beside it
 # on the same database (port 8080, or the next free one). The program finds the service through
 # the [ReportServer] section of its INI file, which is written here; the service stops when the
 # program ends.
@@ -10,7 +11,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build" -j "$(nproc)" --target Kavo_J make_demo_db kavo_report_server
 cd "$root/build"
-[ -f demo.db ] || ./make_demo_db demo.db
+today=$(date +%Y%m%d)
+if [ ! -f demo.db ] || [ "$(cat demo.day 2>/dev/null)" != "$today" ]; then
+  rm -f demo.db demo_*.db demo.day
+  ./make_demo_db demo.db --today "$today"
+  echo "$today" > demo.day
+fi
 
 port_free() { ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
 port=8080

@@ -1,4 +1,5 @@
 #include "app/tools/SeasonLedger.h"
+#include "database/SchemaRunner.h"
 #include "framework/data/Database.h"
 #include "framework/data/DbError.h"
 #include <QDate>
@@ -14,9 +15,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate kLastDay(2027, 3, 31);  // the last day of the demo calendar
+const QDate kLastDay(2027, 3, 31);  // the last day of the demo calendar, as the demo files write it
 const QDate kEpoch(2020, 1, 1);     // day numbers count from here, so a date's bills never change
 constexpr int kOpenDays = 4;         // the last days are not closed yet
+
+// The remainder of a by a positive m, never negative: days before the epoch count too.
+qint64 mod(qint64 a, qint64 m) { return ((a % m) + m) % m; }
 
 // Inserts rows through one prepared multi-row statement, many rows per round trip.
 class Batch {
@@ -123,7 +127,11 @@ void multiplyMenus(Database& db) {
 
 }  // namespace
 
-qint64 GenerateSeasonLedger(Database& db, qint64 wanted) {
+qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
+    // The ledger moves with the demo: its days are the written ones moved by as many days as the
+    // demo was, and a day's bills are those of the written day it stands for.
+    const qint64 shift = today.isValid() ? SchemaRunner::demoBaseDay().daysTo(today) : 0;
+    const QDate lastDay = kLastDay.addDays(shift);
     db.startTransaction();
     try {
         for (const char* table : {"IA010MS", "IA020MS", "IA030MS", "IA040MS", "KE020MS", "KE010MS", "IA010NO"})
@@ -131,16 +139,19 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted) {
         if (wanted >= 300000) multiplyMenus(db);
 
         // Terminals that ring up bills: every POS but the journal-adjustment POS 83, those of the
-        // outlets without POS and those that only stand as the selling side of the map.
+        // outlets without POS and those that only stand as the selling side of the map (a POS's
+        // row onto itself does not make it one).
         std::vector<Stream> streams;
         for (const QStringList& r : rows(db, QStringLiteral(
                  "SELECT P.UPJANG_CODE, P.POS_NO FROM JA010DT P JOIN JA010MS O ON O.UPJANG_CODE = P.UPJANG_CODE "
                  "WHERE P.POS_NO <> '83' AND COALESCE(O.ETC_FLAG, 'N') <> 'Y' AND NOT EXISTS (SELECT 1 FROM JA020MS M "
-                 "WHERE M.MULTI_UPJANG_CODE = P.UPJANG_CODE AND M.MULTI_POS_NO = P.POS_NO) ORDER BY 1, 2")))
+                 "WHERE M.MULTI_UPJANG_CODE = P.UPJANG_CODE AND M.MULTI_POS_NO = P.POS_NO AND (M.UPJANG_CODE <> P.UPJANG_CODE OR "
+                 "M.POS_NO <> P.POS_NO)) ORDER BY 1, 2")))
             streams.push_back({r[0], r[1], qint64(streams.size()) + 1});
         QHash<QString, std::vector<Target>> map;
         for (const QStringList& r : rows(db, QStringLiteral(
-                 "SELECT UPJANG_CODE, POS_NO, MULTI_UPJANG_CODE, MULTI_POS_NO FROM JA020MS ORDER BY 1, 2, 3, 4")))
+                 "SELECT UPJANG_CODE, POS_NO, MULTI_UPJANG_CODE, MULTI_POS_NO FROM JA020MS "
+                 "WHERE UPJANG_CODE <> MULTI_UPJANG_CODE OR POS_NO <> MULTI_POS_NO ORDER BY 1, 2, 3, 4")))
             map[r[0] + r[1]].push_back({r[2], r[3]});
         QHash<QString, std::vector<Menu>> menus;
         for (const QStringList& r : rows(db, QStringLiteral(
@@ -183,10 +194,10 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted) {
         const QString ip = QStringLiteral("10.10.0.1");
 
         qint64 written = 0;
-        for (QDate day = kLastDay; written < wanted; day = day.addDays(-1)) {
+        for (QDate day = lastDay; written < wanted; day = day.addDays(-1)) {
             const QString date = day.toString(QStringLiteral("yyyyMMdd"));
-            const qint64 n = kEpoch.daysTo(day);
-            const bool closed = day.daysTo(kLastDay) >= kOpenDays;
+            const qint64 n = kEpoch.daysTo(day.addDays(-shift));
+            const bool closed = day.daysTo(lastDay) >= kOpenDays;
             QString holiday = holidays.value(date);
             if (holiday.isEmpty()) {
                 holiday = day.dayOfWeek() >= 6 ? QStringLiteral("2") : QStringLiteral("1");
@@ -195,9 +206,9 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted) {
             std::map<QString, Shift> dayShifts;  // physical outlet, POS, cashier
 
             for (const Stream& s : streams) {
-                const int bills = 12 + int((n * 7 + s.number * 13) % 10) + (holiday == QLatin1String("2") ? 5 : 0);
+                const int bills = 12 + int(mod(n * 7 + s.number * 13, 10)) + (holiday == QLatin1String("2") ? 5 : 0);
                 for (int k = 1; k <= bills; ++k) {
-                    const qint64 r = (k * 7919LL + n * 104729LL + s.number * 15485863LL) % 1000003LL;
+                    const qint64 r = mod(k * 7919LL + n * 104729LL + s.number * 15485863LL, 1000003LL);
                     QString sellOutlet = s.outlet, sellPos = s.pos;
                     const auto mapped = map.constFind(s.outlet + s.pos);
                     if (mapped != map.constEnd() && r % 3 == 0) {
@@ -288,10 +299,10 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted) {
                 if (o[1] != QLatin1String("Y")) continue;
                 const auto menuList = menus.constFind(o[0]);
                 if (menuList == menus.constEnd() || menuList->empty()) continue;
-                const int count = 1 + int((n + o[2].toLongLong()) % 3);
+                const int count = 1 + int(mod(n + o[2].toLongLong(), 3));
                 for (int k = 1; k <= count; ++k) {
-                    const Menu& m = menuList->at(size_t((n + k) % qint64(menuList->size())));
-                    const qint64 qty = 1 + (n + k) % 2;
+                    const Menu& m = menuList->at(size_t(mod(n + k, qint64(menuList->size()))));
+                    const qint64 qty = 1 + mod(n + k, 2);
                     const QString billNo = u"000"_s + QString::number(k);
                     const QString at = stamp(day, 10 + k * 2, 30);
                     lines.add({date, o[0], u"01"_s, billNo, 1, u"Y"_s, m.code, u"1"_s, u"1"_s, u"1"_s, u"1"_s,

@@ -1,12 +1,14 @@
 #pragma once
+#include <QDate>
 #include <QtGlobal>
 
 class Database;
 
 // Replaces the demo's sales ledger by one of about `lines` sales lines over the demo's outlets,
-// POS terminals and menus, ending on the last day of the demo calendar (2027-03-31) and reaching
-// back as many days as the size needs. The same size gives the same rows on either engine, and a
-// given day holds the same bills at every size.
+// POS terminals and menus, ending on the last day of the demo calendar (2027-03-31 for a demo laid
+// around its base day, as many days later as the demo was laid around `today`) and reaching back
+// as many days as the size needs. The same size gives the same rows on either engine, a given day
+// holds the same bills at every size, and moving the demo moves the ledger's dates only.
 //
 // Each POS rings up 12 to 26 bills a day of one to three lines; about 2 % of the lines are voided,
 // some are COMP (amount 0), one in nine takes a 10 % discount, one bill in 41 is a return. POS of
@@ -17,4 +19,4 @@ class Database;
 // its menus (copies under new codes), as a large resort has.
 //
 // Runs in one transaction with prepared, batched inserts. Returns the number of lines written.
-qint64 GenerateSeasonLedger(Database& db, qint64 lines);
+qint64 GenerateSeasonLedger(Database& db, qint64 lines, const QDate& today = QDate());

@@ -1,13 +1,16 @@
-// make_demo_db <file.db | postgresql://user@host:port/dbname> [--lines N]
+// make_demo_db <file.db | postgresql://user@host:port/dbname> [--lines N] [--today YYYYMMDD]
 // Creates the program's tables and the demo data: in a new SQLite file, with the databases of the
 // foreign schemas beside it ("demo_RFGATE.db"), or in an empty PostgreSQL database. An existing
-// file is left alone; a failed run leaves no file behind. With --lines the demo's sales ledger is
-// replaced by a generated one of about N lines (see SeasonLedger.h), for measuring at scale.
+// file is left alone; a failed run leaves no file behind. The demo season is laid around today
+// (the computer's date, or the day --today names), so that a screen opened on today's date finds
+// sales. With --lines the demo's sales ledger is replaced by a generated one of about N lines
+// (see SeasonLedger.h), for measuring at scale.
 #include "app/tools/SeasonLedger.h"
 #include "database/SchemaRunner.h"
 #include "framework/data/Database.h"
 #include "framework/data/DbError.h"
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -15,13 +18,14 @@
 namespace {
 
 qint64 g_lines = 0;  // 0: the demo's own ledger
+QDate g_today;
 
 void fill(Database& db) {
     db.open();
     SchemaRunner::createSchema(db);
-    SchemaRunner::loadDemoData(db);
+    SchemaRunner::loadDemoData(db, g_today);
     if (g_lines > 0) {
-        const qint64 written = GenerateSeasonLedger(db, g_lines);
+        const qint64 written = GenerateSeasonLedger(db, g_lines, g_today);
         std::printf("%lld sales lines\n", static_cast<long long>(written));
         db.execRaw(QStringLiteral("ANALYZE"));  // the planner's statistics of the new ledger
     }
@@ -58,13 +62,22 @@ int fail(const QString& text) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
+    bool usage = false;
     const qsizetype linesAt = args.indexOf(QStringLiteral("--lines"));
-    if (linesAt > 0 && linesAt + 1 < args.size()) {
-        g_lines = args[linesAt + 1].toLongLong();
-        args.remove(linesAt, 2);
+    if (linesAt > 0) {
+        g_lines = linesAt + 1 < args.size() ? args[linesAt + 1].toLongLong() : 0;
+        usage = g_lines <= 0;
+        args.remove(linesAt, qMin<qsizetype>(2, args.size() - linesAt));
     }
-    if (args.size() != 2 || (linesAt > 0 && g_lines <= 0)) {
-        std::fprintf(stderr, "usage: make_demo_db <file.db | postgresql://user@host:port/dbname> [--lines N]\n");
+    g_today = QDate::currentDate();
+    const qsizetype todayAt = args.indexOf(QStringLiteral("--today"));
+    if (todayAt > 0) {
+        g_today = todayAt + 1 < args.size() ? QDate::fromString(args[todayAt + 1], QStringLiteral("yyyyMMdd")) : QDate();
+        usage = usage || !g_today.isValid();
+        args.remove(todayAt, qMin<qsizetype>(2, args.size() - todayAt));
+    }
+    if (args.size() != 2 || usage) {
+        std::fprintf(stderr, "usage: make_demo_db <file.db | postgresql://user@host:port/dbname> [--lines N] [--today YYYYMMDD]\n");
         return 2;
     }
     ConnectionSettings server;

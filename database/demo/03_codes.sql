@@ -138,8 +138,8 @@ INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME) VALUES
 INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3, ITEM4, ITEM5, ITEM6) VALUES
     ('Z0014', ' ', '스키시즌', '5001', '5002', '5003', '5004', NULL, NULL),
     ('Z0014', '1', '정상시즌', '100', '100', '100', '100', NULL, 'Y'),
-    ('Z0014', '2', '프리시즌', '80', '90', '80', '80', NULL, 'Y'),
-    ('Z0014', '3', '엔드시즌', '70', '80', '70', '70', NULL, 'Y');
+    ('Z0014', '2', '프리시즌', '80', '80', '90', '80', NULL, 'Y'),
+    ('Z0014', '3', '엔드시즌', '70', '70', '80', '70', NULL, 'Y');
 
 INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3, ITEM4, ITEM5, ITEM6) VALUES
     ('Z0015', ' ', '패키지시즌', NULL, NULL, NULL, NULL, NULL, NULL),

@@ -1,20 +1,21 @@
--- Monthly targets of the 2027 fiscal year (July 2026 to June 2027, the year of the demo sales
--- season) for every outlet that sells in the season. A season month (November to February) is set
--- near what the outlet sold in it, between 15 % below and 15 % above, so that the target screen
--- shows both achievements and shortfalls; every other month gets a twelfth of the outlet's season.
--- Amounts are rounded down to 10,000 won.
+-- Monthly targets of the fiscal year of the demo sales season (July to June; written for the 2027
+-- year, July 2026 to June 2027, and moved with the season by whole months) for every outlet that
+-- sells in the season. A season month (November to February) is set near what the outlet sold in
+-- it, between 15 % below and 15 % above, so that the target screen shows both achievements and
+-- shortfalls; every other month gets a twelfth of the outlet's season. Amounts are rounded down
+-- to 10,000 won.
 
 CREATE TABLE DEMO_TARGET_MONTH (SALE_DATE VARCHAR(8), N INTEGER);
 INSERT INTO DEMO_TARGET_MONTH (SALE_DATE, N) VALUES
-    ('20260701', 1), ('20260801', 2), ('20260901', 3), ('20261001', 4), ('20261101', 5), ('20261201', 6),
-    ('20270101', 7), ('20270201', 8), ('20270301', 9), ('20270401', 10), ('20270501', 11), ('20270601', 12);
+    ('{MONTH:20260701}', 1), ('{MONTH:20260801}', 2), ('{MONTH:20260901}', 3), ('{MONTH:20261001}', 4), ('{MONTH:20261101}', 5), ('{MONTH:20261201}', 6),
+    ('{MONTH:20270101}', 7), ('{MONTH:20270201}', 8), ('{MONTH:20270301}', 9), ('{MONTH:20270401}', 10), ('{MONTH:20270501}', 11), ('{MONTH:20270601}', 12);
 
 CREATE TABLE DEMO_TARGET_SOLD AS
 SELECT UPJANG_CODE, SUBSTR(SALE_DATE, 1, 6) || '01' AS SALE_DATE, CAST(SUM(NET_AMT) AS BIGINT) AS AMT,
     CAST(SUM(COALESCE(KOREAN_QTY, 0) + COALESCE(FOREIGN_QTY, 0)) AS BIGINT) AS USERS,
     CAST(SUM(SALE_QTY) AS BIGINT) AS VISITS
 FROM IA010MS
-WHERE SALE_DATE >= '20260701' AND SALE_DATE < '20270701'
+WHERE SALE_DATE >= '{MONTH:20260701}' AND SALE_DATE < '{MONTH:20270701}'
 GROUP BY UPJANG_CODE, SUBSTR(SALE_DATE, 1, 6);
 
 INSERT INTO JH010MS (SALE_DATE, UPJANG_CODE, SALE_AMT, GUESTS, VISIT_QTY, REMARKS, U_DATE, U_EMP_NO, U_IP)

@@ -1,13 +1,14 @@
--- Ledger corrections on the day the demo is made (when it falls in the season): the days from
--- today on are not closed yet, so today's bills can still be voided; senior tickets of the rental
--- shop whose additional numbers need checking; lines of a banquet held in the banquet hall to be
+-- Ledger corrections on the day the demo is laid around (its today): the days from
+-- today on are not closed yet, so today's bills can still be voided; senior tickets of the
+-- gondola whose additional numbers need checking; lines of a banquet held in the banquet hall to be
 -- moved to the event they belong to; and bills whose lines and payments do not agree, with card
 -- cancels of the day.
 
-CREATE TABLE DEMO_TODAY AS SELECT REPLACE(CAST(CURRENT_DATE AS VARCHAR(10)), '-', '') AS D;
+CREATE TABLE DEMO_TODAY AS SELECT '20261212' AS D;
 
 -- A day's closing settlement is done at its end
 UPDATE KE020MS SET CLOSE_YN = 'N' WHERE SALE_DATE >= (SELECT D FROM DEMO_TODAY);
+UPDATE KE010MS SET CLOSE_YN = 'N' WHERE SALE_DATE >= (SELECT D FROM DEMO_TODAY);
 
 -- Senior tickets: the additional number is the holder's birth date "yymmdd"; some cannot be
 -- a senior's (too young, a year of the 2000s, a short number, month 13, day 00 or 32)

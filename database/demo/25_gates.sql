@@ -1,8 +1,10 @@
 -- Gate system, gondola and visitor-card demo: Saturday 2027-01-09 at the gondola (outlet 5002),
 -- its wait-number blocks, boarding slots, reservations and gate passes; the heavy gate users of
--- the first week of January with their season passes; the lift's RF tickets and the gate's
--- unregistered cards of Saturday 2026-12-05; visitor cards lent to departments; and the online
--- partner's gondola coupons.
+-- the first week of January with their season passes; visitor cards lent to departments; and the
+-- online partner's gondola coupons. The file is written around the gondola's Saturday, which
+-- the demo lays on its today.
+--
+-- Demo day: 20270109
 --
 -- The gondola's lines are rung up on POS 05 (three on POS 06, which the counts leave out) with
 -- bill numbers from 9001, so that they stand apart from the season's generated bills.
@@ -79,17 +81,6 @@ INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN,
     ('20270109', '5002', '06', '9101', 1, 'Y', 2, 0, '150', '1000', NULL, 'G270109900', '2027-01-09 10:05:00', 'G5002061', '10.50.2.16'),
     ('20270109', '5002', '06', '9102', 1, 'Y', 2, 0, '151', '1000', NULL, 'G270109901', '2027-01-09 10:06:00', 'G5002061', '10.50.2.16'),
     ('20270109', '5002', '06', '9103', 1, 'Y', 2, 0, '152', '1000', NULL, 'G270109902', '2027-01-09 10:07:00', 'G5002061', '10.50.2.16');
-
--- The lift's ticket office POS 05 sells under its own outlet and POS (the ticket trace finds a
--- bill through the multi-outlet map)
-INSERT INTO JA020MS (UPJANG_CODE, POS_NO, MULTI_UPJANG_CODE, MULTI_POS_NO, DISPLAY_SEQ, U_EMP_NO, U_DATE, U_IP) VALUES
-    ('5001', '05', '5001', '05', '01', 'A0001', '2026-11-02 08:42:00', '10.10.30.21');
-
--- Lift tickets of 2026-12-05 with their RF numbers, sold against partner coupons
-INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, SALE_QTY, SALE_AMT, RF_NUMBER, ACCEPT_MEMBER_NO, U_DATE, U_EMP_NO, U_IP) VALUES
-    ('20261205', '5001', '05', '9001', 1, 'Y', 1, 52000, 'L261205001', '7100000001', '2026-12-05 09:00:00', 'L5001051', '10.50.1.15'),
-    ('20261205', '5001', '05', '9002', 1, 'Y', 1, 52000, 'L261205002', '7100000002', '2026-12-05 09:10:00', 'L5001051', '10.50.1.15'),
-    ('20261205', '5001', '05', '9003', 1, 'Y', 1, 52000, 'L261205003', '7100000003', '2026-12-05 09:20:00', 'L5001051', '10.50.1.15');
 
 -- The gate system's pass log of the gondola tickets: most passed, some were refused
 INSERT INTO RFGATE.GATELOG (SERIALNO, UPDOWN, REASON, PASSTIME) VALUES
@@ -298,14 +289,6 @@ INSERT INTO RFGATE.GATEUSE (USE_DATE, RF_NUMBER, MEMBER_NO, GUBUN, TICKET_KIND, 
 INSERT INTO RFGATE.BLACKLIST (RF_NUMBER, MEMBER_NO, TICKET_KIND, BLACK_YN, SEARCH_YN, GATE_USE_YN, REMARKS, U_EMP_NO, U_DATE, U_IP) VALUES
     ('S000000102', '0080000102', '일반', 'Y', 'N', 'N', '양도 의심', 'A0001', '2027-01-08 17:00:00', '127.0.0.1');
 
--- The gate's rejections of Saturday 2026-12-05: cards it does not know, one at a staff gate
-INSERT INTO MSSQLKAVO.gatelog ("idx", "SerialNo", "CardType", "Gubun", "GateID", "PassTime", "Reason") VALUES
-    (70001, 'U261205001', 'T', '주간권', 'L01', '2026-12-05 09:12:00', '미등록'),
-    (70002, 'U261205002', 'T', '주간권', 'L02', '2026-12-05 10:31:00', '미등록'),
-    (70003, 'U261205003', 'T', '오후권', 'L01', '2026-12-05 13:05:00', '미등록'),
-    (70004, 'U261205004', 'T', '주간권', 'p01', '2026-12-05 09:40:00', '미등록'),
-    (70005, 'S000000101', 'S', '시즌권', 'L01', '2026-12-05 08:50:00', NULL);
-
 -- The department that manages every department's free use
 INSERT INTO QA160MS_DATE (DEPT_CODE, DEPT_NAME, DEPT_TYPE, BGN_DATE, END_DATE) VALUES
     ('0025', '시설관리팀', '2', '2000-01-01', '9999-12-31');
@@ -346,12 +329,8 @@ INSERT INTO JK050DT (SEQ_NO, QTY_SEQ, REG_DATE, DEPT_CODE, DEPT_NAME, USE_NAME, 
     (2, 1, '20270108', '0010', '전산팀', '최방문', 'V000000001', NULL, NULL, '2027-01-08 09:10:00', 'A0001', '127.0.0.1'),
     (2, 2, '20270108', '0010', '전산팀', '유기사', 'V000000002', '공구함 지참', NULL, '2027-01-08 09:11:00', 'A0001', '127.0.0.1');
 
--- The second pass log: the lift tickets' passes and the visitor cards'
+-- The second pass log: the visitor cards' passes
 INSERT INTO LMS.gatelog2 (IDX, SERIALNO, CARDTYPE, GUBUN, PASSTIME, REASON) VALUES
-    (80001, 'L261205001', 'T', '주간권', '2026-12-05 09:20:00', NULL),
-    (80002, 'L261205001', 'T', '주간권', '2026-12-05 11:45:00', NULL),
-    (80003, 'L261205001', 'T', '주간권', '2026-12-06 09:05:00', '기간만료'),
-    (80004, 'L261205002', 'T', '주간권', '2026-12-05 09:35:00', NULL),
     (80005, 'V000000001', 'V', '방문객', '2027-01-08 10:00:00', NULL),
     (80006, 'V000000001', 'V', '방문객', '2027-01-09 09:10:00', NULL),
     (80007, 'V000000001', 'V', '방문객', '2027-01-09 16:20:00', NULL),
@@ -365,16 +344,18 @@ INSERT INTO TIXMAR.ONLINESALE (COUPON_NO, SALE_DATE, TICKET_NAME, SALE_AMT, SALE
     ('TX2612200003', '20261220', '곤도라 왕복 (주말)', 25000, 1, '홍두깨', '01012340000', '20270109', '티켓몰', '20261220', '20270228', '100', 'Y'),
     ('TX2612240004', '20261224', '곤도라 편도', 15000, 1, '박철수', '01077778888', NULL, '티켓몰', '20261224', '20270131', '100', 'N'),
     ('TX2701020005', '20270102', '곤도라 왕복 (주중)', 22000, 3, '이순신', '01099990000', NULL, '여행사', '20270102', '20270331', '300', 'C'),
-    ('TX2701050006', '20270105', '곤도라 왕복 (주중)', 22000, 1, '강감찬', '01011112222', '20270107', '소셜커머스', '20270105', '20270331', '100', 'Y');
+    ('TX2701050006', '20270105', '곤도라 왕복 (주중)', 22000, 1, '강감찬', '01011112222', '20270107', '소셜커머스', '20270105', '20270331', '100', 'Y'),
+    ('TX2701090007', '20270109', '곤도라 왕복 (주말)', 25000, 2, '정하늘', '01033334444', '20270109', '티켓몰', '20270109', '20270228', '100', 'Y');
 
 INSERT INTO TIXMAR.ONLINE_DETAIL (COUPON_NO, SALE_DATE, USE_DATE, UPJANG_CODE, TICKET_KIND, WEEK_GUBUN, SALE_AMT, DATE_FROM, DATE_TO) VALUES
     ('TX2612010001', '20261201', '20261210', '5002', '08', '1', 22000, '20261201', '20270131'),
     ('TX2612050002', '20261205', '20261219', '5002', '08', '2', 25000, '20261205', '20270228'),
     ('TX2612200003', '20261220', '20270109', '5002', '08', '2', 25000, '20261220', '20270228'),
-    ('TX2701050006', '20270105', '20270107', '5002', '08', '1', 22000, '20270105', '20270331');
+    ('TX2701050006', '20270105', '20270107', '5002', '08', '1', 22000, '20270105', '20270331'),
+    ('TX2701090007', '20270109', '20270109', '5002', '08', '2', 25000, '20270109', '20270228');
 
 
--- The gondola boarding ticket sold at the ski ticket office, and the menus of the lines above
+-- The gondola boarding ticket, the menu of the lines above
 INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, DATE_FROM, DATE_TO,
     MENU_NAME, MENU_SHORT_NAME, MENU_ENG_NAME, MENU_GUBUN_CODE, TAX_YN, TAX_CALCU_CODE, UNIT_AMT, NET_AMT, VAT_AMT,
     EXCISE_AMT, EDU_AMT, VILLAGE_AMT, SPORTS_AMT, TOUR_AMT, ASSOC_AMT, TIP_AMT, ETC1_AMT, ETC2_AMT, TICKET_KIND,
@@ -391,5 +372,3 @@ SELECT UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, M
 
 UPDATE IA010MS SET MENU_CODE = '50000090', MENU_ITEM1 = '1', MENU_ITEM2 = '1', MENU_ITEM3 = '1', MENU_ITEM4 = '1', MENU_ITEM5 = '1'
 WHERE UPJANG_CODE = '5002' AND MENU_CODE IS NULL AND U_EMP_NO LIKE 'G5002%';
-UPDATE IA010MS SET MENU_CODE = '50000001', MENU_ITEM1 = '1', MENU_ITEM2 = '1', MENU_ITEM3 = '1', MENU_ITEM4 = '1', MENU_ITEM5 = '1'
-WHERE UPJANG_CODE = '5001' AND MENU_CODE IS NULL AND U_EMP_NO = 'L5001051';

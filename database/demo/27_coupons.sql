@@ -6,7 +6,7 @@
 --
 -- Package coupon master 7000002701 "겨울 패키지 쿠폰" hands its guests 20 sets: a breakfast coupon
 -- at the coupon lounge 3090 and a sauna coupon at 4001, both made; a gondola discount coupon row
--- at 5004 is saved but has neither pool nor numbers, ready for "난수번호 생성" and a double click.
+-- at the gondola 5002 is saved but has neither pool nor numbers, ready for "난수번호 생성" and a double click.
 -- One breakfast coupon carries a mobile request. The master's paper stock came in on 1 December,
 -- serials 1-10 went to the administrator A0001 (three used) and 11-20 to the golf office.
 --
@@ -52,12 +52,12 @@ INSERT INTO JI010DT (PAKAGE_NO, PAKAGE_SEQ, UPJANG_CODE, MENU_CODE, MENU_ITEM1, 
     ('270001', 1, '1002', 'D1001', 'S', '1', 1, 150000),
     ('270001', 2, '1002', 'D3004', '1', '1', 2, 40000),
     ('270001', 3, '4001', '40000001', '1', '1', 2, 24000),
-    ('270001', 4, '5004', '50000011', '1', '1', 2, 16000),
+    ('270001', 4, '5002', '50000011', '1', '1', 2, 16000),
     ('270001', 5, '3006', '30000020', '1', '1', 2, 20000),
     ('270002', 1, '1002', 'D1001', 'D', '1', 1, 210000),
     ('270002', 2, '1002', 'D3004', '1', '1', 2, 40000),
     ('270002', 3, '4001', '40000001', '1', '1', 2, 24000),
-    ('270002', 4, '5004', '50000011', '1', '1', 2, 16000),
+    ('270002', 4, '5002', '50000011', '1', '1', 2, 16000),
     ('270002', 5, '3006', '30000020', '1', '1', 2, 30000),
     ('270003', 1, '1002', 'D1001', 'S', '1', 1, 190000),
     ('270003', 2, '1002', 'D3004', '1', '1', 2, 40000),
@@ -73,7 +73,7 @@ INSERT INTO JI030MS (PKG_MASTER_NO, SEQ_NO, MANAGE_NUMBER, UPJANG_CODE, START_NU
     GUEST_TYPE, REMARKS, CREATE_YN, USE_QTY, U_DATE, U_EMP_NO, U_IP) VALUES
     ('7000002701', 1, '27', '3090', 1, 20, '20261201', '20270228', '518', '조식 1인', 'Y', 1, '2026-11-20 10:00:00', 'A0001', '127.0.0.1'),
     ('7000002701', 2, '27', '4001', 1, 20, '20261201', '20270228', '518', '사우나 1인', 'Y', 1, '2026-11-20 10:00:00', 'A0001', '127.0.0.1'),
-    ('7000002701', 3, '27', '5004', 1, 20, '20261201', '20270228', '500', '곤돌라 50% 할인', 'N', 1, '2026-11-20 10:00:00', 'A0001', '127.0.0.1');
+    ('7000002701', 3, '27', '5002', 1, 20, '20261201', '20270228', '500', '곤돌라 50% 할인', 'N', 1, '2026-11-20 10:00:00', 'A0001', '127.0.0.1');
 
 INSERT INTO BA040MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, MEMORIAL_DAY, PASSWORD_NO, GUEST_TYPE, USE_DATE_FROM,
     USE_DATE_TO, COMPANY_NAME, JOB_CODE, POST_NAME, U_EMP_NO, U_IP, U_SYS_DATE)
@@ -110,7 +110,7 @@ INSERT INTO JI050MS (PKG_MASTER_NO, OUT_DATE, START_NUMBER, END_NUMBER, OUT_QTY,
 INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, MENU_ITEM1, MENU_ITEM2,
     MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, GUEST_TYPE, UNIT_AMT, SALE_QTY, DC_RATE, DC_AMT, SALE_AMT, ACCEPT_MEMBER_NO, U_EMP_NO, U_DATE)
 WITH RECURSIVE K (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM K WHERE I < 6)
-SELECT '2026121' || CAST(1 + I % 2 AS VARCHAR(1)), '3090', '01', '97' || SUBSTR(CAST(100 + I AS VARCHAR(4)), 2, 2), 1,
+SELECT CASE WHEN I % 2 = 0 THEN '20261211' ELSE '20261212' END, '3090', '01', '97' || SUBSTR(CAST(100 + I AS VARCHAR(4)), 2, 2), 1,
     'Y', '30900001', '1', '1', '1', '1', '1', '518', CASE WHEN I = 4 THEN 9500 ELSE 25000 END, 1, 100,
     CASE WHEN I = 4 THEN 9500 ELSE 25000 END, 0, M.MEMBER_NO, 'B0002', '2026-12-11 08:00:00'
 FROM K JOIN BA040MS M ON M.MAIN_MEMBER_NO = '7000002701' AND M.JOB_CODE = '1' AND M.PASSWORD_NO = CAST(K.I + 3 AS VARCHAR(10));

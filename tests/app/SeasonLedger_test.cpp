@@ -1,7 +1,7 @@
 // The generated season ledger: the same size gives the same ledger on either engine.
 #include "app/tools/SeasonLedger.h"
 #include "database/SchemaRunner.h"
-#include "tests/support/TestDb.h"
+#include "tests/support/DemoDb.h"
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <map>
@@ -42,11 +42,10 @@ Summary summarise(Database& db) {
 
 std::optional<Summary> generateOn(DbDriver driver) {
     if (!engineAvailable(driver)) return std::nullopt;
-    TestDatabase test(driver);
-    SchemaRunner::loadDemoData(test.db());
-    const qint64 written = GenerateSeasonLedger(test.db(), kLines);
+    DemoDatabase demo(driver);
+    const qint64 written = GenerateSeasonLedger(demo.db(), kLines, kDemoToday);
     EXPECT_GE(written, kLines);
-    return summarise(test.db());
+    return summarise(demo.db());
 }
 
 }  // namespace
@@ -63,4 +62,25 @@ TEST(SeasonLedger, SameSizeGivesTheSameLedgerOnBothEngines) {
     const std::optional<Summary> postgres = generateOn(DbDriver::PostgreSQL);
     if (!postgres) GTEST_SKIP() << "KAVO_TEST_PG is not set";
     for (const auto& [name, value] : *sqlite) EXPECT_EQ(postgres->at(name), value) << name;
+}
+
+// A demo laid around another day (the tests' demo) gets its generated ledger laid around it too:
+// the ledger ends on the moved last day of the calendar, whose last four days are open, and every
+// day it writes is a day of the moved calendar.
+TEST(SeasonLedger, MovesWithTheDemo) {
+    const qint64 moved = SchemaRunner::demoBaseDay().daysTo(kDemoToday);
+    ASSERT_NE(moved, 0);
+    DemoDatabase test(DbDriver::SQLite);
+    EXPECT_GE(GenerateSeasonLedger(test.db(), 12000, kDemoToday), 12000);
+    const QString lastDay = QDate(2027, 3, 31).addDays(moved).toString(QStringLiteral("yyyyMMdd"));
+    QSqlQuery q = test.db().run(QStringLiteral("SELECT MAX(SALE_DATE) FROM IA010MS"), {});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), lastDay);
+    q = test.db().run(QStringLiteral("SELECT MIN(SALE_DATE) FROM KE010MS WHERE CLOSE_YN = 'N'"), {});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QDate(2027, 3, 28).addDays(moved).toString(QStringLiteral("yyyyMMdd")));
+    q = test.db().run(QStringLiteral("SELECT COUNT(*) FROM IA010MS A WHERE NOT EXISTS "
+                                     "(SELECT 1 FROM ZX020MS C WHERE C.CALN_DATE = A.SALE_DATE)"), {});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
 }

@@ -1,6 +1,6 @@
 #include "database/SchemaRunner.h"
 #include "framework/data/SqlQuery.h"
-#include "tests/support/TestDb.h"
+#include "tests/support/DemoDb.h"
 #include <QDate>
 #include <QMap>
 #include <QSet>
@@ -31,11 +31,12 @@ QStringList column(SqlQuery& q, const QString& name) {
     return out;
 }
 
-class DemoData : public DbTest {
+// The tests' demo is laid around another day than the one its files are written around.
+const QDate kToday = kDemoToday;
+const qint64 kMoved = SchemaRunner::demoBaseDay().daysTo(kToday);
+
+class DemoData : public DemoDbTest {
 protected:
-    void SetUpDb() override {
-        SchemaRunner::loadDemoData(db());
-    }
 
     // The program menu of a user as the main window builds it: the top menus in order, each
     // with the programs of the user's level plus those added for him minus those removed.
@@ -132,7 +133,7 @@ TEST_P(DemoData, CalendarDaysMatchTheirDatesAndCodes) {
         " (SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z0010' AND DETAIL = A.SKI_MENU_ITEM2) AS CLASS_NAME"
         " FROM ZX020MS A ORDER BY A.CALN_DATE"));
     q.open();
-    QDate expected(2026, 11, 1);
+    QDate expected = QDate(2026, 11, 1).addDays(kMoved);
     for (q.first(); !q.eof(); q.next(), expected = expected.addDays(1)) {
         const QString ymd = q.field(QStringLiteral("CALN_DATE")).asString();
         ASSERT_EQ(ymd, expected.toString(QStringLiteral("yyyyMMdd")));
@@ -144,9 +145,99 @@ TEST_P(DemoData, CalendarDaysMatchTheirDatesAndCodes) {
         for (const char* name : {"YOIL_NAME", "SEASON_NAME", "CLASS_NAME"})
             EXPECT_FALSE(q.field(QString::fromLatin1(name)).isNull()) << name << ' ' << ymd.toStdString();
     }
-    EXPECT_EQ(expected, QDate(2027, 4, 1));
+    EXPECT_EQ(expected, QDate(2027, 4, 1).addDays(kMoved));
+}
+
+// Today is a day of the season with its sales and open closes, the targets are kept by the
+// first days of the months around it and the season passes belong to the season's year.
+TEST_P(DemoData, TheSeasonIsLaidAroundToday) {
+    const QString today = kToday.toString(QStringLiteral("yyyyMMdd"));
+    SqlQuery q;
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM IA010MS WHERE SALE_DATE = :P0"));
+    q.setParam(QStringLiteral("P0"), today);
+    q.open();
+    EXPECT_GT(q.field(0).asInteger(), 1000);
+    q.setSql(QStringLiteral("SELECT CLOSE_YN FROM KE010MS WHERE SALE_DATE = :P0"));
+    q.open();
+    EXPECT_EQ(column(q, QStringLiteral("CLOSE_YN")), QStringList{QStringLiteral("N")});
+
+    q.setSql(QStringLiteral("SELECT DISTINCT SALE_DATE FROM JH010MS ORDER BY SALE_DATE"));
+    q.open();
+    const QStringList months = column(q, QStringLiteral("SALE_DATE"));
+    ASSERT_EQ(months.size(), 12);
+    for (const QString& month : months) EXPECT_TRUE(month.endsWith(QLatin1String("01"))) << month.toStdString();
+    EXPECT_LE(months.first(), today);
+    EXPECT_GE(months.last(), today.left(6));
+
+    // The season is named by the year of its autumn.
+    q.setSql(QStringLiteral("SELECT DISTINCT SEASON_YEAR FROM KM010MS"));
+    q.open();
+    EXPECT_EQ(column(q, QStringLiteral("SEASON_YEAR")), QStringList{QString::number(kToday.addMonths(-6).year())});
+}
+
+// The outlets, numbers and card companies the screens and reports are fixed on have what they
+// read: each statement finds rows.
+TEST_P(DemoData, TheCodesTheScreensAreFixedOnHaveTheirRows) {
+    const struct {
+        const char* what;
+        const char* sql;
+    } cases[] = {
+        {"every selling terminal is named by the multi-outlet map (onto itself when it sells alone)",
+         "SELECT COUNT(*) FROM (SELECT DISTINCT L.UPJANG_CODE, L.POS_NO FROM IA010MS L JOIN JA010DT P ON "
+         "P.UPJANG_CODE = L.UPJANG_CODE AND P.POS_NO = L.POS_NO EXCEPT SELECT MULTI_UPJANG_CODE, MULTI_POS_NO "
+         "FROM JA020MS) X HAVING COUNT(*) = 0"},
+        {"3001's own terminals", "SELECT 1 FROM JA020MS WHERE UPJANG_CODE = '3001' AND MULTI_UPJANG_CODE = '3001'"},
+        {"5002 is the tourist gondola",
+         "SELECT 1 FROM JA010MS O JOIN JB010MS M ON M.UPJANG_CODE = O.UPJANG_CODE WHERE O.UPJANG_CODE = '5002' "
+         "AND O.UPJANG_NAME = '관광곤도라' AND M.TICKET_KIND = '08'"},
+        {"5003 is the rental shop", "SELECT 1 FROM JB010MS WHERE UPJANG_CODE = '5003' AND MENU_GUBUN_CODE = '05'"},
+        {"5004 is the ski school", "SELECT 1 FROM JB010MS WHERE UPJANG_CODE = '5004' AND MENU_GUBUN_CODE = '07'"},
+        {"the spa complex's POS 11 sells for its shop, massage room and PC room",
+         "SELECT 1 FROM JA020MS WHERE UPJANG_CODE = '5073' AND POS_NO = '11' GROUP BY UPJANG_CODE HAVING COUNT(*) >= 3"},
+        {"파로니아 sells on closed days",
+         "SELECT 1 FROM IA010MS A JOIN JA010MS O ON O.UPJANG_CODE = A.UPJANG_CODE JOIN KE010MS K ON "
+         "K.SALE_DATE = A.SALE_DATE AND K.CLOSE_YN = 'Y' WHERE A.UPJANG_CODE = '3036' AND O.UPJANG_NAME = '파로니아'"},
+        {"the 휘런 card discount at the sauna 4053",
+         "SELECT 1 FROM IA010MS A JOIN IA030MS C ON C.SALE_DATE = A.SALE_DATE AND C.UPJANG_CODE = A.UPJANG_CODE "
+         "AND C.POS_NO = A.POS_NO AND C.BILL_NO = A.BILL_NO WHERE A.UPJANG_CODE = '4053' "
+         "AND A.MEMBER_NO = '9100008055' AND C.CARD_COMPANY_NAME LIKE '휘런%'"},
+        {"the makgeolli promotion at 3015",
+         "SELECT 1 FROM IA010MS WHERE UPJANG_CODE = '3015' AND ACCEPT_MEMBER_NO = '9190000109'"},
+        {"every discount class and card company has lines",
+         "SELECT COUNT(*) FROM (SELECT B.MEMORIAL_DAY FROM BA040MS B WHERE B.MEMBER_NO LIKE '9%' AND "
+         "(B.NATION_CODE = 'DC' OR B.BIRTH_DAY = 'CARD') EXCEPT SELECT B.MEMORIAL_DAY FROM BA040MS B JOIN IA010MS A "
+         "ON A.MEMBER_NO = B.MEMBER_NO) X HAVING COUNT(*) = 0"},
+        {"the association's cards in both seasons",
+         "SELECT 1 FROM IA010MS A JOIN BB010MS B ON B.MEMBER_NO = A.ACCEPT_MEMBER_NO WHERE A.ACCEPT_MEMBER_NO LIKE '25%' "
+         "GROUP BY A.ACCEPT_MEMBER_NO HAVING MIN(A.SALE_DATE) < :LAST_YEAR AND MAX(A.SALE_DATE) > :LAST_YEAR"},
+    };
+    for (const auto& c : cases) {
+        SqlQuery q;
+        q.setSql(QString::fromUtf8(c.sql));
+        if (QString::fromUtf8(c.sql).contains(QLatin1String(":LAST_YEAR")))
+            q.setParam(QStringLiteral("LAST_YEAR"), kToday.addMonths(-6).toString(QStringLiteral("yyyyMMdd")));
+        q.open();
+        EXPECT_GT(q.recordCount(), 0) << c.what;
+    }
 }
 
 KAVO_DB_TEST_SUITE(DemoData);
+
+TEST(DemoDates, MoveByTheDaysBetweenTheFileDayAndToday) {
+    const QDate day(2026, 12, 12);
+    const QString text = QStringLiteral(
+        "('20261212', '2026-12-12 09:30:00', 'R20261201x', '{MONTH:20261201}', '{YEAR:2026}', "
+        "'19590101', '99991231', '20000101', '202612121', '2026-02-30', 'C20261212')");
+    EXPECT_EQ(SchemaRunner::shiftDemoDates(text, day, day),
+              QStringLiteral("('20261212', '2026-12-12 09:30:00', 'R20261201x', '20261201', '2026', "
+                             "'19590101', '99991231', '20000101', '202612121', '2026-02-30', 'C20261212')"));
+    // 250 days on: dates move by the days, months to the nearest one, years by whole years; other
+    // years, longer digit runs and impossible dates stay.
+    EXPECT_EQ(SchemaRunner::shiftDemoDates(text, day, day.addDays(250)),
+              QStringLiteral("('20270819', '2027-08-19 09:30:00', 'R20270808x', '20270801', '2027', "
+                             "'19590101', '99991231', '20000101', '202612121', '2026-02-30', 'C20270819')"));
+    EXPECT_EQ(SchemaRunner::shiftDemoDates(QStringLiteral("'{MONTH:20270101}' '20270110'"), day, day.addDays(-30)),
+              QStringLiteral("'20261201' '20261211'"));
+}
 
 }  // namespace

@@ -1,7 +1,7 @@
-#include "database/SchemaRunner.h"
 #include "discounts/JEI011.h"
 #include "framework/grid/DataGrid.h"
 #include "tests/discounts/DiscountFixture.h"
+#include "tests/support/DemoDb.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,16 +9,15 @@
 
 // The demo's rules as the administrator meets them: the rate matrix has lines, and the register
 // families go on from the demo's numbers.
-class DiscountDemo : public DbTest {
+class DiscountDemo : public DemoDbTest {
 protected:
-    void SetUpDb() override {
-        SchemaRunner::loadDemoData(db());
+    void SetUpDemo() override {
         userId = u"A0001"_s;
-        Clock::setFixed(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+        Clock::setFixed(QDateTime(demoDay(QDate(2026, 12, 1)), QTime(9, 0)));
     }
     void TearDown() override {
         Clock::setFixed({});
-        DbTest::TearDown();
+        DemoDbTest::TearDown();
     }
     ScriptedMessages messages;
 };

@@ -1,28 +1,27 @@
-#include "database/SchemaRunner.h"
 #include "discounts/JGS030.h"
 #include "discounts/JGS050.h"
 #include "discounts/JGS100.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "tests/discounts/DiscountFixture.h"
+#include "tests/support/DemoDb.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <memory>
 
-// The demo's usage as the administrator meets it on 12 December.
-class UsageDemo : public DbTest {
+// The demo's usage as the administrator meets it on the demo's today.
+class UsageDemo : public DemoDbTest {
 protected:
-    void SetUpDb() override {
-        SchemaRunner::loadDemoData(db());
+    void SetUpDemo() override {
         userId = u"A0001"_s;
         userName = u"김관리"_s;
-        Clock::setFixed(QDateTime(QDate(2026, 12, 12), QTime(9, 0)));
+        Clock::setFixed(QDateTime(kDemoToday, QTime(9, 0)));
     }
     void TearDown() override {
         Clock::setFixed({});
-        DbTest::TearDown();
+        DemoDbTest::TearDown();
     }
     ScriptedMessages messages;
 };

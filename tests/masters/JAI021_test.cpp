@@ -1,5 +1,5 @@
 #include "framework/session/Session.h"
-#include "database/SchemaRunner.h"
+#include "tests/support/DemoDb.h"
 #include "framework/Clock.h"
 #include "framework/Guard.h"
 #include "framework/JZH001.h"
@@ -355,21 +355,20 @@ TEST_P(MultiPosMap, ProcedureRefusesWhatItCannotStore) {
     EXPECT_EQ(stored(u"3001"_s, u"02"_s), (QStringList{u"3002 02 01"_s, u"3003 01 02"_s}));
 }
 
+KAVO_DB_TEST_SUITE(MultiPosMap);
+
 // The demo entries name POS terminals of the demo outlets, on both sides.
-TEST_P(MultiPosMap, DemoEntriesNameExistingPosTerminals) {
-    exec(u"DELETE FROM JA020MS"_s);
-    exec(u"DELETE FROM JA010DT"_s);
-    exec(u"DELETE FROM JA010MS"_s);
-    exec(u"DELETE FROM ZA120MS"_s);
-    SchemaRunner::loadDemoData(db());
+class MultiPosDemo : public DemoDbTest {};
+
+TEST_P(MultiPosDemo, EntriesNameExistingPosTerminals) {
     SqlQuery q;
     q.setSql(u"SELECT COUNT(*) AS N FROM JA010DT"_s);
     q.open();
-    if (q.field(0).asInteger() == 0) GTEST_SKIP() << "the demo POS terminals are not part of this build";
+    ASSERT_GT(q.field(0).asInteger(), 0);
     q.setSql(u"SELECT UPJANG_CODE, POS_NO FROM JA020MS EXCEPT SELECT UPJANG_CODE, POS_NO FROM JA010DT "
              "UNION SELECT MULTI_UPJANG_CODE, MULTI_POS_NO FROM JA020MS EXCEPT SELECT UPJANG_CODE, POS_NO FROM JA010DT"_s);
     q.open();
     EXPECT_EQ(q.recordCount(), 0);
 }
 
-KAVO_DB_TEST_SUITE(MultiPosMap);
+KAVO_DB_TEST_SUITE(MultiPosDemo);

@@ -1,16 +1,14 @@
 #include "framework/session/Session.h"
-#include "database/SchemaRunner.h"
 #include "framework/data/SqlQuery.h"
 #include "framework/data/StoredProc.h"
 #include "masters/MenuEntry.h"
-#include "tests/support/TestDb.h"
+#include "tests/support/DemoDb.h"
 
 using namespace Qt::StringLiterals;
 
 // The demo menus hang together: what a screen of the demo lists, saves or numbers next.
-class MenuDemo : public DbTest {
+class MenuDemo : public DemoDbTest {
 protected:
-    void SetUpDb() override { SchemaRunner::loadDemoData(db()); }
     QStringList rows(const QString& sql) {
         SqlQuery q;
         q.setSql(sql);

@@ -32,8 +32,8 @@
 //   }
 class SaveScenario : public DemoDbTest {
 protected:
-    // The demo's season, on a working morning.
-    static QDateTime demoNow() { return QDateTime(QDate(2027, 1, 15), QTime(10, 0)); }
+    // The day the demo is laid around, on a working morning.
+    static QDateTime demoNow() { return QDateTime(kDemoToday, QTime(10, 0)); }
 
     void SetUpDemo() override {
         signInForTest(QStringLiteral("A0001"), QStringLiteral("김관리"), QStringLiteral("10.1.2.3"), demoNow());

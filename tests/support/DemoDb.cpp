@@ -38,6 +38,7 @@ QString demoKey() {
     const QFileInfo program(QString::fromLocal8Bit(library.dli_fname));
     hash.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
     hash.addData(QByteArray::number(program.size()));
+    hash.addData(kDemoToday.toString(Qt::ISODate).toLatin1());
     return QString::fromLatin1(hash.result().toHex().left(12));
 }
 
@@ -72,7 +73,7 @@ QString sqliteDemo() {
         db.setSettings(settings);
         db.open();
         SchemaRunner::createSchema(db);
-        SchemaRunner::loadDemoData(db);
+        SchemaRunner::loadDemoData(db, kDemoToday);
         DatabaseCapture::install(db);
         db.close();
     }
@@ -118,7 +119,7 @@ QString postgresDemo(Database& server) {
                 db.setSettings(settings);
                 db.open();
                 SchemaRunner::createSchema(db);
-                SchemaRunner::loadDemoData(db);
+                SchemaRunner::loadDemoData(db, kDemoToday);
                 DatabaseCapture::install(db);
                 db.close();
             }
@@ -133,6 +134,8 @@ QString postgresDemo(Database& server) {
 }
 
 }  // namespace
+
+QDate demoDay(const QDate& written) { return written.addDays(SchemaRunner::demoBaseDay().daysTo(kDemoToday)); }
 
 DemoDatabase::DemoDatabase(DbDriver driver) : m_db(std::make_unique<Database>()) {
     ConnectionSettings settings;
@@ -162,6 +165,12 @@ DemoDatabase::DemoDatabase(DbDriver driver) : m_db(std::make_unique<Database>())
     }
     m_db->setSettings(settings);
     m_db->open();
+    if (driver == DbDriver::SQLite) {
+        // The copy is thrown away after the test: it need not outlive a crash of the machine.
+        QStringList schemas{QStringLiteral("main")};
+        schemas << Database::foreignSchemas();
+        for (const QString& schema : schemas) m_db->execRaw(QStringLiteral("PRAGMA %1.synchronous = OFF").arg(schema));
+    }
     Database::setShared(m_db.get());
 }
 

@@ -1,14 +1,22 @@
 #pragma once
 #include "framework/data/Database.h"
 #include "tests/support/TestDb.h"
+#include <QDate>
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <memory>
+
+// The day the tests' demo is laid around: fixed, so that no test changes with the calendar.
+inline const QDate kDemoToday(2027, 1, 15);
+// A day of the demo files (written around SchemaRunner::demoBaseDay()) as the tests' demo holds it.
+QDate demoDay(const QDate& written);
 
 // A fresh copy of the demo database for one test, on either engine. Loading the demo takes
 // seconds (tens of seconds on PostgreSQL), so it is loaded once per engine and build: into a
 // file of the build's test cache for SQLite, into a template database of the PostgreSQL test
 // server otherwise; each test then works on a copy of its own (a copied file, or a database
 // created from the template) and may change it at will. The copy becomes the shared connection.
+// The demo is laid around kDemoToday.
 class DemoDatabase {
 public:
     explicit DemoDatabase(DbDriver driver);
