@@ -72,10 +72,15 @@ void TfrmZZP010::buildFooter() {
     qrlPageTotal = qrbFooter->addSysData(QStringLiteral("qrlPageTotal"), PrintSysData::PageCount,
                                          QRectF(centre + 2, line1, 10, height));
 
-    // The program id at the right end, in room for the longest ids.
+    // " [ " program id "]  " at the right end; the id is centred in room for the longest ids.
+    const QString open = QStringLiteral(" [ "), close = QStringLiteral("]  ");
+    const double closeLeft = width - textWidthMm(font, close);
     const double idWidth = textWidthMm(font, QStringLiteral("JJR050_2")) + 2;
+    qrbFooter->addLabel(QStringLiteral("qrlProgramOpen"), open,
+                        QRectF(closeLeft - idWidth - textWidthMm(font, open), line1, textWidthMm(font, open), height));
     qrlProgramID = qrbFooter->addLabel(QStringLiteral("qrlProgramID"), QString(),
-                                       QRectF(width - idWidth, line1, idWidth, height), PrintAlign::Right);
+                                       QRectF(closeLeft - idWidth, line1, idWidth, height), PrintAlign::Center);
+    qrbFooter->addLabel(QStringLiteral("qrlProgramClose"), close, QRectF(closeLeft, line1, width - closeLeft, height));
 
     qriLogo = qrbFooter->addImage(QStringLiteral("qriLogo"), QImage(), QRectF(0, line2 - 0.5, 25, 5));
     qriLogo->setEnabled(false);

@@ -152,8 +152,6 @@ TEST_P(PrintLayoutDb, PrintsTwoPagesWithGroupsSummaryAndPageFooter) {
         EXPECT_FALSE(hasText(page, QStringLiteral("[ Date")));
         EXPECT_TRUE(hasText(page, QStringLiteral("2024-06-30 14:05:09")));
         EXPECT_TRUE(hasText(page, QStringLiteral("TSP010")));
-        EXPECT_FALSE(hasText(page, QStringLiteral("[TSP010"))) << "the id stands on its own";
-        EXPECT_FALSE(hasText(page, QStringLiteral("TSP010]")));
         EXPECT_TRUE(hasText(page, QStringLiteral("카보벨바린리조트")));
         EXPECT_TRUE(hasText(page, QStringLiteral("KAVO BELVARINE RESORT")));
     }
