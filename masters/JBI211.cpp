@@ -448,18 +448,11 @@ void TfrmJBI211::ComputeRoomAmounts() {
 
 // ------------------------------------------------------------------ 적용 and 취소
 
-// A row still without its price split is told before anything is saved: it would be stored with
-// net amount, VAT and service charge 0 beside its price. Nothing generated saves nothing and is
+// The rows are saved as they stand, none tested first: a row whose split failed carries 0 in its
+// parts, as a new rows menu does until its price is split. Nothing generated saves nothing and is
 // reported as saved.
 void TfrmJBI211::bbtSaveClick(QObject*) {
     requireUsable(bbtSave);
-    for (int row = 0; row < rgrGrid->rowCount(); ++row) {
-        if (!rgrGrid->cellText(row, QStringLiteral("NET_AMT")).isEmpty()) continue;
-        rgrGrid->setCurrentRow(row);
-        ShowInfo(QString::number(row + 1) +
-                 QStringLiteral(" 번째 라인의 공급가/부가세/봉사료가 생성되지 않았습니다.\r생성 버튼을 한번 더 누르십시오."));
-        return;
-    }
     SaveRoomBatch();
 }
 

@@ -310,7 +310,9 @@ TEST_P(OutletMaster, TypePresetsTheStandardOutlets) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         screen->edt_upjang_type->setText(QString::fromUtf8(c.type));
+        EXPECT_EQ(screen->edt_upjang_code2->text() + screen->lbl_Upjang_name2->text(), QString::fromUtf8(c.standard));
         EXPECT_EQ(screen->edt_upjang_code4->text() + screen->lbl_Upjang_name4->text(), QString::fromUtf8(c.standard));
+        EXPECT_EQ(screen->edt_upjang_code5->text() + screen->lbl_Upjang_name5->text(), QString::fromUtf8(c.standard));
     }
 }
 

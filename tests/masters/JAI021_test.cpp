@@ -364,7 +364,10 @@ TEST_P(MultiPosDemo, EntriesNameExistingPosTerminals) {
     SqlQuery q;
     q.setSql(u"SELECT COUNT(*) AS N FROM JA010DT"_s);
     q.open();
-    ASSERT_GT(q.field(0).asInteger(), 0);
+    ASSERT_GT(q.field(0).asInteger(), 0) << "the demo has POS terminals";
+    q.setSql(u"SELECT COUNT(*) AS N FROM JA020MS"_s);
+    q.open();
+    ASSERT_GT(q.field(0).asInteger(), 0) << "and entries mapping them";
     q.setSql(u"SELECT UPJANG_CODE, POS_NO FROM JA020MS EXCEPT SELECT UPJANG_CODE, POS_NO FROM JA010DT "
              "UNION SELECT MULTI_UPJANG_CODE, MULTI_POS_NO FROM JA020MS EXCEPT SELECT UPJANG_CODE, POS_NO FROM JA010DT"_s);
     q.open();

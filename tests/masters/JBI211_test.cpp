@@ -306,8 +306,9 @@ TEST_P(JBI211, SaveStoresTheGeneratedRowsAllOrNone) {
     EXPECT_TRUE(dialog->rgrGrid->isEmpty());
 }
 
-// A split that fails is told; the rows left without their parts are not saved.
-TEST_P(JBI211, RowsWithoutTheirPriceSplitAreNotSaved) {
+// A split that fails is told and leaves the rows after it without their parts; no row is tested
+// before the save, so such a row is stored with 0 in its parts.
+TEST_P(JBI211, RowsWithoutTheirPriceSplitAreSavedAsTheyStand) {
     const ProcedureDef original = *ProcedureRegistry::find(u"PR_DCI020_02"_s);
     ProcedureDef failing = original;
     failing.body = [split = original.body](ProcContext& p) {
@@ -330,10 +331,13 @@ TEST_P(JBI211, RowsWithoutTheirPriceSplitAreNotSaved) {
     EXPECT_EQ(generated(1), u"01/100/S/2///"_s);
 
     messages.clear();
+    messages.answer({true});
     dialog->bbtSave->click();
-    EXPECT_EQ(messages.log(), QStringList{u"info: 2 번째 라인의 공급가/부가세/봉사료가 생성되지 않았습니다.\r"
-                                          "생성 버튼을 한번 더 누르십시오."_s});
-    EXPECT_TRUE(storedRooms(u"UPJANG_CODE = '1001' AND MENU_ITEM1 = '01' AND MENU_ITEM4 = '2'"_s).isEmpty());
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    EXPECT_EQ(storedRooms(u"UPJANG_CODE = '1001' AND MENU_ITEM1 = '01' AND MENU_ITEM4 IN ('1', '2')"_s).size(), 2);
+    const QStringList unsplit = storedRooms(u"UPJANG_CODE = '1001' AND MENU_ITEM1 = '01' AND MENU_ITEM4 = '2'"_s);
+    ASSERT_EQ(unsplit.size(), 1);
+    EXPECT_TRUE(unsplit.first().contains(u"|121000|0/0/0|"_s)) << unsplit.first().toStdString();
 }
 
 KAVO_DB_TEST_SUITE(JBI211);
