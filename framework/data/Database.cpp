@@ -1,5 +1,6 @@
 #include "framework/data/Database.h"
 #include "framework/data/DbError.h"
+#include "framework/data/DriverErrors.h"
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QFileInfo>
@@ -26,8 +27,6 @@ QString errorText(const QSqlError& error) {
     return text;
 }
 
-DbError makeError(const QSqlError& error) { return DbError(errorText(error), error.nativeErrorCode()); }
-
 // The server refused a connection because it has no slot left (SQLSTATE 53300). The driver
 // gives no code for a refused connection, only the server's text.
 bool isTooManyConnections(const QString& text) {
@@ -52,6 +51,17 @@ bool parsePostgresAddress(const QString& address, ConnectionSettings& settings) 
     return !settings.database.isEmpty();
 }
 
+QString addressWithoutPassword(const QString& address) {
+    const qsizetype scheme = address.indexOf(QLatin1String("://"));
+    if (scheme < 0) return address;
+    const qsizetype start = scheme + 3;
+    const qsizetype at = address.lastIndexOf(u'@');
+    if (at < start) return address;
+    const qsizetype colon = address.indexOf(u':', start);
+    if (colon < 0 || colon > at) return address;
+    return address.left(colon + 1) + QStringLiteral("***") + address.mid(at);
+}
+
 Database::Database() : m_name(QStringLiteral("kavo_%1").arg(g_connectionCounter.fetchAndAddRelaxed(1))) {}
 
 Database::~Database() {
@@ -61,7 +71,7 @@ Database::~Database() {
     if (g_shared == this) g_shared = nullptr;
 }
 
-QString Database::connectionLostText() { return QStringLiteral("데이터베이스 연결이 끊어졌습니다."); }
+QString Database::connectionLostText() { return lostConnectionText(); }
 
 // Classes 08 (connection exception) and 57P0x (the server shut the session down), or the
 // driver's own report of a dead socket.
@@ -78,17 +88,23 @@ bool Database::isConnectionLoss(const QSqlError& error) const {
            text.contains(QLatin1String("connection to server was lost"));
 }
 
+// The user is told what kind of failure it was; the driver's own words stay as the detail.
+DbError Database::describedError(const QSqlError& error) const {
+    const QString text = errorText(error);
+    return DbError(describeDriverError(m_settings.driver, error.nativeErrorCode(), text), error.nativeErrorCode(), text);
+}
+
 // The error of a failed statement. A lost session is remembered: inside a transaction every
 // further statement is refused with the same reason until the caller rolls back; outside one
 // the next action connects anew.
 DbError Database::failure(const QSqlError& error) {
-    if (!isConnectionLoss(error)) return makeError(error);
+    if (!isConnectionLoss(error)) return describedError(error);
     const QString reason = errorText(error);
     m_lost = true;
     m_lostReason = reason;
     if (!m_inTransaction) dropConnection();
     const QString code = error.nativeErrorCode().isEmpty() ? QStringLiteral("08006") : error.nativeErrorCode();
-    return DbError(connectionLostText() + u'\r' + reason, code);
+    return DbError(connectionLostDescription(), code, reason);
 }
 
 void Database::dropConnection() {
@@ -98,11 +114,11 @@ void Database::dropConnection() {
 
 void Database::ensureOpen() {
     if (m_lost) {
-        if (m_inTransaction) throw DbError(connectionLostText() + u'\r' + m_lostReason, QStringLiteral("08006"));
+        if (m_inTransaction) throw DbError(connectionLostDescription(), QStringLiteral("08006"), m_lostReason);
         dropConnection();
     }
     if (!isOpen()) {
-        if (m_inTransaction) throw DbError(connectionLostText(), QStringLiteral("08006"));
+        if (m_inTransaction) throw DbError(connectionLostDescription(), QStringLiteral("08006"));
         open();
     }
 }
@@ -110,7 +126,7 @@ void Database::ensureOpen() {
 void Database::open() {
     if (m_lost && !m_inTransaction) dropConnection();
     if (isOpen()) return;
-    if (m_inTransaction) throw DbError(connectionLostText(), QStringLiteral("08006"));
+    if (m_inTransaction) throw DbError(connectionLostDescription(), QStringLiteral("08006"));
     if (!m_db.isValid())
         m_db = QSqlDatabase::addDatabase(
             m_settings.driver == DbDriver::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), m_name);
@@ -127,15 +143,39 @@ void Database::open() {
     if (!m_db.open()) {
         const QSqlError error = m_db.lastError();
         const QString text = errorText(error);
-        throw DbError(text, isTooManyConnections(text) ? QStringLiteral("53300") : error.nativeErrorCode());
+        const QString code = isTooManyConnections(text) ? QStringLiteral("53300") : error.nativeErrorCode();
+        throw DbError(describeDriverError(m_settings.driver, code, text), code, text);
     }
     m_inTransaction = false;
-    if (m_settings.driver == DbDriver::SQLite) {
-        // LIKE compares case-sensitively, as on the original database.
-        execRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
-        attachForeignSchemas();
-    } else if (!m_settings.schema.isEmpty()) {
-        execRaw(QStringLiteral("SET search_path TO \"%1\"").arg(QString(m_settings.schema).remove(u'"')));
+    try {
+        if (m_settings.driver == DbDriver::SQLite) {
+            // LIKE compares case-sensitively, as on the original database.
+            execRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+            requireTables();
+            attachForeignSchemas();
+        } else {
+            if (!m_settings.schema.isEmpty())
+                execRaw(QStringLiteral("SET search_path TO \"%1\"").arg(QString(m_settings.schema).remove(u'"')));
+            requireTables();
+        }
+    } catch (...) {
+        // A connection that cannot be used is not left open for the program to go on with.
+        m_db.close();
+        m_lost = false;
+        throw;
+    }
+}
+
+void Database::requireTables() {
+    for (const QString& table : m_settings.requiredTables) {
+        QSqlQuery probe(m_db);
+        if (probe.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE 1 = 0"))) continue;
+        const DbError error = failure(probe.lastError());
+        if (!isMissingTableError(m_settings.driver, error.sqlState(), error.detail())) throw error;
+        throw DbError(QStringLiteral("'%1' 은(는) 영업장 관리 데이터베이스가 아닙니다.\r"
+                                     "비어 있거나 다른 프로그램의 데이터베이스입니다. (%2 테이블이 없습니다.)")
+                          .arg(m_settings.database, table),
+                      error.sqlState(), error.detail());
     }
 }
 
@@ -212,9 +252,9 @@ QString Database::attachedFile(const QString& mainFile, const QString& schema) {
 void Database::attachForeignSchemas() {
     for (const QString& schema : foreignSchemaList()) {
         QSqlQuery q(m_db);
-        if (!q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + schema)) throw makeError(q.lastError());
+        if (!q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + schema)) throw describedError(q.lastError());
         q.addBindValue(attachedFile(m_settings.database, schema));
-        if (!q.exec()) throw makeError(q.lastError());
+        if (!q.exec()) throw describedError(q.lastError());
     }
 }
 
@@ -240,10 +280,32 @@ QSqlQuery Database::run(const QString& sql, const NamedValues& values, bool forw
     ensureOpen();
     const QString text = settleOptionalConditions(localSql(sql), values);
     const ParsedSql parsed = parseNamedSql(text);
+    bool executing = false;
+    try {
+        return runOnce(text, parsed, values, forwardOnly, executing);
+    } catch (const DbError&) {
+        // A session the server ended while it was idle (a restart, an administrator) shows only
+        // at the next statement. Outside a transaction nothing is lost with it: a statement the
+        // server never ran, or one that only reads, runs again on a new session. Failing to
+        // connect now is the error the user sees.
+        const bool reconnect = !m_inTransaction && !isOpen() && m_settings.driver == DbDriver::PostgreSQL &&
+                               (!executing || text.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive));
+        if (!reconnect) throw;
+    }
+    open();
+    executing = false;
+    return runOnce(text, parsed, values, forwardOnly, executing);
+}
+
+// executing: set once the statement has gone to the server to run (before that, a failure
+// means it did not run).
+QSqlQuery Database::runOnce(const QString& text, const ParsedSql& parsed, const NamedValues& values, bool forwardOnly,
+                            bool& executing) {
     QSqlQuery q(m_db);
     q.setForwardOnly(forwardOnly);
     if (parsed.names.isEmpty()) {
         if (m_observer) m_observer(text, {});
+        executing = true;
         if (!q.exec(text)) throw failure(q.lastError());
         return q;
     }
@@ -265,6 +327,7 @@ QSqlQuery Database::run(const QString& sql, const NamedValues& values, bool forw
         if (m_observer) observed = bound;
     }
     if (m_observer) m_observer(rendered, observed);
+    executing = true;
     if (!q.exec()) throw failure(q.lastError());
     return q;
 }
