@@ -154,6 +154,9 @@ void Database::open() {
             requireTables();
             attachForeignSchemas();
         } else {
+            // The program's statements run for milliseconds to a second: compiling them to machine
+            // code first (the server's JIT, which large cost estimates trigger) takes longer than that.
+            execRaw(QStringLiteral("SET jit = off"));
             if (!m_settings.schema.isEmpty())
                 execRaw(QStringLiteral("SET search_path TO \"%1\"").arg(QString(m_settings.schema).remove(u'"')));
             requireTables();

@@ -72,30 +72,54 @@ private:
     QSet<QString> m_masked;
 };
 
+// Change capture for large test databases (the demo): triggers on every table write each row's
+// image before and after a change into a log, so that a snapshot costs nothing and a difference
+// reads only what changed. A snapshot of a database with capture installed uses it by itself.
+namespace DatabaseCapture {
+void install(Database& db);
+bool installed(Database& db);
+}  // namespace DatabaseCapture
+
 class DatabaseSnapshot {
 public:
     // The audit columns whose values are printed as "*".
     static QStringList defaultMasked();
 
-    // Reads every table of the database now (inside the caller's transaction, if any).
+    // Reads every table of the database now (inside the caller's transaction, if any), or, with
+    // change capture installed, marks where the capture log stands.
     explicit DatabaseSnapshot(Database& db, const QStringList& masked = defaultMasked());
 
     // What differs between this snapshot and the database now.
     DatabaseDiff changes() const;
-    // What differs between this snapshot and a later one.
+    // What differs between this snapshot and a later one (full snapshots only).
     DatabaseDiff to(const DatabaseSnapshot& after) const;
 
     QStringList tables() const { return m_tables.keys(); }
-    qsizetype rowCount(const QString& table) const;
+    qsizetype rowCount(const QString& table) const;  // full snapshots only
+
+    struct Table {
+        QString sql;               // how a statement names it on this connection
+        QString schema;            // PostgreSQL: the schema's real name; SQLite: "main" or the attached name
+        QString name;              // as the catalog spells it
+        QStringList columns;       // upper case, in the table's order
+        QList<bool> numeric;       // per column
+        QList<int> keyColumns;     // indexes into columns; empty: the whole row is the key
+        QMap<QString, QList<DiffValue>> rows;  // full snapshots: by key text
+    };
+
+    Table table(const QString& shown) const;
+    // The tables and their columns and keys, without their rows.
+    static DatabaseSnapshot catalogOf(Database& db);
 
 private:
-    struct Table {
-        QStringList columns;       // upper case, in the table's order
-        QList<int> keyColumns;     // indexes into columns; empty: the whole row is the key
-        QMap<QString, QList<DiffValue>> rows;  // by key text
-    };
-    void read(Database& db);
+    struct CatalogOnly {};
+    DatabaseSnapshot(Database& db, CatalogOnly) : m_db(&db) { readCatalog(db); }
+    void readCatalog(Database& db);
+    void readRows(Database& db);
+    DatabaseDiff captured() const;
     Database* m_db;
     QStringList m_masked;
-    QMap<QString, Table> m_tables;
+    QMap<QString, Table> m_tables;  // by shown name: "JB010MS", "RFGATE.GATELOG"
+    bool m_capture = false;
+    QMap<QString, qint64> m_marks;  // capture: the last log entry per log table
 };

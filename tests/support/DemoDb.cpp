@@ -1,0 +1,189 @@
+#include "tests/support/DemoDb.h"
+#include "tests/support/DatabaseDiff.h"
+#include "database/SchemaRunner.h"
+#include "framework/data/DbError.h"
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <dlfcn.h>
+
+namespace {
+
+// What the demo is made of: the schema and demo scripts compiled into the program, and the
+// program's library (a demo built by code changes with it). A change of either makes a new demo,
+// shared by every test program of the build.
+QString demoKey() {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString& folder : {QStringLiteral(":/database/schema"), QStringLiteral(":/database/demo")}) {
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+        QStringList files;
+        while (it.hasNext()) files << it.next();
+        files.sort();
+        for (const QString& path : files) {
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly)) {
+                hash.addData(path.toUtf8());
+                hash.addData(f.readAll());
+            }
+        }
+    }
+    Dl_info library{};
+    dladdr(reinterpret_cast<void*>(&SchemaRunner::loadDemoData), &library);
+    const QFileInfo program(QString::fromLocal8Bit(library.dli_fname));
+    hash.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
+    hash.addData(QByteArray::number(program.size()));
+    return QString::fromLatin1(hash.result().toHex().left(12));
+}
+
+QString cacheDir() {
+    const QString dir = QStringLiteral(KAVO_TEST_CACHE_DIR);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QStringList sqliteFiles(const QString& main) {
+    QStringList files{main};
+    for (const QString& schema : Database::foreignSchemas()) files << Database::attachedFile(main, schema);
+    return files;
+}
+
+// The demo as an SQLite file of the cache, made by the first test that needs it.
+QString sqliteDemo() {
+    const QString main = cacheDir() + QStringLiteral("/demo-%1.db").arg(demoKey());
+    QLockFile lock(main + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);
+    lock.lock();
+    if (QFileInfo::exists(main)) return main;
+    // Demos of earlier builds go: the cache keeps the current one only.
+    for (const QString& old : QDir(cacheDir()).entryList({QStringLiteral("demo-*.db")}, QDir::Files))
+        QFile::remove(cacheDir() + u'/' + old);
+    const QString building = main.chopped(3) + QStringLiteral("-building.db");
+    {
+        ConnectionSettings settings;
+        settings.driver = DbDriver::SQLite;
+        settings.database = building;
+        Database db;
+        db.setSettings(settings);
+        db.open();
+        SchemaRunner::createSchema(db);
+        SchemaRunner::loadDemoData(db);
+        DatabaseCapture::install(db);
+        db.close();
+    }
+    const QStringList from = sqliteFiles(building), to = sqliteFiles(main);
+    for (qsizetype i = from.size() - 1; i >= 0; --i) QFile::rename(from[i], to[i]);  // the main file last
+    return main;
+}
+
+ConnectionSettings serverSettings() {
+    ConnectionSettings settings;
+    if (!parsePostgresAddress(qEnvironmentVariable("KAVO_TEST_PG"), settings))
+        throw DbError(QStringLiteral("KAVO_TEST_PG is not a PostgreSQL address"));
+    return settings;
+}
+
+// The demo as a template database of the PostgreSQL test server, made by the first test that
+// needs it while the others wait on a lock of the server.
+QString postgresDemo(Database& server) {
+    const QString name = QStringLiteral("kavo_demo_%1").arg(demoKey());
+    server.execRaw(QStringLiteral("SELECT pg_advisory_lock(72410001)"));
+    try {
+        QSqlQuery q = server.run(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :N"), {{QStringLiteral("N"), name}});
+        if (!q.next()) {
+            // Demos of earlier builds go (one still copied by a running test stays).
+            QSqlQuery old = server.run(QStringLiteral("SELECT datname FROM pg_database WHERE datname LIKE 'kavo_demo_%'"), {});
+            QStringList olds;
+            while (old.next()) olds << old.value(0).toString();
+            for (const QString& o : olds) {
+                try {
+                    server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS ") + o);
+                } catch (const DbError&) {
+                }
+            }
+            const QString building = name + QStringLiteral("_building");
+            server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS ") + building);
+            server.execRaw(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' "
+                                          "LC_COLLATE 'C' LC_CTYPE 'C'")
+                               .arg(building));
+            {
+                ConnectionSettings settings = server.settings();
+                settings.database = building;
+                Database db;
+                db.setSettings(settings);
+                db.open();
+                SchemaRunner::createSchema(db);
+                SchemaRunner::loadDemoData(db);
+                DatabaseCapture::install(db);
+                db.close();
+            }
+            server.execRaw(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(building, name));
+        }
+    } catch (...) {
+        server.execRaw(QStringLiteral("SELECT pg_advisory_unlock(72410001)"));
+        throw;
+    }
+    server.execRaw(QStringLiteral("SELECT pg_advisory_unlock(72410001)"));
+    return name;
+}
+
+}  // namespace
+
+DemoDatabase::DemoDatabase(DbDriver driver) : m_db(std::make_unique<Database>()) {
+    ConnectionSettings settings;
+    if (driver == DbDriver::SQLite) {
+        const QString demo = sqliteDemo();
+        m_dir = std::make_unique<QTemporaryDir>();
+        const QString copy = m_dir->filePath(QStringLiteral("demo.db"));
+        const QStringList from = sqliteFiles(demo), to = sqliteFiles(copy);
+        for (qsizetype i = 0; i < from.size(); ++i)
+            if (!QFile::copy(from[i], to[i])) throw DbError(QStringLiteral("cannot copy ") + from[i]);
+        settings.driver = DbDriver::SQLite;
+        settings.database = copy;
+    } else {
+        m_server = serverSettings();
+        Database server;
+        server.setSettings(m_server);
+        server.open();
+        const QString demo = postgresDemo(server);
+        m_pgDatabase = QStringLiteral("t_demo_%1_%2")
+                           .arg(QCoreApplication::applicationPid())
+                           .arg(QRandomGenerator::global()->generate() & 0xffffff);
+        // A file copy of the template is several times faster than the default for a database of this size.
+        server.execRaw(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(m_pgDatabase, demo));
+        server.close();
+        settings = m_server;
+        settings.database = m_pgDatabase;
+    }
+    m_db->setSettings(settings);
+    m_db->open();
+    Database::setShared(m_db.get());
+}
+
+DemoDatabase::~DemoDatabase() {
+    if (Database::shared() == m_db.get()) Database::setShared(nullptr);
+    m_db->rollback();
+    m_db->close();
+    if (!m_pgDatabase.isEmpty()) {
+        try {
+            Database server;
+            server.setSettings(m_server);
+            server.open();
+            server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_pgDatabase));
+        } catch (const DbError&) {
+        }
+    }
+}
+
+void DemoDatabase::exec(const QString& sql) {
+    try {
+        m_db->execRaw(sql);
+    } catch (const DbError& e) {
+        ADD_FAILURE() << "statement failed: " << e.message().toStdString() << "\n" << sql.toStdString();
+    }
+}
