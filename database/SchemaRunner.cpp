@@ -46,7 +46,7 @@ void runFiles(Database& db, const QString& folder, const QDate& today = QDate())
             if (today.isValid()) text = SchemaRunner::shiftDemoDates(text, demoFileDay(text), today);
             SchemaRunner::runScript(db, text);
         } catch (const DbError& e) {
-            throw DbError(file + QStringLiteral(": ") + e.message(), e.sqlState());
+            throw DbError(file + QStringLiteral(": ") + e.message(), e.sqlState(), e.detail());
         }
     }
 }
@@ -88,7 +88,9 @@ void SchemaRunner::runScript(Database& db, const QString& text) {
         try {
             db.execRaw(statement);
         } catch (const DbError& e) {
-            throw DbError(e.message() + QStringLiteral("\n") + statement.left(200), e.sqlState());
+            // A script is run by the tools: the server's own words name what went wrong.
+            const QString detail = e.detail().isEmpty() ? QString() : e.detail() + QStringLiteral("\n");
+            throw DbError(e.message() + QStringLiteral("\n") + detail + statement.left(200), e.sqlState(), e.detail());
         }
     }
 }
@@ -113,7 +115,7 @@ static void createForeignSchemas(Database& db) {
             for (const QString& statement : SchemaRunner::splitStatements(readText(file)))
                 db.execRaw(db.driver() == DbDriver::SQLite ? sqliteForeignIndex(statement) : statement);
         } catch (const DbError& e) {
-            throw DbError(file + QStringLiteral(": ") + e.message(), e.sqlState());
+            throw DbError(file + QStringLiteral(": ") + e.message(), e.sqlState(), e.detail());
         }
     }
 }

@@ -26,6 +26,10 @@ QString withTrailingSlash(const QString& folder) {
     return folder + QLatin1Char('/');
 }
 
+// A card number as the program's files keep it: the first and last four digits, the rest
+// starred (as in the card log). The whole number never reaches a file.
+QString maskedCardNo(const QString& cardNo) { return QString::fromUtf8(MaskCardData(cardNo.toUtf8())); }
+
 // Appends to a text file, creating it when missing; a failure leaves what is there.
 void appendToFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -197,14 +201,14 @@ bool ApproveCashReceipt(bool approve, const QString& saleDate, const QString& ou
 // ============================================================== files
 
 // The last successful transaction, section Approval of CardDrv.ini, in this key order. The card
-// number is written without the track data that may follow "=" on a swiped card: track data is
-// never kept in a file.
+// number is written without the track data that may follow "=" on a swiped card, and masked:
+// neither track data nor a whole card number is ever kept in a file.
 void TPOSCard::writeLastApproval() const {
     const QList<std::pair<const char*, QString>> keys = {
         {"LastTime", Clock::now().toString(QStringLiteral("yyyyMMddhhmmss"))},
         {"Approval", req.approve ? QStringLiteral("1") : QStringLiteral("0")},
         {"Type", QString::number(int(req.kind) + 1)},
-        {"CardNo", req.cardNo},
+        {"CardNo", maskedCardNo(req.cardNo)},
         {"Upjang", req.outlet},
         {"PosNo", req.posNo},
         {"Amt", QString::number(req.amount)},
@@ -252,7 +256,7 @@ QByteArray TPOSCard::cardDemonRecord() const {
     line += req.kind == ApprovalKind::CreditCard ? '1' : '2';
     line += req.approve ? 'Y' : 'N';
     line += fixedField(QString::number(req.amount), 10, false);
-    line += fixedField(req.cardNo, 20, true);
+    line += fixedField(maskedCardNo(req.cardNo), 20, true);
     line += zeroFilled(req.instalments, 2).toLatin1();
     line += fixedField(res.approvalNo, 12, true);
     line += fixedField(res.approvalDate, 8, false);

@@ -1,4 +1,5 @@
 #include "facility/JHI010.h"
+#include "database/procedures/facility/SeasonPassClaims.h"
 #include "framework/session/Session.h"
 #include "devices/CardClient.h"
 #include "framework/Clock.h"
@@ -335,9 +336,10 @@ bool TfrmJHI010::isIndividual(const QString& taxCom, const QString& taxGubun) {
 bool TfrmJHI010::isIndividualCancel(const QString& taxCom) { return taxCom == u"1" || taxCom.isEmpty(); }
 
 // Claims ("S"), keeps in doubt ("D") or gives up ("R") the bill's claim, committed at once; the
-// refusal of the database, or empty text.
+// refusal of the database, or empty text. seenClaim: for a release the user asked for, the time
+// of the claim he was shown.
 QString TfrmJHI010::claimBill(const QString& gubun, const QString& billNo, const QString& replyCode,
-                              const QString& message) {
+                              const QString& message, const QString& seenClaim) {
     try {
         StoredProc claim;
         claim.setProcName(u"PR_JHI010_02"_s);
@@ -349,6 +351,7 @@ QString TfrmJHI010::claimBill(const QString& gubun, const QString& billNo, const
         claim.setParam(u"AMESSAGE"_s, message);
         claim.setParam(u"AU_EMP_NO"_s, userId);
         claim.setParam(u"AU_IP"_s, localIP);
+        claim.setParam(u"ACLAIM_DATE"_s, seenClaim);
         claim.execProc();
     } catch (const DbError& e) {
         return e.message();
@@ -356,27 +359,36 @@ QString TfrmJHI010::claimBill(const QString& gubun, const QString& billNo, const
     return {};
 }
 
-// A bill still claimed by a run that got no answer from the card reader (or never finished) is
-// not sent again until the user has checked it with the VAN and gives the claim up here.
+// A bill still claimed by a run that got no answer from the card reader, or whose run never
+// finished, is not sent again until the user has checked it with the VAN and gives the claim up
+// here. A claim another workstation is sending right now is left to it.
 void TfrmJHI010::offerClaimRelease(const QString& billNo) {
     SqlQuery claim;
-    claim.setSql(u"SELECT STATE, REPLY_CODE, MESSAGE, U_DATE FROM JH010TA WHERE UPJANG_CODE = :UPJANG_CODE "
-                 "AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO"_s);
+    claim.setSql(u"SELECT STATE, MESSAGE, U_EMP_NO, U_IP, U_DATE, CASE WHEN U_DATE < :ABANDONED THEN 'Y' ELSE 'N' END "
+                 "AS ABANDONED FROM JH010TA WHERE UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO"_s);
+    claim.setParam(u"ABANDONED"_s, Clock::now().addSecs(-60 * kAbandonedClaimMinutes));
     claim.setParam(u"UPJANG_CODE"_s, kOutlet);
     claim.setParam(u"POS_NO"_s, kPosNo);
     claim.setParam(u"BILL_NO"_s, billNo);
     claim.open();
     if (claim.isEmpty()) return;
     const bool inDoubt = claim.cellText(0, 0) == u"D";
-    const QString reason = claim.cellText(0, 2);
+    const QString reason = claim.cellText(0, 1);
+    const bool own = claim.cellText(0, 2) == userId && claim.cellText(0, 3) == localIP;
+    const QString seen = claim.cellText(0, 4);
+    const bool abandoned = claim.cellText(0, 5) == u"Y";
     claim.close();
+    if (!inDoubt && !abandoned && !own) {
+        ShowInfo(u"접수번호 "_s + billNo + u" 의 현금영수증은 다른 작업에서 발행 중입니다."_s);
+        return;
+    }
     const QString question =
         u"접수번호 "_s + billNo +
         (inDoubt ? u" 의 현금영수증은 승인 여부를 확인해야 합니다. ("_s + reason + u')'
                  : u" 의 현금영수증은 발행 중으로 등록되어 있습니다."_s) +
         u"\rVAN사에 승인되지 않은 것을 확인하였으면 [예]를 눌러 다시 발행할 수 있게 하십시오."_s;
     if (!AskYesNo(question)) return;
-    const QString refusal = claimBill(u"R"_s, billNo);
+    const QString refusal = claimBill(u"R"_s, billNo, {}, {}, seen);
     if (!refusal.isEmpty()) ShowError(kSaveFailed + refusal);
 }
 

@@ -76,7 +76,7 @@ private:
     QSet<QString> issuedBills() const;
     bool isOpenApproval(int row) const;
     QString claimBill(const QString& gubun, const QString& billNo, const QString& replyCode = {},
-                      const QString& message = {});
+                      const QString& message = {}, const QString& seenClaim = {});
     void offerClaimRelease(const QString& billNo);
 
     QString m_normalSql;

@@ -8,6 +8,11 @@ public:
     virtual ~MessageSink() = default;
     virtual void info(const QString& text) = 0;
     virtual void error(const QString& text) = 0;
+    // An error box whose details (shown on request) hold the driver's or server's own words.
+    virtual void errorWithDetail(const QString& text, const QString& detail) {
+        Q_UNUSED(detail);
+        error(text);
+    }
     virtual bool askYesNo(const QString& text) = 0;
     // A box without icon: the application title, the text and OK.
     virtual void plain(const QString& text) { info(text); }
@@ -22,6 +27,8 @@ QString applicationTitle();
 
 void ShowInfo(const QString& text);
 void ShowPlain(const QString& text);           // no icon, OK only
+// An error box. Shown while a database error is being handled whose message the text carries,
+// the box offers the server's own words of that error as its details.
 void ShowError(const QString& text);
 void ShowErrorMessage(const QString& text);   // a second entry of ShowError
 bool AskYesNo(const QString& text);           // true only when Yes was chosen

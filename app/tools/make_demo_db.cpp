@@ -59,6 +59,12 @@ int fail(const QString& text) {
 
 }  // namespace
 
+// A failure as the tool reports it: what went wrong and the server's own words.
+static QString withServerWords(const DbError& e) {
+    if (e.detail().isEmpty() || e.message().contains(e.detail())) return e.message();
+    return e.message() + QStringLiteral("\n") + e.detail();
+}
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
@@ -87,7 +93,7 @@ int main(int argc, char** argv) {
             db.setSettings(server);
             fill(db);
         } catch (const DbError& e) {
-            return fail(e.message());
+            return fail(withServerWords(e));
         }
         std::printf("%s\n", qPrintable(args[1]));
         return 0;
@@ -103,7 +109,7 @@ int main(int argc, char** argv) {
         build(partial);
     } catch (const DbError& e) {
         removeAll(partialFiles);
-        return fail(e.message());
+        return fail(withServerWords(e));
     }
     // The attached schemas first: the main file appears last, when everything is in place.
     removeAll(targetFiles.mid(1));

@@ -1,5 +1,6 @@
 #include "framework/data/Database.h"
 #include "framework/data/DbError.h"
+#include "framework/data/DriverErrors.h"
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QFileInfo>
@@ -25,31 +26,6 @@ QString errorText(const QSqlError& error) {
     if (text.startsWith(QLatin1String("ERROR:"))) text = text.mid(6).trimmed();
     if (text.startsWith(QLatin1String("FATAL:"))) text = text.mid(6).trimmed();
     return text;
-}
-
-// A statement that broke a key or another rule of a table (SQLSTATE class 23; SQLite's primary
-// code 19 or one of its extended codes) is told in the program's words: the driver's text names
-// constraints and columns, which tell the user nothing.
-QString constraintText(const QSqlError& error) {
-    const QString code = error.nativeErrorCode();
-    const QString text = error.databaseText() + u' ' + error.driverText();
-    bool isNumber = false;
-    const int sqliteCode = code.toInt(&isNumber);
-    const bool sqlite = isNumber && (sqliteCode & 0xff) == 19;
-    if (!sqlite && !code.startsWith(QLatin1String("23")) && !text.contains(QLatin1String("constraint failed")))
-        return {};
-    if (code == QLatin1String("23505") || text.contains(QLatin1String("UNIQUE constraint failed")))
-        return QStringLiteral("같은 키의 자료가 이미 있습니다.");
-    if (code == QLatin1String("23502") || text.contains(QLatin1String("NOT NULL constraint failed")))
-        return QStringLiteral("필수 항목이 비어 있습니다.");
-    if (code == QLatin1String("23503") || text.contains(QLatin1String("FOREIGN KEY constraint failed")))
-        return QStringLiteral("연결된 자료가 맞지 않습니다.");
-    return QStringLiteral("자료가 저장 조건에 맞지 않습니다.");
-}
-
-DbError makeError(const QSqlError& error) {
-    const QString constraint = constraintText(error);
-    return DbError(constraint.isEmpty() ? errorText(error) : constraint, error.nativeErrorCode());
 }
 
 // FN_ZA010MS_04: the suite's reader of a personal-data column. This module keeps such columns as
@@ -91,6 +67,17 @@ bool parsePostgresAddress(const QString& address, ConnectionSettings& settings) 
     return !settings.database.isEmpty();
 }
 
+QString addressWithoutPassword(const QString& address) {
+    const qsizetype scheme = address.indexOf(QLatin1String("://"));
+    if (scheme < 0) return address;
+    const qsizetype start = scheme + 3;
+    const qsizetype at = address.lastIndexOf(u'@');
+    if (at < start) return address;
+    const qsizetype colon = address.indexOf(u':', start);
+    if (colon < 0 || colon > at) return address;
+    return address.left(colon + 1) + QStringLiteral("***") + address.mid(at);
+}
+
 Database::Database() : m_name(QStringLiteral("kavo_%1").arg(g_connectionCounter.fetchAndAddRelaxed(1))) {}
 
 Database::~Database() {
@@ -100,7 +87,7 @@ Database::~Database() {
     if (g_shared == this) g_shared = nullptr;
 }
 
-QString Database::connectionLostText() { return QStringLiteral("데이터베이스 연결이 끊어졌습니다."); }
+QString Database::connectionLostText() { return lostConnectionText(); }
 
 // Classes 08 (connection exception) and 57P0x (the server shut the session down), or the
 // driver's own report of a dead socket.
@@ -117,17 +104,23 @@ bool Database::isConnectionLoss(const QSqlError& error) const {
            text.contains(QLatin1String("connection to server was lost"));
 }
 
+// The user is told what kind of failure it was; the driver's own words stay as the detail.
+DbError Database::describedError(const QSqlError& error) const {
+    const QString text = errorText(error);
+    return DbError(describeDriverError(m_settings.driver, error.nativeErrorCode(), text), error.nativeErrorCode(), text);
+}
+
 // The error of a failed statement. A lost session is remembered: inside a transaction every
 // further statement is refused with the same reason until the caller rolls back; outside one
 // the next action connects anew.
 DbError Database::failure(const QSqlError& error) {
-    if (!isConnectionLoss(error)) return makeError(error);
+    if (!isConnectionLoss(error)) return describedError(error);
     const QString reason = errorText(error);
     m_lost = true;
     m_lostReason = reason;
     if (!m_inTransaction) dropConnection();
     const QString code = error.nativeErrorCode().isEmpty() ? QStringLiteral("08006") : error.nativeErrorCode();
-    return DbError(connectionLostText() + u'\r' + reason, code);
+    return DbError(connectionLostDescription(), code, reason);
 }
 
 void Database::dropConnection() {
@@ -137,11 +130,11 @@ void Database::dropConnection() {
 
 void Database::ensureOpen() {
     if (m_lost) {
-        if (m_inTransaction) throw DbError(connectionLostText() + u'\r' + m_lostReason, QStringLiteral("08006"));
+        if (m_inTransaction) throw DbError(connectionLostDescription(), QStringLiteral("08006"), m_lostReason);
         dropConnection();
     }
     if (!isOpen()) {
-        if (m_inTransaction) throw DbError(connectionLostText(), QStringLiteral("08006"));
+        if (m_inTransaction) throw DbError(connectionLostDescription(), QStringLiteral("08006"));
         open();
     }
 }
@@ -149,7 +142,7 @@ void Database::ensureOpen() {
 void Database::open() {
     if (m_lost && !m_inTransaction) dropConnection();
     if (isOpen()) return;
-    if (m_inTransaction) throw DbError(connectionLostText(), QStringLiteral("08006"));
+    if (m_inTransaction) throw DbError(connectionLostDescription(), QStringLiteral("08006"));
     if (!m_db.isValid())
         m_db = QSqlDatabase::addDatabase(
             m_settings.driver == DbDriver::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), m_name);
@@ -166,20 +159,43 @@ void Database::open() {
     if (!m_db.open()) {
         const QSqlError error = m_db.lastError();
         const QString text = errorText(error);
-        throw DbError(text, isTooManyConnections(text) ? QStringLiteral("53300") : error.nativeErrorCode());
+        const QString code = isTooManyConnections(text) ? QStringLiteral("53300") : error.nativeErrorCode();
+        throw DbError(describeDriverError(m_settings.driver, code, text), code, text);
     }
     m_inTransaction = false;
-    if (m_settings.driver == DbDriver::SQLite) {
-        // LIKE compares case-sensitively, as on the original database.
-        execRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
-        addSuiteFunctions(m_db);
-        attachForeignSchemas();
-    } else {
-        // The program's statements run for milliseconds to a second: compiling them to machine
-        // code first (the server's JIT, which large cost estimates trigger) takes longer than that.
-        execRaw(QStringLiteral("SET jit = off"));
-        if (!m_settings.schema.isEmpty())
-            execRaw(QStringLiteral("SET search_path TO \"%1\"").arg(QString(m_settings.schema).remove(u'"')));
+    try {
+        if (m_settings.driver == DbDriver::SQLite) {
+            // LIKE compares case-sensitively, as on the original database.
+            execRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+            addSuiteFunctions(m_db);
+            requireTables();
+            attachForeignSchemas();
+        } else {
+            // The program's statements run for milliseconds to a second: compiling them to machine
+            // code first (the server's JIT, which large cost estimates trigger) takes longer than that.
+            execRaw(QStringLiteral("SET jit = off"));
+            if (!m_settings.schema.isEmpty())
+                execRaw(QStringLiteral("SET search_path TO \"%1\"").arg(QString(m_settings.schema).remove(u'"')));
+            requireTables();
+        }
+    } catch (...) {
+        // A connection that cannot be used is not left open for the program to go on with.
+        m_db.close();
+        m_lost = false;
+        throw;
+    }
+}
+
+void Database::requireTables() {
+    for (const QString& table : m_settings.requiredTables) {
+        QSqlQuery probe(m_db);
+        if (probe.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE 1 = 0"))) continue;
+        const DbError error = failure(probe.lastError());
+        if (!isMissingTableError(m_settings.driver, error.sqlState(), error.detail())) throw error;
+        throw DbError(QStringLiteral("'%1' 은(는) 영업장 관리 데이터베이스가 아닙니다.\r"
+                                     "비어 있거나 다른 프로그램의 데이터베이스입니다. (%2 테이블이 없습니다.)")
+                          .arg(m_settings.database, table),
+                      error.sqlState(), error.detail());
     }
 }
 
@@ -256,9 +272,9 @@ QString Database::attachedFile(const QString& mainFile, const QString& schema) {
 void Database::attachForeignSchemas() {
     for (const QString& schema : foreignSchemaList()) {
         QSqlQuery q(m_db);
-        if (!q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + schema)) throw makeError(q.lastError());
+        if (!q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + schema)) throw describedError(q.lastError());
         q.addBindValue(attachedFile(m_settings.database, schema));
-        if (!q.exec()) throw makeError(q.lastError());
+        if (!q.exec()) throw describedError(q.lastError());
     }
 }
 
@@ -284,10 +300,32 @@ QSqlQuery Database::run(const QString& sql, const NamedValues& values, bool forw
     ensureOpen();
     const QString text = settleOptionalConditions(localSql(sql), values);
     const ParsedSql parsed = parseNamedSql(text);
+    bool executing = false;
+    try {
+        return runOnce(text, parsed, values, forwardOnly, executing);
+    } catch (const DbError&) {
+        // A session the server ended while it was idle (a restart, an administrator) shows only
+        // at the next statement. Outside a transaction nothing is lost with it: a statement the
+        // server never ran, or one that only reads, runs again on a new session. Failing to
+        // connect now is the error the user sees.
+        const bool reconnect = !m_inTransaction && !isOpen() && m_settings.driver == DbDriver::PostgreSQL &&
+                               (!executing || text.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive));
+        if (!reconnect) throw;
+    }
+    open();
+    executing = false;
+    return runOnce(text, parsed, values, forwardOnly, executing);
+}
+
+// executing: set once the statement has gone to the server to run (before that, a failure
+// means it did not run).
+QSqlQuery Database::runOnce(const QString& text, const ParsedSql& parsed, const NamedValues& values, bool forwardOnly,
+                            bool& executing) {
     QSqlQuery q(m_db);
     q.setForwardOnly(forwardOnly);
     if (parsed.names.isEmpty()) {
         if (m_observer) m_observer(text, {});
+        executing = true;
         if (!q.exec(text)) throw failure(q.lastError());
         return q;
     }
@@ -309,6 +347,7 @@ QSqlQuery Database::run(const QString& sql, const NamedValues& values, bool forw
         if (m_observer) observed = bound;
     }
     if (m_observer) m_observer(rendered, observed);
+    executing = true;
     if (!q.exec()) throw failure(q.lastError());
     return q;
 }

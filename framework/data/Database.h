@@ -20,10 +20,17 @@ struct ConnectionSettings {
     // PostgreSQL only: the foreign schemas of this connection are named with this prefix
     // ("t_12_34_" keeps RFGATE as t_12_34_RFGATE); empty: under their own names.
     QString foreignSchemaPrefix;
+    // Tables without which the connection is of no use (the program's start-up names them): a
+    // database that lacks one, an empty one or another program's, is refused on opening, before
+    // anything is attached to it. Empty: nothing is checked.
+    QStringList requiredTables;
 };
 
 // Reads "postgresql://user@host:port/dbname" (user and port optional). False when not one.
 bool parsePostgresAddress(const QString& address, ConnectionSettings& settings);
+// A database address as it may be shown: a password it carries ("postgresql://user:secret@…")
+// is replaced by "***".
+QString addressWithoutPassword(const QString& address);
 
 // The connection wrapper. The data module owns the one instance the program uses (shared());
 // tests make their own. Transactions are tracked here so that callers can start one only when
@@ -41,7 +48,8 @@ public:
 
     // Throws DbError; does nothing when already open. A connection found lost is opened anew
     // here, but never while a transaction is active: that transaction is gone with the old
-    // session, so the caller must roll back first.
+    // session, so the caller must roll back first. A connection that opens but cannot be used
+    // (a file that is no database, required tables missing) is closed again and refused.
     void open();
     void close();
     bool isOpen() const;
@@ -55,7 +63,9 @@ public:
     void execRaw(const QString& sql);
 
     // Runs a statement with named parameters bound from values (a missing name binds NULL);
-    // the caller steps through the result. Throws DbError.
+    // the caller steps through the result. Throws DbError. Outside a transaction, a session the
+    // server ended while it was idle (a restart) is replaced and the statement run again, when
+    // it had not run yet or only reads.
     QSqlQuery run(const QString& sql, const NamedValues& values, bool forwardOnly = true);
 
     QSqlDatabase& qt() { return m_db; }
@@ -89,8 +99,12 @@ public:
 
 private:
     void attachForeignSchemas();
+    void requireTables();
     void ensureOpen();
+    DbError describedError(const QSqlError& error) const;
     DbError failure(const QSqlError& error);
+    QSqlQuery runOnce(const QString& text, const ParsedSql& parsed, const NamedValues& values, bool forwardOnly,
+                      bool& executing);
     bool isConnectionLoss(const QSqlError& error) const;
     void dropConnection();
     QString localSql(const QString& sql) const;

@@ -50,7 +50,7 @@ ConnectionSettings databaseTarget(const QString& parameter, const QString& progr
     if (name.startsWith(QLatin1String("postgresql://")) || name.startsWith(QLatin1String("postgres://"))) {
         ConnectionSettings settings;
         if (!parsePostgresAddress(name, settings))
-            throw DbError(QStringLiteral("데이터베이스 주소 '%1'이(가) 올바르지 않습니다.").arg(name));
+            throw DbError(QStringLiteral("데이터베이스 주소 '%1'이(가) 올바르지 않습니다.").arg(addressWithoutPassword(name)));
         return settings;
     }
     return aliasTarget(name, programFolder);

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 TfrmZZD000* frmZZD000 = nullptr;
 
@@ -18,6 +20,44 @@ namespace {
 
 const QString kTooManyUsers =
     QStringLiteral("현재 너무 많은 사용자가 사용 중이므로 연결할 수 없습니다.\r잠시 후 다시 시도하십시오.");
+
+// The tables the main window reads first (its caption, its menus): a database without them is
+// not this program's, and the program does not start on it.
+const QStringList kRequiredTables{QStringLiteral("ZX010MS"), QStringLiteral("ZA040MS"), QStringLiteral("ZA050MS")};
+
+// A PostgreSQL database the program cannot keep its data in: Korean text needs the UTF8
+// encoding, and lists sort as the program expects only under the "C" collation.
+void checkServerDatabase(Database& db) {
+    if (db.driver() != DbDriver::PostgreSQL) return;
+    QSqlQuery q = db.run(QStringLiteral("SELECT pg_encoding_to_char(encoding) AS kavo_encoding, * FROM pg_database "
+                                        "WHERE datname = current_database()"),
+                         {});
+    if (!q.next()) return;
+    const auto column = [&q](const char* name) {
+        const int i = q.record().indexOf(QLatin1String(name));
+        return i < 0 ? QString() : q.value(i).toString();
+    };
+    const QString encoding = column("kavo_encoding");
+    // An ICU collation (a provider column since PostgreSQL 15) is named by its own locale.
+    QString collation = column("datcollate");
+    if (column("datlocprovider") == QLatin1String("i")) {
+        collation = column("daticulocale");
+        if (collation.isEmpty()) collation = column("datlocale");
+        if (collation.isEmpty()) collation = QStringLiteral("ICU");
+    }
+    QString refusal;
+    if (encoding != QLatin1String("UTF8"))
+        refusal = QStringLiteral("데이터베이스 '%1'의 문자 인코딩이 %2 입니다. 한글 자료를 저장하려면 UTF8 인코딩으로 "
+                                 "만든 데이터베이스가 필요합니다.")
+                      .arg(db.settings().database, encoding);
+    else if (collation != QLatin1String("C") && collation != QLatin1String("POSIX"))
+        refusal = QStringLiteral("데이터베이스 '%1'의 정렬 규칙(collation)이 %2 입니다. 목록이 올바른 순서로 나오려면 "
+                                 "\"C\" 정렬 규칙으로 만든 데이터베이스가 필요합니다.")
+                      .arg(db.settings().database, collation);
+    if (refusal.isEmpty()) return;
+    db.close();
+    throw DbError(refusal);
+}
 
 // A connection the driver would open wrongly: SQLite makes a new empty file for a missing one
 // and an empty name opens a private scratch database.
@@ -59,6 +99,7 @@ void TfrmZZD000::DataModuleCreate(const QString& programFile, const QStringList&
         return;
     }
     settings.user = parameters[1];
+    settings.requiredTables = kRequiredTables;
     try {
         settings.password = GetDbPassword();
     } catch (const DbError& e) {
@@ -94,6 +135,7 @@ bool ConnectDatabase() {
         if (db.isOpen()) return true;
         checkTarget(db.settings());
         db.open();
+        checkServerDatabase(db);
         return true;
     } catch (const DbError& e) {
         ShowError(connectionFailureMessage(e));

@@ -3,6 +3,7 @@
 #include "framework/data/DbError.h"
 #include "framework/data/SqlQuery.h"
 #include "tests/app/Scrambler.h"
+#include "tests/support/RawText.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <QCoreApplication>
@@ -37,8 +38,17 @@ void writeFile(const QString& path, const QString& text) {
     f.write(text.toUtf8());
 }
 
-// An SQLite file with one table, so that a connection can be told from a fresh empty file.
-void makeSqliteFile(const QString& path) {
+// The tables without which the program does not start, as the main window reads them.
+const QStringList kProgramTables{
+    QStringLiteral("CREATE TABLE ZX010MS (HEAD VARCHAR(5), DETAIL VARCHAR(20), DETAIL_NAME VARCHAR(100))"),
+    QStringLiteral("CREATE TABLE ZA040MS (PROJECT_ID VARCHAR(10), MENU_ID VARCHAR(10), MENU_NAME VARCHAR(50), "
+                   "DISPLAY_SEQ INTEGER)"),
+    QStringLiteral("CREATE TABLE ZA050MS (PROJECT_ID VARCHAR(10), MENU_ID VARCHAR(10), PROGRAM_ID VARCHAR(10), "
+                   "PROGRAM_NAME VARCHAR(50), DISPLAY_SEQ INTEGER)")};
+
+// An SQLite file with the program's first tables and one table of its own, so that a
+// connection can be told from a fresh empty file; without programTables another program's.
+void makeSqliteFile(const QString& path, bool programTables = true) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     Database db;
     ConnectionSettings settings;
@@ -46,6 +56,8 @@ void makeSqliteFile(const QString& path) {
     db.setSettings(settings);
     db.open();
     db.execRaw(QStringLiteral("CREATE TABLE MARK (V INTEGER)"));
+    if (programTables)
+        for (const QString& table : kProgramTables) db.execRaw(table);
 }
 
 // The test server's address without its user (the user is the launcher's parameter 2).
@@ -62,6 +74,43 @@ std::optional<PgServer> testServer() {
                settings.database, settings.user.isEmpty() ? QStringLiteral("postgres") : settings.user, settings.port};
     return s;
 }
+
+// A connection to the test server as its administrator.
+std::unique_ptr<Database> adminConnection() {
+    ConnectionSettings settings;
+    if (!parsePostgresAddress(qEnvironmentVariable("KAVO_TEST_PG"), settings)) return nullptr;
+    auto admin = std::make_unique<Database>();
+    admin->setSettings(settings);
+    admin->open();
+    return admin;
+}
+
+// A database user of the test server of its own, whose schema (named after it, so that it comes
+// first on its search path) holds the program's first tables unless withTables is false; dropped
+// at the end.
+class LauncherUser {
+public:
+    explicit LauncherUser(bool withTables = true) : m_admin(adminConnection()) {
+        static int counter = 0;
+        name = QStringLiteral("kavo_dm_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+        m_admin->execRaw(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(name));
+        m_admin->execRaw(QStringLiteral("DROP ROLE IF EXISTS %1").arg(name));
+        m_admin->execRaw(QStringLiteral("CREATE ROLE %1 LOGIN").arg(name));
+        if (!withTables) return;
+        m_admin->execRaw(QStringLiteral("CREATE SCHEMA %1 AUTHORIZATION %1").arg(name));
+        m_admin->execRaw(QStringLiteral("SET ROLE %1").arg(name));
+        for (const QString& table : kProgramTables) m_admin->execRaw(table);
+        m_admin->execRaw(QStringLiteral("RESET ROLE"));
+    }
+    ~LauncherUser() {
+        m_admin->execRaw(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(name));
+        m_admin->execRaw(QStringLiteral("DROP ROLE IF EXISTS %1").arg(name));
+    }
+    QString name;
+
+private:
+    std::unique_ptr<Database> m_admin;
+};
 
 // A program folder in a temporary directory and the data module started from it.
 class DataModuleTest : public testing::Test {
@@ -162,15 +211,102 @@ TEST_F(DataModuleTest, PostgresAddressAndAliasConnectAsTheLauncherUser) {
                   .arg(server->host)
                   .arg(server->port)
                   .arg(server->database));
+    const LauncherUser user;
     for (const QString& parameter : {server->address, QStringLiteral("RESORT")}) {
-        TfrmZZD000& module = start({parameter, server->user, QStringLiteral("A0001"), QStringLiteral("김관리")});
+        TfrmZZD000& module = start({parameter, user.name, QStringLiteral("A0001"), QStringLiteral("김관리")});
         EXPECT_TRUE(m_messages.log().isEmpty()) << m_messages.log().join(u'|').toStdString();
         ASSERT_TRUE(module.dbsDB.isOpen()) << parameter.toStdString();
         EXPECT_EQ(module.dbsDB.driver(), DbDriver::PostgreSQL);
         module.qryQuery.setSql(QStringLiteral("SELECT CURRENT_USER AS U"));
         module.qryQuery.open();
-        EXPECT_EQ(module.qryQuery.field(QStringLiteral("U")).asString(), server->user);
+        EXPECT_EQ(module.qryQuery.field(QStringLiteral("U")).asString(), user.name);
+        module.qryQuery.close();
     }
+}
+
+// A database the program cannot work on is refused before the main window: one box, in Korean,
+// and the connection stays closed. No file is made beside an SQLite file that is refused.
+TEST_F(DataModuleTest, DatabaseOfNoUseIsRefusedAtStartUp) {
+    writeFile(path(QStringLiteral("garbage.db")), QStringLiteral("this is a text file, not a database\n").repeated(200));
+    writeFile(path(QStringLiteral("empty.db")), QString());
+    makeSqliteFile(path(QStringLiteral("other.db")), false);
+    const QStringList before = QDir(m_folder).entryList(QDir::Files);
+    const struct {
+        QString parameter;
+        QString reason;
+    } cases[] = {
+        {QStringLiteral("garbage.db"), QStringLiteral("데이터베이스 파일이 아니거나 손상된 파일입니다.")},
+        {QStringLiteral("empty.db"), QStringLiteral("' 은(는) 영업장 관리 데이터베이스가 아닙니다.")},
+        {QStringLiteral("other.db"), QStringLiteral("' 은(는) 영업장 관리 데이터베이스가 아닙니다.")},
+    };
+    for (const auto& c : cases) {
+        m_messages.clear();
+        TfrmZZD000& module =
+            start({c.parameter, QStringLiteral("KVUSER"), QStringLiteral("A0001"), QStringLiteral("김관리")});
+        ASSERT_EQ(m_messages.errors().size(), 1) << c.parameter.toStdString();
+        const QString message = m_messages.errors().first();
+        EXPECT_TRUE(message.startsWith(kCannotConnect)) << message.toStdString();
+        EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
+        EXPECT_EQ(rawWords(message), QStringList()) << message.toStdString();
+        EXPECT_FALSE(module.dbsDB.isOpen());
+        EXPECT_FALSE(ConnectDatabase()) << "a helper connecting again is refused too";
+    }
+    EXPECT_EQ(QDir(m_folder).entryList(QDir::Files), before);
+}
+
+// On the server: an empty database, and one whose encoding cannot hold Korean text.
+TEST_F(DataModuleTest, ServerDatabaseOfNoUseIsRefusedAtStartUp) {
+    const auto server = testServer();
+    if (!server) GTEST_SKIP() << "KAVO_TEST_PG is not set";
+    auto admin = adminConnection();
+    const QString latin1 = QStringLiteral("kavo_latin1_%1").arg(QCoreApplication::applicationPid());
+    admin->execRaw(QStringLiteral("DROP DATABASE IF EXISTS ") + latin1);
+    admin->execRaw(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'LATIN1' LC_COLLATE 'C' LC_CTYPE 'C'")
+                       .arg(latin1));
+    {
+        Database latin1Db;
+        ConnectionSettings settings = admin->settings();
+        settings.database = latin1;
+        latin1Db.setSettings(settings);
+        latin1Db.open();
+        for (const QString& table : kProgramTables) latin1Db.execRaw(table);
+    }
+    const LauncherUser withoutTables(false);
+    const struct {
+        QString parameter, user, reason;
+    } cases[] = {
+        {server->address, withoutTables.name, QStringLiteral("' 은(는) 영업장 관리 데이터베이스가 아닙니다.")},
+        {QStringLiteral("postgresql://%1:%2/%3").arg(server->host).arg(server->port).arg(latin1), server->user,
+         QStringLiteral("의 문자 인코딩이 LATIN1 입니다.")},
+    };
+    for (const auto& c : cases) {
+        m_messages.clear();
+        TfrmZZD000& module = start({c.parameter, c.user, QStringLiteral("A0001"), QStringLiteral("김관리")});
+        ASSERT_EQ(m_messages.errors().size(), 1) << c.parameter.toStdString();
+        const QString message = m_messages.errors().first();
+        EXPECT_TRUE(message.startsWith(kCannotConnect)) << message.toStdString();
+        EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
+        EXPECT_EQ(rawWords(message), QStringList()) << message.toStdString();
+        EXPECT_FALSE(module.dbsDB.isOpen());
+    }
+    m_module.reset();
+    admin->execRaw(QStringLiteral("DROP DATABASE ") + latin1);
+}
+
+// An address that carries a password never shows it.
+TEST_F(DataModuleTest, PasswordOfAnAddressIsNeverShown) {
+    for (const QString& address : {QStringLiteral("postgresql://kavo:S3cr3tPw@127.0.0.1:99999/kavo"),
+                                   QStringLiteral("postgresql://kavo:S3cr3tPw@127.0.0.1:5432"),
+                                   QStringLiteral("postgresql://kavo:S3cr3tPw@127.0.0.1:1/kavo")}) {
+        m_messages.clear();
+        start({address, QStringLiteral("KVUSER"), QStringLiteral("A0001"), QStringLiteral("김관리")});
+        ASSERT_EQ(m_messages.errors().size(), 1) << address.toStdString();
+        EXPECT_FALSE(m_messages.errors().first().contains(QStringLiteral("S3cr3tPw"))) << m_messages.errors().first().toStdString();
+        for (const QString& detail : m_messages.details()) EXPECT_FALSE(detail.contains(QStringLiteral("S3cr3tPw")));
+    }
+    EXPECT_EQ(addressWithoutPassword(QStringLiteral("postgresql://kavo:S3cr3tPw@db.local:5432/kavo")),
+              QStringLiteral("postgresql://kavo:***@db.local:5432/kavo"));
+    EXPECT_EQ(addressWithoutPassword(QStringLiteral("postgresql://kavo@db.local/kavo")), QStringLiteral("postgresql://kavo@db.local/kavo"));
 }
 
 TEST_F(DataModuleTest, DatabaseThatCannotBeFoundGivesTheConnectionMessage) {

@@ -117,7 +117,8 @@ TEST_F(CardClient, ConstructionDefaults) {
 }
 
 // A successful transaction rewrites the section Approval of CardDrv.ini (16 keys in their
-// order; the other sections stay); a failed one leaves the file as it was. The object then
+// order; the other sections stay; the card number masked, without its track data); a failed
+// one leaves the file as it was. The object then
 // refuses a second transaction and keeps its results.
 TEST_F(CardClient, LastApprovalFile) {
     int answered = 0;
@@ -135,7 +136,7 @@ TEST_F(CardClient, LastApprovalFile) {
                               {}, {}, {}));
     const QByteArray expected = "[Van]\r\nKsnetHost=127.0.0.1\r\nRelayHost=127.0.0.1\r\n\r\n[Other]\r\nKey=1\r\n"
                                 "[Approval]\r\n"
-                                "LastTime=20261203140509\r\nApproval=1\r\nType=1\r\nCardNo=9410123412341234\r\n"
+                                "LastTime=20261203140509\r\nApproval=1\r\nType=1\r\nCardNo=9410********1234\r\n"
                                 "Upjang=5057\r\nPosNo=02\r\nAmt=60000\r\nCompanyCode=202\r\nCompanyName=" +
                                 cp(u"현금영수증"_s) + "\r\nIssueCode=201\r\nIssueName=" + cp(u"국세청"_s) +
                                 "\r\nApprovalNo=123456789012\r\nJoinNo=JOIN000000001\r\nApprovalDate=20261203\r\n"
@@ -174,7 +175,7 @@ TEST_F(CardClient, CardLogEntriesAreAppended) {
 }
 
 // Every field at its width in bytes; a Korean name that does not fit is cut before its last
-// character, never inside it.
+// character, never inside it. The card number keeps only its first and last four digits.
 TEST_F(CardClient, CardDaemonRecordLine) {
     auto card = newCard(kVanKsnet);
     card->req.kind = ApprovalKind::CashReceipt;
@@ -191,7 +192,7 @@ TEST_F(CardClient, CardDaemonRecordLine) {
     card->res.replyCode = u"0000"_s;
     card->res.message = u"정상승인"_s;
     const QByteArray expected = "20261203" "5057" "02" "0123      " "N" "2" "Y" "     10000"
-                                "01012345678         " "00" "123456789012" "20261203" "101530" "202 " +
+                                "0101***5678         " "00" "123456789012" "20261203" "101530" "202 " +
                                 cp(u"A가나다라마바사아자"_s) + " " + "201 " + cp(u"국세청"_s) +
                                 QByteArray(14, ' ') + "JOIN000000001  " + QByteArray(12 + 8, ' ') + "0000" +
                                 cp(u"정상승인"_s);

@@ -156,7 +156,7 @@ TEST_F(KsnetTransport, RelayFirstThenTheInternetLibrary) {
     EXPECT_TRUE(KsnetInternetSwitch);
 
     // An approved cash receipt through the library is recorded for the daemon.
-    EXPECT_EQ(folder.read(u"CardDemon.dat"_s).left(59), "202612035057020123      N2N     1000001012345678         00");
+    EXPECT_EQ(folder.read(u"CardDemon.dat"_s).left(59), "202612035057020123      N2N     100000101***5678         00");
     const QByteArray logged = log();
     EXPECT_TRUE(logged.contains(HexDump(cp(u"VAN 전용선 서버와 통신할 수 없습니다."_s))));
     EXPECT_TRUE(logged.contains(HexDump("Y120261203-5057-02-0123-1|0219")));

@@ -77,7 +77,7 @@ TEST_F(NiceTransport, CashReceiptApprovedThroughTheLibrary) {
     EXPECT_TRUE(sent.signData.isEmpty());
 
     EXPECT_TRUE(folder.read(u"CardDemon.dat"_s).startsWith("202612035057020123      N2Y     10000"));
-    EXPECT_TRUE(folder.read(u"CardDrv.ini"_s).contains("Type=2\r\nCardNo=01012345678\r\n"));
+    EXPECT_TRUE(folder.read(u"CardDrv.ini"_s).contains("Type=2\r\nCardNo=0101***5678\r\n"));
     const QByteArray logged = log();
     EXPECT_TRUE(logged.contains(cp(u"[NICE - 현금영수증 승인 요청"_s)));
     EXPECT_TRUE(logged.contains(HexDump("0101***5678=****")));

@@ -501,6 +501,141 @@ TEST_P(SeasonPassReceipts, AReceiptWithoutAnAnswerIsNotSentAgain) {
     EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM JH010TA"_s), QStringList{u"0"_s});
 }
 
+namespace {
+
+// Another workstation, as the claim procedure sees it: its employee and address.
+struct Workstation {
+    QString employee, address;
+};
+
+// A claim step ("S", "D" or "R") of bill 1001 by a workstation on the given connection; the
+// refusal, or empty text.
+QString claimStep(Database& on, const Workstation& who, const QString& gubun, const QString& seenClaim = {}) {
+    try {
+        StoredProc proc(&on);
+        proc.setProcName(u"PR_JHI010_02"_s);
+        proc.setParam(u"AGUBUN"_s, gubun);
+        proc.setParam(u"AUPJANG_CODE"_s, u"5057"_s);
+        proc.setParam(u"APOS_NO"_s, u"02"_s);
+        proc.setParam(u"ABILL_NO"_s, u"1001"_s);
+        proc.setParam(u"AU_EMP_NO"_s, who.employee);
+        proc.setParam(u"AU_IP"_s, who.address);
+        proc.setParam(u"ACLAIM_DATE"_s, seenClaim);
+        proc.execProc();
+    } catch (const DbError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+}  // namespace
+
+// The five steps of two workstations racing for one receipt: A claims bill 1001 and sends it;
+// B, looking at the bill meanwhile, is not offered to give the claim up and cannot; C's batch
+// leaves the bill to A; A's approval is stored. The VAN gets the bill once, from A.
+TEST_P(SeasonPassReceipts, AReceiptBeingSentIsNeverGivenUpByAnotherWorkstation) {
+    VanPeer reader(kKscatPort, 1, VanPeer::Telegram, [](const QByteArray& request) {
+        VanReplies::Approval reply;
+        reply.approvalNo = u"K"_s + identityOf(request).right(8);
+        return VanReplies::kscat(reply);
+    });
+    // A works on a connection of its own (on SQLite in memory the one connection there is).
+    std::unique_ptr<Database> own;
+    Database* a = &db();
+    if (GetParam() == DbDriver::PostgreSQL) {
+        own = std::make_unique<Database>();
+        own->setSettings(m_testDb->settings());
+        own->open();
+        a = own.get();
+    }
+    const Workstation stationA{u"A0009"_s, u"10.9.9.9"_s};
+    int sentToVan = 0;
+
+    // 1. A claims the bill, then sends it.
+    EXPECT_EQ(claimStep(*a, stationA, u"S"_s), QString());
+    ++sentToVan;
+
+    // 2. B opens the bill's receipts: told that another run sends it, never asked to give it up;
+    //    a release in its name is refused.
+    search();
+    screen->rgrGrid->setCurrentRow(rowOf(u"1001"_s));
+    screen->rgrGridDblClick();
+    EXPECT_EQ(messages.log(), QStringList{u"info: 접수번호 1001 의 현금영수증은 다른 작업에서 발행 중입니다."_s});
+    guard([&] { screen->bbt_CashCloseClick(screen->bbt_CashClose); });
+    const QString seen = queryRows(u"SELECT U_DATE FROM JH010TA"_s).value(0);
+    EXPECT_EQ(claimStep(db(), {userId, localIP}, u"R"_s, seen), u"접수번호 1001 의 현금영수증은 다른 작업에서 발행 중입니다."_s);
+    EXPECT_EQ(claimStep(db(), {userId, localIP}, u"R"_s), u"접수번호 1001 의 현금영수증은 다른 작업에서 발행 중입니다."_s);
+
+    // 3 and 4. C's batch sends the other receipts and leaves 1001 to A.
+    messages.clear();
+    messages.answer({true});
+    batch();
+    QStringList sent;
+    for (const QByteArray& r : reader.requests()) sent.append(identityOf(r));
+    sentToVan += int(sent.count(u"01012345678"_s));
+    EXPECT_EQ(sent, (QStringList{u"01098765432"_s, u"010222333"_s}));
+    EXPECT_EQ(messages.infos(), QStringList{u"다음 현금영수증은 발행하지 않았습니다.\r"
+                                            "접수번호 1001 의 현금영수증은 다른 작업에서 발행 중입니다."_s});
+
+    // 5. A's approval is stored and ends its claim.
+    StoredProc approval(a);
+    approval.setProcName(u"PR_JHI010_01"_s);
+    for (const auto& [name, value] : {std::pair{u"ASALE_DATE"_s, u"20261203"_s}, {u"AUPJANG_CODE"_s, u"5057"_s},
+                                      {u"APOS_NO"_s, u"02"_s}, {u"ABILL_NO"_s, u"1001"_s}, {u"APAY_SEQ"_s, u"1"_s},
+                                      {u"ASALE_YN"_s, u"Y"_s}, {u"AAGREE_AMT"_s, u"500000"_s}, {u"AAGREE_YN"_s, u"Y"_s},
+                                      {u"AINDIVIDUAL_YN"_s, u"Y"_s}, {u"ACARD_NO"_s, u"01012345678"_s},
+                                      {u"AAGREE_NO"_s, u"APPROVAL-A"_s}, {u"AAGREE_DATE"_s, u"20261203"_s}})
+        approval.setParam(name, value);
+    EXPECT_NO_THROW(approval.execProc());
+    EXPECT_EQ(sentToVan, 1);
+    EXPECT_EQ(stored(u"1001"_s).size(), 1);
+    EXPECT_TRUE(queryRows(u"SELECT * FROM JH010TA"_s).isEmpty());
+}
+
+// Giving a claim up after checking it with the VAN: a claim whose run never finished (sent ten
+// minutes ago) is offered like one in doubt; a claim that changed while the user was asked
+// (given up and claimed again by another run) is kept, and the user is told.
+TEST_P(SeasonPassReceipts, OnlyTheClaimTheUserCheckedIsGivenUp) {
+    const Workstation other{u"B0002"_s, u"10.9.9.8"_s};
+    Clock::setFixed(QDateTime(QDate(2026, 12, 3), QTime(10, 5, 0)));
+    EXPECT_EQ(claimStep(db(), other, u"S"_s), QString());
+    Clock::setFixed(QDateTime(QDate(2026, 12, 3), QTime(10, 15, 30)));
+    search();
+    screen->rgrGrid->setCurrentRow(rowOf(u"1001"_s));
+    messages.answer({true});
+    screen->rgrGridDblClick();
+    EXPECT_EQ(messages.questions(), QStringList{u"접수번호 1001 의 현금영수증은 발행 중으로 등록되어 있습니다.\rVAN사에 "
+                                                "승인되지 않은 것을 확인하였으면 [예]를 눌러 다시 발행할 수 있게 하십시오."_s});
+    EXPECT_TRUE(queryRows(u"SELECT * FROM JH010TA"_s).isEmpty());
+    guard([&] { screen->bbt_CashCloseClick(screen->bbt_CashClose); });
+
+    // In doubt when the user looks; while he is asked, another user gives it up and a third run
+    // claims the bill again.
+    EXPECT_EQ(claimStep(db(), other, u"D"_s), QString());
+    struct ChangingSink final : MessageSink {
+        std::function<void()> meanwhile;
+        QStringList errors;
+        void info(const QString&) override {}
+        void error(const QString& text) override { errors.append(text); }
+        bool askYesNo(const QString&) override {
+            meanwhile();
+            return true;
+        }
+    } sink;
+    sink.meanwhile = [&] {
+        const QString seen = queryRows(u"SELECT U_DATE FROM JH010TA"_s).value(0);
+        EXPECT_EQ(claimStep(db(), {u"C0003"_s, u"10.9.9.7"_s}, u"R"_s, seen), QString());
+        Clock::setFixed(QDateTime(QDate(2026, 12, 3), QTime(10, 15, 31)));
+        EXPECT_EQ(claimStep(db(), other, u"S"_s), QString());
+    };
+    MessageSink* previous = setMessageSink(&sink);
+    screen->rgrGridDblClick();
+    setMessageSink(previous);
+    EXPECT_EQ(sink.errors, QStringList{kSaveFailed + u"접수번호 1001 의 현금영수증 발행 상태가 그 사이에 바뀌었습니다. "
+                                                     "다시 확인하십시오."_s});
+    EXPECT_EQ(queryRows(u"SELECT STATE, U_EMP_NO FROM JH010TA"_s), QStringList{u"S|B0002"_s}) << "the new claim stays";
+}
+
 TEST_P(SeasonPassReceipts, ExcelWritesTheListAndOffersToOpenIt) {
     QTemporaryDir dir;
     const QString file = QDir(dir.path()).filePath(u"receipts.xls"_s);

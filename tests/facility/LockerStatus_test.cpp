@@ -10,7 +10,9 @@
 #include "framework/data/SqlQuery.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
+#include "framework/data/StoredProc.h"
 #include "tests/support/GridRows.h"
+#include "tests/support/OtherWorkstation.h"
 #include "tests/support/QueryRows.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -235,6 +238,38 @@ TEST_P(LockerStatus, SettledSalesByDayAndLine) {
     screen->rgrGrid->setCurrentRow(1);
     guard([&] { screen->LoadSettlementDetail(); });
     EXPECT_EQ(shownRows(screen->rgrDetail, {1, 8}), (QStringList{u"0001|7,000"_s}));
+}
+
+// Twenty desks set one waiting locker to entered at the same moment: they take turns, so one
+// succeeds and every other is told the locker is entered; the locker keeps one entry row and the
+// log one IN.
+TEST_P(LockerStatus, DesksEnteringOneLockerAtOnceLeaveOneEntry) {
+    if (GetParam() != DbDriver::PostgreSQL) GTEST_SKIP() << "one connection on SQLite in memory";
+    constexpr int kDesks = 20;
+    std::atomic<int> ready = 0;
+    std::atomic<bool> go = false;
+    std::vector<std::unique_ptr<OtherWorkstation>> desks;
+    for (int i = 0; i < kDesks; ++i)
+        desks.push_back(std::make_unique<OtherWorkstation>(m_testDb->settings(), [&, i](Database& on) {
+            ++ready;
+            while (!go) std::this_thread::yield();
+            StoredProc correction(&on);
+            correction.setProcName(u"PR_JJI040MS_01"_s);
+            correction.setParam(u"AWORK_MAN"_s, u"담당"_s + QString::number(i));
+            correction.setParam(u"AREMARKS"_s, u"동시 처리"_s);
+            correction.setParam(u"ASEX_CODE"_s, u"1"_s);
+            correction.setParam(u"ALOCKER_NO"_s, u"1"_s);
+            correction.setParam(u"AEDITSTATUS"_s, u"1"_s);
+            correction.execProc();
+        }));
+    while (ready < kDesks) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    go = true;
+    QStringList refusals;
+    for (auto& desk : desks) refusals.append(desk->finish());
+    EXPECT_EQ(refusals.count(QString()), 1) << refusals.join(u'\n').toStdString();
+    EXPECT_EQ(refusals.count(u"이미 입장상태인 락카입니다."_s), kDesks - 1) << refusals.join(u'\n').toStdString();
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM IC010MS WHERE SEX_CODE = '1' AND LOCKER_NO = '1'"_s), QStringList{u"1"_s});
+    EXPECT_EQ(queryRows(u"SELECT INOUT_STATUS, COUNT(*) FROM IC020MS GROUP BY INOUT_STATUS"_s), QStringList{u"IN|1"_s});
 }
 
 // 락카현황 and 락카후불현황 load nothing; their search ends with the base's message.

@@ -11,6 +11,11 @@ void ScriptedMessages::plain(const QString& text) { m_log.append(QStringLiteral(
 
 void ScriptedMessages::error(const QString& text) { m_log.append(QStringLiteral("error: ") + text); }
 
+void ScriptedMessages::errorWithDetail(const QString& text, const QString& detail) {
+    error(text);
+    m_details.append(detail);
+}
+
 bool ScriptedMessages::askYesNo(const QString& text) {
     m_log.append(QStringLiteral("ask: ") + text);
     if (m_answers.isEmpty()) {

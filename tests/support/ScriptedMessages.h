@@ -16,6 +16,7 @@ public:
 
     void info(const QString& text) override;
     void error(const QString& text) override;
+    void errorWithDetail(const QString& text, const QString& detail) override;
     bool askYesNo(const QString& text) override;
     void plain(const QString& text) override;
 
@@ -25,11 +26,17 @@ public:
     QStringList errors() const { return only(QStringLiteral("error: ")); }
     QStringList questions() const { return only(QStringLiteral("ask: ")); }
     QStringList plains() const { return only(QStringLiteral("plain: ")); }
-    void clear() { m_log.clear(); }
+    // The details of the error boxes that had some (the server's own words), in order.
+    const QStringList& details() const { return m_details; }
+    void clear() {
+        m_log.clear();
+        m_details.clear();
+    }
 
 private:
     QStringList only(const QString& prefix) const;
     QStringList m_log;
+    QStringList m_details;
     QList<bool> m_answers;
     MessageSink* m_previous;
 };

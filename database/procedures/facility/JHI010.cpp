@@ -7,12 +7,14 @@
 //
 // PR_JHI010_02: the claim of a bill whose receipt is about to be sent (JH010TA). "S" claims it,
 // refused while the bill has a standing approval or another claim; "D" keeps the claim as in
-// doubt (the card reader gave no answer); "R" gives the claim up (the VAN refused, or the user
-// has checked an in-doubt receipt with the VAN). An approval stored by PR_JHI010_01 ends the
-// claim of its bill.
+// doubt (the card reader gave no answer); "R" gives the claim up: the caller's own (the VAN
+// refused), or, once the user has checked the receipt with the VAN, one in doubt or one whose
+// run never finished. A claim another run is sending right now is never given up. An approval
+// stored by PR_JHI010_01 ends the claim of its bill.
 //
 // Both take the bill's lock first, so that two workstations deciding about one bill take turns.
 #include "database/procedures/facility/FacilityProcs.h"
+#include "database/procedures/facility/SeasonPassClaims.h"
 #include "framework/Clock.h"
 #include "framework/DateText.h"
 #include "framework/data/RecordSet.h"
@@ -114,6 +116,30 @@ void PR_JHI010_01(ProcContext& p) {
            row);
 }
 
+// "R": the claim is given up when it is the caller's own (same employee and workstation), in
+// doubt, or abandoned by its run. A user's release names the claim as he saw it before his
+// question (ACLAIM_DATE, the time it was made or last marked): a claim changed since, say
+// released and claimed again by another run, is kept and the release refused.
+void releaseClaim(ProcContext& p, const NamedValues& bill, const QString& key) {
+    const QString billNo = bill.value(u"BILL_NO"_s).toString();
+    NamedValues values = bill;
+    values.insert(u"ABANDONED"_s, Clock::now().addSecs(-60 * kAbandonedClaimMinutes));
+    RecordSet claim;
+    p.select(claim,
+             u"SELECT STATE, U_EMP_NO, U_IP, U_DATE, CASE WHEN U_DATE < :ABANDONED THEN 'Y' ELSE 'N' END AS ABANDONED "
+             "FROM JH010TA"_s + key,
+             values);
+    if (claim.isEmpty()) return;  // given up already
+    const QString seen = p.text(u"ACLAIM_DATE"_s).trimmed();
+    if (!seen.isEmpty() && claim.cellText(0, 3) != seen)
+        p.raise(u"접수번호 "_s + billNo + u" 의 현금영수증 발행 상태가 그 사이에 바뀌었습니다. 다시 확인하십시오."_s);
+    const bool own = claim.cellText(0, 1) == p.text(u"AU_EMP_NO"_s) && claim.cellText(0, 2) == p.text(u"AU_IP"_s);
+    const bool inDoubt = claim.cellText(0, 0) == u"D" || claim.cellText(0, 4) == u"Y";
+    if (!own && !(inDoubt && !seen.isEmpty()))
+        p.raise(u"접수번호 "_s + billNo + u" 의 현금영수증은 다른 작업에서 발행 중입니다."_s);
+    p.exec(u"DELETE FROM JH010TA"_s + key, bill);
+}
+
 void PR_JHI010_02(ProcContext& p) {
     const QString gubun = p.text(u"AGUBUN"_s).trimmed();
     NamedValues bill{{u"UPJANG_CODE"_s, required(p, u"AUPJANG_CODE"_s, u"영업장"_s)},
@@ -150,7 +176,7 @@ void PR_JHI010_02(ProcContext& p) {
                    "VALUES (:UPJANG_CODE, :POS_NO, :BILL_NO, 'D', :REPLY_CODE, :MESSAGE, :U_EMP_NO, :U_DATE, :U_IP)"_s,
                    row);
     } else if (gubun == u"R") {
-        p.exec(u"DELETE FROM JH010TA"_s + key, bill);
+        releaseClaim(p, bill, key);
     } else {
         p.raise(u"처리 구분 ["_s + gubun + u"] 을(를) 알 수 없습니다."_s);
     }
@@ -158,7 +184,7 @@ void PR_JHI010_02(ProcContext& p) {
 
 const ProcedureRegistrar claims({u"PR_JHI010_02"_s,
                                  {{u"AGUBUN"_s}, {u"AUPJANG_CODE"_s}, {u"APOS_NO"_s}, {u"ABILL_NO"_s}, {u"AREPLY_CODE"_s},
-                                  {u"AMESSAGE"_s}, {u"AU_EMP_NO"_s}, {u"AU_IP"_s}},
+                                  {u"AMESSAGE"_s}, {u"AU_EMP_NO"_s}, {u"AU_IP"_s}, {u"ACLAIM_DATE"_s}},
                                  PR_JHI010_02});
 
 const ProcedureRegistrar registrar({u"PR_JHI010_01"_s,

@@ -1,7 +1,9 @@
 // PR_JJI040MS_01: the corrections of the locker status screen. Mode "1" sets a locker to
 // entered (exactly one entry row), "2" sets it to waiting (no entry row; its postpaid lines
 // stay to be settled), "3" deletes one postpaid line. Every correction is logged in IC020MS
-// with the handler and reason as typed: IN, OUT or DEL.
+// with the handler and reason as typed: IN, OUT or DEL. Corrections of one locker take turns:
+// each takes the locker's lock before it reads its state.
+#include "database/procedures/facility/FacilityProcs.h"
 #include "framework/Clock.h"
 #include "framework/data/StoredProc.h"
 
@@ -56,6 +58,9 @@ void PR_JJI040MS_01(ProcContext& ctx) {
     const QString remarks = ctx.text(QStringLiteral("AREMARKS")).trimmed();
     if (workMan.isEmpty()) ctx.raise(QStringLiteral("담당자가 없습니다."));
     if (remarks.isEmpty()) ctx.raise(QStringLiteral("처리사유가 없습니다."));
+    // Two desks correcting one locker at once: the second waits here and then sees the first's
+    // result, so that an entered locker is never entered again.
+    FacilityProcs::lockCounter(ctx, QStringLiteral("IC010MS %1 %2").arg(locker.sex, locker.number), QStringLiteral("IC020MS"));
     if (ctx.scalar(QStringLiteral("SELECT COUNT(*) FROM JJ010MS WHERE ") + kLockerCondition, locker.values()).toLongLong() == 0)
         ctx.raise(QStringLiteral("등록되지 않은 락카입니다. (성별 %1, 락카 %2)").arg(locker.sex, locker.number));
 

@@ -1,9 +1,12 @@
 // The server ends the session in the middle of a save: the save writes nothing, reports the lost
-// connection with the server's words (never a follow-up error of the rollback), the data layer
-// does not reconnect inside the transaction, and the next save connects anew and succeeds.
+// connection in Korean with the server's words as the detail (never a follow-up error of the
+// rollback), the data layer does not reconnect inside the transaction, and the next save
+// connects anew and succeeds. A session ended while idle (a server restart) is replaced by the
+// next search without a word.
 #include "framework/data/DbError.h"
 #include "framework/data/SqlQuery.h"
 #include "framework/data/StoredProc.h"
+#include "tests/support/RawText.h"
 #include "tests/support/TestDb.h"
 #include <QSqlQuery>
 #include <QThread>
@@ -109,8 +112,9 @@ TEST_P(ConnectionLoss, SaveDuringWhichTheSessionEndsWritesNothingAndTheNextSaveS
         FAIL() << "the save went through";
     } catch (const DbError& e) {
         EXPECT_TRUE(e.message().startsWith(Database::connectionLostText())) << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains(QStringLiteral("terminating connection"))) << e.message().toStdString();
-        EXPECT_FALSE(e.message().contains(QStringLiteral("SAVEPOINT"))) << e.message().toStdString();
+        EXPECT_EQ(rawWords(e.message()), QStringList()) << e.message().toStdString();
+        EXPECT_TRUE(e.detail().contains(QStringLiteral("terminating connection"))) << e.detail().toStdString();
+        EXPECT_FALSE(e.detail().contains(QStringLiteral("SAVEPOINT"))) << e.detail().toStdString();
     }
     EXPECT_FALSE(db().inTransaction());
     EXPECT_EQ(committedRows(), 0);
@@ -138,6 +142,30 @@ TEST_P(ConnectionLoss, SessionEndedWhileIdleIsReopenedByTheNextSave) {
     killNow();
     save({QStringLiteral("A")});
     EXPECT_EQ(committedRows(), 2);
+}
+
+TEST_P(ConnectionLoss, SessionEndedWhileIdleIsReplacedByTheNextSearch) {
+    exec(QStringLiteral("INSERT INTO T_LOSS (CODE) VALUES ('A')"));
+    for (const QString& sql : {QStringLiteral("SELECT COUNT(*) AS N FROM T_LOSS"),
+                               QStringLiteral("SELECT COUNT(*) AS N FROM T_LOSS WHERE CODE = :CODE")}) {
+        killNow();
+        SqlQuery search;
+        search.setSql(sql);
+        if (sql.contains(u':')) search.setParam(QStringLiteral("CODE"), QStringLiteral("A"));
+        EXPECT_NO_THROW(search.open()) << sql.toStdString();
+        EXPECT_EQ(search.cellText(0, 0), QStringLiteral("1"));
+    }
+    // A write without parameters had gone to the server before the loss showed: it is not sent
+    // again on the new session, and the user is told in Korean.
+    killNow();
+    try {
+        db().run(QStringLiteral("INSERT INTO T_LOSS (CODE) VALUES ('B')"), {});
+        FAIL() << "the write was sent again";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.message().startsWith(Database::connectionLostText())) << e.message().toStdString();
+        EXPECT_EQ(rawWords(e.message()), QStringList()) << e.message().toStdString();
+    }
+    EXPECT_EQ(committedRows(), 1);
 }
 
 KAVO_DB_TEST_SUITE(ConnectionLoss);

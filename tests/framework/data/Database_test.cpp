@@ -104,8 +104,9 @@ TEST_P(DataLayer, UnknownParameterAndBadStatementRaiseDbError) {
         q.open();
         FAIL() << "no error";
     } catch (const DbError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("NO_SUCH_TABLE"), Qt::CaseInsensitive))
-            << e.message().toStdString();
+        // The user reads what went wrong; the server's words name the table.
+        EXPECT_FALSE(e.message().contains(QStringLiteral("NO_SUCH_TABLE"), Qt::CaseInsensitive)) << e.message().toStdString();
+        EXPECT_TRUE(e.detail().contains(QStringLiteral("NO_SUCH_TABLE"), Qt::CaseInsensitive)) << e.detail().toStdString();
     }
 }
 
