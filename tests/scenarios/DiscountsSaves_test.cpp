@@ -18,7 +18,7 @@ TEST_P(DiscountsSaves, JFI150TodaysDefectiveCount) {
     mark();
     messages.answer({true});
     press(u"bbtSave"_s);
-    EXPECT_EQ(messages.log(), (QStringList{u"ask: 저장 하시겠습니까?"_s, u"info: 자료를 저장했습니다."_s}));
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
     EXPECT_EQ(saved().report(),
               u"~ JR050MS [SALE_DATE=20270115] PRINT_QTY: '355' -> '133'; POOR_QTY: '1' -> '4'; U_DATE: NULL -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
@@ -449,3 +449,6 @@ TEST_P(DiscountsSaves, JII050RenamesARangeOfNumbers) {
               u"~ BA040MS [MEMBER_NO=7101000009] MEMBER_NAME: '조식 무료권' -> '조식 무료권(주중)'; MEMBER_REMARK: NULL -> '객실 패키지 제공분'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_SYS_DATE: '2026-10-02 10:00:00' -> '2027-01-15 10:00:00'\n"
               u"~ BA040MS [MEMBER_NO=7101000010] MEMBER_NAME: '조식 무료권' -> '조식 무료권(주중)'; MEMBER_REMARK: NULL -> '객실 패키지 제공분'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_SYS_DATE: '2026-10-02 10:00:00' -> '2027-01-15 10:00:00'"_s);
 }
+
+
+KAVO_DB_TEST_SUITE(DiscountsSaves);

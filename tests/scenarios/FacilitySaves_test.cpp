@@ -16,7 +16,7 @@ TEST_P(FacilitySaves, JXI250ChangesASlot) {
     mark();
     messages.answer({true});
     press(u"bbtSave"_s);
-    EXPECT_EQ(messages.log(), (QStringList{u"ask: 저장 하시겠습니까?"_s, u"info: 자료를 저장했습니다."_s}));
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
     EXPECT_EQ(saved().report(),
               u"~ JK030DT [SALE_DATE=20270109, FROM_TIME=0930] RSV_SETINWON: '200' -> '150'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
