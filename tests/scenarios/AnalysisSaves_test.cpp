@@ -54,12 +54,12 @@ TEST_P(AnalysisSaves, JDS020MovesAnEventsLinesToAnotherNumber) {
 TEST_P(AnalysisSaves, JCS400CancelsAPaymentWithAVoidedTwin) {
     stage(u"INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_CODE, PAY_SEQ, SALE_AMT, "
           "U_DATE, U_EMP_NO, U_IP) SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, 'N', PAY_CODE, PAY_SEQ, -SALE_AMT, "
-          "U_DATE, U_EMP_NO, U_IP FROM IA020MS WHERE SALE_DATE = '20270115' AND UPJANG_CODE = '4001' AND POS_NO = '01' "
-          "AND BILL_NO = '0004' AND PAY_CODE = '120'"_s);
+          "U_DATE, U_EMP_NO, U_IP FROM IA020MS WHERE SALE_DATE = '20261213' AND UPJANG_CODE = '3006' AND POS_NO = '01' "
+          "AND BILL_NO = '0005' AND PAY_CODE = '120'"_s);
     open(u"JCS400"_s);
-    type(u"med_sale_date"_s, u"20270115"_s);
+    type(u"med_sale_date"_s, u"20261213"_s);
     press(u"bbtSearch"_s);
-    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"UPJANG_CODE"_s, u"4001"_s}, {u"POS_NO"_s, u"01"_s}, {u"BILL_NO"_s, u"0004"_s}}));
+    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"UPJANG_CODE"_s, u"3006"_s}, {u"POS_NO"_s, u"01"_s}, {u"BILL_NO"_s, u"0005"_s}}));
     mark();
     messages.answer({true});
     press(u"bbtCreditCancel"_s);

@@ -132,7 +132,12 @@ TEST_P(MastersSaves, JBI110RepricesAnExistingCaddieFee) {
     auto* s = as<TfrmJBI110>();
     ASSERT_TRUE(s);
     s->edt_unit_amt->setValue(160000);
+    for (int d = 1; d <= 5; ++d)  // the one code of each dimension a caddie fee has
+        if (DataGrid* g = grid(u"rgr_Grid_I"_s + QString::number(d)))
+            for (int r = 0; r < g->rowCount(); ++r) g->setCell(r, u"CHECK"_s, g->cellText(r, u"CODE"_s) == u"1"_s ? u"1"_s : u"0"_s);
     press(u"bbtCreate"_s);
+    ASSERT_EQ(grid(u"rgr_Grid_Main"_s)->rowCount(), 1) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(grid(u"rgr_Grid_Main"_s)->cellText(0, u"MENU_CODE"_s), u"2001130001"_s);
     mark();
     messages.answer({true});
     press(u"bbtInput"_s);

@@ -1,5 +1,6 @@
 // Saving screens of the sales ledger, each judged by the whole difference its save makes to the
 // demo database.
+#include "framework/grid/NumberEdit.h"
 #include "tests/scenarios/SaveScenario.h"
 
 using namespace Qt::StringLiterals;
@@ -12,22 +13,30 @@ TEST_P(SalesSaves, JCI010DeletesTheListedSaleOnly) {
     open(u"JCI010"_s);
     type(u"edt_search_upjang_code"_s, u"5069"_s);
     press(u"bbtSearch"_s);
-    const int row = rowOf(u"rgrGrid"_s, u"BILL_NO"_s, u"0001"_s);
+    const int row = rowWhere(u"rgrGrid"_s, {{u"SALE_DATE"_s, u"20270228"_s}, {u"BILL_NO"_s, u"0001"_s}});
     pick(u"rgrGrid"_s, row);
     type(u"edt_upjang_code"_s, u"6001"_s);
     mark();
     messages.answer({true});
     press(u"bbtDelete"_s);
-    EXPECT_EQ(saved().report(), QString());
-    EXPECT_EQ(messages.log(), QStringList());
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"IA010MS -1; IA020MS -1"_s);
+    for (const RowDiff& row : diff.rows())
+        EXPECT_TRUE(row.key.startsWith(u"SALE_DATE=20270228, UPJANG_CODE=5069, POS_NO=01, BILL_NO=0001"_s)) << row.key.toStdString();
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s, u"info: 자료를 정상적으로 삭제했습니다."_s}));
 }
 
 // JCI010: a new sale of an outlet without a POS: one bill of POS 01, its line and its cash payment.
 TEST_P(SalesSaves, JCI010BooksANewSale) {
     open(u"JCI010"_s);
+    press(u"bbtSearch"_s);
     press(u"bbtAdd"_s);
+    type(u"med_sale_date"_s, u"20270115"_s);
     type(u"edt_upjang_code"_s, u"5069"_s);
     type(u"edt_menu_code"_s, u"50000014"_s);
+    find<NumberEdit>(u"ned_unit_amt"_s)->setValue(8000);
+    find<NumberEdit>(u"ned_sale_qty"_s)->setValue(2);
+    find<NumberEdit>(u"ned_sale_amt"_s)->setValue(16000);
     mark();
     messages.answer({true});
     press(u"bbtSave"_s);

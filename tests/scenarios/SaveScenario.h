@@ -159,6 +159,7 @@ protected:
         if (!g || row < 0) return;
         const int column = g->columnIndex(field);
         g->setCurrentCell(row, column);
+        QCoreApplication::processEvents();  // the screen follows the new current row first
         g->model()->setData(g->model()->indexOf(row, column), value, Qt::EditRole);
         g->post();
         QCoreApplication::processEvents();
