@@ -132,6 +132,7 @@ TEST_P(MastersSaves, JBI110RepricesAnExistingCaddieFee) {
     auto* s = as<TfrmJBI110>();
     ASSERT_TRUE(s);
     s->edt_unit_amt->setValue(160000);
+    type(u"edt_menu_short_name"_s, u"캐디피"_s);
     for (int d = 1; d <= 5; ++d)  // the one code of each dimension a caddie fee has
         if (DataGrid* g = grid(u"rgr_Grid_I"_s + QString::number(d)))
             for (int r = 0; r < g->rowCount(); ++r) g->setCell(r, u"CHECK"_s, g->cellText(r, u"CODE"_s) == u"1"_s ? u"1"_s : u"0"_s);
@@ -142,7 +143,13 @@ TEST_P(MastersSaves, JBI110RepricesAnExistingCaddieFee) {
     messages.answer({true});
     press(u"bbtInput"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    EXPECT_EQ(saved().report(), QString());
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
+    const QList<RowDiff> menus = diff.rows(u"JB010MS"_s);
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus.first().key, u"UPJANG_CODE=2001, MENU_CODE=2001130001, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, "
+                                 "MENU_ITEM4=1, MENU_ITEM5=1"_s);
+    EXPECT_EQ(menus.first().value(u"UNIT_AMT"_s).value_or(DiffValue{}).text, u"160000"_s);
 }
 
 // JBI090: a menu's price typed in the class list and saved: the menu row and its history line.
@@ -156,10 +163,17 @@ TEST_P(MastersSaves, JBI090ChangesAPriceInTheList) {
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    EXPECT_EQ(saved().report(), QString());
+    // The price goes to the menu; the stored parts of it are the procedure's to keep.
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"~ JB010MS [UPJANG_CODE=3001, MENU_CODE=30000002, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] UNIT_AMT: '16000' -> '17000'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ 30000002 1 1 된장찌개 17000 13223 1455 U"_s});
 }
 
-// JXI010: a season's name changed in the common codes: that code row only.
+// JXI010: a season's name changed in the common codes: that code row only. The season rows keep
+// their look-up flag beside the rates, in a column the head row gives no outlet.
 TEST_P(MastersSaves, JXI010RenamesACommonCode) {
     open(u"JXI010"_s);
     find<QRadioButton>(u"rbtSeasonMenu"_s)->setChecked(true);
@@ -169,7 +183,9 @@ TEST_P(MastersSaves, JXI010RenamesACommonCode) {
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    EXPECT_EQ(saved().report(), QString());
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    EXPECT_EQ(saved().report(), u"~ ZX010MS [HEAD=Z0014, DETAIL=3] DETAIL_NAME: '엔드시즌' -> '늦은시즌'; U_EMP_NO: NULL -> 'A0001'; "
+                                "U_IP: NULL -> '10.1.2.3'; U_DATE: NULL -> *"_s);
 }
 
 // JEI060: a ski calendar day given another season.

@@ -40,8 +40,21 @@ TEST_P(SalesSaves, JCI010BooksANewSale) {
     mark();
     messages.answer({true});
     press(u"bbtSave"_s);
-    EXPECT_EQ(saved().report(), QString());
-    EXPECT_EQ(messages.log(), QStringList());
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    // The day's bill numbering row is touched (it holds the numbering lock); the bill takes the
+    // outlet's next number.
+    EXPECT_EQ(saved().report(),
+              u"+ IA010MS [SALE_DATE=20270115, UPJANG_CODE=5069, POS_NO=01, BILL_NO=0003, BILL_SEQ=1, SALE_YN=Y] "
+              "SALE_DATE='20270115', UPJANG_CODE='5069', POS_NO='01', BILL_NO='0003', BILL_SEQ='1', SALE_YN='Y', "
+              "MENU_CODE='50000014', MENU_ITEM1='1', MENU_ITEM2='1', MENU_ITEM3='1', MENU_ITEM4='1', MENU_ITEM5='1', "
+              "TAX_YN='Y', TAX_CALCU_CODE='1', TICKET_KIND='00', UNIT_AMT='8000', SALE_QTY='2', SALE_AMT='16000', "
+              "KOREAN_QTY='2', FOREIGN_QTY='0', REMARKS='기타판매/20270115/5069/01/0003', U_DATE=*, U_EMP_NO='A0001', "
+              "U_IP='10.1.2.3'\n"
+              "~ IA010NO [SALE_DATE=20270115] U_DATE: NULL -> *\n"
+              "+ IA020MS [SALE_DATE=20270115, UPJANG_CODE=5069, POS_NO=01, BILL_NO=0003, SALE_YN=Y, PAY_CODE=110, PAY_SEQ=1] "
+              "SALE_DATE='20270115', UPJANG_CODE='5069', POS_NO='01', BILL_NO='0003', SALE_YN='Y', PAY_CODE='110', "
+              "PAY_SEQ='1', SALE_AMT='16000', REMARKS='기타입금/20270115/5069/01/0003', U_DATE=*, U_EMP_NO='A0001', "
+              "U_IP='10.1.2.3'"_s);
 }
 
 KAVO_DB_TEST_SUITE(SalesSaves);

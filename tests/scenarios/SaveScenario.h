@@ -160,7 +160,12 @@ protected:
         const int column = g->columnIndex(field);
         g->setCurrentCell(row, column);
         QCoreApplication::processEvents();  // the screen follows the new current row first
-        g->model()->setData(g->model()->indexOf(row, column), value, Qt::EditRole);
+        // A shown grid opens its cell editor on the current cell: the clerk types into it.
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (editor && g->isAncestorOf(editor))
+            editor->setText(value.toString());
+        else
+            g->model()->setData(g->model()->indexOf(row, column), value, Qt::EditRole);
         g->post();
         QCoreApplication::processEvents();
     }
