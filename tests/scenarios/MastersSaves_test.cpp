@@ -334,4 +334,59 @@ TEST_P(MastersSaves, JBI312ChangesAPriceInTheSkiList) {
     EXPECT_EQ(history(diff), QStringList{u"+ 50000002 1 1 주간권 소인 56000 0 0 U"_s});
 }
 
+// JAI021: the buffet's entry deleted from a terminal's multi-outlet map: that entry only.
+TEST_P(MastersSaves, JAI021DeletesAMultiOutletEntry) {
+    open(u"JAI021"_s);
+    type(u"edt_search_upjang_code"_s, u"3001"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrDetail"_s, rowWhere(u"rgrDetail"_s, {{u"MULTI_UPJANG_CODE"_s, u"3003"_s}}));
+    mark();
+    messages.answer({true});
+    press(u"bbt_Multi_Delete"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"- JA020MS [UPJANG_CODE=3001, POS_NO=01, MULTI_UPJANG_CODE=3003, MULTI_POS_NO=01] "
+                                "UPJANG_CODE='3001', POS_NO='01', MULTI_UPJANG_CODE='3003', MULTI_POS_NO='01', DISPLAY_SEQ='02', "
+                                "U_EMP_NO='A0001', U_DATE=*, U_IP='10.10.30.21'"_s);
+}
+
+// JBI030: a new large, middle and small type of the food court saved together.
+TEST_P(MastersSaves, JBI030AddsATypeTree) {
+    open(u"JBI030"_s);
+    press(u"bbtSearch"_s);
+    press(u"bbtAdd"_s);
+    type(u"edt_upjang_code"_s, u"3101"_s);
+    type(u"edt_type_code_1"_s, u"13"_s);
+    type(u"edt_type_code_1_name"_s, u"간식"_s);
+    type(u"edt_type_code_2"_s, u"1301"_s);
+    type(u"edt_type_code_2_name"_s, u"떡"_s);
+    type(u"edt_type_code_3"_s, u"130101"_s);
+    type(u"edt_type_code_3_name"_s, u"꿀떡"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(),
+              u"+ JB020MS [UPJANG_CODE=3101, TYPE_CODE=13] UPJANG_CODE='3101', TYPE_CODE='13', TYPE_NAME='간식', U_DATE=*, "
+              "U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              "+ JB020MS [UPJANG_CODE=3101, TYPE_CODE=1301] UPJANG_CODE='3101', TYPE_CODE='1301', TYPE_NAME='떡', U_DATE=*, "
+              "U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              "+ JB020MS [UPJANG_CODE=3101, TYPE_CODE=130101] UPJANG_CODE='3101', TYPE_CODE='130101', TYPE_NAME='꿀떡', "
+              "U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
+
+// JBI091: a food-court menu renamed in the POS layout's menu editor: the menu row and its
+// history line; its levies, cooking method and material code stay.
+TEST_P(MastersSaves, JBI091RenamesAMenuInTheEditor) {
+    open(u"JBI091"_s);
+    type(u"edt_search_upjang_code"_s, u"3101"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrGridMenu"_s, rowOf(u"rgrGridMenu"_s, u"MENU_CODE"_s, u"31000001"_s));
+    press(u"bbt_NewAddMenu"_s);
+    type(u"edt_menu_name"_s, u"라면 정식"_s);
+    mark();
+    press(u"bbtEachMenuSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), QString());
+}
+
 KAVO_DB_TEST_SUITE(MastersSaves);
