@@ -386,7 +386,14 @@ TEST_P(MastersSaves, JBI091RenamesAMenuInTheEditor) {
     mark();
     press(u"bbtEachMenuSave"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    EXPECT_EQ(saved().report(), QString());
+    // The editor saves the menu under the layout's validity start.
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"~ JB010MS [UPJANG_CODE=3101, MENU_CODE=31000001, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] DATE_FROM: '20000101' -> '20070101'; MENU_NAME: '라면' -> '라면 정식'; "
+              "U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ 31000001 1 1 라면 정식 6000 5455 545 U"_s});
 }
 
 KAVO_DB_TEST_SUITE(MastersSaves);
