@@ -43,11 +43,10 @@ void TfrmJCI140::sbtConditionClick(QObject*) {
     LoadPaymentRows(conditions.filter());
 }
 
-// The search lists nothing itself: the condition button does.
+// The search lists nothing itself: the condition button does. The save stays as edit mode sets it.
 void TfrmJCI140::bbtSearchClick(QObject* sender) {
     TfrmZZI010::bbtSearchClick(sender);
     keepConditionButton();
-    bbtSave->setEnabled(false);
 }
 
 void TfrmJCI140::keepConditionButton() {

@@ -345,12 +345,8 @@ void TfrmJCS120::bbtSearchClick(QObject* sender) {
         WaitCursor hourglass;
         clearPanes();
         m_totalFound = loadTotal(mode);
-        // What the screen remembers always describes the panes as they are now.
-        m_ticketFound = m_detailFound = false;
-        m_ticketMode.clear();
-        m_ticketKind.clear();
-        m_variant.clear();
-        bbtCardSearch->setEnabled(false);
+        // A search that stops at an empty total leaves the ticket and detail flags and the card
+        // button as they were; an empty ticket pane leaves the detail flag and the card button.
         if (m_totalFound) {
             m_ticketFound = loadTicketKinds(mode);
             m_ticketMode = mode;
@@ -439,15 +435,16 @@ void TfrmJCS120::bbtCardSearchClick(QObject*) {
 
 // ------------------------------------------------------------------ Excel
 
-// The ticket pane on the first sheet, the detail pane on the second; the total is not exported.
+// The ticket pane on the first sheet, the detail pane on the second, each when it holds rows; the
+// total is not exported.
 void TfrmJCS120::bbtExcelClick(QObject*) {
     ShowMessageText({});
     requireUsable(bbtExcel);
     WaitCursor hourglass;
     WorkbookWriter book(WorkbookExport::temporaryPath(programId()));
     book.sheet(1);
-    if (m_ticketFound) book.sheet(1).setTitledRows(gridTitles(*rgr_MGrid), gridRows(*rgr_MGrid));
-    if (m_detailFound) book.sheet(2).setTitledRows(gridTitles(*rgr_DGrid), gridRows(*rgr_DGrid));
+    if (!rgr_MGrid->isEmpty()) book.sheet(1).setTitledRows(gridTitles(*rgr_MGrid), gridRows(*rgr_MGrid));
+    if (!rgr_DGrid->isEmpty()) book.sheet(2).setTitledRows(gridTitles(*rgr_DGrid), gridRows(*rgr_DGrid));
     book.save();
     WorkbookExport::open(book.path());
 }

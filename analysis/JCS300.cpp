@@ -193,14 +193,16 @@ void TfrmJCS300::bbtSearchClick(QObject* sender) {
     showSale(qMax(0, rgrGrid->currentRow()));
 }
 
+// The grid empties; the picture and the labels keep the sale until a search finds rows, and the
+// embedded slip, which follows the current row, goes with the rows.
 void TfrmJCS300::bbtCancelClick(QObject* sender) {
     TfrmZZI090::bbtCancelClick(sender);
-    clearSale();
+    Rdviewer401->Clear();
 }
 
 void TfrmJCS300::rgrGridRowChange(int row) {
     if (row < 0 || row >= rgrGrid->rowCount()) {
-        clearSale();
+        Rdviewer401->Clear();
         return;
     }
     OpenServerReport(Rdviewer401, ReportAddress(QStringLiteral("전자결재승인전표발행2")), SlipParams(row));
@@ -225,13 +227,6 @@ void TfrmJCS300::showSale(int row) {
     lbl_card_no->setText(rgrGrid->shownText(row, kCardNo));
     lbl_agree_no->setText(rgrGrid->shownText(row, kAgreeNo));
     if (!query.isEmpty()) imgSign->setPixmap(signaturePicture(query.field(0).value().toByteArray()));
-}
-
-void TfrmJCS300::clearSale() {
-    m_shownRow = -1;
-    imgSign->clear();
-    for (QLabel* label : {lbl_sale_date, lbl_upjang_code, lbl_sale_amt, lbl_card_no, lbl_agree_no}) label->clear();
-    Rdviewer401->Clear();
 }
 
 QString TfrmJCS300::SlipParams(int row) const {

@@ -49,7 +49,6 @@ private:
     void buildSearchPanel();
     void buildSlipPanel();
     void showSale(int row);
-    void clearSale();
 
     int m_shownRow = -1;  // the row whose signature and values are shown
 };

@@ -146,10 +146,8 @@ void TfrmJDS030::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) guard([this] { FormShow(); });
 }
 
-// Only in search mode: a listed result keeps the date it was searched for.
-void TfrmJDS030::FormShow() {
-    if (med_sale_date->isEnabled()) med_sale_date->setText(DashDate(TodayYmd()));
-}
+// Today's date each time the screen is shown.
+void TfrmJDS030::FormShow() { med_sale_date->setText(DashDate(TodayYmd())); }
 
 // ------------------------------------------------------------------ look-ups
 

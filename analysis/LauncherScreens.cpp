@@ -236,12 +236,9 @@ QString LauncherConditions::value(LauncherValue which) const {
     return {};
 }
 
+// The values in the report's order, the dates as their masks stand: what the server makes of them
+// is the viewer's to show.
 QStringList LauncherConditions::checkedValues() const {
-    for (MaskEdit* date : {med_from_sale_date, med_to_sale_date}) {
-        if (IsDateText(date->maskedText())) continue;
-        date->setFocus();
-        silentAbort();
-    }
     if (definition.outlet.required && edt_upjang_code->text().trimmed().isEmpty()) {
         ShowInfo(QStringLiteral("영업장이 선택되지 않았습니다."));
         silentAbort();

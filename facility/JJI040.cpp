@@ -96,7 +96,7 @@ void addCountColumn(DataGrid* grid, const QString& field, const QString& title, 
 
 }  // namespace
 
-TfrmJJI040::TfrmJJI040(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frmJJI040")) {
+TfrmJJI040::TfrmJJI040(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frmJJI040")) {
     setWindowTitle(QStringLiteral("락카 현황 관리"));
     bbtAdd->hide();
     buildLayout();
@@ -197,7 +197,7 @@ void TfrmJJI040::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(QStringLiteral("SEX_CODE"), comboValue(cmbSex, {QStringLiteral("1"), QStringLiteral("2")}));
     qryQuery.setParam(QStringLiteral("LOCKER_NO"), edt_locker_no->text().trimmed());
     qryQuery.setParam(QStringLiteral("INOUT"), comboValue(cmbInout, {QStringLiteral("입장"), QStringLiteral("대기")}));
-    TfrmZZI080::bbtSearchClick(sender);
+    TfrmZZI090::bbtSearchClick(sender);
     for (DataGrid* grid : {rgrPostpaid, rgrCount, rgrEntry}) grid->clearRows();
     wlb_ChangeLockerNo->clear();
     if (!rgrGrid->isEmpty()) {
@@ -259,7 +259,7 @@ void TfrmJJI040::loadEntryClasses() {
 }
 
 void TfrmJJI040::bbtCancelClick(QObject* sender) {
-    TfrmZZI080::bbtCancelClick(sender);
+    TfrmZZI090::bbtCancelClick(sender);
     for (DataGrid* grid : {rgrPostpaid, rgrCount, rgrEntry, rgrClass}) grid->clearRows();
     edt_work_man->clear();
     edt_remarks->clear();

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/ZZI080.h"
+#include "framework/ZZI090.h"
 
 class QComboBox;
 class QLabel;
@@ -10,7 +10,7 @@ class QLineEdit;
 // locker, the lockers per sex and the current entries per entry ticket. Three corrections go
 // through PR_JJI040MS_01, each with the handler and the reason typed: set the locker to
 // entered, set it to waiting, delete a postpaid line (the base's Delete(F9)).
-class TfrmJJI040 : public TfrmZZI080 {
+class TfrmJJI040 : public TfrmZZI090 {
     Q_OBJECT
 public:
     explicit TfrmJJI040(QWidget* parent = nullptr);

@@ -49,7 +49,7 @@ QString hourlySql() {
 
 }  // namespace
 
-TfrmJJS051::TfrmJJS051(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frmJJS051")) {
+TfrmJJS051::TfrmJJS051(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frmJJS051")) {
     setWindowTitle(QStringLiteral("업장별 시간대별 매출"));
     bbtSave->hide();
     bbtAdd->hide();
@@ -95,7 +95,7 @@ TfrmJJS051::TfrmJJS051(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
 }
 
 void TfrmJJS051::FormCreate() {
-    TfrmZZI080::FormCreate();
+    TfrmZZI090::FormCreate();
     setToday({med_sale_date, med_sale_date_to});
 }
 
@@ -104,12 +104,12 @@ void TfrmJJS051::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(QStringLiteral("DATE_TO"), dateParam(med_sale_date_to));
     qryQuery.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text().trimmed());
     qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
-    TfrmZZI080::bbtSearchClick(sender);
+    TfrmZZI090::bbtSearchClick(sender);
 }
 
 void TfrmJJS051::edtKeyDown(QWidget* sender, int& key, Qt::KeyboardModifiers shift) {
     if (sender == edt_search_upjang_code && key != Qt::Key_Tab && key != Qt::Key_Backtab) edt_search_upjang_codeKeyDown(key);
-    TfrmZZI080::edtKeyDown(sender, key, shift);
+    TfrmZZI090::edtKeyDown(sender, key, shift);
 }
 
 void TfrmJJS051::edt_search_upjang_codeKeyDown(int& key) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/ZZI080.h"
+#include "framework/ZZI090.h"
 
 class MaskEdit;
 class QLabel;
@@ -8,7 +8,7 @@ class QLineEdit;
 // Sales of one outlet by hour of the day over a period: for members, groups (41) and general
 // guests the adult and child quantities and amounts, then the total of the adult and child
 // lines and the lines of menus that are neither ("기타"). The grid-editing base, read only.
-class TfrmJJS051 : public TfrmZZI080 {
+class TfrmJJS051 : public TfrmZZI090 {
     Q_OBJECT
 public:
     explicit TfrmJJS051(QWidget* parent = nullptr);

@@ -23,7 +23,7 @@ const char* const kHistorySql =
 
 }  // namespace
 
-TfrmJJS060::TfrmJJS060(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frmJJS060")) {
+TfrmJJS060::TfrmJJS060(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frmJJS060")) {
     setWindowTitle(QStringLiteral("락카 처리내역 조회"));
     bbtSave->hide();
     bbtAdd->hide();
@@ -51,7 +51,7 @@ TfrmJJS060::TfrmJJS060(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
 }
 
 void TfrmJJS060::FormCreate() {
-    TfrmZZI080::FormCreate();
+    TfrmZZI090::FormCreate();
     setToday({med_sale_date, med_sale_date_to});
     cmbGubun->setCurrentIndex(1);  // IN
 }
@@ -60,7 +60,7 @@ void TfrmJJS060::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(QStringLiteral("DATE_FROM"), dateParam(med_sale_date));
     qryQuery.setParam(QStringLiteral("DATE_TO"), dateParam(med_sale_date_to));
     qryQuery.setParam(QStringLiteral("INOUT_STAT"), cmbGubun->currentIndex() == 0 ? QString() : cmbGubun->currentText());
-    TfrmZZI080::bbtSearchClick(sender);
+    TfrmZZI090::bbtSearchClick(sender);
 }
 
 void TfrmJJS060::bbtPreviewClick(QObject*) {

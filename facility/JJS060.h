@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/ZZI080.h"
+#include "framework/ZZI090.h"
 
 class MaskEdit;
 class QComboBox;
@@ -7,7 +7,7 @@ class QComboBox;
 // The processing history of the locker corrections over a period: who set which locker to
 // entered (IN) or waiting (OUT) or deleted a postpaid line (DEL), and why; with whether the
 // locker is entered now. Read only.
-class TfrmJJS060 : public TfrmZZI080 {
+class TfrmJJS060 : public TfrmZZI090 {
     Q_OBJECT
 public:
     explicit TfrmJJS060(QWidget* parent = nullptr);

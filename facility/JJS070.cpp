@@ -38,7 +38,7 @@ void addSumFooters(DataGrid* grid, const QStringList& fields) {
 
 }  // namespace
 
-TfrmJJS070::TfrmJJS070(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frmJJS070")) {
+TfrmJJS070::TfrmJJS070(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frmJJS070")) {
     setWindowTitle(QStringLiteral("락카 후불매출 정산 현황"));
     bbtSave->hide();
     bbtAdd->hide();
@@ -87,14 +87,14 @@ TfrmJJS070::TfrmJJS070(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
 }
 
 void TfrmJJS070::FormCreate() {
-    TfrmZZI080::FormCreate();
+    TfrmZZI090::FormCreate();
     setToday({med_sale_date, med_sale_date_to});
 }
 
 void TfrmJJS070::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(QStringLiteral("DATE_FROM"), UnmaskDate(med_sale_date->text()));
     qryQuery.setParam(QStringLiteral("DATE_TO"), UnmaskDate(med_sale_date_to->text()));
-    TfrmZZI080::bbtSearchClick(sender);
+    TfrmZZI090::bbtSearchClick(sender);
     if (!rgrGrid->isEmpty()) rgrGrid->setCurrentRow(0);
     LoadSettlementDetail();
 }
@@ -112,7 +112,7 @@ void TfrmJJS070::LoadSettlementDetail() {
 }
 
 void TfrmJJS070::bbtCancelClick(QObject* sender) {
-    TfrmZZI080::bbtCancelClick(sender);
+    TfrmZZI090::bbtCancelClick(sender);
     rgrDetail->clearRows();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-#include "framework/ZZI080.h"
+#include "framework/ZZI090.h"
 
 class MaskEdit;
 
 // The settled postpaid sales of the locker room: per settlement day the amount and its cash and
 // card shares (left), and the settled lines of the selected day (right). Read only.
-class TfrmJJS070 : public TfrmZZI080 {
+class TfrmJJS070 : public TfrmZZI090 {
     Q_OBJECT
 public:
     explicit TfrmJJS070(QWidget* parent = nullptr);

@@ -46,7 +46,7 @@ QString menuSql(bool byDay) {
 
 }  // namespace
 
-SpaOutletSales::SpaOutletSales(QWidget* parent, const QString& formName, bool byDay) : TfrmZZI080(parent, formName) {
+SpaOutletSales::SpaOutletSales(QWidget* parent, const QString& formName, bool byDay) : TfrmZZI090(parent, formName) {
     bbtSave->hide();
     bbtAdd->hide();
     bbtDelete->hide();
@@ -72,6 +72,7 @@ SpaOutletSales::SpaOutletSales(QWidget* parent, const QString& formName, bool by
     rgrGrid->setRowSelect(true);
     rgrGrid->setFooterRowCount(1);
     rgrGrid->setFooter(0, 2, FooterKind::Sum, QStringLiteral("###,###,###"));
+    keepFooterFormat(2);
 
     auto* menuPanel = new QFrame(body);
     auto* menuColumn = new QVBoxLayout(menuPanel);
@@ -104,7 +105,7 @@ SpaOutletSales::SpaOutletSales(QWidget* parent, const QString& formName, bool by
 }
 
 void SpaOutletSales::FormCreate() {
-    TfrmZZI080::FormCreate();
+    TfrmZZI090::FormCreate();
     setToday({med_sale_date, med_sale_date_to});
 }
 
@@ -120,7 +121,7 @@ void SpaOutletSales::bbtSearchClick(QObject* sender) {
     qryQuery.setParam(QStringLiteral("DATE_FROM"), dateFrom());
     qryQuery.setParam(QStringLiteral("DATE_TO"), dateTo());
     qryQuery.setParam(QStringLiteral("EMP_NO"), userId);
-    TfrmZZI080::bbtSearchClick(sender);
+    TfrmZZI090::bbtSearchClick(sender);
     if (rgrGrid->isEmpty()) return;
     rgrGrid->setCurrentRow(0);
     rgrGridRowChange();
@@ -141,7 +142,7 @@ void SpaOutletSales::rgrGridRowChange() {
 }
 
 void SpaOutletSales::bbtCancelClick(QObject* sender) {
-    TfrmZZI080::bbtCancelClick(sender);
+    TfrmZZI090::bbtCancelClick(sender);
     rgrMenu->clearRows();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/ZZI080.h"
+#include "framework/ZZI090.h"
 
 class MaskEdit;
 class ReportViewerWindow;
@@ -7,7 +7,7 @@ class ReportViewerWindow;
 // What the spa complex's outlet reports share: the outlets of the complex with what each sold
 // in the period (left), and the menus the selected outlet sold (right) split by member class,
 // quantity and amount, with adult or child. The grid-editing base is used read only.
-class SpaOutletSales : public TfrmZZI080 {
+class SpaOutletSales : public TfrmZZI090 {
     Q_OBJECT
 public:
     // byDay: the menu grid is split by sale day too.

@@ -1,15 +1,30 @@
 #include "framework/CardNumber.h"
 
-QString MaskCardNumber(const QString& cardNo) {
+namespace {
+
+int digitCount(const QString& number) {
     int digits = 0;
-    for (QChar c : cardNo)
+    for (QChar c : number)
         if (c.isDigit() || c == u'*') ++digits;
-    QString shown = cardNo;
+    return digits;
+}
+
+}  // namespace
+
+QString MaskDigits(const QString& number, int keepFirst, int keepLast) {
+    const int digits = digitCount(number);
+    QString shown = number;
     int place = 0;
     for (QChar& c : shown) {
         if (!c.isDigit() && c != u'*') continue;
-        if (place >= 6 && place < digits - 4) c = u'*';
+        if (place >= keepFirst && place < digits - keepLast) c = u'*';
         ++place;
     }
     return shown;
+}
+
+QString MaskCardNumber(const QString& cardNo) { return MaskDigits(cardNo, 6, 4); }
+
+QString MaskIdentityNumber(const QString& number) {
+    return digitCount(number) <= 8 ? MaskDigits(number, 0, 0) : MaskDigits(number, 4, 4);
 }

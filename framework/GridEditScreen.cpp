@@ -74,10 +74,11 @@ void setBackground(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
     w->setPalette(palette);
 }
 
-// Keys a masked edit takes besides digits: Backspace, Tab, Enter, Esc, "-" and ".".
+// Keys a masked edit takes besides digits: Backspace, Tab, Enter, Esc, "-" and "."; any other
+// character, a control character such as Ctrl+V too, is dropped.
 bool maskEditTakes(QChar key) {
     return key.isDigit() || key == u'\b' || key == u'\t' || key == u'\r' || key == QChar(0x1B) ||
-           key == u'-' || key == u'.' || key.unicode() < 0x20;
+           key == u'-' || key == u'.';
 }
 
 }  // namespace
@@ -534,7 +535,7 @@ void GridEditScreen::rgrGridAfterCalcFooters() {
     const int formatted = m_policy.footersOnEveryColumn ? columns : columns - 3;
     for (int f = 0; f < rgrGrid->footerRowCount(); ++f) {
         for (int c = 0; c < formatted; ++c) {
-            if (!isComputedFooter(rgrGrid->footerCell(f, c).kind)) continue;
+            if (!isComputedFooter(rgrGrid->footerCell(f, c).kind) || m_ownFooterFormats.contains(c)) continue;
             const QVariant value = rgrGrid->footerValue(f, c);
             rgrGrid->setFooterText(f, c, NumberFormat::format(value.isNull() ? 0.0 : value.toDouble(), kFooterFormat));
         }

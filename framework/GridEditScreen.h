@@ -2,6 +2,7 @@
 #include "framework/GridChangeLog.h"
 #include "framework/ZZI010.h"
 #include "framework/data/StoredProc.h"
+#include <QSet>
 
 class DataGrid;
 class QHBoxLayout;
@@ -125,6 +126,9 @@ protected:
     // counter, marked as loaded), without the search template: for a grid that follows the
     // current row of another list. The change log keeps what it holds.
     void reloadGrid();
+    // The footer of this column of rgrGrid keeps the format the screen gave it: the base does not
+    // write its value as "#,##0".
+    void keepFooterFormat(int column) { m_ownFooterFormats.insert(column); }
 
     bool editFieldKeyPress(QWidget* field, QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -146,6 +150,7 @@ private:
     void focusLoggedRow(DataGrid* grid, double rowId);
 
     GridEditPolicy m_policy;
+    QSet<int> m_ownFooterFormats;
     QStringList m_fieldNames;
     int m_rowCounter = 0;
     bool m_modified = false;

@@ -32,7 +32,7 @@ void InputSave::addCall(const QString& gubun, const NamedValues& values) {
 }
 
 bool InputSave::run() {
-    if (m_calls.isEmpty()) return false;
+    if (m_calls.isEmpty() && !m_reportsEmptyList) return false;
     if (!AskYesNo(question(m_action))) return false;
 
     // A list is saved whole or not at all; a single call is atomic by itself.

@@ -43,6 +43,9 @@ public:
     void setCallsStandAlone() { m_standAlone = true; }
     // The text shown after success when a screen has its own.
     void setSuccessMessage(const QString& text) { m_successMessage = text; }
+    // A save whose list has no call still asks and reports success (and, with a screen, cancels
+    // and searches again), having written nothing; without this it does nothing at all.
+    void setReportsEmptyList() { m_reportsEmptyList = true; }
     // For a list whose later calls take what earlier ones handed back (the code an "I" call
     // assigned, say): before runs once a call's values are set, just before it executes; after
     // runs once it has succeeded. index counts the calls from 0.
@@ -66,6 +69,7 @@ private:
     QList<NamedValues> m_calls;
     QString m_successMessage;
     bool m_standAlone = false;
+    bool m_reportsEmptyList = false;
     CallHook m_beforeCall;
     CallHook m_afterCall;
 };

@@ -105,9 +105,9 @@ void HelpTrigger(int key, QString& trigger) {
 
 // Every key pressed in a code edit goes through the look-up (F1 and Enter look up, any other key
 // clears the name); Tab moves the focus before the edit sees it.
-bool isHelpKeyPress(const QKeyEvent* event) {
-    return event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab;
-}
+bool isHelpKey(int key) { return key != Qt::Key_Tab && key != Qt::Key_Backtab; }
+
+bool isHelpKeyPress(const QKeyEvent* event) { return isHelpKey(event->key()); }
 
 void OpenOutletHelp(int& key, const QString& helpTypeText, const QString& variantText, QString& result,
                     const QString& code, const QString& codeField, const QString& table, const QString& nameField,

@@ -32,9 +32,10 @@ constexpr int kHelpKeyEnter = 13;
 // F1 gives "0" (open the window), Enter "1" (check the code); other keys leave trigger as it is.
 void HelpTrigger(int key, QString& trigger);
 
-// Whether a key pressed in a code edit goes to its opener: F1, Enter and the keys that change
-// the code (a character, Backspace, Delete, cut, paste). Moving on (Tab, arrows) and modifier keys
-// alone leave the name where it is.
+// Whether a key pressed in a code edit goes to its opener: every key but Tab (and Shift+Tab),
+// which moves on. F1 and Enter look the code up; any other key (a modifier or an arrow too)
+// clears the name label beside the edit.
+bool isHelpKey(int key);
 bool isHelpKeyPress(const QKeyEvent* event);
 
 // The outlet look-up: type "99", a variant of the outlet window, the code column, table and

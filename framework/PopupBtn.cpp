@@ -282,22 +282,20 @@ void TfrmPopupWnd::cdsPopupAfterOpen() {
     if (width() < wanted) resize(wanted, height());
 }
 
+// The values of the current row, a null one as " "; without a current row (an empty list) every
+// column's value is null.
 QStringList TfrmPopupWnd::currentValues() const {
     const int row = DBGrid->currentRow();
-    if (row < 0 || row >= cdsPopup.recordCount()) return {};
+    const bool hasRow = row >= 0 && row < cdsPopup.recordCount();
     QStringList values;
     for (int c = 0; c < cdsPopup.fieldCount(); ++c) {
-        const QString text = cdsPopup.cellText(row, c);
+        const QString text = hasRow ? cdsPopup.cellText(row, c) : QString();
         values.append(text.isEmpty() ? QStringLiteral(" ") : text);
     }
     return values;
 }
 
-// OK needs a row to hand back.
-void TfrmPopupWnd::SpeedButtonOkClick() {
-    if (DBGrid->currentRow() < 0) return;
-    done(mrOk);
-}
+void TfrmPopupWnd::SpeedButtonOkClick() { done(mrOk); }
 
 void TfrmPopupWnd::SpeedButtonCancelClick() { done(mrCancel); }
 

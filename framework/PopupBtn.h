@@ -96,7 +96,7 @@ public:
     void open(const NamedValues& params);
     // The statement's rows whose column chosen in ComboBox holds the text of Edit.
     void search();
-    // The current row's values by column, " " for NULL; empty without a row.
+    // The current row's values by column, " " for NULL; a " " for every column without a row.
     QStringList currentValues() const;
 
     virtual void FormShow();

@@ -39,7 +39,16 @@ ReportServerSettings reportServerSettings() {
     s.port = ini.readInteger(section, QStringLiteral("Port"), 8080);
     s.secondHost = ini.readString(section, QStringLiteral("SecondHost"), s.host);
     s.timeoutSeconds = qMax(1, ini.readInteger(section, QStringLiteral("Timeout"), 30));
+    s.token = ini.readString(section, QStringLiteral("Token")).trimmed();
     return s;
+}
+
+bool ReportServerSettings::isServer(const QUrl& url) const {
+    const QString host = url.host().toLower();
+    if (host.isEmpty()) return false;
+    if (host == this->host.trimmed().toLower() && url.port(80) == port) return true;
+    const QUrl second(QStringLiteral("http://") + secondHost.trimmed());
+    return host == second.host().toLower() && url.port(80) == second.port(80);
 }
 
 QString ReportServerUrl() {
@@ -324,6 +333,12 @@ bool ReportViewer::fetch(const QUrl& request, const QString& address) {
     QNetworkRequest get(request);
     get.setRawHeader("Accept", "text/html, application/pdf, image/*;q=0.9, text/plain;q=0.8, */*;q=0.5");
     get.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    const ReportServerSettings server = reportServerSettings();
+    if (!server.token.isEmpty() && server.isServer(request)) {
+        get.setRawHeader("Authorization", "Bearer " + server.token.toUtf8());
+        // The token goes to the report server only, never on to where it might redirect.
+        get.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    }
     QNetworkReply* reply = d->network->get(get);
 
     // Wait here until the answer is in, as the screens expect; what the user types meanwhile is
@@ -337,7 +352,7 @@ bool ReportViewer::fetch(const QUrl& request, const QString& address) {
         timedOut = true;
         reply->abort();
     });
-    timer.start(d->timeoutMs > 0 ? d->timeoutMs : reportServerSettings().timeoutSeconds * 1000);
+    timer.start(d->timeoutMs > 0 ? d->timeoutMs : server.timeoutSeconds * 1000);
     QPointer<ReportViewer> alive(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);

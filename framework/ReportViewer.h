@@ -11,11 +11,16 @@
 //     Port=8080             ; its port (default 8080)
 //     SecondHost=192.168.0.21  ; the second server, addressed without a port (default: Host)
 //     Timeout=30            ; seconds a report may take to arrive (default 30)
+//     Token=…               ; the report service's access token, when it asks for one
 struct ReportServerSettings {
     QString host;
     int port = 8080;
     QString secondHost;
     int timeoutSeconds = 30;
+    QString token;
+
+    // Whether an address is one of the two servers' (host and port); only they are sent the token.
+    bool isServer(const QUrl& url) const;
 };
 ReportServerSettings reportServerSettings();
 
@@ -32,6 +37,8 @@ QString SecondReportServerUrl();
 //   - The parameter string ("/rp [20240601] [20240630] [3001]") travels verbatim as the one query
 //     parameter rp, percent-encoded: GET /REPORT/…/name.mrd?rp=%2Frp%20%5B20240601%5D%20…
 //     Blanks, brackets and any text inside the values reach the server unchanged.
+//   - A request to one of the configured report servers carries the INI's Token, when there is
+//     one, as "Authorization: Bearer <token>"; other addresses never see it.
 //   - The server answers with HTML, plain text, a PDF document or a picture; the viewer shows it
 //     at ZoomRatio percent (AutoAdjust 0), fitted to the width (1) or to the whole page (2).
 //   - An unreachable server, an error answer, a time-out or a document that cannot be shown

@@ -2,20 +2,15 @@
 #include <QHash>
 
 namespace {
-struct Entry {
-    ScreenRegistry::Factory factory;
-    ScreenRegistry::InstanceSetter setInstance;
-};
-
 // Built on first use: registrations run during static initialisation of other files.
-QHash<QString, Entry>& entries() {
-    static QHash<QString, Entry> table;
+ScreenRegistry::Table& entries() {
+    static ScreenRegistry::Table table;
     return table;
 }
 }  // namespace
 
 bool ScreenRegistry::add(const QString& className, Factory factory, InstanceSetter setInstance) {
-    entries().insert(className, Entry{factory, setInstance});
+    entries().insert(className, Entry{std::move(factory), std::move(setInstance)});
     return true;
 }
 
@@ -33,3 +28,7 @@ void ScreenRegistry::setInstance(const QString& className, QWidget* instance) {
     const auto it = entries().constFind(className);
     if (it != entries().constEnd() && it->setInstance) it->setInstance(instance);
 }
+
+ScreenRegistry::Table ScreenRegistry::saved() { return entries(); }
+
+void ScreenRegistry::restore(const Table& table) { entries() = table; }

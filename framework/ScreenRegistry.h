@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -23,6 +24,16 @@ QWidget* create(const QString& className);
 
 // Sets the class's global instance variable; nothing when it has none.
 void setInstance(const QString& className, QWidget* instance);
+
+// Every registration as it stands, to be put back later in place of whatever was registered or
+// removed meanwhile (a test that stands in for screens leaves the table as it found it).
+struct Entry {
+    Factory factory;
+    InstanceSetter setInstance;
+};
+using Table = QHash<QString, Entry>;
+Table saved();
+void restore(const Table& table);
 }  // namespace ScreenRegistry
 
 // In a screen's .cpp, at namespace scope: KAVO_REGISTER_SCREEN(TfrmJAI030)

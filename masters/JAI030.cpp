@@ -321,9 +321,7 @@ PosTemplate TfrmJAI030::panelTemplate() const { return {EntryValues(), lbl_upjan
 
 void TfrmJAI030::EntryKeyDown(QWidget* field, int& key) {
     if (field == edt_search_upjang_code) {
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift || key == Qt::Key_Control ||
-            key == Qt::Key_Alt || key == Qt::Key_Meta)
-            return;
+        if (!isHelpKey(key)) return;
         const bool lookUp = key == Qt::Key_F1 || isEnter(key);
         edt_search_upjang_codeKeyDown(key);
         if (lookUp) key = 0;

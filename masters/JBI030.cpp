@@ -310,7 +310,6 @@ void TfrmJBI030::setKeyFieldsEnabled(bool on) {
 // error the levels saved before it stay saved.
 void TfrmJBI030::bbtSaveClick(QObject* sender) {
     TfrmZZI020::bbtSaveClick(sender);
-    requireEntry(edt_upjang_code->text(), fieldLabel(QStringLiteral("영업장 코드")), edt_upjang_code);
     ValidateTypeCodes();
     if (!AskYesNo(QStringLiteral("자료를 저장 하시겠습니까?"))) return;
     for (const Level& level : levels()) {
@@ -381,12 +380,6 @@ void TfrmJBI030::checkLevel(const Level& level, const Level* parent) {
 // procedure, so a tree is taken down from its leaves.
 void TfrmJBI030::bbtDeleteClick(QObject* sender) {
     TfrmZZI020::bbtDeleteClick(sender);
-    bool anyCode = false;
-    for (const Level& level : levels()) anyCode = anyCode || !level.code->text().trimmed().isEmpty();
-    if (edt_upjang_code->text().trimmed().isEmpty() || !anyCode) {
-        ShowInfo(QStringLiteral("삭제할 자료를 선택하십시오."));
-        return;
-    }
     // One call per level, large first, each on its own; an empty level passes an empty code.
     // The procedure keeps a type that still has lower types, so only the lowest type shown goes.
     InputSave remove(dbxstdProc, InputSave::Delete, this);

@@ -270,7 +270,7 @@ void TfrmJBI095::showRowInEntry() {
 
 // A change in the entry box goes at once into the current component row, which is then logged
 // for the save. The names come with the codes: the outlet's from the outlet master, the menu's
-// from that outlet's menus (from any outlet's while no outlet is given).
+// as the greatest name of that code in any outlet.
 void TfrmJBI095::writeEntryToRow(QWidget* field) {
     const int row = rgrGrid->currentRow();
     if (m_filling || row < 0) return;
@@ -296,9 +296,8 @@ void TfrmJBI095::writeEntryToRow(QWidget* field) {
         const QString menu = edt_menu_code->text().trimmed();
         const QString name =
             menu.isEmpty() ? QString()
-                           : read(QStringLiteral("SELECT MAX(MENU_NAME) AS MENU_NAME FROM JB010MS WHERE MENU_CODE = :MENU_CODE "
-                                                 "AND (:UPJANG_CODE IS NULL OR UPJANG_CODE = :UPJANG_CODE)"),
-                                  {{QStringLiteral("MENU_CODE"), menu}, {QStringLiteral("UPJANG_CODE"), outlet}});
+                           : read(QStringLiteral("SELECT MAX(MENU_NAME) AS MENU_NAME FROM JB010MS WHERE MENU_CODE = :MENU_CODE"),
+                                  {{QStringLiteral("MENU_CODE"), menu}});
         lbl_menu_name->setText(name);
         rgrGrid->setCell(row, QStringLiteral("MENU_CODE"), menu);
         rgrGrid->setCell(row, QStringLiteral("MENU_NAME"), name);

@@ -219,7 +219,6 @@ void TfrmJBI096::FormShow() {
 void TfrmJBI096::bbtSearchClick(QObject* sender) {
     ShowMessageText({});
     requireUsable(bbtSearch);
-    requireEntry(edt_SeasonYear->text(), fieldLabel(QStringLiteral("시즌년도")), edt_SeasonYear);
     m_seasonYear = edt_SeasonYear->text().trimmed();
     qryQuery.setParam(QStringLiteral("SEASON"), m_seasonYear);
     qryQuery.setParam(QStringLiteral("CHASU"), cmb_Chasu->currentData().toString());
@@ -293,15 +292,9 @@ void TfrmJBI096::bbt_DongHoUpdateClick(QObject*) {
     applyBatch(QStringLiteral("D"), {}, {edt_net_donghoamt1, edt_net_donghoamt2, edt_net_donghoamt3});
 }
 
-// One call of the batch mode for the season year shown, every parameter set afresh; the grid
-// then shows the prices as they now stand. Grid changes not saved yet would be saved over the
-// batch's prices afterwards, so they are saved or cancelled first.
+// One call of the batch mode for the season year searched, every parameter set afresh, without
+// a question; the grid is not read again.
 void TfrmJBI096::applyBatch(const QString& gubun, const QString& yearNum, const QList<NumberEdit*>& amounts) {
-    rgrGrid->post();
-    if (!changeLog.isEmpty()) {
-        ShowInfo(QStringLiteral("저장하지 않은 변경 내용이 있습니다.\r먼저 저장(F2)하거나 취소(F8)하십시오."));
-        silentAbort();
-    }
     runSave(true, [&] {
         WaitCursor hourglass;
         prcProc.clearValues();

@@ -481,6 +481,13 @@ void TfrmJBI110::FillGolfMenuCodes() {
     m_menuField = MenuField::NewCode;
 }
 
+// Whether the menu field's list holds a menu of this code.
+bool TfrmJBI110::listsMenuCode(const QString& code) const {
+    for (int i = 0; i < cmb_menuinfo->count(); ++i)
+        if (GolfRules::itemCode(cmb_menuinfo->itemText(i), 10) == code) return true;
+    return false;
+}
+
 void TfrmJBI110::edt_tax_calcu_codeKeyDown(int& key) {
     LookUpCode(key, u"4"_s, u"Z0020"_s, u"ZX010MS"_s, u"DETAIL_NAME"_s, edt_tax_calcu_code, lbl_tax_calcu_name);
     FocusComboIfFound(cmb_use_yn);
@@ -615,22 +622,22 @@ void TfrmJBI110::GenerateGolfRows(const QString& pattern) {
     const QString menuText = cmb_menuinfo->currentText();
     const QString outlet = GolfRules::itemCode(outletItem, 4);
     const QString gubun = GolfRules::itemCode(classItem, 2);
-    // The code of the rows: an existing menu's; for a new one, serial 0001 of patterns "1" and
-    // "2", or a code of its own that the save asks for (pattern "3"); the field shows the one
-    // expected.
+    // The code of the rows: an existing menu's (one chosen from the list of pattern "3" too); for
+    // a new one, serial 0001 of patterns "1" and "2", or a code of its own that the save asks for
+    // (pattern "3"); the field shows the one expected.
     QString menuCode = GolfRules::itemCode(menuText, 10);
     QString request;
     if (m_menuField == MenuField::NewCode) {
-        if (pattern == u"3")
-            request = MenuCode::request(MenuCode::golf(outlet, gubun));
-        else
+        if (pattern != u"3")
             menuCode = outlet + gubun + u"0001"_s;
+        else if (!listsMenuCode(menuCode))
+            request = MenuCode::request(MenuCode::golf(outlet, gubun));
     }
     QHash<QString, QVariant> values{
         {u"UPJANG_CODE"_s, outlet},
         {u"UPJANG_NAME"_s, GolfRules::midBytes(outletItem, 8, 20)},
         {u"MENU_CODE"_s, menuCode},
-        {u"MENU_NAME"_s, GolfRules::midBytes(menuText, 14, 30).trimmed()},
+        {u"MENU_NAME"_s, GolfRules::midBytes(menuText, 14, 20).trimmed()},
         {u"MENU_GUBUN_CODE"_s, gubun},
         {u"MENU_GUBUN_NAME"_s, GolfRules::midBytes(classItem, 6, 10)},
         {u"MENU_SHORT_NAME"_s, edt_menu_short_name->text().trimmed()},
@@ -774,13 +781,6 @@ QList<int> TfrmJBI110::flaggedRows() const {
 void TfrmJBI110::saveFlaggedRows() {
     rgr_Grid_Main->post();
     const QList<int> flagged = flaggedRows();
-    if (flagged.isEmpty()) {
-        if (!AskYesNo(u"자료를 저장 하시겠습니까?"_s)) return;
-        ShowInfo(u"자료를 정상적으로 저장했습니다."_s);
-        bbtCancelClick(bbtCancel);
-        bbtSearchClick(bbtSearch);
-        return;
-    }
     QList<int> stale;
     for (int row : flagged) {
         const QVariant computedFor = rgr_Grid_Main->cellValue(row, u"TAX_PRICE"_s);
@@ -828,6 +828,7 @@ MenuEntry TfrmJBI110::entryOfRow(int row) const {
 // next free code of its outlet and class.
 void TfrmJBI110::SaveGolfMenus() {
     InputSave save(dbxstdProc, InputSave::Save, this);
+    save.setReportsEmptyList();
     for (int row : flaggedRows())
         save.addCall(rgr_Grid_Main->cellText(row, u"MENU_REQUEST"_s).isEmpty() ? u"U"_s : u"I"_s,
                      entryOfRow(row).callValues());

@@ -147,6 +147,7 @@ private:
     QList<int> tickedRows(int d) const;
     void toggleDimensionRow(int d);
     void setMenuFieldEditable(bool editable);
+    bool listsMenuCode(const QString& code) const;
     void setEntryKeysEnabled(bool on);
     void saveFlaggedRows();
 

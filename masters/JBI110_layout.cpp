@@ -47,6 +47,21 @@ void TfrmJBI110::buildLayout() {
     auto* dimensions = new QHBoxLayout;
     dimensions->setSpacing(4);
     for (int d = 0; d < 5; ++d) dimensions->addWidget(buildDimensionColumn(d), 1);
+    rgr_Grid_I1 = m_dims[0].grid;
+    rgr_Grid_I2 = m_dims[1].grid;
+    rgr_Grid_I3 = m_dims[2].grid;
+    rgr_Grid_I4 = m_dims[3].grid;
+    rgr_Grid_I5 = m_dims[4].grid;
+    chk_I1 = m_dims[0].all;
+    chk_I2 = m_dims[1].all;
+    chk_I3 = m_dims[2].all;
+    chk_I4 = m_dims[3].all;
+    chk_I5 = m_dims[4].all;
+    panitem1 = m_dims[0].note;
+    panitem2 = m_dims[1].note;
+    panitem3 = m_dims[2].note;
+    panitem4 = m_dims[3].note;
+    panitem5 = m_dims[4].note;
     column->addLayout(dimensions, 2);
 
     auto* heading = new QHBoxLayout;

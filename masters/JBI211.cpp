@@ -1,6 +1,6 @@
 #include "masters/JBI211.h"
-#include "framework/session/Session.h"
 #include "framework/Cp949.h"
+#include "framework/session/Session.h"
 #include "framework/Guard.h"
 #include "framework/InputSave.h"
 #include "framework/Lookup.h"
@@ -24,8 +24,6 @@ namespace {
 
 const QString kRoomCharge = QStringLiteral("D1");
 const QString kChecked = QStringLiteral("1");
-constexpr int kMenuNameRole = Qt::UserRole + 1;
-
 const QString kSeasons = QStringLiteral(
     "SELECT DETAIL, DETAIL_NAME, '0' AS CHK FROM ZX010MS WHERE HEAD = 'C0012' AND DETAIL <> ' ' ORDER BY DETAIL");
 // The guest types the outlet sells.
@@ -234,7 +232,7 @@ void TfrmJBI211::FormCreate() {
     fillOutlets();
     cmb_typeinfo->setCurrentIndex(0);
     fillMenus();
-    setMenuShortName();
+    setShortName(10);
     edt_menu_eng_name->setText(QStringLiteral("Room Charge"));
     cmb_tax_yn->setCurrentIndex(0);
     edt_tax_calcu_code->setText(QStringLiteral("1"));
@@ -266,7 +264,6 @@ void TfrmJBI211::fillMenus() {
     cmb_menuinfo->clear();
     for (qryQuery.first(); !qryQuery.eof(); qryQuery.next()) {
         addCodeItem(cmb_menuinfo, qryQuery.field(0).asString(), qryQuery.field(1).asString());
-        cmb_menuinfo->setItemData(cmb_menuinfo->count() - 1, qryQuery.field(1).asString(), kMenuNameRole);
     }
     qryQuery.close();
     cmb_menuinfo->setCurrentIndex(cmb_menuinfo->count() > 0 ? 0 : -1);
@@ -317,10 +314,14 @@ void TfrmJBI211::cmb_typeinfoChange() {
         edt_menu_eng_name->setText(type == QLatin1String("D2") ? QStringLiteral("Tel Charge") : QStringLiteral("[입력] Charge"));
 }
 
-void TfrmJBI211::cmb_menuinfoChange() { setMenuShortName(); }
+void TfrmJBI211::cmb_menuinfoChange() { setShortName(20); }
 
-// The short name holds at most 14 bytes.
-void TfrmJBI211::setMenuShortName() { edt_menu_short_name->setText(Cp949::leftBytes(menuName(), 14)); }
+// The short name from the first characters of the chosen menu's name: 10 when the dialog opens,
+// 20 when a menu is chosen, held to the 14 bytes a short name has (a longer one could not be
+// saved, nor shortened in the field by deleting).
+void TfrmJBI211::setShortName(int characters) {
+    edt_menu_short_name->setText(Cp949::leftBytes(menuItemName(characters), 14));
+}
 
 void TfrmJBI211::tickAll(DataGrid* grid, bool on) {
     grid->post();
@@ -337,7 +338,8 @@ QList<int> TfrmJBI211::tickedRows(const DataGrid* grid) const {
 QString TfrmJBI211::typeCode() const { return cmb_typeinfo->currentText().left(2); }
 QString TfrmJBI211::outletCode() const { return cmb_upjanginfo->currentData().toString(); }
 QString TfrmJBI211::menuCode() const { return cmb_menuinfo->currentData().toString(); }
-QString TfrmJBI211::menuName() const { return cmb_menuinfo->currentData(kMenuNameRole).toString(); }
+// The name part of the menu item ("D1001 - 객실료"): at most `characters` from its 9th character.
+QString TfrmJBI211::menuItemName(int characters) const { return cmb_menuinfo->currentText().mid(8, characters); }
 
 // ------------------------------------------------------------------ 생성
 
@@ -398,7 +400,7 @@ void TfrmJBI211::appendRow(const QStringList& season, const QStringList& guest, 
     set("UPJANG_CODE", outletCode());
     set("UPJANG_NAME", outlet.mid(outlet.indexOf(QStringLiteral(" - ")) + 3));
     set("MENU_CODE", menuCode());
-    set("MENU_NAME", menuName());
+    set("MENU_NAME", menuItemName(20));
     set("MENU_SHORT_NAME", edt_menu_short_name->text());
     set("MENU_ENG_NAME", edt_menu_eng_name->text());
     set("TYPE_CODE", typeCode());
@@ -446,14 +448,11 @@ void TfrmJBI211::ComputeRoomAmounts() {
 
 // ------------------------------------------------------------------ 적용 and 취소
 
-// Nothing generated, or a row still without its price split, is told before anything is saved:
-// the rows would be stored without their parts, or nothing at all while success is reported.
+// A row still without its price split is told before anything is saved: it would be stored with
+// net amount, VAT and service charge 0 beside its price. Nothing generated saves nothing and is
+// reported as saved.
 void TfrmJBI211::bbtSaveClick(QObject*) {
     requireUsable(bbtSave);
-    if (rgrGrid->isEmpty()) {
-        ShowInfo(QStringLiteral("저장할 자료가 없습니다. 메뉴를 먼저 생성하십시오."));
-        return;
-    }
     for (int row = 0; row < rgrGrid->rowCount(); ++row) {
         if (!rgrGrid->cellText(row, QStringLiteral("NET_AMT")).isEmpty()) continue;
         rgrGrid->setCurrentRow(row);
@@ -499,6 +498,7 @@ MenuEntry TfrmJBI211::entryOfRow(int row) const {
 
 void TfrmJBI211::SaveRoomBatch() {
     InputSave save(m_save, InputSave::Save);
+    save.setReportsEmptyList();
     for (int row = 0; row < rgrGrid->rowCount(); ++row) save.addCall(QStringLiteral("U"), entryOfRow(row).callValues());
     save.run();
 }

@@ -91,14 +91,14 @@ private:
     void fillMenus();
     void fillItems(DataGrid* grid, const QString& sql, const QString& outlet = {});
     void fillGuestAndRoomTypes();
-    void setMenuShortName();
     void codeKeyDown(QLineEdit* edit, int& key);
     void tickAll(DataGrid* grid, bool on);
     QList<int> tickedRows(const DataGrid* grid) const;
     QString typeCode() const;
     QString outletCode() const;
     QString menuCode() const;
-    QString menuName() const;
+    QString menuItemName(int characters) const;
+    void setShortName(int characters);
     void appendRow(const QStringList& season, const QStringList& guest, const QStringList& room,
                    const QStringList& self);
     MenuEntry entryOfRow(int row) const;

@@ -748,35 +748,28 @@ void TfrmJBI410::bbtSaveClick(QObject* sender) {
 }
 
 // The menu shown, under its code, to every ticked outlet: changed where the outlet has it, added
-// where it has not.
+// where it has not. With no outlet ticked nothing is written and the save still reports success.
 void TfrmJBI410::UpdateFnbMenus() {
     rgr_AGrid->post();
     rgr_RGrid->post();
     const QStringList outlets = tickedOutlets();
-    if (outlets.isEmpty()) {
-        ShowInfo(u"영업장을 선택하십시오!"_s);
-        rgr_AGrid->setFocus(Qt::OtherFocusReason);
-        return;
-    }
     const QHash<QString, QVariant> values = panelValues();
     InputSave save(dbxstdProc, InputSave::Modify);
+    save.setReportsEmptyList();
     for (const QString& outlet : outlets) {
         MenuEntry entry = menuEntryOf(values);
         entry.key.outletCode = outlet;
         save.addCall(u"U"_s, entry.callValues());
     }
-    if (save.run()) writeToRow(rgr_RGrid->currentRow(), values);
+    if (save.run() && !outlets.isEmpty()) writeToRow(rgr_RGrid->currentRow(), values);
 }
 
 // Every row a new menu of its own: the procedure gives each the next free "30" code, inside the
-// one transaction of the save.
+// one transaction of the save. No row writes nothing and still reports success.
 void TfrmJBI410::InsertFnbMenus() {
     rgr_RGrid->post();
-    if (rgr_RGrid->isEmpty()) {
-        ShowInfo(u"저장할 자료가 없습니다."_s);
-        return;
-    }
     InputSave save(dbxstdProc, InputSave::Save, this);
+    save.setReportsEmptyList();
     for (int r = 0; r < rgr_RGrid->rowCount(); ++r) {
         MenuEntry entry = menuEntryOf(rowOf(rgr_RGrid, r));
         entry.key.menuCode = MenuCode::request(MenuCode::hotelFnb());

@@ -192,7 +192,8 @@ void TfrmJBS020::setParams(SqlQuery& query, const QString& from, const QString& 
     query.setParam(QStringLiteral("EMP_NO"), userId);
 }
 
-// A search that finds nothing leaves nothing to export, print or step through.
+// The result buttons are enabled by a search that finds rows; a later search that finds none
+// closes the list and leaves them as they are (export and the record buttons then find no list).
 void TfrmJBS020::bbtSearchClick(QObject* sender) {
     TfrmZZS010::bbtSearchClick(sender);
     setParams(qryGrid, maskDate(med_from_sale_date), maskDate(med_to_sale_date));
@@ -202,14 +203,12 @@ void TfrmJBS020::bbtSearchClick(QObject* sender) {
             cdsGrid.close();
             cdsGrid.open();
         } catch (const DbError& e) {
-            setResultButtons(false);
             ShowError(QStringLiteral("조회하지 못했습니다.") + e.message());
             throw;
         }
     }
     if (cdsGrid.isEmpty()) {
         cdsGrid.close();
-        setResultButtons(false);
         ShowInfo(kNothingFound);
         return;
     }
@@ -267,10 +266,11 @@ void TfrmJBS020::bbtPreviewClick(QObject* sender) {
     printLayout(false);
 }
 
-// The layout reads the history afresh with the screen's conditions. With no condition at all it
-// prints today's copies (the masks then show today), and its period line shows the dates it ran
-// for.
+// The layout reads the history afresh with the screen's conditions. Its period line shows the
+// masks as typed; with no condition at all it then prints today's copies (the masks show today).
 void TfrmJBS020::printLayout(bool toPrinter) {
+    TfrmJBP020 layout;
+    layout.setSearchDuration(maskDate(med_from_sale_date), maskDate(med_to_sale_date));
     if (med_from_sale_date->isBlank() && med_to_sale_date->isBlank() && edt_search_upjang_code->text().trimmed().isEmpty()) {
         const QString today = DashDate(TodayYmd());
         med_from_sale_date->setText(today);
@@ -278,8 +278,6 @@ void TfrmJBS020::printLayout(bool toPrinter) {
     }
     const QString from = maskDate(med_from_sale_date);
     const QString to = maskDate(med_to_sale_date);
-    TfrmJBP020 layout;
-    layout.setSearchDuration(from, to);
     layout.qryQuery.setSql(kHistorySql);
     setParams(layout.qryQuery, from, to);
     {

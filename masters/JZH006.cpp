@@ -125,7 +125,8 @@ void TfrmJZH006::FormCreate() {
     ShowDaySeason();
 }
 
-// The day's season from the calendar; a day without a calendar row shows none.
+// The day's season from the calendar; a day without a calendar row leaves the date, the season
+// code and its name empty.
 void TfrmJZH006::ShowDaySeason() {
     qryQuery.setSql(QStringLiteral(
         "SELECT CALN_DATE, SKI_MENU_ITEM1, (SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z0014' AND DETAIL = SKI_MENU_ITEM1) "
@@ -133,7 +134,7 @@ void TfrmJZH006::ShowDaySeason() {
     qryQuery.setParam(QStringLiteral("CALN_DATE"), m_day);
     qryQuery.open();
     const bool found = !qryQuery.isEmpty();
-    med_sale_date->setText(found ? DashDate(qryQuery.field(0).asString()) : DashDate(m_day));
+    med_sale_date->setText(found ? DashDate(qryQuery.field(0).asString()) : QString());
     edt_season_code->setText(found ? qryQuery.field(1).asString() : QString());
     edt_season_gubun->setText(found ? qryQuery.field(2).asString() : QString());
     qryQuery.close();
@@ -154,10 +155,12 @@ void TfrmJZH006::med_sale_dateKeyDown(int& key) {
 }
 
 // The search takes the date as the field shows it, so that the season and the holiday class
-// always belong to one day.
+// always belong to one day. An empty date field (a day without a calendar row) has no holiday
+// class: every class is listed.
 void TfrmJZH006::bbtSearchClick(QObject* sender) {
     TfrmZZH010::bbtSearchClick(sender);
-    if (UnmaskDate(med_sale_date->maskedText()) != m_day && !takeDate()) return;
+    const bool noDate = med_sale_date->isBlank();
+    if (!noDate && UnmaskDate(med_sale_date->maskedText()) != m_day && !takeDate()) return;
     if (edt_search_upjang_code->text().trimmed().isEmpty() && edt_search_menu_code->text().trimmed().isEmpty() &&
         edt_season_code->text().trimmed().isEmpty()) {
         ShowInfo(QStringLiteral("검색 조건을 입력하십시오."));
@@ -169,7 +172,7 @@ void TfrmJZH006::bbtSearchClick(QObject* sender) {
     qryGrid.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text().trimmed());
     qryGrid.setParam(QStringLiteral("MENU_CODE"), edt_search_menu_code->text().trimmed());
     qryGrid.setParam(QStringLiteral("MENU_ITEM1"), edt_season_code->text().trimmed());
-    qryGrid.setParam(QStringLiteral("MENU_ITEM2"), SkiDayItem(m_day));
+    qryGrid.setParam(QStringLiteral("MENU_ITEM2"), noDate ? QString() : SkiDayItem(m_day));
     qryGrid.setParam(QStringLiteral("TICKET_KIND"), edt_ticket_kind_code->text().trimmed());
     try {
         WaitCursor wait;

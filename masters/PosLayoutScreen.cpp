@@ -483,8 +483,9 @@ void PosLayoutScreen::showMenuInEditor(int menuRow) {
     qryEachMenu.close();
 }
 
-// The menu read when the editor opened, with what the editor shows as it stands now. The
-// levies, cooking method, set menus and material code it does not show stay as read.
+// The menu read when the editor opened, with what the editor shows as it stands now. The price
+// and its parts are shown but never edited here, so they stay as read, decimals and all; so do
+// the levies, cooking method, set menus and material code the editor does not show.
 MenuEntry PosLayoutScreen::menuFromEditor() const {
     MenuEntry menu = m_menu;
     const MenuValidity validity = validityOf(MenuKind::PosLayout);
@@ -501,10 +502,6 @@ MenuEntry PosLayoutScreen::menuFromEditor() const {
     menu.gubunCode = edt_menu_gubun_code->text();
     menu.taxYn = comboCode(cmb_tax_yn->currentText());
     menu.taxCalcuCode = edt_tax_calcu_code->text();
-    menu.unitAmt = edt_unit_amt->wholeValue();
-    menu.tax.net = edt_net_amt->wholeValue();
-    menu.tax.vat = edt_vat_amt->wholeValue();
-    menu.tax.tip = edt_tip_amt->wholeValue();
     menu.typeCode1 = edt_type_code_1->text();
     menu.typeCode2 = edt_type_code_2->text();
     menu.typeCode3 = edt_type_code_3->text();

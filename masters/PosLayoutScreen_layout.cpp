@@ -42,7 +42,8 @@ QLineEdit* makeTimeEdit(QWidget* parent, const QString& name) {
 NumberEdit* makeAmountEdit(QWidget* parent, const QString& name) {
     auto* edit = new NumberEdit(parent);
     edit->setObjectName(name);
-    edit->setDisplayFormat(QStringLiteral("#,##0"));
+    edit->setDecimals(3);  // a ski season price is kept in 1/500 won
+    edit->setDisplayFormat(QStringLiteral("#,##0.###"));
     edit->setAlignment(Qt::AlignRight);
     edit->setFixedWidth(kAmountWidth);
     return edit;

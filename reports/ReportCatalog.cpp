@@ -16,31 +16,35 @@ using CK = ColumnKind;
 
 const QString kPeriod = QStringLiteral("A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE");
 const QString kOutletOpt = QStringLiteral("(:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)");
-// The menu of a sale line (alias A): the highest name and adult/child code over the outlet's
-// rows of the menu code.
-const QString kMenuName = QStringLiteral(
+// The menu of a sale line (A): the highest name over the outlet's rows of the menu code.
+const QString kLineMenuName = QStringLiteral(
     "COALESCE((SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE), "
     "A.MENU_CODE)");
-const QString kDaeso = QStringLiteral(
-    "COALESCE((SELECT MAX(M.DAESO_CODE) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE), "
-    "'')");
-// The menu class of a sale line's own menu row (outlet, code and the five price dimensions).
-const QString kMenuClass = QStringLiteral(
-    "COALESCE((SELECT MAX(M.MENU_GUBUN_CODE) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE "
-    "AND M.MENU_CODE = A.MENU_CODE AND M.MENU_ITEM1 = A.MENU_ITEM1 AND M.MENU_ITEM2 = A.MENU_ITEM2 "
-    "AND M.MENU_ITEM3 = A.MENU_ITEM3 AND M.MENU_ITEM4 = A.MENU_ITEM4 AND M.MENU_ITEM5 = A.MENU_ITEM5), '')");
+// The menu of a group of lines (G, see menuGroups): the highest name and adult/child code over
+// the outlet's rows of the menu code (M), and the class of the group's own menu row (C).
+const QString kGroupMenuName = QStringLiteral("COALESCE(M.MENU_NAME, G.MENU_CODE)");
+const QString kGroupDaeso = QStringLiteral("COALESCE(M.DAESO_CODE, '')");
+const QString kGroupMenuClass = QStringLiteral("COALESCE(C.MENU_GUBUN_CODE, '')");
+// What a line would have fetched at its unit price; a line without a unit price counts at what it
+// fetched, so that it stays in every sum it belongs to and shows no discount.
+const QString kGross = QStringLiteral("COALESCE(A.UNIT_AMT * A.SALE_QTY, A.SALE_AMT)");
 // Customer class by the accepted number: "00" member, "41" group or banquet, the rest general.
 QString customerClass(const QString& groupName) {
     return QStringLiteral("CASE SUBSTR(COALESCE(A.ACCEPT_MEMBER_NO, ' '), 1, 2) WHEN '00' THEN '회원' WHEN '41' THEN '%1' "
                           "ELSE '일반' END")
         .arg(groupName);
 }
-const QString kHour = QStringLiteral("SUBSTR(CAST(A.U_DATE AS VARCHAR(30)), 12, 2)");
-// The spa complex: outlet 5073 and the outlets its multi-outlet POS 11 books for.
-const QString kComplex = QStringLiteral(
-    "(A.UPJANG_CODE = '5073' OR A.UPJANG_CODE IN (SELECT P.MULTI_UPJANG_CODE FROM JA020MS P "
-    "WHERE P.UPJANG_CODE = '5073' AND P.POS_NO = '11'))");
-const QString kSauna = QStringLiteral("(A.UPJANG_CODE = '4053' OR %1)").arg(kComplex);
+// The spa complex: outlet 5073 and the outlets its multi-outlet POS 11 books for; a list of
+// outlets, so that only their lines are read.
+const QString kComplexOutlets =
+    QStringLiteral("SELECT '5073' UNION SELECT P.MULTI_UPJANG_CODE FROM JA020MS P WHERE P.UPJANG_CODE = '5073' AND P.POS_NO = '11'");
+const QString kComplex = QStringLiteral("A.UPJANG_CODE IN (%1)").arg(kComplexOutlets);
+// The complex's lines read outlet by outlet (CROSS JOIN keeps that order on SQLite), the ledger
+// then joined on "A.UPJANG_CODE = O.UPJANG_CODE".
+const QString kComplexLedger = QStringLiteral("(SELECT '5073' AS UPJANG_CODE UNION SELECT P.MULTI_UPJANG_CODE FROM JA020MS P "
+                                              "WHERE P.UPJANG_CODE = '5073' AND P.POS_NO = '11') O CROSS JOIN IA010MS A");
+// The sauna (4053) and the complex.
+const QString kSauna = QStringLiteral("A.UPJANG_CODE IN (SELECT '4053' UNION %1)").arg(kComplexOutlets);
 // The given outlet, or the whole complex when none is given.
 const QString kOutletOrComplex =
     QStringLiteral("(:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE) AND (:UPJANG_CODE IS NOT NULL OR %1)").arg(kComplex);
@@ -64,6 +68,47 @@ QString sumIf(const QString& condition, const QString& name) {
         .arg(condition, name);
 }
 
+// A column of the ledger groups: an expression over the lines (A) and its name.
+struct Key {
+    QString expression;
+    QString name;
+};
+QList<Key> summed(const QStringList& columns) {
+    QList<Key> out;
+    for (const QString& c : columns) out.append({QStringLiteral("A.") + c, c});
+    return out;
+}
+const QList<Key> kQtyAmt = summed({QStringLiteral("SALE_QTY"), QStringLiteral("SALE_AMT")});
+
+// The lines of `from` that meet `where`, summed per outlet and menu code (and the five price
+// dimensions when the menu class is wanted) and per the further keys: a derived table G, joined
+// with the menus (M, one row per outlet and menu code) and, with the dimensions, the menu rows (C).
+// The menu table is read once for the groups, not once per line.
+QString menuGroups(const QString& where, const QList<Key>& keys, const QList<Key>& sums, bool withItems = false,
+                   const QString& from = QStringLiteral("IA010MS A")) {
+    QStringList columns{QStringLiteral("A.UPJANG_CODE"), QStringLiteral("A.MENU_CODE")};
+    if (withItems)
+        for (int i = 1; i <= 5; ++i) columns << QStringLiteral("A.MENU_ITEM%1").arg(i);
+    QStringList groupBy = columns;
+    for (const Key& k : keys) {
+        columns << k.expression + QStringLiteral(" AS ") + k.name;
+        groupBy << k.expression;
+    }
+    for (const Key& k : sums) columns << QStringLiteral("SUM(%1) AS %2").arg(k.expression, k.name);
+    QString joined = QStringLiteral(
+                         "(SELECT %1 FROM %2 WHERE %3 GROUP BY %4) G LEFT JOIN (SELECT UPJANG_CODE, MENU_CODE, MAX(MENU_NAME) AS "
+                         "MENU_NAME, MAX(DAESO_CODE) AS DAESO_CODE FROM JB010MS GROUP BY UPJANG_CODE, MENU_CODE) M "
+                         "ON M.UPJANG_CODE = G.UPJANG_CODE AND M.MENU_CODE = G.MENU_CODE")
+                         .arg(columns.join(QStringLiteral(", ")), from, where, groupBy.join(QStringLiteral(", ")));
+    if (withItems)
+        joined += QStringLiteral(" LEFT JOIN JB010MS C ON C.UPJANG_CODE = G.UPJANG_CODE AND C.MENU_CODE = G.MENU_CODE "
+                                 "AND C.MENU_ITEM1 = G.MENU_ITEM1 AND C.MENU_ITEM2 = G.MENU_ITEM2 AND C.MENU_ITEM3 = G.MENU_ITEM3 "
+                                 "AND C.MENU_ITEM4 = G.MENU_ITEM4 AND C.MENU_ITEM5 = G.MENU_ITEM5");
+    return joined;
+}
+const Key kSaleDate{QStringLiteral("A.SALE_DATE"), QStringLiteral("SALE_DATE")};
+const Key kSaleHour{QStringLiteral("SUBSTR(CAST(A.U_DATE AS VARCHAR(30)), 12, 2)"), QStringLiteral("SALE_HOUR")};
+
 // ---- parameters and columns
 
 Param from() { return {QStringLiteral("FROM_DATE"), QStringLiteral("시작일자"), PK::Date, {}}; }
@@ -73,8 +118,8 @@ Param outlet() { return {QStringLiteral("UPJANG_CODE"), QStringLiteral("영업�
 Param text(const char* bind, const char* label) {
     return {QString::fromLatin1(bind), QString::fromUtf8(label), PK::Text, {}};
 }
-Param choice(const char* bind, const char* label, QStringList choices) {
-    return {QString::fromLatin1(bind), QString::fromUtf8(label), PK::Choice, std::move(choices)};
+Param choice(const char* bind, const char* label, QStringList choices, QStringList captions = {}) {
+    return {QString::fromLatin1(bind), QString::fromUtf8(label), PK::Choice, std::move(choices), std::move(captions)};
 }
 
 Column txt(const char* field, const char* title, double width = 20) {
@@ -89,6 +134,9 @@ Column amt(const char* field, const char* title, double width = 20) {
 Column cnt(const char* field, const char* title, double width = 16) {
     return {QString::fromLatin1(field), QString::fromUtf8(title), width, CK::Count};
 }
+Column masked(const char* field, const char* title, double width = 30) {
+    return {QString::fromLatin1(field), QString::fromUtf8(title), width, CK::Masked};
+}
 
 QList<Column> outletCols() { return {txt("UPJANG_CODE", "영업장", 12), txt("UPJANG_NAME", "영업장명", 28)}; }
 
@@ -98,10 +146,14 @@ QString salesByMenuClass(const QString& lineFilter) {
     return QStringLiteral(
                "SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, L.GUBUN_CODE, %2 AS GUBUN_NAME, SUM(L.SALE_QTY) AS SALE_QTY, "
                "SUM(L.SALE_AMT) AS SALE_AMT, SUM(L.NET_AMT) AS NET_AMT, SUM(L.VAT_AMT) AS VAT_AMT, SUM(L.TIP_AMT) AS TIP_AMT "
-               "FROM (SELECT A.UPJANG_CODE, A.SALE_QTY, A.SALE_AMT, A.NET_AMT, A.VAT_AMT, A.TIP_AMT, %3 AS GUBUN_CODE "
-               "FROM IA010MS A WHERE %4 AND %5%6) L GROUP BY L.UPJANG_CODE, L.GUBUN_CODE ORDER BY L.UPJANG_CODE, L.GUBUN_CODE")
+               "FROM (SELECT G.UPJANG_CODE, %3 AS GUBUN_CODE, G.SALE_QTY, G.SALE_AMT, G.NET_AMT, G.VAT_AMT, G.TIP_AMT FROM %4) L "
+               "GROUP BY L.UPJANG_CODE, L.GUBUN_CODE ORDER BY L.UPJANG_CODE, L.GUBUN_CODE")
         .arg(outletName(QStringLiteral("L.UPJANG_CODE")), codeName(QStringLiteral("J0001"), QStringLiteral("L.GUBUN_CODE")),
-             kMenuClass, kPeriod, kOutletOpt, lineFilter);
+             kGroupMenuClass,
+             menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOpt + lineFilter, {},
+                        summed({QStringLiteral("SALE_QTY"), QStringLiteral("SALE_AMT"), QStringLiteral("NET_AMT"),
+                                QStringLiteral("VAT_AMT"), QStringLiteral("TIP_AMT")}),
+                        true));
 }
 const QList<Column> kMenuClassCols = outletCols() + QList<Column>{
     txt("GUBUN_CODE", "메뉴구분", 12), txt("GUBUN_NAME", "메뉴구분명", 24), amt("SALE_QTY", "수량", 14),
@@ -110,17 +162,25 @@ const QList<Column> kMenuClassCols = outletCols() + QList<Column>{
 // Discount sales: the lines whose member number is a "9" number of the register with the given
 // mark (discount classes 'DC', card companies 'CARD'), its class in MEMORIAL_DAY; gross is unit
 // price times quantity, the discount what the sale fell short of it. keys are the grouping
-// columns of the derived table L (SALE_DATE, UPJANG_CODE, MENU_NAME, DC_CLASS).
+// columns of the derived table L (SALE_DATE, UPJANG_CODE, MENU_NAME, DC_CLASS). The register's
+// numbers are read first (CROSS JOIN keeps that order on SQLite), so that only their lines of the
+// period are read, through the member index.
 QString discountSales(const QString& mark, const QString& classParam, const QString& lineFilter, const QString& keys,
                       const QString& keyColumns) {
     return QStringLiteral(
                "SELECT %1, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.GROSS_AMT) AS GROSS_AMT, "
                "SUM(L.GROSS_AMT) - SUM(L.SALE_AMT) AS DC_AMT, SUM(L.SALE_AMT) AS SALE_AMT "
-               "FROM (SELECT A.SALE_DATE, A.UPJANG_CODE, %2 AS MENU_NAME, B.MEMORIAL_DAY AS DC_CLASS, A.SALE_QTY, "
-               "A.UNIT_AMT * A.SALE_QTY AS GROSS_AMT, A.SALE_AMT FROM IA010MS A JOIN BA040MS B ON B.MEMBER_NO = A.MEMBER_NO "
-               "WHERE %3 AND B.MEMBER_NO LIKE '9%' AND %4 AND (:%5 IS NULL OR B.MEMORIAL_DAY = :%5)%6) L "
-               "GROUP BY %7 ORDER BY %7")
-        .arg(keyColumns, kMenuName, kPeriod, mark, classParam, lineFilter, keys);
+               "FROM (SELECT G.SALE_DATE, G.UPJANG_CODE, %2 AS MENU_NAME, G.DC_CLASS, G.SALE_QTY, G.GROSS_AMT, G.SALE_AMT "
+               "FROM %3) L GROUP BY %4 ORDER BY %4")
+        .arg(keyColumns, kGroupMenuName,
+             menuGroups(QStringLiteral("A.MEMBER_NO = B.MEMBER_NO AND %1 AND B.MEMBER_NO LIKE '9%' AND %2 AND (:%3 IS NULL OR "
+                                       "B.MEMORIAL_DAY = :%3)%4")
+                            .arg(kPeriod, mark, classParam, lineFilter),
+                        {kSaleDate, {QStringLiteral("B.MEMORIAL_DAY"), QStringLiteral("DC_CLASS")}},
+                        {{QStringLiteral("A.SALE_QTY"), QStringLiteral("SALE_QTY")}, {kGross, QStringLiteral("GROSS_AMT")},
+                         {QStringLiteral("A.SALE_AMT"), QStringLiteral("SALE_AMT")}},
+                        false, QStringLiteral("BA040MS B CROSS JOIN IA010MS A")),
+             keys);
 }
 const QList<Column> kDiscountAmounts = {amt("SALE_QTY", "수량", 14), amt("GROSS_AMT", "정상금액"), amt("DC_AMT", "할인금액"),
                                         amt("SALE_AMT", "매출금액")};
@@ -162,46 +222,42 @@ QString slipSql() {
              key.arg(QStringLiteral("D")), outletName(QStringLiteral("R.UPJANG_CODE")), key.arg(QStringLiteral("R")));
 }
 QList<Param> slipParams() {
-    return {day(QStringLiteral("판매일자")), {QStringLiteral("UPJANG_CODE"), QStringLiteral("영업장"), PK::Text, {}},
+    return {{QStringLiteral("SALE_DATE"), QStringLiteral("판매일자"), PK::Date, {}}, outlet(),
             text("POS_NO", "POS번호"), text("BILL_NO", "빌번호"), text("SALE_YN", "판매여부")};
 }
 const QList<Column> kSlipCols = {txt("KIND", "구분", 16), date("SALE_DATE"), txt("UPJANG_NAME", "영업장", 24),
-                                 txt("POS_NO", "POS", 8), txt("BILL_NO", "빌번호", 12), txt("SALE_YN", "판매", 8),
-                                 txt("CARD_NO", "카드번호", 30), txt("AGREE_NO", "승인번호", 18), txt("COMPANY", "매입사", 20),
+                                 txt("POS_NO", "POS번호", 10), txt("BILL_NO", "빌번호", 12), txt("SALE_YN", "판매", 8),
+                                 masked("CARD_NO", "카드번호", 30), txt("AGREE_NO", "승인번호", 18), txt("COMPANY", "매입사", 20),
                                  amt("SALE_AMT", "승인금액")};
 
 // The POS menu buttons of an outlet by group, narrowed to a group number and a menu-name pattern.
-QString posMenuSql(bool withType) {
-    return QStringLiteral(
-               "SELECT G.MENU_GROUP_NO, G.MENU_GROUP_NAME, D.DISPLAY_SEQ, D.MENU_CODE, M.MENU_NAME, %1 AS TYPE_NAME, "
-               "M.UNIT_AMT FROM JB030DT D JOIN JB030MS G ON G.UPJANG_CODE = D.UPJANG_CODE AND G.MENU_GROUP_NO = D.MENU_GROUP_NO "
-               "LEFT JOIN (SELECT UPJANG_CODE, MENU_CODE, MAX(MENU_NAME) AS MENU_NAME, MAX(UNIT_AMT) AS UNIT_AMT, "
-               "MAX(TYPE_CODE_2) AS TYPE_CODE_2 FROM JB010MS WHERE UPJANG_CODE = :UPJANG_CODE GROUP BY UPJANG_CODE, MENU_CODE) M "
-               "ON M.UPJANG_CODE = D.UPJANG_CODE AND M.MENU_CODE = D.MENU_CODE WHERE D.UPJANG_CODE = :UPJANG_CODE "
-               "AND (:MENU_GROUP_NO IS NULL OR D.MENU_GROUP_NO = :MENU_GROUP_NO) "
-               "AND (:MENU_NAME IS NULL OR COALESCE(M.MENU_NAME, '') LIKE :MENU_NAME) "
-               "ORDER BY G.DISPLAY_SEQ, G.MENU_GROUP_NO, D.DISPLAY_SEQ, D.MENU_CODE")
-        .arg(withType ? QStringLiteral("(SELECT MAX(T.TYPE_NAME) FROM JB020MS T WHERE T.UPJANG_CODE = D.UPJANG_CODE "
-                                       "AND T.TYPE_CODE = M.TYPE_CODE_2)")
-                      : QStringLiteral("''"));
-}
-QList<Param> posMenuParams() {
-    return {outlet(), {QStringLiteral("MENU_GROUP_NO"), QStringLiteral("메뉴그룹"), PK::Number, {}},
-            text("MENU_NAME", "메뉴명")};
-}
-QList<Column> posMenuCols(bool withType) {
-    QList<Column> cols{cnt("MENU_GROUP_NO", "그룹번호", 12), txt("MENU_GROUP_NAME", "그룹명", 28),
-                       cnt("DISPLAY_SEQ", "순서", 10), txt("MENU_CODE", "메뉴코드", 16), txt("MENU_NAME", "메뉴명", 40)};
-    if (withType) cols << txt("TYPE_NAME", "중분류", 20);
-    cols << cnt("UNIT_AMT", "판매단가", 18);
-    return cols;
-}
+const QString kPosMenuSql = QStringLiteral(
+    "SELECT G.MENU_GROUP_NO, G.MENU_GROUP_NAME, D.DISPLAY_SEQ, D.MENU_CODE, M.MENU_NAME, M.UNIT_AMT "
+    "FROM JB030DT D JOIN JB030MS G ON G.UPJANG_CODE = D.UPJANG_CODE AND G.MENU_GROUP_NO = D.MENU_GROUP_NO "
+    "LEFT JOIN (SELECT UPJANG_CODE, MENU_CODE, MAX(MENU_NAME) AS MENU_NAME, MAX(UNIT_AMT) AS UNIT_AMT "
+    "FROM JB010MS WHERE UPJANG_CODE = :UPJANG_CODE GROUP BY UPJANG_CODE, MENU_CODE) M "
+    "ON M.UPJANG_CODE = D.UPJANG_CODE AND M.MENU_CODE = D.MENU_CODE WHERE D.UPJANG_CODE = :UPJANG_CODE "
+    "AND (:MENU_GROUP_NO IS NULL OR D.MENU_GROUP_NO = :MENU_GROUP_NO) "
+    "AND (:MENU_NAME IS NULL OR COALESCE(M.MENU_NAME, '') LIKE :MENU_NAME) "
+    "ORDER BY G.DISPLAY_SEQ, G.MENU_GROUP_NO, D.DISPLAY_SEQ, D.MENU_CODE");
+// A hotel F&B outlet's menus in use as its screen lists them: by middle type (TYPE_CODE_2, which
+// the screen sends where other outlets send a group number), narrowed to a menu-name pattern.
+const QString kHotelMenuSql = QStringLiteral(
+    "SELECT M.TYPE_CODE_2 AS TYPE_CODE, (SELECT MAX(T.TYPE_NAME) FROM JB020MS T WHERE T.UPJANG_CODE = M.UPJANG_CODE "
+    "AND T.TYPE_CODE = M.TYPE_CODE_2) AS TYPE_NAME, M.MENU_CODE, M.MENU_NAME, M.UNIT_AMT FROM JB010MS M "
+    "WHERE M.UPJANG_CODE = :UPJANG_CODE AND (:TYPE_CODE IS NULL OR M.TYPE_CODE_2 = :TYPE_CODE) "
+    "AND (:MENU_NAME IS NULL OR COALESCE(M.MENU_NAME, '') LIKE :MENU_NAME) AND M.USE_YN = 'Y' AND M.MENU_ITEM1 = '1' "
+    "AND M.MENU_ITEM2 = '1' AND M.MENU_ITEM3 = '1' AND M.MENU_ITEM4 = '1' AND M.MENU_ITEM5 = '1' "
+    "ORDER BY M.TYPE_CODE_2, M.MENU_NAME, M.MENU_CODE");
+Param menuPattern() { return {QStringLiteral("MENU_NAME"), QStringLiteral("메뉴명"), PK::Pattern, {}}; }
 
 // Season-pass and employee cards: the ledger's running stock (in, less printed for sale,
 // printed otherwise and misprinted) up to a row's date.
 const QString kCardStock = QStringLiteral(
     "(SELECT SUM(COALESCE(B.IPGO_QTY, 0) - COALESCE(B.PRINT_QTY, 0) - COALESCE(B.PRINT_ETC, 0) - COALESCE(B.POOR_QTY, 0)) "
     "FROM JR040MS B WHERE B.M_GUBUN = A.M_GUBUN AND B.M_DATE <= A.M_DATE)");
+const NegativeNote kCardNegative{
+    u"STOCK_QTY"_s, u"※ 재고가 0보다 작은 것은 입고보다 출력·불량이 많이 기록되었기 때문입니다. 입고 기록을 확인하십시오."_s};
 const QList<Column> kCardMoves = {amt("IPGO_QTY", "입고"), amt("CHULGO_QTY", "출고"), amt("PRINT_QTY", "판매출력"),
                                   amt("PRINT_ETC", "판매외출력"), amt("POOR_QTY", "출력불량")};
 
@@ -212,6 +268,9 @@ const QString kRfMoveSums = QStringLiteral(
     "SUM(COALESCE(A.LOSS_QTY, 0)) AS LOSS_QTY, SUM(COALESCE(A.DISUSE_QTY, 0)) AS DISUSE_QTY, "
     "SUM(COALESCE(A.IPGO_QTY, 0) - COALESCE(A.CHULGO_QTY, 0) + COALESCE(A.RETURN_QTY, 0) - COALESCE(A.POOR_QTY, 0) "
     "- COALESCE(A.LOSS_QTY, 0) - COALESCE(A.DISUSE_QTY, 0)) AS STOCK_QTY");
+const NegativeNote kRfNegative{
+    u"STOCK_QTY"_s,
+    u"※ 재고가 0보다 작은 것은 입고·반환보다 출고·불량·손실·폐기가 많이 기록되었기 때문입니다. 입고 기록을 확인하십시오."_s};
 const QList<Column> kRfMoveCols = {amt("IPGO_QTY", "입고", 14),   amt("CHULGO_QTY", "출고", 14), amt("RETURN_QTY", "반환", 14),
                                    amt("POOR_QTY", "불량", 14),   amt("LOSS_QTY", "손실", 14),   amt("DISUSE_QTY", "폐기", 14),
                                    amt("STOCK_QTY", "재고", 14)};
@@ -243,22 +302,95 @@ QList<Param> manageMaster() {
 }
 
 // Hours of one outlet (or the complex): member, group and general lines (adult/child code other
-// than "Z"), their total, and the "Z" lines apart.
+// than "Z"), the "Z" lines apart as others, and all of them.
 QString hourlySql() {
     return QStringLiteral(
-               "SELECT L.SALE_HOUR, %1, %2, %3, %4, %5 FROM (SELECT %6 AS SALE_HOUR, %7 AS CLASS_NAME, %8 AS DAESO, "
-               "A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %9 AND %10) L GROUP BY L.SALE_HOUR ORDER BY L.SALE_HOUR")
+               "SELECT L.SALE_HOUR, %1, %2, %3, %5, %4 FROM (SELECT G.SALE_HOUR, G.CLASS_NAME, %6 AS DAESO, G.SALE_QTY, "
+               "G.SALE_AMT FROM %7) L GROUP BY L.SALE_HOUR ORDER BY L.SALE_HOUR")
         .arg(sumIf(QStringLiteral("L.DAESO <> 'Z' AND L.CLASS_NAME = '회원'"), QStringLiteral("MEMBER")),
              sumIf(QStringLiteral("L.DAESO <> 'Z' AND L.CLASS_NAME = '단체'"), QStringLiteral("GROUP")),
              sumIf(QStringLiteral("L.DAESO <> 'Z' AND L.CLASS_NAME = '일반'"), QStringLiteral("GENERAL")),
-             sumIf(QStringLiteral("L.DAESO <> 'Z'"), QStringLiteral("TOTAL")), sumIf(QStringLiteral("L.DAESO = 'Z'"), QStringLiteral("ETC")),
-             kHour, customerClass(QStringLiteral("단체")), kDaeso, kPeriod, kOutletOrComplex);
+             sumIf(QStringLiteral("1 = 1"), QStringLiteral("TOTAL")), sumIf(QStringLiteral("L.DAESO = 'Z'"), QStringLiteral("ETC")),
+             kGroupDaeso,
+             menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOrComplex,
+                        {kSaleHour, {customerClass(QStringLiteral("단체")), QStringLiteral("CLASS_NAME")}}, kQtyAmt));
 }
 
-const QList<Column> kClassAmounts = {amt("MEMBER_QTY", "회원수량", 14),   amt("MEMBER_AMT", "회원매출"),
-                                     amt("GROUP_QTY", "단체수량", 14),    amt("GROUP_AMT", "단체매출"),
-                                     amt("GENERAL_QTY", "일반수량", 14),  amt("GENERAL_AMT", "일반매출"),
-                                     amt("TOTAL_QTY", "합계수량", 14),    amt("TOTAL_AMT", "합계매출")};
+const QList<Column> kClassAmounts = {amt("MEMBER_QTY", "회원수량", 14),  amt("MEMBER_AMT", "회원매출"),
+                                     amt("GROUP_QTY", "단체수량", 14),   amt("GROUP_AMT", "단체매출"),
+                                     amt("GENERAL_QTY", "일반수량", 14), amt("GENERAL_AMT", "일반매출")};
+const QList<Column> kEtcAmounts = {amt("ETC_QTY", "기타수량", 14), amt("ETC_AMT", "기타매출")};
+const QList<Column> kTotalAmounts = {amt("TOTAL_QTY", "합계수량", 14), amt("TOTAL_AMT", "합계매출")};
+
+const QList<Column> kAdultChild = {amt("ADULT_QTY", "대인수량", 14), amt("ADULT_AMT", "대인매출"),
+                                   amt("CHILD_QTY", "소인수량", 14), amt("CHILD_AMT", "소인매출")};
+
+// How each report is printed: the program id of the screen or viewer window that opens it, a
+// title where the report name is an internal one, and the field whose groups get a subtotal.
+struct Presentation {
+    const char* name;
+    const char* programId;
+    const char* title;
+    const char* subtotalField;
+};
+const Presentation kPresentation[] = {
+    {"메뉴구분코드별영업장매출집계", "JCS131", "", ""},
+    {"식음영업장메뉴구분별매출집계", "JCS132", "", ""},
+    {"사우나매출집계", "JCS160", "", ""},
+    {"사우나시간별매출집계", "JCS161", "", ""},
+    {"MENU_UPJANG", "JCS170", "영업장 메뉴별 매출현황", ""},
+    {"HWIRUN", "JCS180", "휘런카드 할인 매출현황", "SALE_DATE"},
+    {"영업장별우대할인매출집계", "JCS181", "", ""},
+    {"곤도라우대할인매출집계", "JCS182", "", ""},
+    {"식음업장일자별매출", "JCS183", "", "SALE_DATE"},
+    {"영업장별카드할인매출집계", "JCS184", "", ""},
+    {"골프도파카드할인집계", "JCS184", "", "SALE_DATE"},
+    {"3036", "JCS190", "파로니아 판매 내역", "SALE_DATE"},
+    {"3036_HAP", "JCS200", "파로니아 메뉴별 판매 집계", ""},
+    {"동계시즌영업장별매출집계", "JCS500", "", ""},
+    {"연회영업장별매출집계조회", "JDS011", "", ""},
+    {"관광연합회발권현황", "JDS040", "", ""},
+    {"관광연합회일자별발권현황", "JDS041", "", "SALE_DATE"},
+    {"관광연합회전년대비발권현황", "JDS042", "", ""},
+    {"전자결재승인전표발행2", "JCS300", "전자결재승인전표발행", ""},
+    {"전자결재승인전표발행", "JCR300", "", ""},
+    {"영업장POS메뉴등록리스트_일반", "JBR091", "영업장 POS 메뉴 등록 리스트", ""},
+    {"영업장POS메뉴등록리스트_노르벤", "JBR091", "영업장 POS 메뉴 등록 리스트 (노르벤)", ""},
+    {"일일스키할인", "JES070", "", "SALE_DATE"},
+    {"우대할인별매출", "JES080", "", ""},
+    {"시즌권카드재고현황", "JFS041", "", ""},
+    {"시즌권카드재고현황(전체)", "JFS041", "", ""},
+    {"RF카드재고현황_창고", "JFS070", "RF카드 재고현황 (창고 재고)", ""},
+    {"RF카드재고현황_총괄", "JFS070", "RF카드 재고현황 (총괄 재고)", ""},
+    {"RF카드재고현황_개별", "JFS070", "RF카드 재고현황 (위치별 재고)", "M_DATE"},
+    {"쿠폰번호판매조회", "JFS090", "", "SALE_DATE"},
+    {"환급기일일마감", "JFR120", "", ""},
+    {"RF보증금일자별환급현황", "JFI130", "", "RETURN_DATE"},
+    {"일자별폐기(RFID Card)현황", "JFI130", "", "SALE_DATE"},
+    {"국립공원Account실적조회", "JGS060", "", ""},
+    {"다휘입주민할인", "JGR091", "", ""},
+    {"모바일쿠폰집계_모바일구분", "JIS021", "모바일쿠폰 집계 (모바일구분)", ""},
+    {"모바일쿠폰집계_우대구분", "JIS021", "모바일쿠폰 집계 (우대구분)", ""},
+    {"쿠폰관리이용집계", "JIS022", "", ""},
+    {"쿠폰교환권제작및사용현황", "JIS023", "", ""},
+    {"쿠폰객실PKG제작및사용현황", "JIS023", "", ""},
+    {"쿠폰일반제작및사용현황", "JIS023", "", ""},
+    {"쿠폰관리조회", "JIS073", "", ""},
+    {"무료쿠폰이용집계", "JIS074", "", ""},
+    {"골프패키지기간별예약현황집계", "JIS120", "", "COME_DATE"},
+    {"골프패키지식음쿠폰이용현황", "JIS120", "", "SALE_DATE"},
+    {"루안체메뉴별일자별매출집계", "JJR050", "", "MENU_NAME"},
+    {"루안체고객구분별매출집계", "JJR050_2", "", ""},
+    {"업장별시간별매출집계", "JJR051", "", ""},
+    {"업장별시간별메뉴구분집계", "JJR051_2", "", ""},
+    {"루안체일자별메뉴별매출집계", "JJR052", "", "SALE_DATE"},
+    {"루안체일자별매출집계", "JJR052_2", "", ""},
+    {"FREE_IN_FREE_OUT리스트", "JJR060", "FREE IN / FREE OUT 리스트", ""},
+    {"루안체한식당일별집계", "JJR071", "", ""},
+    {"루안체한식당일매출", "JJR072", "", ""},
+    {"일자별막걸리프로모션판매현황", "JJR112", "", "SALE_DATE"},
+    {"곤도라예약발권및탑승현황", "JXS240", "", ""},
+};
 
 QList<Definition> buildCatalog() {
     QList<Definition> r;
@@ -281,32 +413,31 @@ QList<Definition> buildCatalog() {
     // Sauna sales (outlet 4053 and the spa complex) per outlet and menu, adult or child.
     add("사우나매출집계", {from(), to()},
         QStringLiteral("SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, L.MENU_NAME, %2 AS DAESO_NAME, SUM(L.SALE_QTY) AS SALE_QTY, "
-                       "SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT A.UPJANG_CODE, %3 AS MENU_NAME, %4 AS DAESO, A.SALE_QTY, "
-                       "A.SALE_AMT FROM IA010MS A WHERE %5 AND %6) L GROUP BY L.UPJANG_CODE, L.MENU_NAME, L.DAESO "
+                       "SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT G.UPJANG_CODE, %3 AS MENU_NAME, %4 AS DAESO, G.SALE_QTY, "
+                       "G.SALE_AMT FROM %5) L GROUP BY L.UPJANG_CODE, L.MENU_NAME, L.DAESO "
                        "ORDER BY L.UPJANG_CODE, L.MENU_NAME, L.DAESO")
-            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), daesoName(QStringLiteral("L.DAESO")), kMenuName, kDaeso, kPeriod,
-                 kSauna),
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), daesoName(QStringLiteral("L.DAESO")), kGroupMenuName,
+                 kGroupDaeso, menuGroups(kPeriod + QStringLiteral(" AND ") + kSauna, {}, kQtyAmt)),
         outletCols() + QList<Column>{txt("MENU_NAME", "메뉴명", 40), txt("DAESO_NAME", "대소", 10),
                                      amt("SALE_QTY", "수량", 14), amt("SALE_AMT", "매출금액")});
     // Sauna sales per hour of the sale time: adults, children, others ("Z" and menus without a
     // row) and all.
     add("사우나시간별매출집계", {from(), to()},
-        QStringLiteral("SELECT L.SALE_HOUR, %1, %2, %3, %4 FROM (SELECT %5 AS SALE_HOUR, %6 AS DAESO, A.SALE_QTY, A.SALE_AMT "
-                       "FROM IA010MS A WHERE %7 AND %8) L GROUP BY L.SALE_HOUR ORDER BY L.SALE_HOUR")
+        QStringLiteral("SELECT L.SALE_HOUR, %1, %2, %3, %4 FROM (SELECT G.SALE_HOUR, %5 AS DAESO, G.SALE_QTY, G.SALE_AMT "
+                       "FROM %6) L GROUP BY L.SALE_HOUR ORDER BY L.SALE_HOUR")
             .arg(sumIf(QStringLiteral("L.DAESO = '1'"), QStringLiteral("ADULT")),
                  sumIf(QStringLiteral("L.DAESO = '2'"), QStringLiteral("CHILD")),
                  sumIf(QStringLiteral("L.DAESO NOT IN ('1', '2')"), QStringLiteral("ETC")),
-                 sumIf(QStringLiteral("1 = 1"), QStringLiteral("TOTAL")), kHour, kDaeso, kPeriod, kSauna),
-        {txt("SALE_HOUR", "시간", 10), amt("ADULT_QTY", "대인수량", 14), amt("ADULT_AMT", "대인매출"),
-         amt("CHILD_QTY", "소인수량", 14), amt("CHILD_AMT", "소인매출"), amt("ETC_QTY", "기타수량", 14), amt("ETC_AMT", "기타매출"),
-         amt("TOTAL_QTY", "합계수량", 14), amt("TOTAL_AMT", "합계매출")});
+                 sumIf(QStringLiteral("1 = 1"), QStringLiteral("TOTAL")), kGroupDaeso,
+                 menuGroups(kPeriod + QStringLiteral(" AND ") + kSauna, {kSaleHour}, kQtyAmt)),
+        QList<Column>{txt("SALE_HOUR", "시간", 10)} + kAdultChild + kEtcAmounts + kTotalAmounts);
     // Menu sales of an outlet: quantity, discount and sale per menu code.
     add("MENU_UPJANG", {outlet(), from(), to()},
-        QStringLiteral("SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, L.MENU_CODE, MAX(L.MENU_NAME) AS MENU_NAME, "
-                       "SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.DC_AMT) AS DC_AMT, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT "
-                       "A.UPJANG_CODE, A.MENU_CODE, %2 AS MENU_NAME, A.SALE_QTY, A.DC_AMT, A.SALE_AMT FROM IA010MS A "
-                       "WHERE %3 AND %4) L GROUP BY L.UPJANG_CODE, L.MENU_CODE ORDER BY L.UPJANG_CODE, L.MENU_CODE")
-            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), kMenuName, kPeriod, kOutletOpt),
+        QStringLiteral("SELECT G.UPJANG_CODE, %1 AS UPJANG_NAME, G.MENU_CODE, %2 AS MENU_NAME, G.SALE_QTY, G.DC_AMT, "
+                       "G.SALE_AMT FROM %3 ORDER BY G.UPJANG_CODE, G.MENU_CODE")
+            .arg(outletName(QStringLiteral("G.UPJANG_CODE")), kGroupMenuName,
+                 menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOpt, {},
+                            summed({QStringLiteral("SALE_QTY"), QStringLiteral("DC_AMT"), QStringLiteral("SALE_AMT")}))),
         outletCols() + QList<Column>{txt("MENU_CODE", "메뉴코드", 16), txt("MENU_NAME", "메뉴명", 40), amt("SALE_QTY", "수량", 14),
                                      amt("DC_AMT", "할인금액"), amt("SALE_AMT", "매출금액")});
     // Card-discount lines of the outlet (member 9100008055) per bill line, with the card
@@ -314,16 +445,16 @@ QList<Definition> buildCatalog() {
     add("HWIRUN", {from(), to(), outlet()},
         QStringLiteral("SELECT L.SALE_DATE, L.POS_NO, L.BILL_NO, L.GROSS_AMT, L.SALE_AMT, L.SALE_QTY, L.GROSS_AMT - L.SALE_AMT "
                        "AS DC_AMT, C.CARD_COMPANY_NAME, C.ISSUE_COMPANY_NAME, C.CARD_NO FROM (SELECT A.SALE_DATE, A.UPJANG_CODE, "
-                       "A.POS_NO, A.BILL_NO, A.BILL_SEQ, SUM(A.UNIT_AMT * A.SALE_QTY) AS GROSS_AMT, SUM(A.SALE_QTY) AS SALE_QTY, "
+                       "A.POS_NO, A.BILL_NO, A.BILL_SEQ, SUM(%3) AS GROSS_AMT, SUM(A.SALE_QTY) AS SALE_QTY, "
                        "SUM(A.SALE_AMT) AS SALE_AMT FROM IA010MS A WHERE %1 AND %2 AND A.MEMBER_NO = '9100008055' "
                        "GROUP BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ HAVING SUM(A.SALE_QTY) <> 0) L "
                        "JOIN IA030MS C ON C.SALE_DATE = L.SALE_DATE AND C.UPJANG_CODE = L.UPJANG_CODE AND C.POS_NO = L.POS_NO "
                        "AND C.BILL_NO = L.BILL_NO AND C.CARD_COMPANY_NAME LIKE '휘런%' "
                        "ORDER BY L.SALE_DATE, L.POS_NO, L.BILL_NO, L.BILL_SEQ")
-            .arg(kPeriod, kOutletOpt),
-        {date("SALE_DATE"), txt("POS_NO", "POS", 8), txt("BILL_NO", "빌번호", 12), amt("GROSS_AMT", "판매정상금액"),
+            .arg(kPeriod, kOutletOpt, kGross),
+        {date("SALE_DATE"), txt("POS_NO", "POS번호", 10), txt("BILL_NO", "빌번호", 12), amt("GROSS_AMT", "판매정상금액"),
          amt("SALE_AMT", "판매금액"), amt("SALE_QTY", "수량", 12), amt("DC_AMT", "할인금액"), txt("CARD_COMPANY_NAME", "매입사명", 22),
-         txt("ISSUE_COMPANY_NAME", "발급사명", 22), txt("CARD_NO", "카드번호", 30)});
+         txt("ISSUE_COMPANY_NAME", "발급사명", 22), masked("CARD_NO", "카드번호", 30)});
     // Preferential-discount sales per outlet and discount class ('DC' numbers).
     add("영업장별우대할인매출집계", {from(), to(), outlet(), text("DC_CLASS", "할인구분")},
         discountSales(QStringLiteral("B.NATION_CODE = 'DC'"), QStringLiteral("DC_CLASS"), QStringLiteral(" AND ") + kOutletOpt,
@@ -359,17 +490,16 @@ QList<Definition> buildCatalog() {
         QList<Column>{date("SALE_DATE")} + outletCols() + kDiscountAmounts);
     // The outlet's lines on closed days with cost price, discount and sale.
     add("3036", {from(), to(), outlet()},
-        QStringLiteral("SELECT A.SALE_DATE, A.POS_NO, A.BILL_NO, M.MENU_NAME, A.UNIT_AMT, A.SALE_QTY, A.UNIT_AMT * A.SALE_QTY "
-                       "AS GROSS_AMT, A.UNIT_AMT * A.SALE_QTY - A.SALE_AMT AS DC_AMT, A.SALE_AMT ") +
+        QStringLiteral("SELECT A.SALE_DATE, A.POS_NO, A.BILL_NO, M.MENU_NAME, A.UNIT_AMT, A.SALE_QTY, %1 AS GROSS_AMT, "
+                       "%1 - A.SALE_AMT AS DC_AMT, A.SALE_AMT ").arg(kGross) +
             kClosedLines + QStringLiteral(" ORDER BY A.SALE_DATE, A.POS_NO, A.BILL_NO, A.MENU_CODE"),
-        {date("SALE_DATE"), txt("POS_NO", "POS", 8), txt("BILL_NO", "빌번호", 12), txt("MENU_NAME", "메뉴명", 40),
+        {date("SALE_DATE"), txt("POS_NO", "POS번호", 10), txt("BILL_NO", "빌번호", 12), txt("MENU_NAME", "메뉴명", 40),
          cnt("UNIT_AMT", "원가", 16), amt("SALE_QTY", "수량", 12), amt("GROSS_AMT", "판매원가금액"), amt("DC_AMT", "할인금액"),
          amt("SALE_AMT", "판매금액")});
     // The same lines summed per menu, discount rate and price, by menu name.
     add("3036_HAP", {from(), to(), outlet()},
         QStringLiteral("SELECT A.MENU_CODE, M.MENU_NAME, A.DC_RATE, A.UNIT_AMT, SUM(A.SALE_QTY) AS SALE_QTY, "
-                       "SUM(A.UNIT_AMT * A.SALE_QTY) AS GROSS_AMT, SUM(A.UNIT_AMT * A.SALE_QTY - A.SALE_AMT) AS DC_AMT, "
-                       "SUM(A.SALE_AMT) AS SALE_AMT ") +
+                       "SUM(%1) AS GROSS_AMT, SUM(%1 - A.SALE_AMT) AS DC_AMT, SUM(A.SALE_AMT) AS SALE_AMT ").arg(kGross) +
             kClosedLines +
             QStringLiteral(" GROUP BY A.MENU_CODE, M.MENU_NAME, A.DC_RATE, A.UNIT_AMT ORDER BY M.MENU_NAME, A.MENU_CODE, "
                            "A.DC_RATE, A.UNIT_AMT"),
@@ -379,16 +509,19 @@ QList<Definition> buildCatalog() {
     // children, with the adult and child split.
     add("동계시즌영업장별매출집계",
         {from(), to(), choice("UPJANG_TYPE", "업장구분", {{}, u"10"_s, u"30"_s, u"50"_s}), outlet(),
-         choice("DAESO_CODE", "대소구분", {{}, u"1"_s, u"2"_s})},
-        QStringLiteral("SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, %2, %3, %4 FROM (SELECT A.UPJANG_CODE, %5 AS DAESO, "
-                       "A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %6 AND %7 AND (:UPJANG_TYPE IS NULL OR A.UPJANG_CODE IN "
-                       "(SELECT T.UPJANG_CODE FROM JA010MS T WHERE T.UPJANG_TYPE = :UPJANG_TYPE))) L "
+         choice("DAESO_CODE", "대소구분", {{}, u"1"_s, u"2"_s}, {{}, u"대인"_s, u"소인"_s})},
+        QStringLiteral("SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, %2, %3, %7, %4 FROM (SELECT G.UPJANG_CODE, %5 AS DAESO, "
+                       "G.SALE_QTY, G.SALE_AMT FROM %6) L "
                        "WHERE (:DAESO_CODE IS NULL OR L.DAESO = :DAESO_CODE) GROUP BY L.UPJANG_CODE ORDER BY L.UPJANG_CODE")
             .arg(outletName(QStringLiteral("L.UPJANG_CODE")), sumIf(QStringLiteral("L.DAESO = '1'"), QStringLiteral("ADULT")),
                  sumIf(QStringLiteral("L.DAESO = '2'"), QStringLiteral("CHILD")), sumIf(QStringLiteral("1 = 1"), QStringLiteral("TOTAL")),
-                 kDaeso, kPeriod, kOutletOpt),
-        outletCols() + QList<Column>{amt("ADULT_QTY", "대인수량", 14), amt("ADULT_AMT", "대인매출"), amt("CHILD_QTY", "소인수량", 14),
-                                     amt("CHILD_AMT", "소인매출"), amt("TOTAL_QTY", "합계수량", 14), amt("TOTAL_AMT", "합계매출")});
+                 kGroupDaeso,
+                 menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOpt +
+                                QStringLiteral(" AND (:UPJANG_TYPE IS NULL OR A.UPJANG_CODE IN (SELECT T.UPJANG_CODE FROM JA010MS T "
+                                               "WHERE T.UPJANG_TYPE = :UPJANG_TYPE))"),
+                            {}, kQtyAmt),
+                 sumIf(QStringLiteral("L.DAESO NOT IN ('1', '2')"), QStringLiteral("ETC"))),
+        outletCols() + kAdultChild + kEtcAmounts + kTotalAmounts);
     // Banquet sales (accepted numbers "41…") per event and outlet, narrowed to one event number.
     add("연회영업장별매출집계조회", {from(), to(), text("EVENT_NO", "단체연회번호")},
         QStringLiteral("SELECT L.EVENT_NO, COALESCE((SELECT MAX(E.EVENT_NAME) FROM FA010MS E WHERE E.EVENT_NO = L.EVENT_NO), "
@@ -444,9 +577,14 @@ QList<Definition> buildCatalog() {
     // ---- POS menu layout
 
     // The POS buttons of an outlet per group with their menu and price.
-    add("영업장POS메뉴등록리스트_일반", posMenuParams(), posMenuSql(false), posMenuCols(false));
-    // The same for the hotel F&B outlets, with the menu's middle type.
-    add("영업장POS메뉴등록리스트_노르벤", posMenuParams(), posMenuSql(true), posMenuCols(true));
+    add("영업장POS메뉴등록리스트_일반",
+        {outlet(), {QStringLiteral("MENU_GROUP_NO"), QStringLiteral("메뉴그룹"), PK::Number, {}}, menuPattern()}, kPosMenuSql,
+        {cnt("MENU_GROUP_NO", "그룹번호", 12), txt("MENU_GROUP_NAME", "그룹명", 28), cnt("DISPLAY_SEQ", "순서", 10),
+         txt("MENU_CODE", "메뉴코드", 16), txt("MENU_NAME", "메뉴명", 40), cnt("UNIT_AMT", "판매단가", 18)});
+    // The menus of a hotel F&B outlet by middle type.
+    add("영업장POS메뉴등록리스트_노르벤", {outlet(), text("TYPE_CODE", "분류번호"), menuPattern()}, kHotelMenuSql,
+        {txt("TYPE_CODE", "분류번호", 14), txt("TYPE_NAME", "분류명", 28), txt("MENU_CODE", "메뉴코드", 16),
+         txt("MENU_NAME", "메뉴명", 40), cnt("UNIT_AMT", "판매단가", 18)});
 
     // ---- discounts, tickets and coupons
 
@@ -455,28 +593,34 @@ QList<Definition> buildCatalog() {
     add("일일스키할인", {from(), to()},
         QStringLiteral("SELECT L.SALE_DATE, %1 AS UPJANG_NAME, L.MENU_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.GROSS_AMT) AS "
                        "GROSS_AMT, SUM(L.GROSS_AMT) - SUM(L.SALE_AMT) AS DC_AMT, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT "
-                       "A.SALE_DATE, A.UPJANG_CODE, %2 AS MENU_NAME, A.SALE_QTY, A.UNIT_AMT * A.SALE_QTY AS GROSS_AMT, A.SALE_AMT "
-                       "FROM IA010MS A WHERE %3 AND %4 AND A.UNIT_AMT * A.SALE_QTY <> A.SALE_AMT) L "
+                       "G.SALE_DATE, G.UPJANG_CODE, %2 AS MENU_NAME, G.SALE_QTY, G.GROSS_AMT, G.SALE_AMT FROM %3) L "
                        "GROUP BY L.SALE_DATE, L.UPJANG_CODE, L.MENU_NAME ORDER BY L.SALE_DATE, L.UPJANG_CODE, L.MENU_NAME")
-            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), kMenuName, kPeriod, outletsOfType(QStringLiteral("5"))),
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), kGroupMenuName,
+                 menuGroups(QStringLiteral("%1 AND %2 AND A.UNIT_AMT * A.SALE_QTY <> A.SALE_AMT")
+                                .arg(kPeriod, outletsOfType(QStringLiteral("5"))),
+                            {kSaleDate},
+                            {{QStringLiteral("A.SALE_QTY"), QStringLiteral("SALE_QTY")}, {kGross, QStringLiteral("GROSS_AMT")},
+                             {QStringLiteral("A.SALE_AMT"), QStringLiteral("SALE_AMT")}})),
         QList<Column>{date("SALE_DATE"), txt("UPJANG_NAME", "영업장명", 26), txt("MENU_NAME", "메뉴명", 40)} + kDiscountAmounts);
     // Sales of preferential classes (the line's guest type, names of Z0006) per class and outlet.
     add("우대할인별매출", {from(), to(), text("GUEST_TYPE", "우대구분")},
         QStringLiteral("SELECT L.GUEST_TYPE, %1 AS GUEST_NAME, L.UPJANG_CODE, %2 AS UPJANG_NAME, SUM(L.SALE_QTY) AS SALE_QTY, "
                        "SUM(L.GROSS_AMT) AS GROSS_AMT, SUM(L.GROSS_AMT) - SUM(L.SALE_AMT) AS DC_AMT, SUM(L.SALE_AMT) AS SALE_AMT "
-                       "FROM (SELECT A.GUEST_TYPE, A.UPJANG_CODE, A.SALE_QTY, A.UNIT_AMT * A.SALE_QTY AS GROSS_AMT, A.SALE_AMT "
+                       "FROM (SELECT A.GUEST_TYPE, A.UPJANG_CODE, A.SALE_QTY, %4 AS GROSS_AMT, A.SALE_AMT "
                        "FROM IA010MS A WHERE %3 AND A.GUEST_TYPE IS NOT NULL AND (:GUEST_TYPE IS NULL OR A.GUEST_TYPE = "
                        ":GUEST_TYPE)) L GROUP BY L.GUEST_TYPE, L.UPJANG_CODE ORDER BY L.GUEST_TYPE, L.UPJANG_CODE")
-            .arg(codeName(QStringLiteral("Z0006"), QStringLiteral("L.GUEST_TYPE")), outletName(QStringLiteral("L.UPJANG_CODE")), kPeriod),
+            .arg(codeName(QStringLiteral("Z0006"), QStringLiteral("L.GUEST_TYPE")), outletName(QStringLiteral("L.UPJANG_CODE")), kPeriod,
+                 kGross),
         QList<Column>{txt("GUEST_TYPE", "우대구분", 12), txt("GUEST_NAME", "우대구분명", 26)} + outletCols() + kDiscountAmounts);
     // The card ledger of season-pass ("SI") or employee ("ST") cards in the period, with the
     // running stock.
-    add("시즌권카드재고현황", {from(), to(), choice("M_GUBUN", "카드구분", {u"SI"_s, u"ST"_s})},
+    add("시즌권카드재고현황", {from(), to(), choice("M_GUBUN", "카드구분", {u"SI"_s, u"ST"_s}, {u"시즌권"_s, u"사원증"_s})},
         QStringLiteral("SELECT A.M_DATE, A.IPGO_QTY, A.CHULGO_QTY, A.PRINT_QTY, A.PRINT_ETC, A.POOR_QTY, %1 AS STOCK_QTY, "
                        "A.REMARKS FROM JR040MS A WHERE A.M_GUBUN = :M_GUBUN AND A.M_DATE BETWEEN :FROM_DATE AND :TO_DATE "
                        "ORDER BY A.M_DATE")
             .arg(kCardStock),
-        QList<Column>{date("M_DATE", "관리일자")} + kCardMoves + QList<Column>{cnt("STOCK_QTY", "재고", 16), txt("REMARKS", "비고", 36)});
+        QList<Column>{date("M_DATE", "관리일자")} + kCardMoves + QList<Column>{{u"STOCK_QTY"_s, u"재고"_s, 16, CK::Balance}, txt("REMARKS", "비고", 36)})
+        .negativeNote = kCardNegative;
     // Both card kinds over the whole ledger.
     add("시즌권카드재고현황(전체)", {{QStringLiteral("ALL"), QStringLiteral("조건"), PK::Ignored, {}}},
         QStringLiteral("SELECT A.M_GUBUN, CASE A.M_GUBUN WHEN 'SI' THEN '시즌권' WHEN 'ST' THEN '사원증' ELSE A.M_GUBUN END AS "
@@ -485,26 +629,36 @@ QList<Definition> buildCatalog() {
                        "COALESCE(A.PRINT_QTY, 0) - COALESCE(A.PRINT_ETC, 0) - COALESCE(A.POOR_QTY, 0)) AS STOCK_QTY "
                        "FROM JR040MS A GROUP BY A.M_GUBUN ORDER BY A.M_GUBUN"),
         QList<Column>{txt("M_GUBUN", "카드구분", 12), txt("GUBUN_NAME", "구분명", 20)} + kCardMoves +
-            QList<Column>{amt("STOCK_QTY", "재고", 16)});
-    // Refund-ticket stock per location (JM001).
+            QList<Column>{amt("STOCK_QTY", "재고", 16)})
+        .negativeNote = kCardNegative;
+    // Refund-ticket stock per location (JM001); the tickets taken in at an inspection of the refund
+    // windows have no location.
     add("RF카드재고현황_창고", {},
-        QStringLiteral("SELECT A.STORE_CODE, %1 AS STORE_NAME, %2 FROM IA070MS A GROUP BY A.STORE_CODE ORDER BY A.STORE_CODE")
+        QStringLiteral("SELECT A.STORE_CODE, CASE WHEN A.STORE_CODE IS NULL THEN '환급기 검수입고' ELSE %1 END AS STORE_NAME, %2 "
+                       "FROM IA070MS A GROUP BY A.STORE_CODE ORDER BY A.STORE_CODE")
             .arg(codeName(QStringLiteral("JM001"), QStringLiteral("A.STORE_CODE")), kRfMoveSums),
-        QList<Column>{txt("STORE_CODE", "위치", 10), txt("STORE_NAME", "위치명", 26)} + kRfMoveCols);
-    // Refund-ticket stock moves per month over all locations.
+        QList<Column>{txt("STORE_CODE", "위치", 10), txt("STORE_NAME", "위치명", 26)} + kRfMoveCols)
+        .negativeNote = kRfNegative;
+    // Refund-ticket stock moves per month over all locations, with the stock at the month's end.
     add("RF카드재고현황_총괄", {},
-        QStringLiteral("SELECT SUBSTR(A.M_DATE, 1, 4) || '-' || SUBSTR(A.M_DATE, 5, 2) AS M_MONTH, %1 FROM IA070MS A "
-                       "GROUP BY SUBSTR(A.M_DATE, 1, 4) || '-' || SUBSTR(A.M_DATE, 5, 2) ORDER BY 1")
+        QStringLiteral("SELECT L.M_MONTH, L.IPGO_QTY, L.CHULGO_QTY, L.RETURN_QTY, L.POOR_QTY, L.LOSS_QTY, L.DISUSE_QTY, "
+                       "SUM(L.STOCK_QTY) OVER (ORDER BY L.M_MONTH) AS STOCK_QTY FROM (SELECT SUBSTR(A.M_DATE, 1, 4) || '-' || "
+                       "SUBSTR(A.M_DATE, 5, 2) AS M_MONTH, %1 FROM IA070MS A GROUP BY SUBSTR(A.M_DATE, 1, 4) || '-' || "
+                       "SUBSTR(A.M_DATE, 5, 2)) L ORDER BY L.M_MONTH")
             .arg(kRfMoveSums),
-        QList<Column>{txt("M_MONTH", "관리월", 14)} + kRfMoveCols);
-    // The moves of one location (all when empty), by date.
+        QList<Column>{txt("M_MONTH", "관리월", 14)} + kRfMoveCols.mid(0, 6) +
+            QList<Column>{{u"STOCK_QTY"_s, u"월말재고"_s, 14, CK::Balance}})
+        .negativeNote = kRfNegative;
+    // The moves of one location (all when empty), by date; the kind named ("1" tickets taken in
+    // at an inspection, "2" a release to a location and its returns).
     add("RF카드재고현황_개별", {text("STORE_CODE", "위치")},
-        QStringLiteral("SELECT A.M_DATE, A.M_GUBUN, A.STORE_CODE, %1 AS STORE_NAME, A.DEVICE_ID, COALESCE(A.IPGO_QTY, 0) AS IPGO_QTY, "
+        QStringLiteral("SELECT A.M_DATE, CASE A.M_GUBUN WHEN '1' THEN '검수입고' WHEN '2' THEN '출고' ELSE A.M_GUBUN END AS "
+                       "M_GUBUN, A.STORE_CODE, %1 AS STORE_NAME, A.DEVICE_ID, COALESCE(A.IPGO_QTY, 0) AS IPGO_QTY, "
                        "COALESCE(A.CHULGO_QTY, 0) AS CHULGO_QTY, COALESCE(A.RETURN_QTY, 0) AS RETURN_QTY, COALESCE(A.POOR_QTY, 0) "
                        "AS POOR_QTY, COALESCE(A.LOSS_QTY, 0) AS LOSS_QTY, COALESCE(A.DISUSE_QTY, 0) AS DISUSE_QTY, A.REMARKS "
                        "FROM IA070MS A WHERE (:STORE_CODE IS NULL OR A.STORE_CODE = :STORE_CODE) ORDER BY A.M_DATE, A.IDX")
             .arg(codeName(QStringLiteral("JM001"), QStringLiteral("A.STORE_CODE"))),
-        {date("M_DATE", "관리일자"), txt("M_GUBUN", "구분", 8), txt("STORE_NAME", "위치", 20), txt("DEVICE_ID", "환급기", 10),
+        {date("M_DATE", "관리일자"), txt("M_GUBUN", "관리구분", 12), txt("STORE_NAME", "위치", 20), txt("DEVICE_ID", "환급기", 10),
          amt("IPGO_QTY", "입고", 12), amt("CHULGO_QTY", "출고", 12), amt("RETURN_QTY", "반환", 12), amt("POOR_QTY", "불량", 12),
          amt("LOSS_QTY", "손실", 12), amt("DISUSE_QTY", "폐기", 12), txt("REMARKS", "비고", 30)});
     // Coupon-number sales (accepted numbers "7…") by day and number, narrowed to a guest type.
@@ -513,7 +667,7 @@ QList<Definition> buildCatalog() {
                        "A.ACCEPT_MEMBER_NO) AS COUPON_NAME, %1 AS UPJANG_NAME, %2 AS MENU_NAME, A.SALE_QTY, A.SALE_AMT "
                        "FROM IA010MS A WHERE %3 AND A.ACCEPT_MEMBER_NO LIKE '7%' AND (:GUEST_TYPE IS NULL OR A.GUEST_TYPE = "
                        ":GUEST_TYPE) ORDER BY A.SALE_DATE, A.ACCEPT_MEMBER_NO, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ")
-            .arg(outletName(QStringLiteral("A.UPJANG_CODE")), kMenuName, kPeriod),
+            .arg(outletName(QStringLiteral("A.UPJANG_CODE")), kLineMenuName, kPeriod),
         {date("SALE_DATE"), txt("ACCEPT_MEMBER_NO", "쿠폰번호", 20), txt("COUPON_NAME", "쿠폰명", 30),
          txt("UPJANG_NAME", "영업장", 24), txt("MENU_NAME", "메뉴명", 34), amt("SALE_QTY", "수량", 12), amt("SALE_AMT", "매출금액")});
     // The closing of every refund device on the day.
@@ -522,9 +676,9 @@ QList<Definition> buildCatalog() {
                        "A.CONFIRM_CNT, A.CONFIRM_AMT, A.LOSS_CNT, A.LOSS_AMT, A.IPGO_DATE FROM IA050DT A WHERE A.SALE_DATE = :DAY "
                        "ORDER BY LENGTH(A.DEVICE_ID), A.DEVICE_ID, A.IDX")
             .arg(codeName(QStringLiteral("I0012"), QStringLiteral("A.DEVICE_ID"))),
-        {txt("DEVICE_ID", "ID", 8), txt("DEVICE_NAME", "환급기", 24), cnt("DEPOSIT_AMOUNT", "시재금액", 18),
-         cnt("CURRENT_CARDCNT", "환급수량", 14), cnt("CURRENT_AMOUNT", "환급잔금", 18), cnt("CONFIRM_CNT", "검수수량", 14),
-         cnt("CONFIRM_AMT", "검수금액", 18), cnt("LOSS_CNT", "손실수량", 14), cnt("LOSS_AMT", "손실금액", 18),
+        {txt("DEVICE_ID", "번호", 8), txt("DEVICE_NAME", "환급기", 24), amt("DEPOSIT_AMOUNT", "시재금액", 18),
+         amt("CURRENT_CARDCNT", "환급수량", 14), amt("CURRENT_AMOUNT", "환급잔금", 18), amt("CONFIRM_CNT", "검수수량", 14),
+         amt("CONFIRM_AMT", "검수금액", 18), amt("LOSS_CNT", "손실수량", 14), amt("LOSS_AMT", "손실금액", 18),
          date("IPGO_DATE", "입고일자")});
     // Deposits refunded per refund day and device: tickets and amount.
     add("RF보증금일자별환급현황", {from(), to()},
@@ -532,7 +686,7 @@ QList<Definition> buildCatalog() {
                        "RETURN_AMT FROM IA050MS A WHERE A.RETURN_DATE BETWEEN :FROM_DATE AND :TO_DATE "
                        "GROUP BY A.RETURN_DATE, A.DEVICE_ID ORDER BY A.RETURN_DATE, LENGTH(A.DEVICE_ID), A.DEVICE_ID")
             .arg(codeName(QStringLiteral("I0012"), QStringLiteral("A.DEVICE_ID"))),
-        {date("RETURN_DATE", "환급일자"), txt("DEVICE_ID", "ID", 8), txt("DEVICE_NAME", "환급기", 30),
+        {date("RETURN_DATE", "환급일자"), txt("DEVICE_ID", "번호", 8), txt("DEVICE_NAME", "환급기", 30),
          amt("RETURN_CNT", "환급수량"), amt("RETURN_AMT", "환급금액")});
     // Disposed tickets per day and disposal status.
     add("일자별폐기(RFID Card)현황", {from(), to()},
@@ -554,18 +708,18 @@ QList<Definition> buildCatalog() {
     // Residents' preferential numbers ("9…" numbers marked Y) per number and outlet.
     add("다휘입주민할인", {from(), to()},
         QStringLiteral("SELECT A.MEMBER_NO, MAX(B.MEMBER_NAME) AS MEMBER_NAME, MAX(B.BIRTH_DAY) AS ROOM_NO, A.UPJANG_CODE, "
-                       "%1 AS UPJANG_NAME, SUM(A.SALE_QTY) AS SALE_QTY, SUM(A.UNIT_AMT * A.SALE_QTY) AS GROSS_AMT, "
-                       "SUM(A.UNIT_AMT * A.SALE_QTY) - SUM(A.SALE_AMT) AS DC_AMT, SUM(A.SALE_AMT) AS SALE_AMT FROM IA010MS A "
+                       "%1 AS UPJANG_NAME, SUM(A.SALE_QTY) AS SALE_QTY, SUM(%3) AS GROSS_AMT, "
+                       "SUM(%3) - SUM(A.SALE_AMT) AS DC_AMT, SUM(A.SALE_AMT) AS SALE_AMT FROM IA010MS A "
                        "JOIN BA040MS B ON B.MEMBER_NO = A.MEMBER_NO WHERE %2 AND B.MEMBER_NO LIKE '9%' AND B.CALENDAR_CODE = 'Y' "
                        "GROUP BY A.MEMBER_NO, A.UPJANG_CODE ORDER BY A.MEMBER_NO, A.UPJANG_CODE")
-            .arg(outletName(QStringLiteral("A.UPJANG_CODE")), kPeriod),
+            .arg(outletName(QStringLiteral("A.UPJANG_CODE")), kPeriod, kGross),
         QList<Column>{txt("MEMBER_NO", "우대번호", 18), txt("MEMBER_NAME", "명칭", 26), txt("ROOM_NO", "동호수", 14)} + outletCols() +
             kDiscountAmounts);
     // Coupon uses (accepted numbers "7…") per coupon master, or per the numbers' guest type.
     const QString couponUses = QStringLiteral(
         "FROM (SELECT COALESCE(B.MAIN_MEMBER_NO, A.ACCEPT_MEMBER_NO) AS MASTER_NO, B.GUEST_TYPE, A.SALE_QTY, "
-        "A.UNIT_AMT * A.SALE_QTY AS GROSS_AMT, A.SALE_AMT FROM IA010MS A LEFT JOIN BA040MS B ON B.MEMBER_NO = A.ACCEPT_MEMBER_NO "
-        "WHERE %1 AND A.ACCEPT_MEMBER_NO LIKE '7%') L ").arg(kPeriod);
+        "%2 AS GROSS_AMT, A.SALE_AMT FROM IA010MS A LEFT JOIN BA040MS B ON B.MEMBER_NO = A.ACCEPT_MEMBER_NO "
+        "WHERE %1 AND A.ACCEPT_MEMBER_NO LIKE '7%') L ").arg(kPeriod, kGross);
     const QString couponSums = QStringLiteral(
         "COUNT(*) AS USE_CNT, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.GROSS_AMT) AS GROSS_AMT, SUM(L.SALE_AMT) AS SALE_AMT ");
     const QList<Column> couponCols = {amt("USE_CNT", "이용건수", 14), amt("SALE_QTY", "이용수량", 14), amt("GROSS_AMT", "정상금액"),
@@ -614,11 +768,12 @@ QList<Definition> buildCatalog() {
     add("무료쿠폰이용집계", manageMaster(),
         QStringLiteral("SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, L.MENU_NAME, COUNT(*) AS USE_CNT, SUM(L.SALE_QTY) AS SALE_QTY, "
                        "SUM(L.GROSS_AMT) AS GROSS_AMT FROM (SELECT A.UPJANG_CODE, %2 AS MENU_NAME, A.SALE_QTY, "
-                       "A.UNIT_AMT * A.SALE_QTY AS GROSS_AMT %3) L GROUP BY L.UPJANG_CODE, L.MENU_NAME "
+                       "%4 AS GROSS_AMT %3) L GROUP BY L.UPJANG_CODE, L.MENU_NAME "
                        "ORDER BY L.UPJANG_CODE, L.MENU_NAME")
-            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), kMenuName,
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), kLineMenuName,
                  QString(kMasterCoupons).replace(QStringLiteral("FROM BA040MS B "),
-                                                 QStringLiteral("FROM BA040MS B JOIN IA010MS A ON A.ACCEPT_MEMBER_NO = B.MEMBER_NO "))),
+                                                 QStringLiteral("FROM BA040MS B JOIN IA010MS A ON A.ACCEPT_MEMBER_NO = B.MEMBER_NO ")),
+                 kGross),
         outletCols() + QList<Column>{txt("MENU_NAME", "메뉴명", 40), amt("USE_CNT", "이용건수", 14), amt("SALE_QTY", "이용수량", 14),
                                      amt("GROSS_AMT", "이용금액")});
     // Golf-package bookings per arrival day and outlet, narrowed to an outlet by name.
@@ -643,36 +798,37 @@ QList<Definition> buildCatalog() {
     // Sales of an outlet of the complex (the whole complex when none) per menu and day.
     add("루안체메뉴별일자별매출집계", {from(), to(), outlet()},
         QStringLiteral("SELECT L.MENU_NAME, L.SALE_DATE, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT "
-                       "A.SALE_DATE, %1 AS MENU_NAME, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %2 AND %3) L "
+                       "G.SALE_DATE, %1 AS MENU_NAME, G.SALE_QTY, G.SALE_AMT FROM %2) L "
                        "GROUP BY L.MENU_NAME, L.SALE_DATE ORDER BY L.MENU_NAME, L.SALE_DATE")
-            .arg(kMenuName, kPeriod, kOutletOrComplex),
+            .arg(kGroupMenuName, menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOrComplex, {kSaleDate}, kQtyAmt)),
         {txt("MENU_NAME", "메뉴명", 44), date("SALE_DATE"), amt("SALE_QTY", "수량", 16), amt("SALE_AMT", "매출금액")});
     // Sales of the complex per outlet and customer class (회원, 연회, 일반).
     add("루안체고객구분별매출집계", {from(), to()},
         QStringLiteral("SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, L.CLASS_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS "
-                       "SALE_AMT FROM (SELECT A.UPJANG_CODE, %2 AS CLASS_NAME, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %3 "
-                       "AND %4) L GROUP BY L.UPJANG_CODE, L.CLASS_NAME ORDER BY L.UPJANG_CODE, L.CLASS_NAME")
-            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), customerClass(QStringLiteral("연회")), kPeriod, kComplex),
+                       "SALE_AMT FROM (SELECT A.UPJANG_CODE, %2 AS CLASS_NAME, A.SALE_QTY, A.SALE_AMT FROM %4 WHERE %3 "
+                       "AND A.UPJANG_CODE = O.UPJANG_CODE) L GROUP BY L.UPJANG_CODE, L.CLASS_NAME ORDER BY L.UPJANG_CODE, L.CLASS_NAME")
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), customerClass(QStringLiteral("연회")), kPeriod, kComplexLedger),
         outletCols() + QList<Column>{txt("CLASS_NAME", "고객구분", 16), amt("SALE_QTY", "수량", 16), amt("SALE_AMT", "매출금액")});
     // Sales of an outlet (the complex when none) per hour: member, group, general, their total,
     // and the lines without adult/child ("Z") apart.
     add("업장별시간별매출집계", {from(), to(), outlet()}, hourlySql(),
-        QList<Column>{txt("SALE_HOUR", "시간", 10)} + kClassAmounts +
-            QList<Column>{amt("ETC_QTY", "기타수량", 14), amt("ETC_AMT", "기타매출")});
+        QList<Column>{txt("SALE_HOUR", "시간", 10)} + kClassAmounts + kEtcAmounts + kTotalAmounts);
     // Sales of an outlet per hour and menu class (J0001).
     add("업장별시간별메뉴구분집계", {from(), to(), outlet()},
         QStringLiteral("SELECT L.SALE_HOUR, L.GUBUN_CODE, %1 AS GUBUN_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT "
-                       "FROM (SELECT %2 AS SALE_HOUR, %3 AS GUBUN_CODE, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %4 AND %5) L "
+                       "FROM (SELECT G.SALE_HOUR, %2 AS GUBUN_CODE, G.SALE_QTY, G.SALE_AMT FROM %3) L "
                        "GROUP BY L.SALE_HOUR, L.GUBUN_CODE ORDER BY L.SALE_HOUR, L.GUBUN_CODE")
-            .arg(codeName(QStringLiteral("J0001"), QStringLiteral("L.GUBUN_CODE")), kHour, kMenuClass, kPeriod, kOutletOrComplex),
+            .arg(codeName(QStringLiteral("J0001"), QStringLiteral("L.GUBUN_CODE")), kGroupMenuClass,
+                 menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOrComplex, {kSaleHour}, kQtyAmt, true)),
         {txt("SALE_HOUR", "시간", 10), txt("GUBUN_CODE", "메뉴구분", 14), txt("GUBUN_NAME", "메뉴구분명", 30),
          amt("SALE_QTY", "수량", 16), amt("SALE_AMT", "매출금액")});
     // Sales of an outlet of the complex per day, menu and adult/child.
     add("루안체일자별메뉴별매출집계", {from(), to(), outlet()},
         QStringLiteral("SELECT L.SALE_DATE, L.MENU_NAME, %1 AS DAESO_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT "
-                       "FROM (SELECT A.SALE_DATE, %2 AS MENU_NAME, %3 AS DAESO, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %4 "
-                       "AND %5) L GROUP BY L.SALE_DATE, L.MENU_NAME, L.DAESO ORDER BY L.SALE_DATE, L.MENU_NAME, L.DAESO")
-            .arg(daesoName(QStringLiteral("L.DAESO")), kMenuName, kDaeso, kPeriod, kOutletOrComplex),
+                       "FROM (SELECT G.SALE_DATE, %2 AS MENU_NAME, %3 AS DAESO, G.SALE_QTY, G.SALE_AMT FROM %4) L "
+                       "GROUP BY L.SALE_DATE, L.MENU_NAME, L.DAESO ORDER BY L.SALE_DATE, L.MENU_NAME, L.DAESO")
+            .arg(daesoName(QStringLiteral("L.DAESO")), kGroupMenuName, kGroupDaeso,
+                 menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOrComplex, {kSaleDate}, kQtyAmt)),
         {date("SALE_DATE"), txt("MENU_NAME", "메뉴명", 44), txt("DAESO_NAME", "대소", 10), amt("SALE_QTY", "수량", 16),
          amt("SALE_AMT", "매출금액")});
     // Sales of the complex per day with the weekday: member, group, general and all.
@@ -680,13 +836,14 @@ QList<Definition> buildCatalog() {
         QStringLiteral("SELECT L.SALE_DATE, CASE (SELECT MAX(Z.YOIL_CODE) FROM ZX020MS Z WHERE Z.CALN_DATE = L.SALE_DATE) "
                        "WHEN '1' THEN '일' WHEN '2' THEN '월' WHEN '3' THEN '화' WHEN '4' THEN '수' WHEN '5' THEN '목' "
                        "WHEN '6' THEN '금' WHEN '7' THEN '토' ELSE '' END AS YOIL, %1, %2, %3, %4 FROM (SELECT A.SALE_DATE, "
-                       "%5 AS CLASS_NAME, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %6 AND %7) L GROUP BY L.SALE_DATE "
-                       "ORDER BY L.SALE_DATE")
+                       "%5 AS CLASS_NAME, A.SALE_QTY, A.SALE_AMT FROM %7 WHERE %6 AND A.UPJANG_CODE = O.UPJANG_CODE) L "
+                       "GROUP BY L.SALE_DATE ORDER BY L.SALE_DATE")
             .arg(sumIf(QStringLiteral("L.CLASS_NAME = '회원'"), QStringLiteral("MEMBER")),
                  sumIf(QStringLiteral("L.CLASS_NAME = '단체'"), QStringLiteral("GROUP")),
                  sumIf(QStringLiteral("L.CLASS_NAME = '일반'"), QStringLiteral("GENERAL")),
-                 sumIf(QStringLiteral("1 = 1"), QStringLiteral("TOTAL")), customerClass(QStringLiteral("단체")), kPeriod, kComplex),
-        QList<Column>{date("SALE_DATE"), txt("YOIL", "요일", 8)} + kClassAmounts);
+                 sumIf(QStringLiteral("1 = 1"), QStringLiteral("TOTAL")), customerClass(QStringLiteral("단체")), kPeriod,
+                 kComplexLedger),
+        QList<Column>{date("SALE_DATE"), txt("YOIL", "요일", 8)} + kClassAmounts + kTotalAmounts);
     // The locker corrections logged in the period, narrowed to one kind (IN, OUT, DEL).
     add("FREE_IN_FREE_OUT리스트", {from(), to(), choice("INOUT_STATUS", "구분", {{}, u"IN"_s, u"OUT"_s, u"DEL"_s})},
         QStringLiteral("SELECT A.SALE_DATE, A.INOUT_STATUS, CASE A.SEX_CODE WHEN '1' THEN '남자' ELSE '여자' END AS SEX_NAME, "
@@ -709,16 +866,19 @@ QList<Definition> buildCatalog() {
                        "CASE WHEN A.SALE_QTY <> 0 THEN A.SALE_AMT / A.SALE_QTY END AS UNIT_AMT, A.SALE_QTY, A.SALE_AMT, "
                        "A.SALE_AMT * A.CASH_AMT AS CASH_AMT, A.SALE_AMT * A.CARD_AMT AS CARD_AMT FROM IC010HF A "
                        "WHERE A.JS_SALE_DATE = :DAY ORDER BY A.JS_BILL_NO, A.LOCKER_NO, A.SEQ_NO"),
-        {txt("JS_BILL_NO", "Bill", 14), txt("LOCKER_NO", "락카번호", 12), cnt("SEQ_NO", "Seq", 8), txt("MENU_NAME", "메뉴명", 40),
-         cnt("UNIT_AMT", "단가", 16), cnt("SALE_QTY", "판매수량", 14), cnt("SALE_AMT", "판매금액", 18), cnt("CASH_AMT", "현금", 18),
-         cnt("CARD_AMT", "카드", 18)});
-    // Makgeolli promotion: lines of menus named with "막걸리" per day, outlet and menu.
+        {txt("JS_BILL_NO", "빌번호", 14), txt("LOCKER_NO", "락카번호", 12), cnt("SEQ_NO", "순번", 8), txt("MENU_NAME", "메뉴명", 40),
+         cnt("UNIT_AMT", "단가", 16), amt("SALE_QTY", "판매수량", 14), amt("SALE_AMT", "판매금액", 18), amt("CASH_AMT", "현금", 18),
+         amt("CARD_AMT", "카드", 18)});
+    // Makgeolli promotion: lines of menus named with "막걸리" per day, outlet and menu. The menus
+    // are found first and only their lines read (CROSS JOIN keeps that order on SQLite).
     add("일자별막걸리프로모션판매현황", {from(), to()},
         QStringLiteral("SELECT L.SALE_DATE, L.UPJANG_CODE, %1 AS UPJANG_NAME, L.MENU_NAME, SUM(L.SALE_QTY) AS SALE_QTY, "
-                       "SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT A.SALE_DATE, A.UPJANG_CODE, %2 AS MENU_NAME, A.SALE_QTY, "
-                       "A.SALE_AMT FROM IA010MS A WHERE %3) L WHERE L.MENU_NAME LIKE '%막걸리%' "
+                       "SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT A.SALE_DATE, A.UPJANG_CODE, K.MENU_NAME, A.SALE_QTY, A.SALE_AMT "
+                       "FROM (SELECT UPJANG_CODE, MENU_CODE, MAX(MENU_NAME) AS MENU_NAME FROM JB010MS GROUP BY UPJANG_CODE, "
+                       "MENU_CODE HAVING MAX(MENU_NAME) LIKE '%막걸리%') K CROSS JOIN IA010MS A WHERE A.UPJANG_CODE = "
+                       "K.UPJANG_CODE AND A.MENU_CODE = K.MENU_CODE AND %2) L "
                        "GROUP BY L.SALE_DATE, L.UPJANG_CODE, L.MENU_NAME ORDER BY L.SALE_DATE, L.UPJANG_CODE, L.MENU_NAME")
-            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), kMenuName, kPeriod),
+            .arg(outletName(QStringLiteral("L.UPJANG_CODE")), kPeriod),
         QList<Column>{date("SALE_DATE")} + outletCols() +
             QList<Column>{txt("MENU_NAME", "메뉴명", 40), amt("SALE_QTY", "수량", 14), amt("SALE_AMT", "매출금액")});
 
@@ -741,13 +901,23 @@ QList<Definition> buildCatalog() {
             .arg(GateRules::gondolaLines(QStringLiteral("A")), GateRules::checkedLine(QStringLiteral("A"))),
         {txt("SLOT", "탑승시간", 16), amt("SET_QTY", "정원"), amt("RSV_CNT", "예약건수"), amt("RSV_QTY", "예약인원"),
          amt("SALE_QTY", "발권수량"), amt("IN_CNT", "탑승인원")});
+
+    for (const Presentation& p : kPresentation)
+        for (Definition& d : r)
+            if (d.name == QString::fromUtf8(p.name)) {
+                d.programId = QString::fromLatin1(p.programId);
+                d.title = QString::fromUtf8(p.title);
+                d.subtotalField = QString::fromLatin1(p.subtotalField);
+            }
     return r;
 }
 
 }  // namespace
 
 bool Definition::hasTotals() const {
-    return name.contains(QStringLiteral("집계")) || name.contains(QStringLiteral("현황")) || name.endsWith(QStringLiteral("_HAP"));
+    for (const Column& c : columns)
+        if (c.kind == ColumnKind::Amount || c.kind == ColumnKind::Balance) return true;
+    return false;
 }
 
 const QList<Definition>& all() {
@@ -794,6 +964,7 @@ bool checkValues(const Definition& report, const QStringList& values, QString* e
             }
             break;
         case ParamKind::Text:
+        case ParamKind::Pattern:
         case ParamKind::Ignored: break;
         }
     }
@@ -828,8 +999,14 @@ QString conditionLine(const Definition& report, const QStringList& values) {
             ++i;
             continue;
         }
-        const QString& v = values[i];
-        parts << QStringLiteral("%1 : %2").arg(p.label, p.kind == ParamKind::Date ? DashDate(v) : v.isEmpty() ? QStringLiteral("전체") : v);
+        QString v = values[i];
+        if (p.kind == ParamKind::Date)
+            v = DashDate(v);
+        else if (p.kind == ParamKind::Pattern)  // what the name is to contain, without the wildcards
+            v.remove(u'%');
+        else if (p.kind == ParamKind::Choice && p.choices.indexOf(v) < p.captions.size())
+            v = p.captions.value(p.choices.indexOf(v));
+        parts << QStringLiteral("%1 : %2").arg(p.label, v.isEmpty() ? QStringLiteral("전체") : v);
     }
     return parts.join(QStringLiteral("    "));
 }

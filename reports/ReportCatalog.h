@@ -16,6 +16,7 @@ enum class ParamKind {
     Number,   // digits; empty means all
     Choice,   // one of choices (empty only when listed)
     Ignored,  // carried but not used (the "[]" of a report without conditions)
+    Pattern,  // a LIKE pattern ("%name%"); empty means all
 };
 
 struct Param {
@@ -23,20 +24,29 @@ struct Param {
     QString label;  // how the condition line names it
     ParamKind kind = ParamKind::Text;
     QStringList choices;
+    QStringList captions = {};  // how the condition line names each choice (same order); empty: as sent
 };
 
 enum class ColumnKind {
     Text,    // as read
     Date,    // "yyyymmdd" shown "yyyy-mm-dd"
     Amount,  // whole number with thousands separators, right aligned; summed on the totals line
-    Count,   // as Amount, but not summed (unit prices, rates, running stock)
+    Count,   // as Amount, but not summed (unit prices, rates)
+    Balance, // a running stock: as Amount; the totals line shows the last row's
+    Masked,  // a card or identity number: only its first and last four digits shown
 };
 
 struct Column {
     QString field;
-    QString title;
+    QString title = {};
     double width = 20;  // relative width; the columns share the page's width
     ColumnKind kind = ColumnKind::Text;
+};
+
+// A remark printed under the rows when a column of some row is below zero.
+struct NegativeNote {
+    QString field;
+    QString text;
 };
 
 struct Definition {
@@ -46,8 +56,15 @@ struct Definition {
     QList<Column> columns;
     // Values the query needs beyond the parameters, worked out from them (bound by name).
     std::function<void(const QStringList& values, NamedValues& binds)> extraBinds;
+    QString title = {};      // the printed title; the name when empty
+    QString programId = {};  // the screen or viewer window that opens the report, printed in the footer
+    // Rows listed in groups of this field (a day, a menu): a subtotal after each group of two or
+    // more rows.
+    QString subtotalField = {};
+    NegativeNote negativeNote = {};
 
-    // Totals are printed where the name says the report sums up (집계) or states (현황).
+    QString printedTitle() const { return title.isEmpty() ? name : title; }
+    // A report with amount or quantity columns ends with a totals line.
     bool hasTotals() const;
 };
 

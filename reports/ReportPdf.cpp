@@ -1,13 +1,12 @@
 #include "reports/ReportPdf.h"
+#include "framework/CardNumber.h"
 #include "framework/DateText.h"
 #include "framework/NumberFormat.h"
 #include "framework/data/RecordSet.h"
 #include "framework/print/ZZP010.h"
-#include <QFile>
-#include <QPrinter>
-#include <QTemporaryDir>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <cmath>
-#include <mutex>
 #include <stdexcept>
 
 namespace Reports {
@@ -28,32 +27,57 @@ QString amountText(double value) {
     return NumberFormat::format(std::round(value), QStringLiteral("#,##0"));
 }
 
-// One print run at a time: the PDF engine and the font caches are not shared between threads.
-std::mutex g_printMutex;
-
 }  // namespace
 
 PrintedRows printedRows(const Definition& report, const RecordSet& rows) {
     PrintedRows out;
+    const qsizetype columns = report.columns.size();
     QList<int> index;
     for (const Column& c : report.columns) index << rows.fieldIndex(c.field);
-    QList<double> sums(report.columns.size(), 0.0);
+    const int groupIndex = report.subtotalField.isEmpty() ? -1 : rows.fieldIndex(report.subtotalField);
+    const int noteIndex = report.negativeNote.field.isEmpty() ? -1 : rows.fieldIndex(report.negativeNote.field);
+    QList<double> sums(columns, 0.0), groupSums(columns, 0.0);
+    QStringList last(columns);
+    int groupStart = 0;
+    const auto closeGroup = [&](int end) {  // rows groupStart .. end - 1
+        if (end - groupStart >= 2) {
+            QStringList line;
+            for (qsizetype c = 0; c < columns; ++c)
+                line << (report.columns[c].kind == ColumnKind::Amount ? amountText(groupSums[c]) : QString());
+            line[0] = QStringLiteral("소 계");
+            out.subtotals.insert(groupStart, line);
+        }
+        groupSums.fill(0.0);
+        groupStart = end;
+    };
     for (int r = 0; r < rows.recordCount(); ++r) {
+        if (groupIndex >= 0 && r > 0 && valueText(rows.cell(r, groupIndex)) != valueText(rows.cell(r - 1, groupIndex)))
+            closeGroup(r);
+        if (noteIndex >= 0 && out.note.isEmpty() && numberOf(rows.cell(r, noteIndex)) < 0) out.note = report.negativeNote.text;
         QStringList line;
-        for (int c = 0; c < report.columns.size(); ++c) {
+        for (qsizetype c = 0; c < columns; ++c) {
             const QVariant value = index[c] < 0 ? QVariant() : rows.cell(r, index[c]);
             switch (report.columns[c].kind) {
             case ColumnKind::Text: line << valueText(value).trimmed(); break;
+            case ColumnKind::Masked: line << MaskIdentityNumber(valueText(value).trimmed()); break;
             case ColumnKind::Date: line << DashDate(valueText(value).trimmed()); break;
-            case ColumnKind::Amount: sums[c] += numberOf(value); [[fallthrough]];
-            case ColumnKind::Count: line << (value.isNull() ? QString() : amountText(numberOf(value))); break;
+            case ColumnKind::Amount:
+                sums[c] += numberOf(value);
+                groupSums[c] += numberOf(value);
+                [[fallthrough]];
+            case ColumnKind::Count:
+            case ColumnKind::Balance: line << (value.isNull() ? QString() : amountText(numberOf(value))); break;
             }
         }
+        last = line;
         out.cells << line;
     }
+    if (groupIndex >= 0) closeGroup(rows.recordCount());
     if (report.hasTotals()) {
-        for (int c = 0; c < report.columns.size(); ++c)
-            out.totals << (report.columns[c].kind == ColumnKind::Amount ? amountText(sums[c]) : QString());
+        for (qsizetype c = 0; c < columns; ++c)
+            out.totals << (report.columns[c].kind == ColumnKind::Amount    ? amountText(sums[c])
+                           : report.columns[c].kind == ColumnKind::Balance ? last[c]  // where the stock stands at the end
+                                                                            : QString());
         if (!out.totals.isEmpty() && out.totals[0].isEmpty()) out.totals[0] = QStringLiteral("합 계");
     }
     return out;
@@ -77,7 +101,7 @@ QByteArray renderPdf(const Definition& report, const QStringList& values, const 
     for (const Column& c : report.columns) relative += c.width;
     const bool landscape = relative > kPortraitWidth;
 
-    std::lock_guard lock(g_printMutex);
+    // Everything below is this call's own, so that reports are drawn on several threads at once.
     std::unique_ptr<TfrmZZP010> layout = landscape ? std::make_unique<TfrmZZP020>(QStringLiteral("frmREPORT"))
                                                    : std::make_unique<TfrmZZP010>(QStringLiteral("frmREPORT"));
     PrintReport* pr = layout->qrpReport;
@@ -85,15 +109,16 @@ QByteArray renderPdf(const Definition& report, const QStringList& values, const 
     const double width = layout->bandWidth();
     const double scale = relative > 0 ? width / relative : 1;
 
-    // Title: the report name in its box, widened for long names.
-    layout->qrlTitle->setCaption(report.name);
-    const double titleWidth = qMin(width, qMax(110.0, textWidthMm(layout->qrlTitle->font(), report.name) + 12));
+    // Title in its box, widened for long titles.
+    const QString title = report.printedTitle();
+    layout->qrlTitle->setCaption(title);
+    const double titleWidth = qMin(width, qMax(110.0, textWidthMm(layout->qrlTitle->font(), title) + 12));
     const QRectF box((width - titleWidth) / 2, 2, titleWidth, 10);
     layout->qrsTitle->setRect(box);
     layout->qrsTitleShadow->setRect(box.translated(1.2, 1.2));
     layout->qrlTitle->setRect(box);
     layout->qrlCondition->setCaption(conditionLine(report, values));
-    layout->qrlProgramID->setCaption(QStringLiteral("REPORT"));
+    layout->qrlProgramID->setCaption(report.programId);
 
     PrintBand* header = pr->addBand(BandType::ColumnHeader, 7, QStringLiteral("qrbColumnHeader"));
     header->setFont(gulimFont(8.5, true));
@@ -104,6 +129,19 @@ QByteArray renderPdf(const Definition& report, const QStringList& values, const 
     detail->setFrame(false, true, 0.1);
     PrintBand* summary = pr->addBand(BandType::Summary, 7, QStringLiteral("qrbSummary"));
     summary->setFont(gulimFont(8.5, true));
+    // A subtotal after each group of two or more rows.
+    PrintBand* subtotal = nullptr;
+    if (!printed.subtotals.isEmpty()) {
+        const int groupField = rows.fieldIndex(report.subtotalField);
+        PrintGroup* group = pr->addGroup(QStringLiteral("qrgSubtotal"), [&rows, groupField](const PrintRecord& r) {
+            return valueText(rows.cell(r.row, groupField));
+        }, 0, 6);
+        subtotal = group->footer();
+        subtotal->setPrintWhen([&printed](const PrintRecord& r) { return printed.subtotals.contains(r.first); });
+        subtotal->setFont(gulimFont(8, true));
+        subtotal->setColor(QColor(242, 242, 242));
+        subtotal->setFrame(false, true, 0.2);
+    }
 
     double left = 0;
     for (int c = 0; c < report.columns.size(); ++c) {
@@ -115,6 +153,10 @@ QByteArray renderPdf(const Definition& report, const QStringList& values, const 
         header->addLabel(QStringLiteral("qrlHead%1").arg(c), column.title, QRectF(left + 0.5, 1.2, w - 1, 4.5),
                          PrintAlign::Center);
         detail->addField(QStringLiteral("qrdCell%1").arg(c), fields[c], QRectF(left + 0.5, 0.6, w - 1, 4), align);
+        if (subtotal && (c == 0 || report.columns[c].kind == ColumnKind::Amount))
+            subtotal->addExpr(QStringLiteral("qreSubtotal%1").arg(c), [&printed, c](const PrintRecord& r) {
+                return printed.subtotals.value(r.first).value(c);
+            }, QRectF(left + 0.5, 0.8, w - 1, 4), c == 0 ? PrintAlign::Center : align);
         if (!printed.totals.isEmpty() && !printed.totals[c].isEmpty())
             summary->addLabel(QStringLiteral("qrlTotal%1").arg(c), printed.totals[c], QRectF(left + 0.5, 1.2, w - 1, 4.5),
                               c == 0 ? PrintAlign::Center : align);
@@ -126,24 +168,32 @@ QByteArray renderPdf(const Definition& report, const QStringList& values, const 
                           QRectF(0, printed.totals.isEmpty() ? 1.2 : 8, width, 4.5), PrintAlign::Center);
     if (printed.cells.isEmpty() && !printed.totals.isEmpty()) summary->setHeight(14);
     if (printed.totals.isEmpty() && !printed.cells.isEmpty()) summary->setEnabled(false);
+    if (!printed.note.isEmpty()) {  // under the totals, outside their frame
+        const double top = summary->isEnabled() ? summary->height() : 0;
+        if (!printed.totals.isEmpty()) {
+            summary->setFrame(true, false, 0.3);
+            summary->addShape(QStringLiteral("qrsTotalsLine"), PrintShape::HorizontalLine, QRectF(0, top, width, 0))
+                ->setPen(Qt::black, 0.3);
+        }
+        summary->setEnabled(true);
+        summary->setHeight(top + 7);
+        summary->addLabel(QStringLiteral("qrlNote"), printed.note, QRectF(0.8, top + 1.5, width - 0.8, 4.5))
+            ->setFont(gulimFont(8));
+    }
 
     layout->qrlPageTotal->setCaption(QString::number(pr->prepare()));
 
-    QTemporaryDir dir;
-    if (!dir.isValid()) throw std::runtime_error("임시 폴더를 만들 수 없습니다.");
-    const QString file = dir.filePath(QStringLiteral("report.pdf"));
+    QByteArray pdf;
     {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        printer.setDocName(report.name);
-        printer.setCreator(QStringLiteral("kavo_report_server"));
-        pr->setupPrinter(printer);
-        if (!pr->render(&printer)) throw std::runtime_error("리포트를 그리지 못했습니다.");
+        QBuffer out(&pdf);
+        out.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&out);
+        writer.setTitle(report.name);
+        writer.setCreator(QStringLiteral("kavo_report_server"));
+        writer.setResolution(1200);
+        if (!pr->render(&writer)) throw std::runtime_error("리포트를 그리지 못했습니다.");
     }
-    QFile pdf(file);
-    if (!pdf.open(QIODevice::ReadOnly)) throw std::runtime_error("리포트 파일을 읽지 못했습니다.");
-    return pdf.readAll();
+    return pdf;
 }
 
 }  // namespace Reports

@@ -1,38 +1,212 @@
 #include "reports/ReportService.h"
+#include "framework/Memory.h"
+#include "framework/NumberFormat.h"
 #include "framework/data/DbError.h"
 #include "framework/data/RecordSet.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportParams.h"
 #include "reports/ReportPdf.h"
 #include <QAtomicInteger>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QSqlQuery>
+#include <condition_variable>
+#include <deque>
+#include <future>
 #include <httplib.h>
+#include <list>
+#include <mutex>
+#include <pthread.h>
+#include <sys/socket.h>
 #include <thread>
 
 namespace {
 
 const QString kFolder = QStringLiteral("영업장관리");
 
+// A report of this many rows, or an answer of this many bytes, leaves the memory it took with
+// the system once it is done.
+constexpr int kLargeRows = 10000;
+constexpr qsizetype kLargeBody = 4 << 20;
+
 QAtomicInteger<quint64> g_serviceIds{1};
 
-// The connection of the calling worker thread for one service.
+// The connection of the calling thread for one service.
 struct ThreadConnection {
     quint64 service = 0;
     std::unique_ptr<Database> db;
 };
 thread_local ThreadConnection t_connection;
 
+// What the access log needs of the request the calling connection thread is serving.
+struct RequestLog {
+    bool started = false;
+    QElapsedTimer timer;
+    QDateTime at;
+    qint64 bytes = -1;  // of an answer sent from outside the response's own body
+};
+thread_local RequestLog t_request;
+
 ReportService::Answer text(int status, const QString& message) {
     return {status, QByteArrayLiteral("text/plain; charset=utf-8"), message.toUtf8()};
+}
+
+void respond(httplib::Response& res, ReportService::Answer answer) {
+    res.status = answer.status;
+    if (answer.body.size() < kLargeBody) {
+        res.set_content(answer.body.constData(), size_t(answer.body.size()), answer.contentType.toStdString());
+        return;
+    }
+    // A large document is sent from where it was drawn, not copied, and its memory is handed back
+    // once it is sent.
+    auto body = std::make_shared<QByteArray>(std::move(answer.body));
+    t_request.bytes = body->size();
+    res.set_content_provider(
+        size_t(body->size()), answer.contentType.toStdString(),
+        [body](size_t offset, size_t length, httplib::DataSink& sink) {
+            return sink.write(body->constData() + offset, qMin<size_t>(length, 1 << 20));
+        },
+        [body](bool) mutable {
+            body.reset();
+            returnFreedMemory();
+        });
+}
+
+// Connection threads: one per connection being served, started as connections come, up to a
+// limit; a connection beyond it waits for one to end. A client that sends or reads slowly keeps
+// only its own thread, never a worker.
+class ConnectionThreads final : public httplib::TaskQueue {
+public:
+    explicit ConnectionThreads(size_t limit) : m_limit(qMax<size_t>(1, limit)) {}
+    ~ConnectionThreads() override { shutdown(); }
+
+    void enqueue(std::function<void()> fn) override {
+        std::lock_guard lock(m_mutex);
+        m_jobs.push_back(std::move(fn));
+        if (m_jobs.size() > m_idle && m_threads.size() < m_limit)
+            m_threads.emplace_back([this] {
+                pthread_setname_np(pthread_self(), "report-conn");
+                run();
+            });
+        m_wake.notify_one();
+    }
+
+    void shutdown() override {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& t : m_threads)
+            if (t.joinable()) t.join();
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            ++m_idle;
+            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+            --m_idle;
+            if (m_jobs.empty()) return;  // stopping, and nothing left to serve
+            std::function<void()> fn = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            lock.unlock();
+            fn();
+            lock.lock();
+        }
+    }
+
+    const size_t m_limit;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_jobs;
+    std::list<std::thread> m_threads;
+    size_t m_idle = 0;
+    bool m_stopping = false;
+};
+
+// The worker threads that compute and draw the reports, in the order they were asked for.
+class Workers {
+public:
+    explicit Workers(int count) {
+        for (int i = 0; i < count; ++i)
+            m_threads.emplace_back([this] {
+                pthread_setname_np(pthread_self(), "report-worker");  // as top -H and ps -L name it
+                run();
+            });
+    }
+    ~Workers() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& t : m_threads) t.join();
+    }
+    int count() const { return int(m_threads.size()); }
+
+    // Runs the work on a worker and returns its answer once it is done.
+    ReportService::Answer run(std::function<ReportService::Answer()> work) {
+        std::packaged_task<ReportService::Answer()> task(std::move(work));
+        std::future<ReportService::Answer> done = task.get_future();
+        {
+            std::lock_guard lock(m_mutex);
+            m_jobs.push_back(std::move(task));
+        }
+        m_wake.notify_one();
+        return done.get();
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+            if (m_jobs.empty()) return;
+            std::packaged_task<ReportService::Answer()> task = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::packaged_task<ReportService::Answer()>> m_jobs;
+    std::vector<std::thread> m_threads;
+    bool m_stopping = false;
+};
+
+int defaultWorkers() { return int(qMax(2u, std::thread::hardware_concurrency())); }
+
+// The part of a request's path or name the access log shows: printable, quoted, at most 200
+// characters.
+QByteArray logText(const QByteArray& raw) {
+    QByteArray out;
+    out.reserve(qMin<qsizetype>(raw.size(), 200) + 2);
+    out += '"';
+    for (qsizetype i = 0; i < raw.size() && i < 200; ++i) {
+        const auto c = static_cast<unsigned char>(raw[i]);
+        if (c < 0x20 || c == 0x7f || c == '"' || c == '\\')
+            out += "\\x" + QByteArray::number(c, 16).rightJustified(2, '0');
+        else
+            out += char(c);
+    }
+    out += '"';
+    return out;
 }
 
 }  // namespace
 
 struct ReportService::Private {
     ConnectionSettings settings;
+    ReportServiceOptions options;
     quint64 id = g_serviceIds.fetchAndAddRelaxed(1);
     httplib::Server server;
     std::thread thread;
+    std::unique_ptr<Workers> workers;
 
     Database& connection() {
         if (t_connection.service != id || !t_connection.db) {
@@ -44,27 +218,188 @@ struct ReportService::Private {
         if (!t_connection.db->isOpen()) t_connection.db->open();
         return *t_connection.db;
     }
+
+    struct Request {
+        const Reports::Definition* report = nullptr;
+        QStringList values;
+    };
+    // The report and its values, or the answer that refuses them.
+    std::optional<Answer> check(const QString& folder, const QString& file, const QString& params, bool hasParams,
+                                Request& request) const {
+        if (folder != kFolder || !file.endsWith(QLatin1String(".mrd")))
+            return text(404, QStringLiteral("리포트를 찾을 수 없습니다: %1/%2").arg(folder, file));
+        request.report = Reports::find(file.chopped(4));
+        if (!request.report) return text(404, QStringLiteral("리포트를 찾을 수 없습니다: %1").arg(file));
+        QString error;
+        std::optional<QStringList> values = parseReportParams(hasParams ? params : QString(), &error);
+        if (!values) return text(400, error);
+        if (!Reports::checkValues(*request.report, *values, &error)) return text(400, error);
+        request.values = std::move(*values);
+        return std::nullopt;
+    }
+
+    Answer compute(const Request& request) {
+        Answer answer = draw(request);
+        if (answer.rows >= kLargeRows) returnFreedMemory();
+        return answer;
+    }
+
+    Answer draw(const Request& request) {
+        const Reports::Definition& report = *request.report;
+        RecordSet rows;
+        try {
+            Database& db = connection();
+            QSqlQuery query = db.run(report.sql, Reports::binds(report, request.values));
+            if (!rows.loadFrom(query, options.maxRows > 0 ? options.maxRows : -1)) {
+                Answer refused = text(400, tooManyRows(report, request.values));
+                refused.rows = rows.recordCount();
+                return refused;
+            }
+        } catch (const DbError& e) {
+            if (t_connection.db) t_connection.db->close();  // opened afresh by the next request
+            return text(500, QStringLiteral("리포트를 조회하지 못했습니다.\r\r에러내용:\r") + e.message());
+        }
+        try {
+            Answer drawn{200, QByteArrayLiteral("application/pdf"), Reports::renderPdf(report, request.values, rows)};
+            drawn.rows = rows.recordCount();
+            return drawn;
+        } catch (const std::exception& e) {
+            return text(500, QStringLiteral("리포트를 만들지 못했습니다.\r\r에러내용:\r") + QString::fromUtf8(e.what()));
+        }
+    }
+
+    QString tooManyRows(const Reports::Definition& report, const QStringList& values) const {
+        const QString limit = NumberFormat::format(options.maxRows, QStringLiteral("#,##0"));
+        QString message = QStringLiteral("리포트의 자료가 너무 많습니다: %1행을 넘습니다 (한 번에 %1행, 약 %2쪽까지 그립니다).\r"
+                                         "조회기간을 줄여(예: 한 달씩 나누어) 다시 조회하거나, 영업장 등 조건을 지정하십시오.")
+                              .arg(limit, NumberFormat::format(options.maxRows / 50, QStringLiteral("#,##0")));
+        const QString conditions = Reports::conditionLine(report, values).trimmed();
+        if (!conditions.isEmpty()) message += QStringLiteral("\r\r") + conditions;
+        return message;
+    }
+
+    // Who is refused before anything is read of the request's body or the database.
+    std::optional<Answer> refusal(const httplib::Request& req) const {
+        if (req.has_header("Transfer-Encoding") || req.get_header_value<uint64_t>("Content-Length") > 0)
+            return text(413, QStringLiteral("리포트 서버는 요청 본문을 받지 않습니다."));
+        const ReportAccess& access = options.access;
+        if (!access.allows(QString::fromStdString(req.remote_addr)))
+            return text(403, QStringLiteral("이 컴퓨터(%1)에서는 리포트 서버를 쓸 수 없습니다. 리포트 서버의 허용 목록에 "
+                                            "이 주소가 있어야 합니다.")
+                                 .arg(QString::fromStdString(req.remote_addr)));
+        if (access.tokenRequired()) {
+            if (!req.has_header("Authorization"))
+                return text(403, QStringLiteral("리포트 서버가 접근 토큰을 요구합니다. 이 컴퓨터의 Kavo_J.ini "
+                                                "[ReportServer] 에 Token 을 넣으십시오."));
+            if (!access.tokenMatches(QByteArray::fromStdString(req.get_header_value("Authorization"))))
+                return text(403, QStringLiteral("리포트 서버의 접근 토큰이 맞지 않습니다. 이 컴퓨터의 Kavo_J.ini "
+                                                "[ReportServer] 의 Token 을 확인하십시오."));
+        }
+        return std::nullopt;
+    }
+
+    void log(const httplib::Request& req, const httplib::Response& res) {
+        RequestLog& r = t_request;
+        const QDateTime at = r.started ? r.at : QDateTime::currentDateTime();
+        QByteArray line = at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toLatin1();
+        line += ' ';
+        line += req.remote_addr.empty() ? QByteArray("-") : QByteArray::fromStdString(req.remote_addr);
+        line += ' ';
+        line += req.method.empty() ? QByteArray("-") : logText(QByteArray::fromStdString(req.method)).mid(1).chopped(1);
+        line += ' ';
+        // The report's name where the path names one, else the path.
+        QByteArray name = QByteArray::fromStdString(req.path);
+        if (name.endsWith(".mrd")) name = name.mid(name.lastIndexOf('/') + 1).chopped(4);
+        line += logText(name);
+        line += ' ' + QByteArray::number(res.status);
+        line += ' ' + QByteArray::number(r.bytes >= 0 ? r.bytes : qint64(res.body.size()));
+        line += ' ' + (r.started ? QByteArray::number(r.timer.elapsed()) : QByteArray("-"));
+        if (res.status >= 400 && res.get_header_value("Content-Type").rfind("text/plain", 0) == 0) {
+            QByteArray said = QByteArray::fromStdString(res.body).simplified();
+            line += ' ' + logText(said.replace("\r", " "));
+        }
+        r = RequestLog();
+        options.accessLog(line);
+    }
 };
 
-ReportService::ReportService(ConnectionSettings settings) : d(std::make_unique<Private>()) {
+ReportService::ReportService(ConnectionSettings settings, ReportServiceOptions options)
+    : d(std::make_unique<Private>()) {
     d->settings = std::move(settings);
+    d->options = std::move(options);
+    d->workers = std::make_unique<Workers>(d->options.workers > 0 ? d->options.workers : defaultWorkers());
+
+    httplib::Server& server = d->server;
+    const size_t connections = size_t(qMax(1, d->options.connections));
+    server.new_task_queue = [connections] { return new ConnectionThreads(connections); };
+    server.set_read_timeout(d->options.readTimeoutSeconds, 0);
+    server.set_write_timeout(d->options.writeTimeoutSeconds, 0);
+    server.set_keep_alive_timeout(d->options.keepAliveSeconds);
+    server.set_payload_max_length(0);
+    // The port is this service's alone: a second service started on it fails to bind, instead
+    // of sharing the connections with the first (the library's default would allow that).
+    server.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+
+    server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        t_request = RequestLog();
+        t_request.started = true;
+        t_request.at = QDateTime::currentDateTime();
+        t_request.timer.start();
+        if (std::optional<Answer> refused = d->refusal(req)) {
+            respond(res, std::move(*refused));
+            // What the client still sends is never read: the connection ends with this answer.
+            res.set_header("Connection", "close");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     const auto handle = [this](const httplib::Request& req, httplib::Response& res) {
-        const Answer a = answer(QString::fromStdString(req.matches[2].str()), QString::fromStdString(req.matches[3].str()),
-                                QString::fromStdString(req.get_param_value("rp")), req.has_param("rp"));
-        res.status = a.status;
-        res.set_content(a.body.toStdString(), a.contentType.toStdString());
+        const QString folder = QString::fromStdString(req.matches[2].str());
+        const QString file = QString::fromStdString(req.matches[3].str());
+        Private::Request request;
+        if (std::optional<Answer> refused =
+                d->check(folder, file, QString::fromStdString(req.get_param_value("rp")), req.has_param("rp"), request)) {
+            respond(res, std::move(*refused));
+            return;
+        }
+        respond(res, d->workers->run([this, &request] { return d->compute(request); }));
     };
     // The path as decoded by the library: /REPORT/<folder>/<file>, either spelling of REPORT.
-    d->server.Get(R"(/(REPORT|report)/([^/]+)/([^/]+))", handle);
-    d->server.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+    server.Get(R"(/(REPORT|report)/([^/]+)/([^/]+))", handle);
+    server.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         res.status = 500;
         res.set_content(QStringLiteral("리포트 서버 내부 오류입니다.").toStdString(), "text/plain; charset=utf-8");
     });
+    if (d->options.accessLog)
+        server.set_logger([this](const httplib::Request& req, const httplib::Response& res) { d->log(req, res); });
 }
 
 ReportService::~ReportService() {
     stop();
+    d->workers.reset();
     releaseConnection();
+}
+
+int ReportService::workerCount() const { return d->workers->count(); }
+
+QStringList ReportService::missingTables(Database& db) {
+    QStringList missing;
+    // The common codes, the outlets, the menus and the sales ledger: every database of the
+    // program has them, from its first day.
+    for (const QString& table : {QStringLiteral("ZX010MS"), QStringLiteral("JA010MS"), QStringLiteral("JB010MS"),
+                                QStringLiteral("IA010MS")}) {
+        try {
+            db.run(QStringLiteral("SELECT 1 FROM %1 WHERE 1 = 0").arg(table), {});
+        } catch (const DbError& e) {
+            if (e.sqlState() != u"42P01" && !e.message().contains(QLatin1String("no such table"), Qt::CaseInsensitive))
+                throw;
+            missing << table;
+        }
+    }
+    return missing;
 }
 
 void ReportService::releaseConnection() {
@@ -75,31 +410,9 @@ void ReportService::releaseConnection() {
 
 ReportService::Answer ReportService::answer(const QString& folder, const QString& file, const QString& params,
                                             bool hasParams) {
-    if (folder != kFolder || !file.endsWith(QLatin1String(".mrd")))
-        return text(404, QStringLiteral("리포트를 찾을 수 없습니다: %1/%2").arg(folder, file));
-    const QString name = file.chopped(4);
-    const Reports::Definition* report = Reports::find(name);
-    if (!report) return text(404, QStringLiteral("리포트를 찾을 수 없습니다: %1").arg(file));
-
-    QString error;
-    const std::optional<QStringList> values = parseReportParams(hasParams ? params : QString(), &error);
-    if (!values) return text(400, error);
-    if (!Reports::checkValues(*report, *values, &error)) return text(400, error);
-
-    RecordSet rows;
-    try {
-        Database& db = d->connection();
-        QSqlQuery query = db.run(report->sql, Reports::binds(*report, *values));
-        rows.loadFrom(query);
-    } catch (const DbError& e) {
-        if (t_connection.db) t_connection.db->close();  // opened afresh by the next request
-        return text(500, QStringLiteral("리포트를 조회하지 못했습니다.\r\r에러내용:\r") + e.message());
-    }
-    try {
-        return {200, QByteArrayLiteral("application/pdf"), Reports::renderPdf(*report, *values, rows)};
-    } catch (const std::exception& e) {
-        return text(500, QStringLiteral("리포트를 만들지 못했습니다.\r\r에러내용:\r") + QString::fromUtf8(e.what()));
-    }
+    Private::Request request;
+    if (std::optional<Answer> refused = d->check(folder, file, params, hasParams, request)) return *refused;
+    return d->compute(request);
 }
 
 int ReportService::bind(const QString& host, int port) {

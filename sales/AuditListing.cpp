@@ -73,7 +73,7 @@ void AuditListing::openListing(const std::function<QString(const QString&)>& sql
         .bind(QStringLiteral("SALE_DATE_TO"), dateParam(med_to_sale_date))
         .given(edt_search_upjang_code->text().trimmed(), QStringLiteral("A.UPJANG_CODE = :UPJANG_CODE"),
                QStringLiteral("UPJANG_CODE"))
-        .given(ledgerPosNo(edt_search_pos_no->text().trimmed()), QStringLiteral("A.POS_NO = :POS_NO"), QStringLiteral("POS_NO"))
+        .given(edt_search_pos_no->text().trimmed(), QStringLiteral("A.POS_NO = :POS_NO"), QStringLiteral("POS_NO"))
         .given(edt_search_bill_no->text().trimmed(), QStringLiteral("A.BILL_NO = :BILL_NO"), QStringLiteral("BILL_NO"));
     qryQuery.setSql(sqlWith(conditions.sql()));
     conditions.bindTo(qryQuery);

@@ -30,17 +30,18 @@ namespace {
 
 const QString kManualPos = u"01"_s;
 
-// The lines of the outlets without POS that the user may see, all dates and POS.
+// The lines of the outlets without POS that the user may see, all dates and POS, of a known menu
+// (outlet, code and the first four price dimensions) and seller.
 const char* const kListSql =
     "SELECT A.SALE_DATE, COALESCE(B.UPJANG_NAME, '') || '(' || A.UPJANG_CODE || ')' AS UPJANG_INFO, A.POS_NO,"
     " A.BILL_NO, COALESCE(M.MENU_NAME, '') || '(' || COALESCE(A.MENU_CODE, '') || ')' AS MENU_INFO, A.UNIT_AMT,"
     " A.SALE_QTY, A.SALE_AMT, A.U_DATE, E.EMP_NAME, A.UPJANG_CODE, B.UPJANG_NAME, A.MENU_CODE, M.MENU_NAME, A.BILL_SEQ"
     " FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
-    " LEFT JOIN (SELECT UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MAX(MENU_NAME) AS MENU_NAME"
+    " JOIN (SELECT UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MAX(MENU_NAME) AS MENU_NAME"
     "  FROM JB010MS GROUP BY UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4) M"
     "  ON M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE AND M.MENU_ITEM1 = A.MENU_ITEM1"
     "  AND M.MENU_ITEM2 = A.MENU_ITEM2 AND M.MENU_ITEM3 = A.MENU_ITEM3 AND M.MENU_ITEM4 = A.MENU_ITEM4"
-    " LEFT JOIN ZA010MS E ON E.EMP_NO = A.U_EMP_NO"
+    " JOIN ZA010MS E ON E.EMP_NO = A.U_EMP_NO"
     " WHERE B.ETC_FLAG = 'Y'"
     " AND B.UPJANG_TYPE IN (SELECT TEAM_CODE FROM ZA120MS WHERE EMP_NO = :EMP_NO AND PROJECT_ID = 'KAVO_J')"
     " AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"
@@ -347,9 +348,9 @@ void TfrmJCI010::bbtSaveClick(QObject* sender) {
     bbtSearchClick(bbtSearch);
 }
 
-// The sale of the current list row goes, its line and its payment: the date and outlet of the
-// input fields and the row's bill. The row's POS is passed too, so that the bill of the same
-// number on another POS of the outlet stays.
+// The sale of the current list row goes, the whole bill: the date and outlet of the input fields
+// and the row's bill. The row's POS is passed too, so that the bill of the same number on another
+// POS of the outlet stays. The procedure refuses an outlet that has its own POS.
 void TfrmJCI010::bbtDeleteClick(QObject* sender) {
     TfrmZZI020::bbtDeleteClick(sender);
     const int row = rgrGrid->currentRow();

@@ -1,6 +1,6 @@
 #include "sales/JCP020.h"
 #include "sales/LineListing.h"
-#include "framework/NumberFormat.h"
+#include "sales/SalesReport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +87,7 @@ void TfrmJCP020::LoadLines(const QString& saleDate, const QString& outlet, const
         quantity += FieldValue(qryQuery.cell(r, qty)).asInt64();
         amount += FieldValue(qryQuery.cell(r, amt)).asInt64();
     }
-    qrlSumQty->setCaption(NumberFormat::format(double(quantity), u"#,##0"_s));
-    qrlSumAmt->setCaption(NumberFormat::format(double(amount), u"#,##0"_s));
+    // "###,###,###": a zero quantity total prints nothing, a zero amount total "0".
+    qrlSumQty->setCaption(footerAmount(quantity));
+    qrlSumAmt->setCaption(SalesReport::totalText(amount));
 }

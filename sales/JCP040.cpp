@@ -1,5 +1,6 @@
 #include "sales/JCP040.h"
 #include "framework/FocusColours.h"
+#include "sales/LineListing.h"
 #include "sales/SalesReport.h"
 
 namespace {
@@ -22,11 +23,12 @@ const Place kPlaces[] = {
     {"판 매 자", nullptr, 540, 130, PrintAlign::Center},
 };
 
-// The amounts of every record added up as whole numbers of any size.
+// The amounts of every record added up as whole numbers of any size, written "###,###,###" (a
+// zero total prints nothing).
 QString totalOfAmounts(const PrintRecord& r) {
     qint64 total = 0;
     for (int row = r.first; row <= r.last; ++row) total += SalesReport::amountValue(r.text(row, QStringLiteral("SALE_AMT")));
-    return SalesReport::totalText(total);
+    return footerAmount(total);
 }
 
 }  // namespace

@@ -185,8 +185,7 @@ void TfrmJCS050::bbtSearchClick(QObject* sender) {
         SalesReport::formatAmounts(cdsQuery, amountFields());
     else
         cdsQuery.close();
-    // No message box for an empty result; the status line says so.
-    if (!m_found) ShowMessageText(QStringLiteral("검색 자료가 없습니다. 검색 조건을 확인하십시오."));
+    // An empty result is silent: the footers show zeros.
     rgrGrid->reloadRecordSet();
     showTotals();
     enableOutputs();

@@ -368,8 +368,8 @@ void TfrmJCS060::enableOutputs() {
 
 // ------------------------------------------------------------------ drill-down
 
-// The payment lines behind the amount double-clicked, for the date and outlet that were
-// searched (the fields may have changed since).
+// The payment lines behind the amount double-clicked, for the date and outlet as the fields hold
+// them now (they may have changed since the search).
 void TfrmJCS060::rgr_GridDblClick(int row, int column) {
     if (!m_found) {
         ShowInfo(QStringLiteral("조회된 내역이 없습니다."));

@@ -84,14 +84,15 @@ QString listSql(const ListKind& kind) {
                          " ORDER BY A.BILL_NO, A.PAY_SEQ, A.SALE_YN");
 }
 
-// Every close of the cashier on the POS and day, in the order of the closes.
+// Every close the cashier made of his own shift on the POS and day, in the order of the closes.
 const QString kClosesSql = QStringLiteral(
     "SELECT S.SALE_DATE AS SALE_DATE, COALESCE(B.UPJANG_NAME, '') || '(' || S.UPJANG_CODE || ')' AS UPJANG,"
     " S.POS_NO AS POS_NO, SUBSTR(CAST(S.OPEN_TIME AS VARCHAR(30)), 12, 5) AS OPEN_TIME,"
     " SUBSTR(CAST(S.CLOSE_TIME AS VARCHAR(30)), 12, 5) AS CLOSE_TIME, S.RESERVE_AMT AS RESERVE_AMT,"
     " S.IPGUM_AMT AS IPGUM_AMT, S.CASH_AMT AS CASH_AMT, S.SALE_AMT AS SALE_AMT, S.OVERSHORT_AMT AS OVERSHORT_AMT"
     " FROM IA040MS S LEFT JOIN JA010MS B ON B.UPJANG_CODE = S.UPJANG_CODE"
-    " WHERE S.SALE_DATE = :SALE_DATE AND S.UPJANG_CODE = :UPJANG_CODE AND S.POS_NO = :POS_NO AND S.EMP_NO = :EMP_NO"
+    " WHERE S.SALE_DATE = :SALE_DATE AND S.UPJANG_CODE = :UPJANG_CODE AND S.POS_NO = :POS_NO"
+    " AND S.EMP_NO = :EMP_NO AND S.U_EMP_NO = :EMP_NO"
     " ORDER BY S.CLOSE_SEQ");
 
 GridColumn textColumn(const char* field, const char* title, int width, Qt::Alignment align = Qt::AlignHCenter) {

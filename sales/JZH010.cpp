@@ -247,7 +247,8 @@ void TfrmJZH010::build(const View& view) {
 }
 
 // The grid as shown: titles in row 1 on yellow, the rows from row 2. The sixth column (card
-// number, menu) is written as text, so a long card number keeps every digit.
+// number, menu) is written as text enclosed in double quotes, so a long card number keeps every
+// digit.
 void TfrmJZH010::bbtExcelClick(QObject*) {
     requireUsable(bbtExcel);
     WaitCursor hourglass;
@@ -258,7 +259,7 @@ void TfrmJZH010::bbtExcelClick(QObject*) {
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < rows[r].size(); ++c) {
             if (c == 5)
-                sheet.setText(r + 2, c + 1, rows[r][c]);
+                sheet.setText(r + 2, c + 1, u'"' + rows[r][c] + u'"');
             else
                 sheet.setShownText(r + 2, c + 1, rows[r][c]);
         }

@@ -7,7 +7,6 @@
 #include "framework/Lookup.h"
 #include "framework/LookupState.h"
 #include "framework/Messages.h"
-#include "framework/NumberFormat.h"
 #include "framework/Numbering.h"
 #include "framework/ScreenKit.h"
 #include "framework/WaitCursor.h"
@@ -143,6 +142,9 @@ NumberEdit* numberEdit(QWidget* parent, const QString& name) {
 }
 
 QString plainNumber(qint64 value) { return QString::number(value); }
+
+// A decimal number as plain text, without separators and without trailing zeros ("-3333.33333333333").
+QString plainDecimal(double value) { return QString::number(value, 'g', 15); }
 
 }  // namespace
 
@@ -526,19 +528,20 @@ void PosSalesView::rgrMenuDblClick(int row) {
     ned_return_qty->setFocus(Qt::OtherFocusReason);
 }
 
-// −|quantity| × the line's unit amount (|amount| / |quantity|), in whole won.
-qint64 PosSalesView::returnAmount(qint64 quantity) const {
+// −|quantity| × the line's unit amount (|amount| / |quantity|), unrounded: the ledger books it in
+// whole won.
+double PosSalesView::returnAmount(qint64 quantity) const {
     const qint64 soldQty = m_line.field(u"SALE_QTY"_s).asInt64();
     if (soldQty == 0) return 0;
     const double unit = double(qAbs(m_line.field(u"SALE_AMT"_s).asInt64())) / double(qAbs(soldQty));
-    return qint64(NumberFormat::roundHalfAway(-double(qAbs(quantity)) * unit, 0));
+    return -double(qAbs(quantity)) * unit;
 }
 
 void PosSalesView::ned_return_qtyExit() {
     if (m_line.isEmpty()) return;
     const qint64 quantity = -qAbs(ned_return_qty->wholeValue());
     ned_return_qty->setValue(double(quantity));
-    ned_return_amt->setValue(double(returnAmount(quantity)));
+    ned_return_amt->setValue(returnAmount(quantity));
 }
 
 void PosSalesView::bbtApplyClick(QObject*) {
@@ -549,9 +552,9 @@ void PosSalesView::bbtApplyClick(QObject*) {
         return;
     }
     quantity = -qAbs(quantity);
-    const qint64 amount = returnAmount(quantity);
+    const double amount = returnAmount(quantity);
     ned_return_qty->setValue(double(quantity));
-    ned_return_amt->setValue(double(amount));
+    ned_return_amt->setValue(amount);
     const qint64 soldQty = m_line.field(u"SALE_QTY"_s).asInt64();
     if (-quantity > soldQty) {
         ShowInfo(u"반품수량이 판매수량("_s + plainNumber(soldQty) + u" 개)보다 많습니다.\r정확히 입력하십시오!"_s);
@@ -559,7 +562,7 @@ void PosSalesView::bbtApplyClick(QObject*) {
     }
     const QString line = u"----------------------------------------"_s;
     if (!AskYesNo(line + u"\r메뉴정보 : "_s + lblReturnMenu->text() + u"\rPOS       : "_s + lblReturnPos->text() +
-                  u"\r반품수량 : "_s + plainNumber(quantity) + u"\r반품금액 : "_s + plainNumber(amount) + u"\r"_s + line +
+                  u"\r반품수량 : "_s + plainNumber(quantity) + u"\r반품금액 : "_s + plainDecimal(amount) + u"\r"_s + line +
                   u"\r반품 정보가 맞습니까?                   "_s))
         return;
     const QString proposal = NextBillNo(m_payment.field(u"SALE_DATE"_s).asString(), m_payment.field(u"UPJANG_CODE"_s).asString(),
@@ -575,7 +578,7 @@ void PosSalesView::bbtApplyClick(QObject*) {
 
 // The return bill, in the caller's transaction: the negative line opens it and gets its number,
 // the refund payments follow under the same number.
-void PosSalesView::bookReturn(qint64 quantity, qint64 amount, const QString& proposal) {
+void PosSalesView::bookReturn(qint64 quantity, double amount, const QString& proposal) {
     const double soldQty = double(m_line.field(u"SALE_QTY"_s).asInt64());
     auto lineValue = [&](const char* field) { return m_line.field(QLatin1String(field)).value(); };
     StoredProc proc;
@@ -616,13 +619,13 @@ void PosSalesView::bookReturn(qint64 quantity, qint64 amount, const QString& pro
 // The refund in cash under the bill's outlet; for a POS that sells for another outlet, under its
 // physical outlet, with the transfer between the two outlets ("000") so that each outlet's
 // payments match its own lines.
-void PosSalesView::writeReturnPayments(const QString& billNo, qint64 amount) {
+void PosSalesView::writeReturnPayments(const QString& billNo, double amount) {
     const QString sellingOutlet = m_payment.field(u"UPJANG_CODE"_s).asString();
     const QString pos = m_payment.field(u"POS_NO"_s).asString();
     const QString physical = MultiPosOutlet(sellingOutlet, pos);
     StoredProc proc;
     proc.setProcName(u"PR_JCI010_03"_s);
-    auto write = [&](const QString& outlet, const QString& payCode, qint64 value) {
+    auto write = [&](const QString& outlet, const QString& payCode, double value) {
         proc.clearValues();
         const NamedValues values{
             {u"PGUBUN"_s, u"U"_s},

@@ -91,9 +91,9 @@ private:
     void printLines(bool toPrinter);
     bool loadOriginalLine(int row);
     void loadOriginalPayment();
-    void bookReturn(qint64 quantity, qint64 amount, const QString& proposal);
-    void writeReturnPayments(const QString& billNo, qint64 amount);
-    qint64 returnAmount(qint64 quantity) const;
+    void bookReturn(qint64 quantity, double amount, const QString& proposal);
+    void writeReturnPayments(const QString& billNo, double amount);
+    double returnAmount(qint64 quantity) const;
 
     Options m_options;
     bool m_outletsLoaded = false;

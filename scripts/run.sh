@@ -26,7 +26,7 @@ awk 'BEGIN { skip = 0 }
 printf '[ReportServer]\nHost=127.0.0.1\nPort=%s\nSecondHost=127.0.0.1:%s\n' "$port" "$port" >> "$ini.tmp"
 mv "$ini.tmp" "$ini"
 
-./kavo_report_server demo.db --port "$port" &
+./kavo_report_server demo.db --port "$port" --log kavo_report_server.log &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
 # database, database user, employee number, user name

@@ -294,7 +294,7 @@ bool TfrmZZMain::OpenProgram(const QString& caption, const QString& programId) {
             return false;
         }
     }
-    if (tabCount() >= m_programLimit) {
+    if (tabCount() == m_programLimit) {
         ShowError(QStringLiteral("최대 %1개의 프로그램만 동시에 실행할 수 있습니다.").arg(m_programLimit));
         return false;
     }

@@ -26,7 +26,30 @@ QString errorText(const QSqlError& error) {
     return text;
 }
 
-DbError makeError(const QSqlError& error) { return DbError(errorText(error), error.nativeErrorCode()); }
+// A statement that broke a key or another rule of a table (SQLSTATE class 23; SQLite's primary
+// code 19 or one of its extended codes) is told in the program's words: the driver's text names
+// constraints and columns, which tell the user nothing.
+QString constraintText(const QSqlError& error) {
+    const QString code = error.nativeErrorCode();
+    const QString text = error.databaseText() + u' ' + error.driverText();
+    bool isNumber = false;
+    const int sqliteCode = code.toInt(&isNumber);
+    const bool sqlite = isNumber && (sqliteCode & 0xff) == 19;
+    if (!sqlite && !code.startsWith(QLatin1String("23")) && !text.contains(QLatin1String("constraint failed")))
+        return {};
+    if (code == QLatin1String("23505") || text.contains(QLatin1String("UNIQUE constraint failed")))
+        return QStringLiteral("같은 키의 자료가 이미 있습니다.");
+    if (code == QLatin1String("23502") || text.contains(QLatin1String("NOT NULL constraint failed")))
+        return QStringLiteral("필수 항목이 비어 있습니다.");
+    if (code == QLatin1String("23503") || text.contains(QLatin1String("FOREIGN KEY constraint failed")))
+        return QStringLiteral("연결된 자료가 맞지 않습니다.");
+    return QStringLiteral("자료가 저장 조건에 맞지 않습니다.");
+}
+
+DbError makeError(const QSqlError& error) {
+    const QString constraint = constraintText(error);
+    return DbError(constraint.isEmpty() ? errorText(error) : constraint, error.nativeErrorCode());
+}
 
 // The server refused a connection because it has no slot left (SQLSTATE 53300). The driver
 // gives no code for a refused connection, only the server's text.
@@ -134,8 +157,12 @@ void Database::open() {
         // LIKE compares case-sensitively, as on the original database.
         execRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
         attachForeignSchemas();
-    } else if (!m_settings.schema.isEmpty()) {
-        execRaw(QStringLiteral("SET search_path TO \"%1\"").arg(QString(m_settings.schema).remove(u'"')));
+    } else {
+        // The program's statements run for milliseconds to a second: compiling them to machine
+        // code first (the server's JIT, which large cost estimates trigger) takes longer than that.
+        execRaw(QStringLiteral("SET jit = off"));
+        if (!m_settings.schema.isEmpty())
+            execRaw(QStringLiteral("SET search_path TO \"%1\"").arg(QString(m_settings.schema).remove(u'"')));
     }
 }
 

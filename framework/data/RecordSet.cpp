@@ -210,7 +210,9 @@ FieldValue RecordSet::field(int column) const {
     return m_columns[column].field(m_current);
 }
 
-void RecordSet::loadFrom(QSqlQuery& query) {
+void RecordSet::loadFrom(QSqlQuery& query) { loadFrom(query, -1); }
+
+bool RecordSet::loadFrom(QSqlQuery& query, qsizetype limit) {
     const QSqlRecord rec = query.record();
     QStringList names;
     QList<QMetaType> types;
@@ -222,13 +224,19 @@ void RecordSet::loadFrom(QSqlQuery& query) {
     const int n = m_fields;
     Column* columns = m_columns.data();
     qsizetype rows = 0;
+    bool complete = true;
     while (query.next()) {
+        if (rows == limit) {
+            complete = false;
+            break;
+        }
         for (int c = 0; c < n; ++c) columns[c].append(rows, query.value(c));
         ++rows;
     }
     m_rows = int(rows);
     first();
     m_active = true;
+    return complete;
 }
 
 // Column

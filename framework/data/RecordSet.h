@@ -102,8 +102,11 @@ public:
     }
     FieldValue field(int column) const;
 
-    // Fills from the rows of an executed statement (forward-only reading).
+    // Fills from the rows of an executed statement (forward-only reading). With a limit, reads
+    // at most that many rows and one more: false when the statement had more (the rows beyond
+    // the limit are not kept).
     void loadFrom(QSqlQuery& query);
+    bool loadFrom(QSqlQuery& query, qsizetype limit);
 
 protected:
     void setActive(bool active) { m_active = active; }

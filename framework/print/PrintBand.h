@@ -25,6 +25,10 @@ public:
     void setHeight(double mm) { m_height = mm; }
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool on) { m_enabled = on; }  // a disabled band is not printed and takes no room
+    // Whether a body band prints for a record (a group footer only under groups of several rows);
+    // a band that does not print takes no room. Unset: always.
+    void setPrintWhen(std::function<bool(const PrintRecord&)> when) { m_printWhen = std::move(when); }
+    bool printsFor(const PrintRecord& record) const { return !m_printWhen || m_printWhen(record); }
     const QFont& font() const { return m_font; }
     void setFont(const QFont& font) { m_font = font; }  // the font of elements added afterwards
     void setColor(const QColor& color) { m_color = color; }  // background; invalid: none
@@ -47,6 +51,7 @@ private:
     BandType m_type;
     double m_height;
     bool m_enabled = true;
+    std::function<bool(const PrintRecord&)> m_printWhen;
     QFont m_font;
     QColor m_color;
     bool m_frameTop = false;

@@ -5,6 +5,7 @@
 #include "framework/data/RecordSet.h"
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -99,7 +100,7 @@ private:
     // Places a body band, starting a new page first when it (and what must stay with it) does
     // not fit. A band taller than a whole page is printed anyway, running over the footer.
     void place(const PrintBand* band, const PrintRecord& record, double keepWith = 0) {
-        if (!enabled(band)) return;
+        if (!enabled(band) || !band->printsFor(record)) return;
         if (hasBody && y + band->height() + keepWith > limit + 1e-9) {
             finishPage(true);
             startPage(false);
@@ -193,17 +194,25 @@ void PrintReport::setupPrinter(QPrinter& printer) const {
 }
 
 bool PrintReport::render(QPrinter* printer) {
+    return renderPages(printer, printer->resolution(), printer->fromPage(), printer->toPage());
+}
+
+bool PrintReport::render(QPdfWriter* writer) {
+    writer->setPageLayout(pageLayout());
+    return renderPages(writer, writer->resolution(), 0, 0);
+}
+
+// Pages from..to (1-based; from 0: every page).
+bool PrintReport::renderPages(QPagedPaintDevice* device, double dotsPerInch, int from, int to) {
     prepare();
     for (const PrintField* field : findChildren<PrintField*>()) field->resetBinding();
     QPainter painter;
-    if (!painter.begin(printer)) return false;
+    if (!painter.begin(device)) return false;
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const int from = printer->fromPage();  // 1-based; 0 when every page is wanted
-    const int to = printer->toPage();
 
     PrintPaintContext ctx;
     ctx.painter = &painter;
-    ctx.dotsPerMm = printer->resolution() / 25.4;
+    ctx.dotsPerMm = dotsPerInch / 25.4;
     ctx.pageCount = pageCount();
     ctx.printedAt = m_printedAt;
     const double width = printableWidth();
@@ -211,7 +220,7 @@ bool PrintReport::render(QPrinter* printer) {
     for (int i = 0; i < pageCount(); ++i) {
         const int number = i + 1;
         if (from > 0 && (number < from || (to > 0 && number > to))) continue;
-        if (!firstOut) printer->newPage();
+        if (!firstOut) device->newPage();
         firstOut = false;
         ctx.page = number;
         for (const Placement& item : m_pages[size_t(i)].items) {

@@ -26,6 +26,8 @@
 #include <QPageLayout>
 #include <vector>
 
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 class QWidget;
 
@@ -74,6 +76,10 @@ public:
     // Prints onto a printer that is set up already (page range included); false when the
     // printer cannot be started.
     bool render(QPrinter* printer);
+    // Prints every page onto a PDF writer, set up here (A4 in the report's orientation, full
+    // page). Reports drawn this way may be drawn on several threads at once, one thread per
+    // report: unlike a printer, a writer needs nothing of the system's print set-up.
+    bool render(QPdfWriter* writer);
     // The system's print dialog, then the printer. False when cancelled or failed (with a message).
     bool print(QWidget* parent = nullptr);
     void preview(QWidget* parent = nullptr);
@@ -88,6 +94,7 @@ private:
     class Layout;
 
     PrintBand* newBand(BandType type, double heightMm, const QString& name);
+    bool renderPages(QPagedPaintDevice* device, double dotsPerInch, int from, int to);
     void addToGroup(PrintGroup* group, double headerMm, double footerMm);
 
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;

@@ -3,6 +3,7 @@
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "tests/analysis/LedgerFixture.h"
+#include "tests/support/DatabaseDiff.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,6 +127,43 @@ TEST_P(JCI030, FailingPaymentVoidRollsBackTheLines) {
     EXPECT_EQ(ledger(), before);
     EXPECT_FALSE(db().inTransaction());
     EXPECT_EQ(screen->rgrSaleData->cellText(0, u"CHK_YN"_s), u"Y"_s);  // the ticks stay for a retry
+}
+
+// A bill whose line, card payment and approval the POS voided already ("N" twin rows beside the
+// "Y" rows): void all leaves those rows as they stand and voids the rest, in one step, without a
+// message; nothing else in the database changes.
+TEST_P(JCI030, VoidLeavesRowsThePosVoidedAlready) {
+    line("20261205", "5001", "01", "0009", 1, 3000);
+    line("20261205", "5001", "01", "0009", 1, -3000, {{u"SALE_YN"_s, u"N"_s}, {u"SALE_QTY"_s, -1}});
+    line("20261205", "5001", "01", "0009", 2, 2000);
+    payment("20261205", "5001", "01", "0009", "110", 1, 2000);
+    payment("20261205", "5001", "01", "0009", "120", 2, 3000);
+    payment("20261205", "5001", "01", "0009", "120", 2, -3000, {{u"SALE_YN"_s, u"N"_s}});
+    card("20261205", "5001", "01", "0009", 2, 3000, "30000009");
+    insert(u"IA030MS"_s, {{u"SALE_DATE"_s, u"20261205"_s}, {u"UPJANG_CODE"_s, u"5001"_s}, {u"POS_NO"_s, u"01"_s},
+                          {u"BILL_NO"_s, u"0009"_s}, {u"PAY_SEQ"_s, 2}, {u"SALE_YN"_s, u"N"_s}, {u"SALE_AMT"_s, -3000},
+                          {u"AGREE_NO"_s, u"30000009"_s}});
+    search(u"01"_s, u"0009"_s);
+    ASSERT_EQ(screen->rgrSaleData->rowCount(), 3);
+    DatabaseSnapshot before(db());
+    screen->ckbAllYn->click();
+    screen->edt_Remarks->setText(u"중복"_s);
+    screen->bbtSave->click();
+    EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
+    const QString bill = u"SALE_DATE=20261205, UPJANG_CODE=5001, POS_NO=01, BILL_NO=0009, "_s;
+    QStringList changed;
+    const DatabaseDiff diff = before.changes();
+    for (const RowDiff& row : diff.rows()) {
+        EXPECT_TRUE(row.key.startsWith(bill)) << row.key.toStdString();
+        changed.append(QLatin1String(row.kind == RowDiff::Added ? "+ " : row.kind == RowDiff::Removed ? "- " : "~ ") +
+                       row.table + u' ' + row.key.mid(bill.size()));
+    }
+    changed.sort();
+    // The key holds SALE_YN: a voided row is the "Y" row gone and its "N" row come.
+    EXPECT_EQ(changed, (QStringList{u"+ IA010MS BILL_SEQ=2, SALE_YN=N"_s, u"+ IA020MS SALE_YN=N, PAY_CODE=110, PAY_SEQ=1"_s,
+                                    u"- IA010MS BILL_SEQ=2, SALE_YN=Y"_s, u"- IA020MS SALE_YN=Y, PAY_CODE=110, PAY_SEQ=1"_s}));
+    EXPECT_EQ(rows(u"SELECT REMARKS, MODIFY_YN FROM IA010MS WHERE BILL_NO = '0009' AND BILL_SEQ = 2"_s), QStringList{u"중복|Y"_s});
 }
 
 TEST_P(JCI030, BillNumberIsZeroFilled) {

@@ -116,6 +116,11 @@ TEST_P(PaymentAccount, ListsTheLinesThatMayBeMoved) {
     EXPECT_FALSE(list->findChild<QAction*>(u"popHotkeySave"_s)->isEnabled());
     list->bbtCancel->click();
     EXPECT_TRUE(list->rgrGrid->isEmpty());
+    // "조 회" only runs the base search: edit mode, whose save is on, and nothing listed.
+    list->bbtSearch->click();
+    EXPECT_TRUE(list->bbtSave->isEnabled());
+    EXPECT_TRUE(list->rgrGrid->isEmpty());
+    EXPECT_TRUE(list->conditions.sbtCondition->isEnabled());
 }
 
 // A line takes a new method from the list over its cell; the save moves the marked lines in one

@@ -198,9 +198,10 @@ TEST_P(JCS120, DetailFollowsTheTicketRowAndTheConditionsAsTheyStand) {
     EXPECT_EQ(messages.infos(), QStringList{u"우대구분 : 110 - 회원\r회원구분 : 0087654321/김철수\r에 대한 조회 내역이 없습니다."_s});
 }
 
-// A search whose total finds nothing leaves nothing behind: the detail search refuses and the card
-// button is off, as before the first search.
-TEST_P(JCS120, AnEmptySearchForgetsThePanesBefore) {
+// A search whose total finds nothing empties the panes and says so, but leaves the flags and the
+// card button as they were: the card button stays on, and the detail search still refuses
+// without a total.
+TEST_P(JCS120, AnEmptySearchKeepsTheFlagsAndTheCardButton) {
     screen->bbtDetailSearch->click();
     const QString refusal = u"[ 권종 및 영업장 / POS 별 매출 ]\r[ 권종별 매출 ]\r 조회 내역이 없습니다.\r 조회 할 수 없습니다."_s;
     EXPECT_EQ(messages.infos(), QStringList{refusal});
@@ -209,8 +210,8 @@ TEST_P(JCS120, AnEmptySearchForgetsThePanesBefore) {
     messages.clear();
     search(u"5002"_s, u"02"_s);
     EXPECT_EQ(messages.infos(), QStringList{u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s});
-    EXPECT_FALSE(screen->bbtCardSearch->isEnabled());
-    EXPECT_TRUE(screen->detailVariant().isEmpty());
+    EXPECT_TRUE(screen->bbtCardSearch->isEnabled());
+    EXPECT_FALSE(screen->bbtExcel->isEnabled());
     for (const DataGrid* grid : {screen->rgr_SGrid, screen->rgr_MGrid, screen->rgr_DGrid}) EXPECT_TRUE(grid->isEmpty());
     messages.clear();
     screen->bbtDetailSearch->click();

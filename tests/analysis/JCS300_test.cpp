@@ -98,8 +98,11 @@ TEST_P(JCS300, CardListingFollowsTheCurrentRow) {
     EXPECT_EQ(shownSale(), (QStringList{u"20240601"_s, u"3001"_s, u"45000"_s, u"9410-****-****-0001"_s, u"30000001"_s}));
     EXPECT_TRUE(hasSignature());
 
+    // Cancel empties the grid and the slip; the picture and the labels stay until a search finds rows.
     screen->bbtCancel->click();
-    EXPECT_TRUE(shownSale().join(QString()).isEmpty());
+    EXPECT_TRUE(screen->rgrGrid->isEmpty());
+    EXPECT_EQ(shownSale(), (QStringList{u"20240601"_s, u"3001"_s, u"45000"_s, u"9410-****-****-0001"_s, u"30000001"_s}));
+    EXPECT_TRUE(hasSignature());
     EXPECT_EQ(screen->Rdviewer401->content(), ReportViewer::Content::None);
     EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u'\n').toStdString();
 }

@@ -6,6 +6,7 @@
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "tests/analysis/LedgerFixture.h"
+#include "tests/support/DatabaseDiff.h"
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -128,6 +129,40 @@ TEST_P(JCS400, CancelOfABillsPayments) {
     const QString reason = u"당일, 마감정산이 완료된 업장입니다.\r수정 작업이 불가능합니다."_s;
     EXPECT_EQ(messages.errors(), (QStringList{u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + reason, reason}));
     EXPECT_EQ(rows(u"SELECT SALE_YN FROM IA020MS WHERE BILL_NO = '0003'"_s), QStringList{u"Y"_s});
+}
+
+// A bill whose card payment and approval the POS voided already ("N" twin rows beside the "Y"
+// rows): the cancel leaves those as they stand and cancels the rest, without a message; nothing
+// else in the database changes.
+TEST_P(JCS400, CancelLeavesRowsThePosVoidedAlready) {
+    const char* d = "20261205";
+    line(d, "3036", "01", "0010", 1, 30000);
+    payment(d, "3036", "01", "0010", "110", 1, 10000);
+    payment(d, "3036", "01", "0010", "120", 2, 15000);
+    payment(d, "3036", "01", "0010", "120", 2, -15000, {{u"SALE_YN"_s, u"N"_s}});
+    card(d, "3036", "01", "0010", 2, 15000, "30000010");
+    insert(u"IA030MS"_s, {{u"SALE_DATE"_s, u"20261205"_s}, {u"UPJANG_CODE"_s, u"3036"_s}, {u"POS_NO"_s, u"01"_s},
+                          {u"BILL_NO"_s, u"0010"_s}, {u"PAY_SEQ"_s, 2}, {u"SALE_YN"_s, u"N"_s}, {u"SALE_AMT"_s, -15000},
+                          {u"AGREE_NO"_s, u"30000010"_s}});
+    search();
+    const int row = listed(screen->rgrGrid, {u"BILL_NO"_s}).indexOf(u"0010"_s);
+    ASSERT_GE(row, 0);
+    screen->rgrGrid->setCurrentRow(row);
+    DatabaseSnapshot before(db());
+    messages.answer({true});
+    screen->bbtCreditCancel->click();
+    EXPECT_EQ(messages.errors(), QStringList{});
+    EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
+    const DatabaseDiff diff = before.changes();
+    QStringList changed;
+    for (const RowDiff& r : diff.rows())
+        changed.append(QLatin1String(r.kind == RowDiff::Added ? "+ " : r.kind == RowDiff::Removed ? "- " : "~ ") + r.table +
+                       u' ' + r.key);
+    changed.sort();
+    // The key holds SALE_YN: a cancelled payment is the "Y" row gone and its "N" row come.
+    const QString bill = u"SALE_DATE=20261205, UPJANG_CODE=3036, POS_NO=01, BILL_NO=0010, "_s;
+    EXPECT_EQ(changed, (QStringList{u"+ IA020MS "_s + bill + u"SALE_YN=N, PAY_CODE=110, PAY_SEQ=1"_s,
+                                    u"- IA020MS "_s + bill + u"SALE_YN=Y, PAY_CODE=110, PAY_SEQ=1"_s}));
 }
 
 // With no mismatch listed there is no bill to read: the cancel fails as a save does, asks

@@ -90,11 +90,12 @@ TEST_P(JDS030, ListsPackagesAndTheLinesOfTheCurrentOne) {
     screen->rgrGridRowChange();
     EXPECT_EQ(shownRows(screen->rgrDetail), (QStringList{u"푸드코트|점심|||2|20,000"_s, u"사우나|사우나|9000000001|박지훈|1|30,000"_s}));
 
-    // Shown again while a result is listed, the date keeps the searched day.
+    // Each show sets today's date, also while a result is listed; the list stays.
     screen->hide();
     Clock::setFixed(QDateTime(QDate(2026, 3, 3), QTime(9, 0)));
     screen->show();
-    EXPECT_EQ(screen->med_sale_date->text(), u"2026-03-02"_s);
+    EXPECT_EQ(screen->med_sale_date->text(), u"2026-03-03"_s);
+    EXPECT_EQ(screen->rgrGrid->rowCount(), 3);
 
     screen->bbtCancel->click();
     EXPECT_EQ(screen->rgrGrid->rowCount(), 0);

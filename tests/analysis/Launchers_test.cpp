@@ -168,7 +168,8 @@ TEST_P(Launchers, StartingValues) {
     EXPECT_EQ(child<QLabel>(gondola.get(), "lbl_upjang_name")->text(), u"관광곤도라"_s);
 }
 
-// Conditions the report could not use are refused before anything is asked of the server.
+// An outlet the report needs and brackets inside a value are refused before anything is asked of
+// the server; a date is not checked.
 TEST_P(Launchers, UnusableConditionsAreRefused) {
     auto menuClasses = open(u"TfrmJCS131"_s);
     search(menuClasses.get());
@@ -182,13 +183,16 @@ TEST_P(Launchers, UnusableConditionsAreRefused) {
     ASSERT_EQ(messages.infos().size(), 1);
     EXPECT_TRUE(messages.infos()[0].startsWith(u"조회 조건에는 '[' 나 ']' 를 쓸 수 없습니다."_s));
 
+    EXPECT_TRUE(server.requestLines().isEmpty());
+
+    // A date goes to the server as its mask stands; the viewer shows what the server answers.
     messages.clear();
     setText(daily.get(), "edt_upjang_code", u"3001"_s);
     setText(daily.get(), "med_from_sale_date", u"2024-02-30"_s);
     search(daily.get());
-    ASSERT_EQ(messages.infos().size(), 1);
-    EXPECT_TRUE(messages.infos()[0].contains(u"유효하지 않은 날짜타입입니다."_s));
-    EXPECT_TRUE(server.requestLines().isEmpty());
+    EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u'\n').toStdString();
+    ASSERT_EQ(server.requestLines().size(), 1);
+    EXPECT_EQ(lastRequest().params, u"/rp [20240230] [20240630] [3001]"_s);
 }
 
 // A search inside the pick window narrows the button's own statement.

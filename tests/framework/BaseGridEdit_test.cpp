@@ -3,6 +3,7 @@
 #include "framework/ZZI020.h"
 #include "framework/ZZI080.h"
 #include "framework/ZZI090.h"
+#include <QClipboard>
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/GridModel.h"
 #include "framework/grid/MaskEdit.h"
@@ -166,8 +167,14 @@ TEST(BaseGridEdit, TitleClickSortsAscendingFirstThenAlternates) {
     EXPECT_EQ(codes(), (QStringList{u"C1"_s, u"C2"_s, u"C3"_s}));
 }
 
+// A screen whose third column's footer keeps the format the screen gave it.
+class KeepsItsThirdFooter : public TfrmZZI090 {
+public:
+    KeepsItsThirdFooter() { keepFooterFormat(2); }
+};
+
 // Footer values are written back as "#,##0" (a fraction rounded); which columns get it depends on
-// the base.
+// the base, and a column whose screen states its own format keeps it.
 TEST(BaseGridEdit, FooterValuesAreFormattedInTheColumnsOfTheirBase) {
     struct Case {
         const char* name;
@@ -180,6 +187,8 @@ TEST(BaseGridEdit, FooterValuesAreFormattedInTheColumnsOfTheirBase) {
          {u"1,235"_s, u"2,000"_s, u"1234.75"_s, u"2000"_s}},
         {"80, two columns and RowID: left alone", [] { return new TfrmZZI080; }, 2, {u"1234.75"_s, u"2000"_s}},
         {"90, every column", [] { return new TfrmZZI090; }, 4, {u"1,235"_s, u"2,000"_s, u"1,235"_s, u"2,000"_s}},
+        {"90, but the column the screen formats", [] { return new KeepsItsThirdFooter; }, 4,
+         {u"1,235"_s, u"2,000"_s, u"1234.75"_s, u"2,000"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -324,6 +333,10 @@ TEST(BaseGridEdit, EditFieldsMoveOnWithEnterOpenTheirLookUpWithF1AndShowTheWeekd
     screen->med_rate->setFocus();
     QTest::keyClicks(screen->med_rate, u"-1a2.5b"_s);
     EXPECT_EQ(screen->med_rate->text(), u"-12.5"_s) << "letters are dropped";
+    QApplication::clipboard()->setText(u"99"_s);
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));  // as a desktop sends it
+    QApplication::sendEvent(screen->med_rate, &paste);
+    EXPECT_EQ(screen->med_rate->text(), u"-12.5"_s) << "and so is Ctrl+V";
 
     screen->med_sale_date->setFocus();
     QTest::keyClicks(screen->med_sale_date, u"20240107"_s);

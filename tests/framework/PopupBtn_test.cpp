@@ -73,6 +73,16 @@ TEST_P(PopupButton, ReturnValueHoldsTheChosenRowWithABlankForNull) {
     EXPECT_EQ(button.ModalResult, mrCancel);
     EXPECT_TRUE(button.ReturnValue.isEmpty());
     EXPECT_TRUE(seenInOnClick.isEmpty());
+
+    // OK on an empty list closes the window with OK and a blank for every column.
+    button.Params = {{u"use_yn"_s, u"X"_s}};
+    click([](TfrmPopupWnd* w) {
+        EXPECT_EQ(w->DBGrid->rowCount(), 0);
+        w->SpeedButtonOkClick();
+    });
+    EXPECT_EQ(button.ModalResult, mrOk);
+    EXPECT_EQ(button.ReturnValue, QStringList({u" "_s, u" "_s, u" "_s}));
+    EXPECT_EQ(seenInOnClick, button.ReturnValue);
 }
 
 // The search puts its condition into the statement's lines: an AND line after the WHERE line

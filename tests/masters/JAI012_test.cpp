@@ -13,6 +13,7 @@
 #include "masters/JAI012.h"
 #include "tests/support/OtherWorkstation.h"
 #include "tests/support/QueryRows.h"
+#include "tests/support/DatabaseDiff.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <QComboBox>
@@ -505,7 +506,7 @@ TEST_P(OutletMaster, CopiesReplaceTheOutletsRowsByTheStandardOutlets) {
         {"POS terminals", &TfrmJAI012::bbtInputReg2, &TfrmJAI012::edt_upjang_code2,
          "SELECT POS_NO, FIRST_FORM_CODE, CLOSE_YN, COALESCE(POS_IP, '-'), COALESCE(CARD_TID, '-'), U_EMP_NO"
          " FROM JA010DT WHERE UPJANG_CODE = '{}' ORDER BY POS_NO",
-         {u"01|01|Y|-|-|U001"_s, u"02|01|N|-|-|U001"_s, u"03||Y|-|-|U001"_s}},
+         {u"01|01|Y|10.1.1.1|T3001|U001"_s, u"02|01|N|10.1.1.2|-|U001"_s, u"03||Y|-|-|U001"_s}},
         {"payment methods", &TfrmJAI012::bbtInputReg4, &TfrmJAI012::edt_upjang_code4,
          "SELECT PAY_CODE, DISPLAY_SEQ, U_IP FROM JA030MS WHERE UPJANG_CODE = '{}' ORDER BY PAY_CODE",
          {u"110|1|10.0.0.7"_s, u"120|2|10.0.0.7"_s}},
@@ -530,6 +531,24 @@ TEST_P(OutletMaster, CopiesReplaceTheOutletsRowsByTheStandardOutlets) {
     EXPECT_EQ(screen->rgrGrid2->rowCount(), 3);
     EXPECT_EQ(screen->rgrGrid4->rowCount(), 2);
     EXPECT_EQ(screen->rgrGrid5->rowCount(), 2);
+}
+
+// The terminals copied onto an outlet that has terminals already: those whose numbers stay keep
+// their address and card terminal id and take the standard's settings; a new number gets none.
+TEST_P(OutletMaster, PosCopyKeepsTheAddressOfEveryTerminalThatStays) {
+    exec(u"UPDATE JA010DT SET U_EMP_NO = 'OLD', U_IP = '10.9.9.9' WHERE UPJANG_CODE = '3001'"_s);
+    search(u"3001"_s);
+    const DatabaseSnapshot before(db());
+    clickAnsweringYes(screen->bbtInputReg2);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(u'\n').toStdString();
+    EXPECT_EQ(before.changes().report(),
+              u"~ JA010DT [UPJANG_CODE=3001, POS_NO=01] U_DATE: NULL -> *; U_EMP_NO: 'OLD' -> 'U001'; "
+              "U_IP: '10.9.9.9' -> '10.0.0.7'\n"
+              "~ JA010DT [UPJANG_CODE=3001, POS_NO=02] FIRST_FORM_CODE: NULL -> '01'; U_DATE: NULL -> *; "
+              "U_EMP_NO: 'OLD' -> 'U001'; U_IP: '10.9.9.9' -> '10.0.0.7'\n"
+              "+ JA010DT [UPJANG_CODE=3001, POS_NO=03] UPJANG_CODE='3001', POS_NO='03', CLOSE_YN='Y', U_DATE=*, "
+              "U_EMP_NO='U001', U_IP='10.0.0.7'"_s);
+    EXPECT_EQ(screen->rgrGrid2->rowCount(), 3);
 }
 
 // A copy that cannot be made is refused whole: the outlet keeps its rows.

@@ -147,7 +147,7 @@ TEST_P(JAI030, ListShowsTheTerminalsOfTheOutletsInUseTheUserMaySee) {
 }
 
 // The search outlet is a look-up pair: Enter finds a typed code (then 조회 is next), any other
-// key clears the name, F1 and an unknown code open the outlet window.
+// key but Tab clears the name, F1 and an unknown code open the outlet window.
 TEST_P(JAI030, SearchOutletIsLookedUp) {
     int windows = 0;
     Modal::setExecHook([&](QDialog*) {
@@ -163,6 +163,13 @@ TEST_P(JAI030, SearchOutletIsLookedUp) {
     EXPECT_EQ(screen->lbl_search_upjang_name->text(), u"노르벤 레스토랑"_s);
     EXPECT_EQ(QApplication::focusWidget(), screen->bbtSearch);
     EXPECT_EQ(windows, 0);
+
+    // A modifier key alone is a key like any other: it clears the name.
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Shift);
+    EXPECT_TRUE(screen->lbl_search_upjang_name->text().isEmpty());
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(screen->lbl_search_upjang_name->text(), u"노르벤 레스토랑"_s);
 
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Backspace);

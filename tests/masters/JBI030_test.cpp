@@ -240,4 +240,31 @@ TEST_P(MenuTypes, DeleteCallsForEveryLevelAndTakesTheLowestTypeShown) {
     EXPECT_TRUE(types(u"5001"_s).isEmpty());
 }
 
+// Nothing is checked on the screen before the procedure but the type codes: a save without an
+// outlet is refused by the procedure after the question, and a delete of an empty panel calls
+// it three times with empty codes, deletes nothing and reports success.
+TEST_P(MenuTypes, AnEmptyOutletOrPanelGoesToTheProcedure) {
+    ProcedureSpy spy(u"PR_JBI030_01"_s, {u"PGUBUN"_s, u"PUPJANG_CODE"_s, u"PTYPE_CODE"_s});
+    screen.reset(createForm<TfrmJBI030>());
+    for (DataGrid* grid : {screen->rgrGrid, screen->rgrFGrid, screen->rgrMGrid, screen->rgrTGrid})
+        grid->setRowChangeDelay(0);
+    const QStringList before = types(u"3001"_s);
+    enterNew({}, {u"31"_s, u"주류"_s});
+    messages.answer({true});
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.questions(), QStringList{kSaveQuestion});
+    EXPECT_EQ(messages.errors().value(0), u"자료를 저장하지 못했습니다.\r\r에러내용:\r[영업장 코드] 는 필수 입력 항목입니다."_s);
+    EXPECT_EQ(spy.calls, QStringList{u"U||31"_s});
+
+    enterNew({}, {});
+    spy.calls.clear();
+    messages.answer({true});
+    screen->bbtDelete->click();
+    settle();
+    EXPECT_EQ(messages.questions(), QStringList{u"자료를 삭제 하겠습니까?"_s});
+    EXPECT_EQ(spy.calls, (QStringList{u"D||"_s, u"D||"_s, u"D||"_s}));
+    EXPECT_EQ(messages.infos().value(0), u"자료를 정상적으로 삭제했습니다."_s);
+    EXPECT_EQ(types(u"3001"_s), before);
+}
+
 KAVO_DB_TEST_SUITE(MenuTypes);

@@ -3,6 +3,7 @@
 #include "framework/grid/NumberEdit.h"
 #include "masters/JBI092.h"
 #include "tests/masters/PosLayoutFixture.h"
+#include "tests/support/DatabaseDiff.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -109,6 +110,34 @@ TEST_P(SkiPosLayout, SearchShowsTheButtonsOfTheSeasonWithItsPrices) {
                          "ORDER BY MENU_ITEM1, MENU_ITEM2"_s),
               (QStringList{u"1 1 주간권 대인"_s, u"1 2 주간권 대인"_s, u"2 1 주간권 대인(프리)"_s}));
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(u'\n').toStdString();
+}
+
+// A ski season price is kept in 1/500 won: renaming such a menu in the editor changes its name
+// and nothing else, the price and its parts keep their decimals.
+TEST_P(SkiPosLayout, EditorKeepsTheDecimalsOfASeasonPrice) {
+    exec(u"UPDATE JB010MS SET UNIT_AMT = 38721.75, NET_AMT = 35201.59, VAT_AMT = 3520.16, TIP_AMT = 0.5, "
+         "DATE_FROM = '20070101', EDU_AMT = 0, VILLAGE_AMT = 0, SPORTS_AMT = 0, TOUR_AMT = 0, ASSOC_AMT = 0, "
+         "ETC1_AMT = 0, ETC2_AMT = 0 WHERE MENU_CODE = '50000001' AND MENU_ITEM1 = '2'"_s);
+    TfrmJBI092& s = created();
+    search(u"2"_s);
+    guard([&] { s.bbt_NewAddMenuClick(s.bbt_NewAddMenu); });
+    EXPECT_EQ(s.edt_unit_amt->text(), u"38,721.75"_s);
+    s.edt_menu_name->setText(u"주간권 대인(프리)"_s);
+
+    const DatabaseSnapshot before(db());
+    guard([&] { s.bbtEachMenuSaveClick(s.bbtEachMenuSave); });
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(u'\n').toStdString();
+    const DatabaseDiff diff = before.changes();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"~ JB010MS [UPJANG_CODE=5001, MENU_CODE=50000001, MENU_ITEM1=2, MENU_ITEM2=1, MENU_ITEM3=1, "
+              "MENU_ITEM4=1, MENU_ITEM5=1] MENU_NAME: '주간권 대인' -> '주간권 대인(프리)'; U_EMP_NO: NULL -> 'E001'; "
+              "U_IP: NULL -> '10.1.2.3'; U_DATE: NULL -> *"_s);
+    const RowDiff history = diff.rows(u"JB010MH"_s).value(0);
+    EXPECT_EQ(history.value(u"UNIT_AMT"_s)->text, u"38721.75"_s);
+    EXPECT_EQ(history.value(u"NET_AMT"_s)->text, u"35201.59"_s);
+    EXPECT_EQ(history.value(u"VAT_AMT"_s)->text, u"3520.16"_s);
+    EXPECT_EQ(history.value(u"TIP_AMT"_s)->text, u"0.5"_s);
 }
 
 // With N chosen, a saved menu's list is read again with the withdrawn menus of the season and

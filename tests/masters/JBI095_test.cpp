@@ -94,8 +94,8 @@ TEST_P(PackageComposition, SearchListsPackagesWithTotalsAndTheirComponents) {
 
 // 신규 numbers a new component after the highest stored and the highest added, so two new rows
 // get numbers of their own; what is entered in the entry box goes into the row with the names
-// (the menu's from any outlet while no outlet is given, then from the outlet's own menus). One
-// save writes every change in one go and shows the package's new total.
+// (the menu's the greatest name of its code in any outlet, whether an outlet is given or not).
+// One save writes every change in one go and shows the package's new total.
 TEST_P(PackageComposition, NewComponentsAreNumberedAndSavedWithTheNewTotal) {
     search(u"5097"_s, u"01"_s);
     screen->bbtAdd->click();
@@ -107,7 +107,7 @@ TEST_P(PackageComposition, NewComponentsAreNumberedAndSavedWithTheNewTotal) {
     screen->edt_menu_code->clear();
     QTest::keyClicks(screen->edt_menu_code, "31000003");
     QTest::keyClicks(screen->edt_BasicAmt, "15000");
-    EXPECT_EQ(screen->rgrGrid->cellText(2, u"MENU_NAME"_s), u"돈까스"_s);
+    EXPECT_EQ(screen->rgrGrid->cellText(2, u"MENU_NAME"_s), u"찜질복"_s);
     EXPECT_EQ(screen->rgrGrid->cellValue(2, u"UNIT_AMT"_s).toInt(), 15000);
 
     screen->bbtAdd->click();

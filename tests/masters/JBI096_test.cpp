@@ -161,7 +161,8 @@ TEST_P(SeasonPassPrices, SaveWritesThePricesOfARow) {
 // A search that finds nothing reminds of the phases' sale periods and starts the season year:
 // a year without any price takes the prices of the latest year before it, shown by the next
 // search; a narrower search that finds nothing starts again and changes nothing. Phases without
-// sale periods, or no year to start from, are refused and nothing is created.
+// sale periods, no year to start from, or no season year at all, are refused and nothing is
+// created.
 TEST_P(SeasonPassPrices, AnEmptySeasonYearStartsFromTheYearBefore) {
     const QString periods = u" 공통모듈 K0042 차수별 기간이 설정되지 않았습니다.\r전산실에 문의하여 꼭 기간설정을 하시기 바랍니다."_s;
     search(u"2026"_s);
@@ -180,7 +181,8 @@ TEST_P(SeasonPassPrices, AnEmptySeasonYearStartsFromTheYearBefore) {
     EXPECT_EQ(prices(u"2026"_s).size(), 5);
 
     const QString noYear = u"이전 시즌년도의 요금이 없어 시즌년도 2024 의 요금을 만들 수 없습니다."_s;
-    const std::pair<const char*, QString> refusals[] = {{"2024", noYear}, {"2027", periods}};
+    const std::pair<const char*, QString> refusals[] = {
+        {"2024", noYear}, {"", u"[시즌년도] 는 필수 입력 항목입니다."_s}, {"2027", periods}};
     for (const auto& [year, reason] : refusals) {
         SCOPED_TRACE(year);
         if (QLatin1String(year) == u"2027") exec(u"UPDATE ZX010MS SET ITEM2 = NULL WHERE HEAD = 'K0042' AND DETAIL = '2'"_s);
@@ -195,7 +197,8 @@ TEST_P(SeasonPassPrices, AnEmptySeasonYearStartsFromTheYearBefore) {
 // The pass-year batch prices the ordinary rows of a later pass year from the first pass year
 // less the amounts (통합권 also for the family and office passes), creating missing rows; the
 // club batch prices the club rows from the ordinary rows of their pass year. Both may be
-// repeated without compounding, refuse the first pass year, and wait for unsaved grid changes.
+// repeated without compounding, refuse the first pass year, and run without a question while
+// the grid holds unsaved changes (the grid is not read again).
 TEST_P(SeasonPassPrices, BatchesPriceRowsFromTheirBaseRows) {
     search(u"2025"_s);
     screen->bbt_NewPan->click();
@@ -221,9 +224,11 @@ TEST_P(SeasonPassPrices, BatchesPriceRowsFromTheirBaseRows) {
 
     messages.clear();
     type(0, u"AMT_10_ADULT"_s, 1);
+    screen->edt_net_donghoamt1->setValue(100000);
     screen->bbt_DongHoUpdate->click();
-    EXPECT_EQ(messages.log(), QStringList{u"info: 저장하지 않은 변경 내용이 있습니다.\r먼저 저장(F2)하거나 취소(F8)하십시오."_s});
-    EXPECT_TRUE(prices(u"2025"_s).contains(u"01 10 1 1 1 1 650000"_s));
+    EXPECT_TRUE(messages.log().isEmpty());
+    EXPECT_TRUE(prices(u"2025"_s).contains(u"01 10 1 1 1 1 700000"_s));
+    EXPECT_EQ(screen->rgrGrid->cellValue(0, u"AMT_10_ADULT"_s).toInt(), 1) << "the grid keeps what it showed";
 
     messages.answer({true});
     screen->bbtCancel->click();

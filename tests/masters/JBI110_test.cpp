@@ -7,6 +7,7 @@
 #include "framework/grid/NumberEdit.h"
 #include "masters/JBI110.h"
 #include "masters/JBI110_rules.h"
+#include "tests/support/DatabaseDiff.h"
 #include "tests/support/ProcedureSpy.h"
 #include "tests/support/QueryRows.h"
 #include "tests/support/ScriptedMessages.h"
@@ -152,7 +153,11 @@ protected:
         choose(screen->cmb_menugubun, gubun);
     }
     DataGrid* dimension(int d) const {
-        return screen->findChild<DataGrid*>(u"rgr_Grid_I"_s + QString::number(d));
+        DataGrid* const grids[] = {screen->rgr_Grid_I1, screen->rgr_Grid_I2, screen->rgr_Grid_I3, screen->rgr_Grid_I4,
+                                   screen->rgr_Grid_I5};
+        DataGrid* grid = grids[d - 1];
+        EXPECT_EQ(grid, screen->findChild<DataGrid*>(u"rgr_Grid_I"_s + QString::number(d)));
+        return grid;
     }
     void tick(int d, const QStringList& codes) {
         DataGrid* g = dimension(d);
@@ -479,7 +484,7 @@ TEST_P(JBI110, ApplySavesTheFlaggedRowsAndSearchesAgain) {
     EXPECT_FALSE(screen->cmb_menuinfo->isEditable());
     EXPECT_EQ(screen->cmb_menuinfo->currentText(), u"2002110001 - 정규그린피"_s);
 
-    // An existing menu with a name longer than 20 bytes keeps it in the new rows.
+    // An existing menu's name longer than 20 bytes arrives in the new rows cut to 20 bytes.
     messages.clear();
     choose(screen->cmb_upjanginfo, u"2001"_s);
     choose(screen->cmb_menugubun, u"11"_s);
@@ -487,10 +492,36 @@ TEST_P(JBI110, ApplySavesTheFlaggedRowsAndSearchesAgain) {
     screen->edt_menu_short_name->setText(u"그린피"_s);
     screen->bbtCreate->click();
     ASSERT_EQ(grid->rowCount(), 1);
-    EXPECT_EQ(cells(0, {u"MENU_CODE"_s, u"MENU_NAME"_s}), u"2001110001|그린피 회원 비회원 공통요금"_s);
+    EXPECT_EQ(cells(0, {u"MENU_CODE"_s, u"MENU_NAME"_s}), u"2001110001|그린피 회원 비회원"_s);
     apply();
     EXPECT_EQ(queryRows(u"SELECT MENU_NAME, UNIT_AMT FROM JB010MS WHERE MENU_CODE = '2001110001' AND MENU_ITEM1 = '22'"_s),
-              QStringList{u"그린피 회원 비회원 공통요금|0"_s});
+              QStringList{u"그린피 회원 비회원|0"_s});
+}
+
+// An existing menu of pattern 3 chosen from the list is priced again under its own code: the save
+// changes that menu's row and adds no menu.
+TEST_P(JBI110, ExistingMenuOfItsOwnCodeIsRepricedUnderThatCode) {
+    startNew(u"2001"_s, u"13"_s);
+    choose(screen->cmb_menuinfo, u"2001130001"_s);
+    screen->edt_menu_short_name->setText(u"캐디피"_s);
+    screen->edt_unit_amt->setValue(160000);
+    screen->bbtCreate->click();
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(cells(0, {u"MENU_CODE"_s, u"MENU_NAME"_s}), u"2001130001|캐디피(18홀)"_s);
+
+    const DatabaseSnapshot before(db());
+    apply();
+    EXPECT_EQ(messages.log(), (QStringList{kSaveQuestion, kSaved}));
+    const DatabaseDiff diff = before.changes();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
+    const RowDiff changed = diff.rows(u"JB010MS"_s).value(0);
+    EXPECT_EQ(changed.key, u"UPJANG_CODE=2001, MENU_CODE=2001130001, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, "
+                           "MENU_ITEM4=1, MENU_ITEM5=1"_s);
+    EXPECT_EQ(changed.value(u"UNIT_AMT"_s)->text, u"160000"_s);
+    EXPECT_EQ(changed.value(u"NET_AMT"_s)->text, u"145455"_s);
+    EXPECT_EQ(changed.value(u"VAT_AMT"_s)->text, u"14545"_s);
+    EXPECT_EQ(changed.value(u"MENU_NAME"_s), std::nullopt);  // unchanged
+    EXPECT_EQ(diff.rows(u"JB010MH"_s).value(0).value(u"MENU_CODE"_s)->text, u"2001130001"_s);
 }
 
 // Each new menu of pattern 3 gets the next free code of its outlet and class from the save. A

@@ -9,6 +9,7 @@
 #include "framework/workbook/WorkbookReader.h"
 #include "masters/JBI211.h"
 #include "masters/JZH013.h"
+#include "tests/support/DatabaseDiff.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <QCheckBox>
@@ -225,6 +226,28 @@ TEST_P(JBI211, RoomChargeRowsForEveryCombinationWithTheirPriceSplit) {
     EXPECT_EQ(dialog->rgrGrid->rowCount(), 24) << "the dialog stays with its rows";
 }
 
+// The short name takes the first 10 characters of the menu's name when the dialog opens and the
+// first 20 when a type is chosen, within the 14 bytes of a short name; the generated rows carry
+// at most 20 characters of the name.
+TEST_P(JBI211, NamesAreTakenFromTheMenuItemCutToTheirLength) {
+    exec(u"INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, "
+         "MENU_NAME, MENU_SHORT_NAME, TYPE_CODE_1, UNIT_AMT, USE_YN) VALUES "
+         "('1001', 'D1000', '01', '100', 'S', '1', '1', 'ROOM CHARGE DELUXE SUITE', 'ROOM', 'D1', 0, 'Y')"_s);
+    dialog.reset(createForm<TfrmJBI211>());
+    EXPECT_EQ(dialog->cmb_menuinfo->currentText(), u"D1000 - ROOM CHARGE DELUXE SUITE"_s);
+    EXPECT_EQ(dialog->edt_menu_short_name->text(), u"ROOM CHARG"_s);
+
+    chooseType(0);
+    EXPECT_EQ(dialog->edt_menu_short_name->text(), u"ROOM CHARGE DE"_s);
+    tick(dialog->rgrMenuItem1, {u"01"_s});
+    tick(dialog->rgrMenuItem2, {u"100"_s});
+    tick(dialog->rgrMenuItem3, {u"S"_s});
+    tick(dialog->rgrMenuItem4, {u"1"_s});
+    dialog->bbtCreate->click();
+    ASSERT_EQ(dialog->rgrGrid->rowCount(), 1);
+    EXPECT_EQ(dialog->rgrGrid->cellText(0, u"MENU_NAME"_s), u"ROOM CHARGE DELUXE S"_s);
+}
+
 // The telephone and other charges are priced by self code alone, under their type as season,
 // class 11 like every row of the batch.
 TEST_P(JBI211, TelephoneChargeRowsPerSelfCode) {
@@ -254,9 +277,13 @@ TEST_P(JBI211, TelephoneChargeRowsPerSelfCode) {
     EXPECT_EQ(dialog->edt_menu_eng_name->text(), u"Room Charge"_s);
 }
 
-TEST_P(JBI211, SaveNeedsGeneratedRowsAndStoresAllOrNone) {
+// Nothing generated: the save writes nothing and still reports success.
+TEST_P(JBI211, SaveStoresTheGeneratedRowsAllOrNone) {
+    const DatabaseSnapshot untouched(db());
+    messages.answer({true});
     dialog->bbtSave->click();
-    EXPECT_EQ(messages.log(), QStringList{u"info: 저장할 자료가 없습니다. 메뉴를 먼저 생성하십시오."_s});
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    EXPECT_TRUE(untouched.changes().isEmpty()) << untouched.changes().report().toStdString();
 
     // A season code the price row cannot hold fails the save after the rows before it.
     messages.clear();

@@ -6,6 +6,7 @@
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/NumberEdit.h"
 #include "masters/JBI410.h"
+#include "tests/support/DatabaseDiff.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestSession.h"
@@ -277,10 +278,12 @@ TEST_P(JBI410, WorkKindsPrepareTheEntryAndCancelRestoresThem) {
     EXPECT_EQ(screen->edt_dc_calcu_code->text(), u"12"_s);
     EXPECT_FALSE(screen->bbtClear->isEnabled());
 
-    // Without rows there is nothing to save: no question, no success.
+    // Without rows the save writes nothing and still reports success.
     messages.clear();
-    screen->bbtSave->click();
-    EXPECT_EQ(messages.log(), QStringList{u"info: 저장할 자료가 없습니다."_s});
+    const DatabaseSnapshot untouched(db());
+    save();
+    EXPECT_EQ(messages.log().mid(0, 2), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    EXPECT_TRUE(untouched.changes().isEmpty()) << untouched.changes().report().toStdString();
 }
 
 // Enter checks a typed code (the search outlet among the F&B outlets, the menu class among those
@@ -466,12 +469,14 @@ TEST_P(JBI410, UpdateWritesTheShownMenuToEveryTickedOutlet) {
     screen->rgr_RGrid->setCurrentRow(1);  // 30000005 아메리카노 of 3001
     settle();
 
-    // Nothing ticked: nothing to write, and the screen says so.
+    // Nothing ticked: nothing is written, and the save still reports success.
     screen->chkAllUpjang->click();
     screen->chkAllUpjang->click();
     messages.clear();
-    screen->bbtSave->click();
-    EXPECT_EQ(messages.log(), QStringList{u"info: 영업장을 선택하십시오!"_s});
+    const DatabaseSnapshot untouched(db());
+    save();
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 수정 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    EXPECT_TRUE(untouched.changes().isEmpty()) << untouched.changes().report().toStdString();
 
     screen->edt_menu_name->setText(u"아메리카노(L)"_s);
     screen->edt_net_amt->setValue(9000);

@@ -112,7 +112,7 @@ protected:
 
 // The copies of the visible outlets within the period, each once, in the order they were taken,
 // with the kind of save in words and the price in whole won ('#' where it passes 9,999,999); empty dates take every date. A search
-// that finds nothing says so and leaves nothing to print or export.
+// that finds nothing says so and closes the list; the buttons keep their state.
 TEST_P(MenuHistory, SearchListsTheCopiesOfThePeriod) {
     EXPECT_EQ(screen->med_from_sale_date->text(), u"2026-11-05"_s);
     EXPECT_FALSE(resultButtonsEnabled());
@@ -134,7 +134,8 @@ TEST_P(MenuHistory, SearchListsTheCopiesOfThePeriod) {
 
     search(u"2026-12-01"_s, {}, {});
     EXPECT_EQ(messages.log(), QStringList{u"info: "_s + kNothingFound});
-    EXPECT_FALSE(resultButtonsEnabled());
+    EXPECT_TRUE(resultButtonsEnabled());
+    EXPECT_EQ(screen->rgrGrid->rowCount(), 0);
 
     messages.clear();
     search(u"2026-02-30"_s, {}, {});
@@ -164,8 +165,8 @@ TEST_P(MenuHistory, PrintWritesTheCopiesOnNumberedPages) {
     EXPECT_TRUE(hasText(compact(pages[1]), u"[JBP020]"_s));
 }
 
-// A preview without dates and outlet runs for today's copies: the masks then show today, and so
-// does the period line.
+// A preview without dates and outlet runs for today's copies: the masks then show today, while
+// the period line shows them as they were typed, empty.
 TEST_P(MenuHistory, PreviewWithoutConditionsShowsToday) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"preview.pdf"_s);
@@ -178,7 +179,7 @@ TEST_P(MenuHistory, PreviewWithoutConditionsShowsToday) {
     EXPECT_EQ(screen->med_to_sale_date->text(), u"2026-11-05"_s);
     const QStringList pages = pdfPageTexts(pdf);
     ASSERT_EQ(pages.size(), 1);
-    EXPECT_TRUE(hasText(compact(pages[0]), u"[ 조회기간 : 2026-11-05 ~ 2026-11-05 ]"_s));
+    EXPECT_TRUE(hasText(compact(pages[0]), u"[ 조회기간 :  ~  ]"_s));
     EXPECT_TRUE(hasText(compact(pages[0]), u"특선 코스"_s));
     EXPECT_FALSE(hasText(compact(pages[0]), u"김치찌개"_s));
 }

@@ -244,11 +244,13 @@ TEST_P(JZH006, ListsThePricesOfTheDaysSeasonAndHolidayClass) {
     EXPECT_EQ(window->edt_season_code->text(), u"2"_s);
     EXPECT_EQ(listed(), QStringList{u"5001|50000001|2|1|58000"_s});
 
-    // A day without a calendar row has no season: the search then needs an outlet or a menu,
-    // and takes every season and class.
+    // A day without a calendar row leaves the date, the season and its name empty: the search
+    // then needs an outlet or a menu, and takes every season and class.
     window->med_sale_date->setText(u"2026-12-25"_s);
     window->bbtSearch->click();
+    EXPECT_TRUE(window->med_sale_date->isBlank());
     EXPECT_TRUE(window->edt_season_code->text().isEmpty());
+    EXPECT_TRUE(window->edt_season_gubun->text().isEmpty());
     EXPECT_EQ(messages.infos(), QStringList{u"검색 조건을 입력하십시오."_s});
     window->edt_search_upjang_code->setText(u"5001"_s);
     window->bbtSearch->click();

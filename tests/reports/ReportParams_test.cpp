@@ -1,5 +1,7 @@
 #include "reports/ReportCatalog.h"
 #include "reports/ReportParams.h"
+#include "framework/data/SqlText.h"
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -94,5 +96,33 @@ TEST(ReportCatalog, ChecksTheValuesAgainstTheReport) {
     EXPECT_TRUE(binds.value(u"UPJANG_CODE"_s).isNull());
     EXPECT_EQ(binds.value(u"UPJANG_TYPE"_s).toString(), u"50"_s);
     EXPECT_EQ(Reports::conditionLine(*report, {u"20240601"_s, u"20240630"_s, u"50"_s, QString(), u"1"_s}),
-              u"조회기간 : 2024-06-01 ~ 2024-06-30    업장구분 : 50    영업장 : 전체    대소구분 : 1"_s);
+              u"조회기간 : 2024-06-01 ~ 2024-06-30    업장구분 : 50    영업장 : 전체    대소구분 : 대인"_s);
+
+    // Codes and patterns read as a clerk reads them.
+    EXPECT_EQ(Reports::conditionLine(*Reports::find(u"시즌권카드재고현황"_s), {u"20240601"_s, u"20240630"_s, u"SI"_s}),
+              u"조회기간 : 2024-06-01 ~ 2024-06-30    카드구분 : 시즌권"_s);
+    const Reports::Definition* menus = Reports::find(u"영업장POS메뉴등록리스트_일반"_s);
+    EXPECT_EQ(Reports::conditionLine(*menus, {u"3001"_s, QString(), u"%%"_s}), u"영업장 : 3001    메뉴그룹 : 전체    메뉴명 : 전체"_s);
+    menus = Reports::find(u"영업장POS메뉴등록리스트_노르벤"_s);
+    EXPECT_EQ(Reports::conditionLine(*menus, {u"3001"_s, u"1102"_s, u"%스테이크%"_s}),
+              u"영업장 : 3001    분류번호 : 1102    메뉴명 : 스테이크"_s);
+}
+
+// Every named parameter of every statement gets a value from the report's parameters, whatever
+// values the request carries; and every report names the program that opens it.
+TEST(ReportCatalog, BindsEveryParameterOfEveryStatement) {
+    for (const Reports::Definition& report : Reports::all()) {
+        for (const bool empty : {false, true}) {
+            QStringList values;
+            for (const Reports::Param& p : report.params)
+                values << (p.kind == Reports::ParamKind::Date ? u"20240610"_s
+                           : p.kind == Reports::ParamKind::Choice ? p.choices.value(empty ? 0 : p.choices.size() - 1)
+                           : empty ? QString() : u"1"_s);
+            const NamedValues binds = Reports::binds(report, values);
+            for (const QString& name : parseNamedSql(report.sql).names)
+                EXPECT_TRUE(binds.contains(name)) << report.name.toStdString() << ": :" << name.toStdString() << " is not bound";
+        }
+        EXPECT_TRUE(QRegularExpression(u"^J[A-Z]{2}\\d{3}(_2)?$"_s).match(report.programId).hasMatch())
+            << report.name.toStdString() << ": " << report.programId.toStdString();
+    }
 }

@@ -25,7 +25,10 @@ protected:
             m_own = std::make_unique<Database>();
             m_own->setSettings(settings);
             m_own->open();
+            // One transaction: the file is written once, not once per table.
+            m_own->startTransaction();
             SchemaRunner::createSchema(*m_own);
+            m_own->commit();
             m_db = m_own.get();
         } else {
             m_pg = std::make_unique<TestDatabase>(DbDriver::PostgreSQL);
@@ -33,8 +36,8 @@ protected:
             settings = m_pg->settings();
         }
         SetUpRows();
-        m_service = std::make_unique<ReportService>(settings);
-        m_port = m_service->bind(QStringLiteral("127.0.0.1"), 0);
+        m_service = std::make_unique<ReportService>(settings, serviceOptions());
+        m_port = m_service->bind(bindAddress(), 0);
         ASSERT_GT(m_port, 0);
         m_service->listenInBackground();
     }
@@ -44,6 +47,8 @@ protected:
         m_pg.reset();
     }
     virtual void SetUpRows() {}
+    virtual ReportServiceOptions serviceOptions() { return {}; }
+    virtual QString bindAddress() const { return QStringLiteral("127.0.0.1"); }
     void exec(const QString& sql) {
         try {
             m_db->execRaw(sql);
@@ -67,12 +72,12 @@ protected:
             .toStdString();
     }
 
-    Reply get(const std::string& path) const {
-        httplib::Client client("127.0.0.1", m_port);
+    Reply get(const std::string& path, const httplib::Headers& headers = {}, const std::string& host = "127.0.0.1") const {
+        httplib::Client client(host, m_port);
         client.set_url_encode(false);
         client.set_read_timeout(120, 0);
         Reply reply;
-        const httplib::Result res = client.Get(path.c_str());
+        const httplib::Result res = client.Get(path.c_str(), headers);
         if (!res) return reply;
         reply.status = res->status;
         reply.type = QString::fromStdString(res->get_header_value("Content-Type"));
@@ -82,6 +87,7 @@ protected:
     }
     Reply get(const QString& name, const QString& rp) const { return get(requestPath(name, rp)); }
 
+public:
     static QString pdfText(const QByteArray& pdf) {
         std::unique_ptr<Poppler::Document> doc = Poppler::Document::loadFromData(pdf);
         if (!doc) return {};
@@ -96,6 +102,7 @@ protected:
         return text;
     }
 
+protected:
     QTemporaryDir m_dir;
     std::unique_ptr<Database> m_own;
     std::unique_ptr<TestDatabase> m_pg;

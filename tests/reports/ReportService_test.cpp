@@ -67,7 +67,7 @@ protected:
         EXPECT_EQ(reply.status, 200) << name << ": " << reply.text.toStdString();
         EXPECT_EQ(reply.type, u"application/pdf"_s) << name;
         EXPECT_TRUE(reply.body.startsWith("%PDF-")) << name;
-        EXPECT_TRUE(reply.text.contains(QString::fromUtf8(name))) << name << " without its title";
+        EXPECT_TRUE(reply.text.contains(compact(Reports::find(QString::fromUtf8(name))->printedTitle()))) << name << " without its title";
         return reply.text;
     }
 };
@@ -218,7 +218,8 @@ TEST_P(ReportFamilies, ServesEveryReport) {
         const Reply reply = get(report.name, rp);
         EXPECT_EQ(reply.status, 200) << report.name.toStdString() << ": " << reply.text.toStdString();
         EXPECT_EQ(reply.type, u"application/pdf"_s) << report.name.toStdString();
-        EXPECT_TRUE(reply.text.contains(compact(report.name))) << report.name.toStdString();
+        EXPECT_TRUE(reply.text.contains(compact(report.printedTitle()))) << report.name.toStdString();
+        EXPECT_TRUE(reply.text.contains(u"["_s + report.programId + u"]"_s)) << report.name.toStdString();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "framework/ReportViewer.h"
 #include "tests/reports/ReportServer.h"
+#include "framework/session/Session.h"
 #include "tests/support/ScriptedMessages.h"
 #include <QTcpServer>
 
@@ -43,6 +44,53 @@ TEST_P(ViewerAndService, ShowsTheReportOrTheServicesMessage) {
 }
 
 KAVO_DB_TEST_SUITE(ViewerAndService);
+
+namespace {
+
+// A service that asks for a token; the program's INI names it as the report server.
+class ViewerAndGuardedService : public ViewerAndService {
+protected:
+    ReportServiceOptions serviceOptions() override {
+        ReportServiceOptions options;
+        EXPECT_TRUE(options.access.setToken("0a1b2c3d4e5f60718293"));
+        return options;
+    }
+    void TearDown() override {
+        programDir = m_savedDir;
+        ViewerAndService::TearDown();
+    }
+    void writeIni(const QByteArray& token) {
+        programDir = m_iniDir.path() + u'/';
+        QFile ini(programIniPath());
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[ReportServer]\r\nHost=127.0.0.1\r\nPort=" + QByteArray::number(m_port) + "\r\nSecondHost=127.0.0.1:" +
+                  QByteArray::number(m_port) + "\r\n" + (token.isEmpty() ? QByteArray() : "Token=" + token + "\r\n"));
+    }
+    QTemporaryDir m_iniDir;
+    QString m_savedDir = programDir;
+};
+
+}  // namespace
+
+// The viewer sends the token of the program's INI to the report server, in both address forms;
+// without it the service's refusal is shown.
+TEST_P(ViewerAndGuardedService, SendsTheTokenOfTheProgramIni) {
+    ScriptedMessages messages;
+    ReportViewer viewer;
+    viewer.setTimeout(120000);
+    writeIni("0a1b2c3d4e5f60718293");
+    EXPECT_TRUE(viewer.OpenReport(ReportServerUrl() + u"환급기일일마감.mrd"_s, u"/rp [20240610]"_s));
+    EXPECT_TRUE(viewer.OpenReport(SecondReportServerUrl() + u"환급기일일마감.mrd"_s, u"/rp [20240610]"_s));
+    EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u'\n').toStdString();
+
+    writeIni({});
+    EXPECT_FALSE(viewer.OpenReport(ReportServerUrl() + u"환급기일일마감.mrd"_s, u"/rp [20240610]"_s));
+    ASSERT_EQ(messages.errors().size(), 1);
+    EXPECT_TRUE(messages.errors()[0].startsWith(u"리포트를 열지 못했습니다. (HTTP 403"_s)) << messages.errors()[0].toStdString();
+    EXPECT_TRUE(messages.errors()[0].contains(u"Kavo_J.ini [ReportServer] 에 Token 을 넣으십시오"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(SQLite, ViewerAndGuardedService, testing::Values(DbDriver::SQLite), engineName);
 
 // A screen that opens a report on every row change: one message per search.
 TEST(ReportViewerFailures, AreShownOncePerSearchWhereTheScreenAsksSo) {

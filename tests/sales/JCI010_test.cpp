@@ -5,6 +5,7 @@
 #include "framework/grid/MaskEdit.h"
 #include "framework/grid/NumberEdit.h"
 #include "sales/JCI010.h"
+#include "tests/support/DatabaseDiff.h"
 #include "tests/support/QueryRows.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
@@ -76,8 +77,14 @@ protected:
     std::unique_ptr<TfrmJCI010> screen;
 };
 
-// The search lists every date and POS of the outlets without POS that the user may see.
+// The search lists every date and POS of the outlets without POS that the user may see, each line
+// of a known menu and seller: a line of an unknown seller or without its menu row is left out, of
+// the list and of the total.
 TEST_P(ManualSales, SearchListsTheVisibleOutletsWithoutPos) {
+    exec(u"INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, MENU_ITEM1,"
+         " MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, UNIT_AMT, SALE_QTY, SALE_AMT, U_EMP_NO) VALUES"
+         " ('20261202', '5069', '01', '0001', 1, 'Y', '50690001', '1', '1', '1', '1', '1', 700, 1, 700, 'Z9999'),"
+         " ('20261202', '5069', '01', '0002', 1, 'Y', '59999999', '1', '1', '1', '1', '1', 800, 1, 800, 'A0001')"_s);
     search();
     ASSERT_EQ(screen->rgrGrid->rowCount(), 2);
     EXPECT_EQ(screen->rgrGrid->cellText(0, u"UPJANG_INFO"_s), u"약국(5069)"_s);
@@ -190,27 +197,51 @@ TEST_P(ManualSales, FailedSaveIsRolledBackWithTheErrorText) {
               QStringList{u"0"_s});
 }
 
-// The delete takes the date and outlet of the input fields and the row's bill: typed over, the
-// date names no sale and nothing goes. The row's sale goes with its payment; the same number on
-// another POS stays.
-TEST_P(ManualSales, DeleteRemovesTheListedSaleWithItsPayment) {
+// The delete takes the date and outlet of the input fields and the row's bill, and removes that
+// bill whole or nothing. Typed over, the date names no sale, and an outlet with its own POS is
+// refused: nothing of its bill goes. The row's sale goes with its payment, card approval and
+// cash receipt, and nothing else in the database changes; the same number on another POS stays.
+TEST_P(ManualSales, DeleteRemovesTheListedSaleWholeOrNothing) {
+    exec(u"INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_CODE, PAY_SEQ, SALE_AMT) VALUES"
+         " ('20261201', '3101', '01', '0001', 'Y', '120', 1, 6000)"_s);
+    for (const char* outlet : {"3101", "5069"})
+        exec(u"INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_SEQ, SALE_AMT, AGREE_NO) VALUES"
+             " ('20261201', '%1', '01', '0001', 'Y', 1, 6000, '30000001')"_s.arg(QLatin1String(outlet)));
+    exec(u"INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_SEQ, AGREE_AMT) VALUES"
+         " ('20261201', '5069', '01', '0001', 'Y', 1, 10000)"_s);
     search();
     screen->rgrGrid->setCurrentRow(0);
     QTest::qWait(5);
+    DatabaseSnapshot before(db());
+
     screen->med_sale_date->setText(u"2026-12-04"_s);  // typed over after choosing the row
     messages.answer({true});
     screen->bbtDelete->click();
     ASSERT_FALSE(messages.errors().isEmpty());
     EXPECT_TRUE(messages.errors()[0].startsWith(u"자료를 정상적으로 삭제하지 못했습니다."_s)) << messages.errors()[0].toStdString();
-    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM IA010MS WHERE UPJANG_CODE = '5069'"_s), QStringList{u"2"_s});
+    EXPECT_TRUE(before.changes().isEmpty()) << before.changes().report().toStdString();
 
     messages.clear();
     screen->med_sale_date->setText(u"2026-12-01"_s);
+    screen->edt_upjang_code->setText(u"3101"_s);  // an outlet that sells on its own POS
+    messages.answer({true});
+    screen->bbtDelete->click();
+    EXPECT_EQ(messages.errors().value(0), u"자료를 정상적으로 삭제하지 못했습니다.[3101] 은(는) 기타 영업장이 아닙니다. "
+                                          "POS 매출은 삭제할 수 없습니다."_s);
+    EXPECT_TRUE(before.changes().isEmpty()) << before.changes().report().toStdString();
+
+    messages.clear();
+    screen->edt_upjang_code->setText(u"5069"_s);
     messages.answer({true});
     screen->bbtDelete->click();
     EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s, u"info: 자료를 정상적으로 삭제했습니다."_s}));
+    const DatabaseDiff diff = before.changes();
+    EXPECT_EQ(diff.summary(), u"IA010MS -1; IA020MS -1; IA030MS -1; IA035MS -1"_s) << diff.report().toStdString();
+    for (const RowDiff& row : diff.rows()) {
+        EXPECT_EQ(row.kind, RowDiff::Removed);
+        EXPECT_TRUE(row.key.startsWith(u"SALE_DATE=20261201, UPJANG_CODE=5069, POS_NO=01, BILL_NO=0001"_s)) << row.key.toStdString();
+    }
     EXPECT_EQ(queryRows(u"SELECT UPJANG_CODE, POS_NO FROM IA010MS WHERE UPJANG_CODE = '5069'"_s), QStringList{u"5069|02"_s});
-    EXPECT_EQ(queryRows(u"SELECT UPJANG_CODE, POS_NO FROM IA020MS"_s), QStringList{u"5069|02"_s});
     EXPECT_EQ(screen->rgrGrid->rowCount(), 1);
 }
 

@@ -168,6 +168,11 @@ TEST_P(PosSales, OutletTotalOfZeroIsEmptyAndNoRowShowsZero) {
     EXPECT_EQ(screen->rgrPos->footerText(0, 3), u"0"_s);
     EXPECT_EQ(screen->rgrMenu->footerText(0, 7), u"0"_s);
     EXPECT_EQ(screen->rgrMenu->footerText(0, 6), u"0"_s);
+    // The print's summary: the quantity total as "###,###,###" (nothing), the amount "0".
+    TfrmJCP020 layout;
+    layout.LoadLines(u"20261204"_s, u"5069"_s, u"01"_s);
+    EXPECT_EQ(layout.qrlSumQty->caption(), QString());
+    EXPECT_EQ(layout.qrlSumAmt->caption(), u"0"_s);
     search(u"5069"_s, u"2026-12-03"_s);
     EXPECT_EQ(screen->rgrUpjang->footerText(0, 2), u"0"_s);
     EXPECT_EQ(screen->rgrPos->footerText(0, 3), u"0"_s);
@@ -197,6 +202,25 @@ TEST_P(PosSales, ReturnOfAPlainPosBooksTheNegativeLineAndItsRefundUnderOneNewBil
     EXPECT_FALSE(screen->panReturn->isVisibleTo(screen.get()));
     EXPECT_TRUE(screen->rgrMenu->isEnabled());
     EXPECT_EQ(column(screen->rgrMenu, u"GUBUN"_s), (QStringList{u"판매"_s, u"VOID"_s, u"반품"_s, u"반품"_s}));
+}
+
+// The return amount is the unit amount times the quantity, unrounded in the question; the ledger
+// books it in whole won.
+TEST_P(PosSales, ReturnAmountIsUnroundedUntilBooked) {
+    exec(u"INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, MENU_ITEM1,"
+         " MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, TICKET_KIND, UNIT_AMT, SALE_QTY, DC_RATE, DC_AMT, SALE_AMT,"
+         " NET_AMT, VAT_AMT) VALUES"
+         " ('20261205', '5069', '01', '0005', 1, 'Y', '50690001', '1', '1', '1', '1', '2', '00', 3500, 3, 0, 500, 10000, 9091, 909)"_s);
+    exec(u"INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_CODE, PAY_SEQ, SALE_AMT) VALUES"
+         " ('20261205', '5069', '01', '0005', 'Y', '110', 1, 10000)"_s);
+    open();
+    search(u"5069"_s);
+    messages.answer({true, true});
+    returnLine(u"0005"_s, 1);
+    EXPECT_TRUE(messages.log().value(0).contains(u"\r반품금액 : -3333.33333333333\r"_s)) << messages.log().value(0).toStdString();
+    EXPECT_EQ(messages.log().value(2), kSaved);
+    EXPECT_EQ(queryRows(u"SELECT SALE_QTY, SALE_AMT FROM IA010MS WHERE BILL_NO = '0006'"_s), QStringList{u"-1|-3333"_s});
+    EXPECT_EQ(queryRows(u"SELECT PAY_CODE, SALE_AMT FROM IA020MS WHERE BILL_NO = '0006'"_s), QStringList{u"110|-3333"_s});
 }
 
 // A line sold through another outlet's POS: the refund stands at the physical outlet with the

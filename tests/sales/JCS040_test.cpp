@@ -139,6 +139,14 @@ TEST_P(JCS040, PrintsTheCurrentFieldsWithTheSearchsPos83Choice) {
     EXPECT_FALSE(hasText(page, u"오후 14"_s));
     EXPECT_TRUE(hasText(page, u"합계 15,700"_s));
     EXPECT_TRUE(hasText(page, u"JCP040"_s));
+
+    // A zero total is written "###,###,###": nothing after the caption.
+    screen->edt_search_upjang_code->setText(u"3999"_s);
+    screen->bbtPrint->click();
+    ASSERT_EQ(outputs.prints, 2);
+    const QString empty = compact(pdfPageTexts(pdf).value(0));
+    EXPECT_TRUE(hasText(empty, u"합계"_s));
+    EXPECT_FALSE(hasText(empty, u"합계 0"_s)) << empty.toStdString();
 }
 
 // Each visible column in the worksheet column of its place; the seller column, once shown, has

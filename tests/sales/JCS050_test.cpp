@@ -100,7 +100,7 @@ TEST_P(JCS050, DaysShowSalesNextToPayments) {
 }
 
 // An outlet of a type the user may not see, no outlet, or a day without sales (today, 4 March,
-// has payments only) finds nothing: no message box, the status line says so, outputs off.
+// has payments only) finds nothing, silently: no message at all, zeros in the footers, outputs off.
 TEST_P(JCS050, NothingFoundLeavesZerosAndNoOutputs) {
     search("3001");
     for (const char* outlet : {"3002", ""}) {
@@ -109,12 +109,12 @@ TEST_P(JCS050, NothingFoundLeavesZerosAndNoOutputs) {
         EXPECT_EQ(footer("총매출액"), u"0"_s);
         EXPECT_FALSE(screen->bbtExcel->isEnabled());
         EXPECT_FALSE(screen->bbtPrint->isEnabled());
-        EXPECT_EQ(screen->stbMessage->text(1), u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
+        EXPECT_EQ(screen->stbMessage->text(1), QString());
     }
     screen->med_from_sale_date->setText(u"2026-03-04"_s);
     search("3001");
     EXPECT_EQ(screen->rgrGrid->rowCount(), 0);
-    EXPECT_EQ(screen->stbMessage->text(1), u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
+    EXPECT_EQ(screen->stbMessage->text(1), QString());
     EXPECT_TRUE(messages.log().isEmpty());
 }
 

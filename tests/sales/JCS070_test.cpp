@@ -88,6 +88,19 @@ TEST_P(JCS070, AnEmptyDateFindsNothingAndKeepsTheButtons) {
         EXPECT_TRUE(output->isEnabled()) << output->objectName().toStdString();
 }
 
+// The POS number is compared as typed: "1" is not POS "01".
+TEST_P(JCS070, PosNumberIsComparedAsTyped) {
+    saleLine({{u"BILL_NO"_s, u"0001"_s}});
+    saleLine({{u"BILL_NO"_s, u"0002"_s}, {u"POS_NO"_s, u"02"_s}});
+    screen->edt_search_pos_no->setText(u"01"_s);
+    search();
+    EXPECT_EQ(bills(), QStringList{u"0001"_s});
+    screen->edt_search_pos_no->setText(u"1"_s);
+    search();
+    EXPECT_TRUE(bills().isEmpty());
+    EXPECT_EQ(messages.infos(), QStringList{u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s});
+}
+
 // Enter moves through the conditions: a valid or empty date on, a typed outlet looked up (then
 // the POS field), the POS field on, the bill number to the search button.
 TEST_P(JCS070, EnterMovesThroughTheConditions) {

@@ -62,6 +62,20 @@ TEST_P(JCS080, ListsPaymentsWithTheirPrepaidCardsAndTheAmountTotal) {
     EXPECT_EQ(amountFooter(), QString());
 }
 
+// The POS number is compared as typed: "1" is not POS "01".
+TEST_P(JCS080, PosNumberIsComparedAsTyped) {
+    payment({{u"BILL_NO"_s, u"0001"_s}});
+    payment({{u"BILL_NO"_s, u"0002"_s}, {u"POS_NO"_s, u"02"_s}});
+    screen->edt_search_pos_no->setText(u"01"_s);
+    screen->bbtSearch->click();
+    ASSERT_EQ(screen->rgrGrid->rowCount(), 1);
+    EXPECT_EQ(cell(0, "BILL_NO"), u"0001"_s);
+    screen->edt_search_pos_no->setText(u"1"_s);
+    screen->bbtSearch->click();
+    EXPECT_EQ(screen->rgrGrid->rowCount(), 0);
+    EXPECT_EQ(messages.infos(), QStringList{u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s});
+}
+
 TEST_P(JCS080, ADatabaseErrorIsReportedAndEndsTheSearch) {
     exec(u"DROP TABLE BB040MS"_s);
     screen->bbtSearch->click();

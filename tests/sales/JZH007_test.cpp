@@ -115,9 +115,13 @@ TEST_P(JZH007, AdvanceTransferAndUnknownKindsBuildNothing) {
     EXPECT_FALSE(window->bbtSearch->isEnabled());
 }
 
-// Kind 12 lists every close of the cashier; the cancel removes the close the report named, and
-// the list is not built again.
+// Kind 12 lists every close the cashier wrote of his own shift (a row of his shift written by a
+// manager is not listed); the cancel removes the close the report named, and the list is not
+// built again.
 TEST_P(JZH007, CashierClosesAndTheirCancel) {
+    exec(u"INSERT INTO IA040MS (SALE_DATE, UPJANG_CODE, POS_NO, EMP_NO, CLOSE_SEQ, OPEN_TIME, CLOSE_TIME, IPGUM_AMT,"
+         " U_EMP_NO) VALUES ('20260302', '3001', '01', 'E101', 4, '2026-03-02 18:00:00', '2026-03-02 19:00:00', 1000,"
+         " 'M001')"_s);
     open("12", "E101", "2");
     EXPECT_EQ(window->windowTitle(), u"판매자 POS 마감 현황"_s);
     EXPECT_TRUE(window->panCloseCancel->isVisibleTo(window.get()));
@@ -133,13 +137,13 @@ TEST_P(JZH007, CashierClosesAndTheirCancel) {
     messages.answer({false});
     window->bbtPosCloseCancel->click();
     EXPECT_EQ(messages.questions(), QStringList{question});
-    EXPECT_EQ(closesLeft(), 3);
+    EXPECT_EQ(closesLeft(), 4);
 
     messages.clear();
     messages.answer({true});
     window->bbtPosCloseCancel->click();
     EXPECT_EQ(messages.infos(), QStringList{u"POS마감 정보를 정상적으로 삭제하였습니다."_s});
-    EXPECT_EQ(closesLeft(), 2);
+    EXPECT_EQ(closesLeft(), 3);
     EXPECT_EQ(column("OPEN_TIME"), (QStringList{u"09:00"_s, u"12:00"_s, u"16:00"_s}));
 
     // The same close again: the procedure refuses, the refusal is shown.
@@ -148,7 +152,7 @@ TEST_P(JZH007, CashierClosesAndTheirCancel) {
     window->bbtPosCloseCancel->click();
     ASSERT_FALSE(messages.errors().isEmpty());
     EXPECT_EQ(messages.errors().first(), u"자료를 정상적으로 삭제하지 못했습니다.취소할 POS 마감 자료가 없습니다."_s);
-    EXPECT_EQ(closesLeft(), 2);
+    EXPECT_EQ(closesLeft(), 3);
 }
 
 // Names that are not found leave their places in the question empty; a close count that is

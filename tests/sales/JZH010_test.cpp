@@ -180,7 +180,7 @@ TEST_P(JZH010, MemberCardLinesAndTheirWorkbook) {
     EXPECT_EQ(sheet.usedRange(), (CellRange{1, 1, 4, 9}));
     EXPECT_EQ(sheet.text(1, 6), u"카드번호"_s);
     EXPECT_EQ(sheet.cell(2, 6).type, CellValue::Type::Text);
-    EXPECT_EQ(sheet.text(2, 6), u"9410123412341234"_s);
+    EXPECT_EQ(sheet.text(2, 6), u"\"9410123412341234\""_s);  // the sixth column in double quotes
     EXPECT_EQ(sheet.text(2, 9), u"12500000"_s);
     QFile::remove(workbook);
 }

@@ -152,6 +152,10 @@ TEST(ProgramMenuWithoutDatabase, WindowNeverShowsAndTheApplicationQuits) {
     EXPECT_FALSE(ShellStartup::mayShow(window.get()));
     EXPECT_EQ(static_cast<QMainWindow*>(window.get())->menuBar()->actions().size(), 1);  // only "창(&W)"
 
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    // A stop in case the loop hangs; it goes with the test, so it cannot end a later test's loops.
+    QTimer stop;
+    stop.setSingleShot(true);
+    QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stop.start(5000);
     EXPECT_EQ(QCoreApplication::exec(), 0);  // the quit asked for at creation ends the loop at once
 }

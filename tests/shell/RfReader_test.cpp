@@ -19,11 +19,9 @@ protected:
         ASSERT_EQ(openpty(&m_master, &m_slave, nullptr, nullptr, nullptr), 0);
         env.writeFile(QStringLiteral("Kavo_J.ini"),
                       "[RF15693]\nPORT=3\n[ComPorts]\nCOM3=" + QByteArray(ttyname(m_slave)) + "\n");
-        registerTestScreens({QStringLiteral("TfrmJAI030")});
     }
     void TearDown() override {
         window.reset();
-        unregisterTestScreens({QStringLiteral("TfrmJAI030")});
         ::close(m_master);
         ::close(m_slave);
     }
@@ -45,6 +43,7 @@ protected:
     }
 
     ShellEnvironment env;
+    TestScreens screens{{QStringLiteral("TfrmJAI030")}};
     ScriptedMessages messages;
     std::unique_ptr<TfrmJ0Main> window;
     QSerialPort* port = nullptr;

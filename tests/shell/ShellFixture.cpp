@@ -62,13 +62,11 @@ bool TestScreen::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void registerTestScreens(const QStringList& classNames) {
+TestScreens::TestScreens(const QStringList& classNames) : m_saved(ScreenRegistry::saved()) {
     for (const QString& name : classNames) ScreenRegistry::add(name, [name] { return new TestScreen(name); });
 }
 
-void unregisterTestScreens(const QStringList& classNames) {
-    for (const QString& name : classNames) ScreenRegistry::remove(name);
-}
+TestScreens::~TestScreens() { ScreenRegistry::restore(m_saved); }
 
 LauncherStandIn::LauncherStandIn() { EXPECT_TRUE(m_server.listen(QStringLiteral("Tfrm_0Main"))); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/ScreenRegistry.h"
 #include <QLocalServer>
 #include <QSize>
 #include <QString>
@@ -44,9 +45,18 @@ protected:
     bool event(QEvent* event) override;
 };
 
-// Registers test screens under the class names given (each named "frm" + the id part).
-void registerTestScreens(const QStringList& classNames);
-void unregisterTestScreens(const QStringList& classNames);
+// Test screens stand in for the classes named (each named "frm" + the id part) while it lives;
+// then the screen registry is put back as it was, whatever the test registered or removed.
+class TestScreens {
+public:
+    explicit TestScreens(const QStringList& classNames = {});
+    ~TestScreens();
+    TestScreens(const TestScreens&) = delete;
+    TestScreens& operator=(const TestScreens&) = delete;
+
+private:
+    ScreenRegistry::Table m_saved;
+};
 
 // Stands in for the suite's launcher and counts the close notices it gets.
 class LauncherStandIn {

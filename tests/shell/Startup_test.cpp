@@ -1,5 +1,6 @@
 #include "framework/ScreenRegistry.h"
 #include "shell/Startup.h"
+#include "tests/shell/ShellFixture.h"
 #include "tests/support/QtPrinters.h"
 #include <QApplication>
 #include <QPointer>
@@ -31,6 +32,7 @@ static QWidget* topLevelWindow(const QString& name) {
 }
 
 TEST(StartupWindows, RegisteredOnesAreCreatedHiddenInListOrderAndFreedWithTheirInstances) {
+    const TestScreens registry;  // the real screens' registrations come back at the end
     // Registered out of order; TfrmJAI012 comes first in the start-up list.
     registerStartupScreen(QStringLiteral("TfrmZZH080"), &frmZZH080);
     registerStartupScreen(QStringLiteral("TfrmJAI012"), &frmJAI012);
@@ -50,5 +52,4 @@ TEST(StartupWindows, RegisteredOnesAreCreatedHiddenInListOrderAndFreedWithTheirI
     ShellStartup::destroyStartupWindows();
     EXPECT_EQ(frmJAI012, nullptr);
     EXPECT_TRUE(jcs121.isNull());
-    for (const char* name : {"TfrmZZH080", "TfrmJAI012"}) ScreenRegistry::remove(QString::fromLatin1(name));
 }

@@ -33,12 +33,10 @@ class ShellTabs : public testing::Test {
 protected:
     void SetUp() override {
         QApplication::setQuitOnLastWindowClosed(false);
-        registerTestScreens(kScreens);
         TestScreen::destroyedScreens.clear();
     }
     void TearDown() override {
         window.reset();
-        unregisterTestScreens(kScreens);
     }
     TfrmJ0Main& shell() {
         if (!window) window = std::make_unique<TfrmJ0Main>();
@@ -63,6 +61,7 @@ protected:
     }
 
     ShellEnvironment env;
+    TestScreens screens{kScreens};
     ScriptedMessages messages;
     std::unique_ptr<TfrmJ0Main> window;
 };
@@ -85,6 +84,14 @@ TEST_F(ShellTabs, LimitZeroOpensNothing) {
     EXPECT_EQ(messages.errors(), QStringList{QStringLiteral("최대 0개의 프로그램만 동시에 실행할 수 있습니다.")});
     EXPECT_EQ(shell().tabCount(), 0);
     EXPECT_TRUE(TestScreen::destroyedScreens.isEmpty());  // no screen was even made
+}
+
+// The limit refuses when the open tabs number exactly as many: a negative limit is never reached.
+TEST_F(ShellTabs, NegativeLimitIsNeverReached) {
+    env.writeFile(QStringLiteral("Main.ini"), "[MAIN]\nPROGRAM_COUNT=-1\n");
+    openThree();
+    EXPECT_EQ(shell().tabCount(), 3);
+    EXPECT_TRUE(messages.log().isEmpty());
 }
 
 TEST_F(ShellTabs, CaptionIsCutBeforeTheAcceleratorAndTheActiveTabIsMarked) {

@@ -195,9 +195,13 @@ void copyFromStandard(ProcContext& p, const QString& table, const QString& colum
     if (copied <= 0) p.raise(u"기준 영업장 ["_s + standard + u"] 에 복사할 자료가 없습니다."_s);
 }
 
-// POS terminals take the standard outlet's numbers and settings; the address and the card
-// terminal id belong to one physical terminal and are left for the new terminals to be given.
+// POS terminals take the standard outlet's numbers and settings. The address and the card
+// terminal id belong to one physical terminal: a terminal of the outlet whose number the copy
+// keeps keeps its own, a new one is left for them to be given.
 void copyPosTerminals(ProcContext& p) {
+    RecordSet kept;
+    p.select(kept, u"SELECT POS_NO, POS_IP, CARD_TID FROM JA010DT WHERE UPJANG_CODE = :TARGET"_s,
+             {{u"TARGET"_s, p.text(u"PUPJANG_CODE"_s).trimmed()}});
     copyFromStandard(p, u"JA010DT"_s,
                      QStringLiteral("POS_NO, FIRST_FORM_CODE, SOD_GUBUN_CODE, CLOSE_YN, MENU_ITEM1_YN, MENU_ITEM2_YN, PRESALE_YN,"
                        " MODIFY_SAVE_YN, CANCEL_YN, CANCEL_SAVE_YN, VOID_YN, VOID_PRICE_CHANGE_YN, RETURN_YN,"
@@ -205,6 +209,12 @@ void copyPosTerminals(ProcContext& p) {
                        " TICKET_PRT_YN, MEMBER_IMG_YN, OFFLINE_YN, RECEIPT_REMARK1, RECEIPT_REMARK2,"
                        " DIRECT_SELECT_YN, AREA_GUBUN"),
                      u"POS_IP, CARD_TID"_s);
+    for (int r = 0; r < kept.recordCount(); ++r)
+        p.exec(u"UPDATE JA010DT SET POS_IP = :POS_IP, CARD_TID = :CARD_TID WHERE UPJANG_CODE = :TARGET AND POS_NO = :POS_NO"_s,
+               {{u"POS_IP"_s, kept.cell(r, 1)},
+                {u"CARD_TID"_s, kept.cell(r, 2)},
+                {u"TARGET"_s, p.text(u"PUPJANG_CODE"_s).trimmed()},
+                {u"POS_NO"_s, kept.cell(r, 0)}});
 }
 
 void copyPayMethods(ProcContext& p) { copyFromStandard(p, u"JA030MS"_s, u"PAY_CODE, DISPLAY_SEQ"_s); }

@@ -88,16 +88,23 @@ const QList<ProcParamDef> kManualLineParams = {
     {u"PU_IP"_s},             {u"PGUBUN"_s},
 };
 
-// "D" removes the sale: every line and payment line of the bill (date, outlet, POS, bill), so
-// that no cash payment stays behind without its line. A manual sale is one of each.
+// "D" removes a sale of an outlet without POS (JA010MS.ETC_FLAG "Y"), the outlets whose lines the
+// manual-sales list shows: the whole bill (date, outlet, POS, bill), its lines, payment lines,
+// card approvals, signed receipts and cash-receipt approvals, so that nothing of it stays behind.
+// A bill of any other outlet is refused and nothing is removed.
 void deleteBill(ProcContext& p, const BillKey& key) {
     const QString billNo = p.text(u"PBILL_NO"_s).trimmed();
     if (billNo.isEmpty()) p.raise(u"[Bill No] 는 필수 입력 항목입니다."_s);
+    const QVariant etc = p.scalar(u"SELECT ETC_FLAG FROM JA010MS WHERE UPJANG_CODE = :UPJANG_CODE"_s,
+                                  {{u"UPJANG_CODE"_s, key.outlet}});
+    if (etc.toString().trimmed() != u"Y")
+        p.raise(u"["_s + key.outlet + u"] 은(는) 기타 영업장이 아닙니다. POS 매출은 삭제할 수 없습니다."_s);
     const NamedValues v{{u"SALE_DATE"_s, key.date}, {u"UPJANG_CODE"_s, key.outlet}, {u"POS_NO"_s, key.pos}, {u"BILL_NO"_s, billNo}};
     const QString where = u" WHERE SALE_DATE = :SALE_DATE AND UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO"_s;
     if (p.exec(u"DELETE FROM IA010MS"_s + where, v) == 0)
         p.raise(u"삭제할 매출 자료가 없습니다. ("_s + key.date + u'/' + key.outlet + u'/' + key.pos + u'/' + billNo + u')');
-    p.exec(u"DELETE FROM IA020MS"_s + where, v);
+    for (const char* table : {"IA020MS", "IA030MS", "IA030DT", "IA035MS"})
+        p.exec(u"DELETE FROM "_s + QLatin1String(table) + where, v);
 }
 
 void saveManualLine(ProcContext& p) {

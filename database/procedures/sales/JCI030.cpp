@@ -39,27 +39,31 @@ QString billRowsOf(const QString& table) {
            " OR (%1.UPJANG_CODE = M.UPJANG_CODE AND %1.POS_NO = M.MULTI_POS_NO))))"_s.arg(table);
 }
 
-// A ticked line of the bill that still stands is voided; any other line stays as it is.
+// A ticked line of the bill that still stands is voided; any other line stays as it is, and so
+// does a line the POS has voided already (its "N" row stands beside it).
 void voidLine(ProcContext& p) {
     NamedValues v = billValues(p);
     if (p.text(u"ACHK_YN"_s).trimmed() != u"Y" || p.text(u"ASALE_YN"_s).trimmed() != u"Y") return;
     v.insert(u"BILL_SEQ"_s, p.text(u"ABILL_SEQ"_s).trimmed().toLongLong());
-    const int voided = p.exec(
-        u"UPDATE IA010MS SET SALE_YN = 'N', MODIFY_YN = 'Y', REMARKS = COALESCE(:REMARKS, REMARKS)"
-        " WHERE SALE_DATE = :SALE_DATE AND UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO"
-        " AND BILL_SEQ = :BILL_SEQ AND SALE_YN = 'Y'"_s,
-        v);
-    if (voided == 0) p.raise(u"취소할 매출 자료가 없습니다."_s);
+    const QString line = u" WHERE SALE_DATE = :SALE_DATE AND UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO"
+                         " AND BILL_NO = :BILL_NO AND BILL_SEQ = :BILL_SEQ"_s;
+    const int voided = p.exec(u"UPDATE IA010MS SET SALE_YN = 'N', MODIFY_YN = 'Y', REMARKS = COALESCE(:REMARKS, REMARKS)"_s +
+                                  line + u" AND SALE_YN = 'Y'"_s + withoutVoidedTwin(u"IA010MS"_s),
+                              v);
+    if (voided == 0 && p.scalar(u"SELECT COUNT(*) FROM IA010MS"_s + line + u" AND SALE_YN = 'N'"_s, v).toLongLong() == 0)
+        p.raise(u"취소할 매출 자료가 없습니다."_s);
 }
 
 // Every standing payment line and card approval of the bill: the order to void the bill's
-// payments, whatever its lines.
+// payments, whatever its lines. Rows the POS has voided already stay as they are.
 void voidPayments(ProcContext& p) {
     const NamedValues v = billValues(p);
     p.exec(u"UPDATE IA020MS SET SALE_YN = 'N', REMARKS = COALESCE(:REMARKS, REMARKS)"_s + billRowsOf(u"IA020MS"_s) +
-               u" AND SALE_YN = 'Y'"_s,
+               u" AND SALE_YN = 'Y'"_s + withoutVoidedTwin(u"IA020MS"_s),
            v);
-    p.exec(u"UPDATE IA030MS SET SALE_YN = 'N'"_s + billRowsOf(u"IA030MS"_s) + u" AND SALE_YN = 'Y'"_s, v);
+    p.exec(u"UPDATE IA030MS SET SALE_YN = 'N'"_s + billRowsOf(u"IA030MS"_s) + u" AND SALE_YN = 'Y'"_s +
+               withoutVoidedTwin(u"IA030MS"_s),
+           v);
 }
 
 void correctAgreeNo(ProcContext& p) {

@@ -29,8 +29,9 @@ void cancelPayments(ProcContext& p) {
     if (payments.isNull()) p.raise(u"취소할 입금 자료가 없습니다."_s);
     if (!lines.isNull() && lines.toLongLong() == payments.toLongLong())
         p.raise(u"매출과 입금 금액이 일치하는 BILL 입니다. 취소할 수 없습니다."_s);
-    p.exec(u"UPDATE IA020MS SET SALE_YN = 'N'"_s + bill, v);
-    p.exec(u"UPDATE IA030MS SET SALE_YN = 'N'"_s + bill, v);
+    // A payment or approval the POS has voided already (its "N" row stands beside it) stays.
+    p.exec(u"UPDATE IA020MS SET SALE_YN = 'N'"_s + bill + withoutVoidedTwin(u"IA020MS"_s), v);
+    p.exec(u"UPDATE IA030MS SET SALE_YN = 'N'"_s + bill + withoutVoidedTwin(u"IA030MS"_s), v);
 }
 
 const ProcedureRegistrar kCancel({u"PR_JCS400_01"_s, kParams, cancelPayments});

@@ -6,6 +6,7 @@
 #include "framework/data/RecordSet.h"
 #include <QRegularExpression>
 #include <algorithm>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -184,6 +185,17 @@ void refuseOverReturn(ProcContext& p, const BillKey& key, const QString& billNo,
             left -= part;
         }
     }
+}
+
+QString withoutVoidedTwin(const QString& table) {
+    QStringList key{u"SALE_DATE"_s, u"UPJANG_CODE"_s, u"POS_NO"_s, u"BILL_NO"_s};
+    if (table == u"IA010MS") key << u"BILL_SEQ"_s;
+    else if (table == u"IA020MS") key << u"PAY_CODE"_s << u"PAY_SEQ"_s;
+    else if (table == u"IA030MS") key << u"PAY_SEQ"_s;
+    else throw std::logic_error("withoutVoidedTwin: not a ledger table with voided rows");
+    QString sql = u" AND NOT EXISTS (SELECT 1 FROM "_s + table + u" T WHERE T.SALE_YN = 'N'"_s;
+    for (const QString& column : key) sql += u" AND T."_s + column + u" = "_s + table + u'.' + column;
+    return sql + u')';
 }
 
 QString posText(const QString& pos) {

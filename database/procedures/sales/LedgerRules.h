@@ -45,6 +45,13 @@ QString claimBillNo(ProcContext& p, const QString& saleDate, const QString& outl
 // multi-outlet POS), pass.
 void refuseOverReturn(ProcContext& p, const BillKey& key, const QString& billNo, const QString& remark);
 
+// The condition " AND NOT EXISTS (...)" on a row of a ledger table (named, not aliased, in the
+// statement) that has no voided twin: a row the POS voided itself stands twice, once "Y" and
+// once "N" under the same key, and a void or cancel leaves such a row as it stands. The key is
+// the table's own without SALE_YN: IA010MS adds BILL_SEQ to the bill key, IA020MS PAY_CODE and
+// PAY_SEQ, IA030MS PAY_SEQ.
+QString withoutVoidedTwin(const QString& table);
+
 // A POS number as the ledger stores it: two digits ("1" -> "01"); other text unchanged.
 QString posText(const QString& pos);
 

@@ -109,6 +109,29 @@ TEST_P(DataLayer, UnknownParameterAndBadStatementRaiseDbError) {
     }
 }
 
+// A broken key or rule of a table is told in the program's words, never in the driver's.
+TEST_P(DataLayer, BrokenTableRulesAreToldInTheProgramsWords) {
+    exec(QStringLiteral("CREATE TABLE K (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(10) NOT NULL)"));
+    exec(QStringLiteral("INSERT INTO K VALUES (1, 'A')"));
+    const struct {
+        const char* sql;
+        const char16_t* says;
+    } cases[] = {
+        {"INSERT INTO K VALUES (1, 'B')", u"같은 키의 자료가 이미 있습니다."},
+        {"INSERT INTO K VALUES (2, NULL)", u"필수 항목이 비어 있습니다."},
+    };
+    for (const auto& c : cases) {
+        SqlQuery q;
+        q.setSql(QString::fromLatin1(c.sql));
+        try {
+            q.execSql();
+            ADD_FAILURE() << c.sql << ": no error";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf16(c.says)) << c.sql;
+        }
+    }
+}
+
 TEST_P(DataLayer, TransactionStartsOnlyWhenNoneIsActive) {
     db().startTransaction();
     EXPECT_TRUE(db().inTransaction());

@@ -210,10 +210,18 @@ TEST(ReportViewer, ServerAddressesComeFromTheProgramIni) {
 
     QFile ini(programIniPath());
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[ReportServer]\r\nHost=10.1.2.3\r\nPort=8081\r\nSecondHost=10.9.9.9\r\nTimeout=5\r\n");
+    ini.write("[ReportServer]\r\nHost=10.1.2.3\r\nPort=8081\r\nSecondHost=10.9.9.9\r\nTimeout=5\r\nToken= 0a1b2c3d4e5f6071 \r\n");
     ini.close();
     EXPECT_EQ(ReportServerUrl(), QStringLiteral("http://10.1.2.3:8081/REPORT/영업장관리/"));
     EXPECT_EQ(SecondReportServerUrl(), QStringLiteral("http://10.9.9.9\\report\\영업장관리\\"));
-    EXPECT_EQ(reportServerSettings().timeoutSeconds, 5);
+    const ReportServerSettings settings = reportServerSettings();
+    EXPECT_EQ(settings.timeoutSeconds, 5);
+    EXPECT_EQ(settings.token, QStringLiteral("0a1b2c3d4e5f6071"));
+    // The token goes to these two servers only.
+    for (const auto& [url, server] : QList<std::pair<const char*, bool>>{
+             {"http://10.1.2.3:8081/REPORT/x.mrd", true}, {"http://10.9.9.9/report/x.mrd", true},
+             {"http://10.1.2.3:8080/REPORT/x.mrd", false}, {"http://10.1.2.30:8081/REPORT/x.mrd", false},
+             {"http://10.9.9.9:8081/report/x.mrd", false}, {"http://example.org/x.mrd", false}})
+        EXPECT_EQ(settings.isServer(QUrl(QString::fromLatin1(url))), server) << url;
     programDir = savedDir;
 }

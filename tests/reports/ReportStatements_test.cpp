@@ -1,0 +1,281 @@
+// The report statements name their groups after summing the ledger. This checks, on the demo
+// and on a generated season, both engines, that they give the rows the statements gave when they
+// named every line, which are kept here as they were.
+#include "app/tools/SeasonLedger.h"
+#include "database/SchemaRunner.h"
+#include "reports/ReportCatalog.h"
+#include "tests/support/TestDb.h"
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Former {
+    const char* name;
+    QString sql;
+};
+
+// The former discount statements: their key columns, the register's mark, the class parameter,
+// a line filter and the grouping keys. "%1" in the key columns stands for the outlet name.
+QString formerDiscount(const QString& keyColumns, const QString& mark, const QString& classParam, const QString& lineFilter,
+                       const QString& keys) {
+    return (u"SELECT %1, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.GROSS_AMT) AS GROSS_AMT, SUM(L.GROSS_AMT) - SUM(L.SALE_AMT) "_s +
+            u"AS DC_AMT, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT A.SALE_DATE, A.UPJANG_CODE, COALESCE((SELECT "_s +
+            u"MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE), "_s +
+            u"A.MENU_CODE) AS MENU_NAME, B.MEMORIAL_DAY AS DC_CLASS, A.SALE_QTY, COALESCE(A.UNIT_AMT * A.SALE_QTY, "_s +
+            u"A.SALE_AMT) AS GROSS_AMT, A.SALE_AMT FROM IA010MS A JOIN BA040MS B ON B.MEMBER_NO = A.MEMBER_NO WHERE "_s +
+            u"A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE AND B.MEMBER_NO LIKE '9%' AND %2 AND (:%3 IS NULL OR "_s +
+            u"B.MEMORIAL_DAY = :%3)%4) L GROUP BY %5 ORDER BY %5"_s)
+        .arg(QString(keyColumns).replace(u"%1"_s, u"(SELECT MAX(U.UPJANG_NAME) FROM JA010MS U WHERE U.UPJANG_CODE = "_s +
+                                                      u"L.UPJANG_CODE)"_s),
+             mark, classParam, lineFilter, keys);
+}
+
+// clang-format off
+const Former kFormer[] = {
+    {"메뉴구분코드별영업장매출집계",
+     u"SELECT L.UPJANG_CODE, (SELECT MAX(U.UPJANG_NAME) FROM JA010MS U WHERE U.UPJANG_CODE = L.UPJANG_CODE) AS "_s +
+     u"UPJANG_NAME, L.GUBUN_CODE, (SELECT MAX(C.DETAIL_NAME) FROM ZX010MS C WHERE C.HEAD = 'J0001' AND C.DETAIL = "_s +
+     u"L.GUBUN_CODE) AS GUBUN_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT, SUM(L.NET_AMT) AS "_s +
+     u"NET_AMT, SUM(L.VAT_AMT) AS VAT_AMT, SUM(L.TIP_AMT) AS TIP_AMT FROM (SELECT A.UPJANG_CODE, A.SALE_QTY, "_s +
+     u"A.SALE_AMT, A.NET_AMT, A.VAT_AMT, A.TIP_AMT, COALESCE((SELECT MAX(M.MENU_GUBUN_CODE) FROM JB010MS M WHERE "_s +
+     u"M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE AND M.MENU_ITEM1 = A.MENU_ITEM1 AND M.MENU_ITEM2 "_s +
+     u"= A.MENU_ITEM2 AND M.MENU_ITEM3 = A.MENU_ITEM3 AND M.MENU_ITEM4 = A.MENU_ITEM4 AND M.MENU_ITEM5 = "_s +
+     u"A.MENU_ITEM5), '') AS GUBUN_CODE FROM IA010MS A WHERE A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE AND "_s +
+     u"(:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)) L GROUP BY L.UPJANG_CODE, L.GUBUN_CODE ORDER BY "_s +
+     u"L.UPJANG_CODE, L.GUBUN_CODE"_s},
+    // The same with the F&B outlets and a customer class.
+    {"식음영업장메뉴구분별매출집계",
+     QString(kFormer[0].sql).replace(u") L GROUP BY"_s,
+                                     u" AND A.UPJANG_CODE IN (SELECT T.UPJANG_CODE FROM JA010MS T WHERE T.UPJANG_TYPE LIKE "_s +
+                                     u"'3%') AND (:GUEST_CLASS IS NULL OR CASE WHEN SUBSTR(COALESCE(A.ACCEPT_MEMBER_NO, ' '), "_s +
+                                     u"1, 2) = '41' THEN '단체' ELSE '일반' END = :GUEST_CLASS)) L GROUP BY"_s)},
+    {"사우나매출집계",
+     u"SELECT L.UPJANG_CODE, (SELECT MAX(U.UPJANG_NAME) FROM JA010MS U WHERE U.UPJANG_CODE = L.UPJANG_CODE) AS "_s +
+     u"UPJANG_NAME, L.MENU_NAME, CASE L.DAESO WHEN '1' THEN '대인' WHEN '2' THEN '소인' ELSE '' END AS DAESO_NAME, "_s +
+     u"SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT A.UPJANG_CODE, COALESCE((SELECT "_s +
+     u"MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE), "_s +
+     u"A.MENU_CODE) AS MENU_NAME, COALESCE((SELECT MAX(M.DAESO_CODE) FROM JB010MS M WHERE M.UPJANG_CODE = "_s +
+     u"A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE), '') AS DAESO, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE "_s +
+     u"A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE AND (A.UPJANG_CODE = '4053' OR (A.UPJANG_CODE = '5073' OR "_s +
+     u"A.UPJANG_CODE IN (SELECT P.MULTI_UPJANG_CODE FROM JA020MS P WHERE P.UPJANG_CODE = '5073' AND P.POS_NO = "_s +
+     u"'11')))) L GROUP BY L.UPJANG_CODE, L.MENU_NAME, L.DAESO ORDER BY L.UPJANG_CODE, L.MENU_NAME, L.DAESO"_s},
+    {"사우나시간별매출집계",
+     u"SELECT L.SALE_HOUR, SUM(CASE WHEN L.DAESO = '1' THEN L.SALE_QTY ELSE 0 END) AS ADULT_QTY, SUM(CASE WHEN "_s +
+     u"L.DAESO = '1' THEN L.SALE_AMT ELSE 0 END) AS ADULT_AMT, SUM(CASE WHEN L.DAESO = '2' THEN L.SALE_QTY ELSE 0 "_s +
+     u"END) AS CHILD_QTY, SUM(CASE WHEN L.DAESO = '2' THEN L.SALE_AMT ELSE 0 END) AS CHILD_AMT, SUM(CASE WHEN "_s +
+     u"L.DAESO NOT IN ('1', '2') THEN L.SALE_QTY ELSE 0 END) AS ETC_QTY, SUM(CASE WHEN L.DAESO NOT IN ('1', '2') "_s +
+     u"THEN L.SALE_AMT ELSE 0 END) AS ETC_AMT, SUM(CASE WHEN 1 = 1 THEN L.SALE_QTY ELSE 0 END) AS TOTAL_QTY, "_s +
+     u"SUM(CASE WHEN 1 = 1 THEN L.SALE_AMT ELSE 0 END) AS TOTAL_AMT FROM (SELECT SUBSTR(CAST(A.U_DATE AS "_s +
+     u"VARCHAR(30)), 12, 2) AS SALE_HOUR, COALESCE((SELECT MAX(M.DAESO_CODE) FROM JB010MS M WHERE M.UPJANG_CODE = "_s +
+     u"A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE), '') AS DAESO, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE "_s +
+     u"A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE AND (A.UPJANG_CODE = '4053' OR (A.UPJANG_CODE = '5073' OR "_s +
+     u"A.UPJANG_CODE IN (SELECT P.MULTI_UPJANG_CODE FROM JA020MS P WHERE P.UPJANG_CODE = '5073' AND P.POS_NO = "_s +
+     u"'11')))) L GROUP BY L.SALE_HOUR ORDER BY L.SALE_HOUR"_s},
+    {"MENU_UPJANG",
+     u"SELECT L.UPJANG_CODE, (SELECT MAX(U.UPJANG_NAME) FROM JA010MS U WHERE U.UPJANG_CODE = L.UPJANG_CODE) AS "_s +
+     u"UPJANG_NAME, L.MENU_CODE, MAX(L.MENU_NAME) AS MENU_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.DC_AMT) AS "_s +
+     u"DC_AMT, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT A.UPJANG_CODE, A.MENU_CODE, COALESCE((SELECT "_s +
+     u"MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE), "_s +
+     u"A.MENU_CODE) AS MENU_NAME, A.SALE_QTY, A.DC_AMT, A.SALE_AMT FROM IA010MS A WHERE A.SALE_DATE BETWEEN "_s +
+     u":FROM_DATE AND :TO_DATE AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)) L GROUP BY L.UPJANG_CODE, "_s +
+     u"L.MENU_CODE ORDER BY L.UPJANG_CODE, L.MENU_CODE"_s},
+    {"영업장별우대할인매출집계",
+     formerDiscount(u"L.UPJANG_CODE, %1 AS UPJANG_NAME, L.DC_CLASS"_s, u"B.NATION_CODE = 'DC'"_s, u"DC_CLASS"_s,
+                    u" AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"_s,
+                    u"L.UPJANG_CODE, L.DC_CLASS"_s)},
+    {"곤도라우대할인매출집계",
+     formerDiscount(u"L.DC_CLASS, L.MENU_NAME"_s, u"B.NATION_CODE = 'DC'"_s, u"DC_CLASS"_s,
+                    u" AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)"_s,
+                    u"L.DC_CLASS, L.MENU_NAME"_s)},
+    {"영업장별카드할인매출집계",
+     formerDiscount(u"L.UPJANG_CODE, %1 AS UPJANG_NAME, L.DC_CLASS"_s, u"B.BIRTH_DAY = 'CARD'"_s, u"CARD_CLASS"_s,
+                    u""_s,
+                    u"L.UPJANG_CODE, L.DC_CLASS"_s)},
+    {"골프도파카드할인집계",
+     formerDiscount(u"L.SALE_DATE, L.UPJANG_CODE, %1 AS UPJANG_NAME"_s, u"B.BIRTH_DAY = 'CARD'"_s, u"CARD_CLASS"_s,
+                    u" AND A.UPJANG_CODE IN (SELECT T.UPJANG_CODE FROM JA010MS T WHERE T.UPJANG_TYPE LIKE '2%')"_s,
+                    u"L.SALE_DATE, L.UPJANG_CODE"_s)},
+    {"동계시즌영업장별매출집계",
+     u"SELECT L.UPJANG_CODE, (SELECT MAX(U.UPJANG_NAME) FROM JA010MS U WHERE U.UPJANG_CODE = L.UPJANG_CODE) AS "_s +
+     u"UPJANG_NAME, SUM(CASE WHEN L.DAESO = '1' THEN L.SALE_QTY ELSE 0 END) AS ADULT_QTY, SUM(CASE WHEN L.DAESO = "_s +
+     u"'1' THEN L.SALE_AMT ELSE 0 END) AS ADULT_AMT, SUM(CASE WHEN L.DAESO = '2' THEN L.SALE_QTY ELSE 0 END) AS "_s +
+     u"CHILD_QTY, SUM(CASE WHEN L.DAESO = '2' THEN L.SALE_AMT ELSE 0 END) AS CHILD_AMT, SUM(CASE WHEN L.DAESO NOT IN "_s +
+     u"('1', '2') THEN L.SALE_QTY ELSE 0 END) AS ETC_QTY, SUM(CASE WHEN L.DAESO NOT IN ('1', '2') THEN L.SALE_AMT "_s +
+     u"ELSE 0 END) AS ETC_AMT, SUM(CASE WHEN 1 = 1 THEN L.SALE_QTY ELSE 0 END) AS TOTAL_QTY, SUM(CASE WHEN 1 = 1 "_s +
+     u"THEN L.SALE_AMT ELSE 0 END) AS TOTAL_AMT FROM (SELECT A.UPJANG_CODE, COALESCE((SELECT MAX(M.DAESO_CODE) FROM "_s +
+     u"JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE), '') AS DAESO, A.SALE_QTY, "_s +
+     u"A.SALE_AMT FROM IA010MS A WHERE A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE AND (:UPJANG_CODE IS NULL OR "_s +
+     u"A.UPJANG_CODE = :UPJANG_CODE) AND (:UPJANG_TYPE IS NULL OR A.UPJANG_CODE IN (SELECT T.UPJANG_CODE FROM "_s +
+     u"JA010MS T WHERE T.UPJANG_TYPE = :UPJANG_TYPE))) L WHERE (:DAESO_CODE IS NULL OR L.DAESO = :DAESO_CODE) GROUP "_s +
+     u"BY L.UPJANG_CODE ORDER BY L.UPJANG_CODE"_s},
+    {"일일스키할인",
+     u"SELECT L.SALE_DATE, (SELECT MAX(U.UPJANG_NAME) FROM JA010MS U WHERE U.UPJANG_CODE = L.UPJANG_CODE) AS "_s +
+     u"UPJANG_NAME, L.MENU_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.GROSS_AMT) AS GROSS_AMT, SUM(L.GROSS_AMT) - "_s +
+     u"SUM(L.SALE_AMT) AS DC_AMT, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT A.SALE_DATE, A.UPJANG_CODE, "_s +
+     u"COALESCE((SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = "_s +
+     u"A.MENU_CODE), A.MENU_CODE) AS MENU_NAME, A.SALE_QTY, COALESCE(A.UNIT_AMT * A.SALE_QTY, A.SALE_AMT) AS "_s +
+     u"GROSS_AMT, A.SALE_AMT FROM IA010MS A WHERE A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE AND A.UPJANG_CODE IN "_s +
+     u"(SELECT T.UPJANG_CODE FROM JA010MS T WHERE T.UPJANG_TYPE LIKE '5%') AND A.UNIT_AMT * A.SALE_QTY <> "_s +
+     u"A.SALE_AMT) L GROUP BY L.SALE_DATE, L.UPJANG_CODE, L.MENU_NAME ORDER BY L.SALE_DATE, L.UPJANG_CODE, "_s +
+     u"L.MENU_NAME"_s},
+    {"루안체메뉴별일자별매출집계",
+     u"SELECT L.MENU_NAME, L.SALE_DATE, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT "_s +
+     u"A.SALE_DATE, COALESCE((SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE AND "_s +
+     u"M.MENU_CODE = A.MENU_CODE), A.MENU_CODE) AS MENU_NAME, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE "_s +
+     u"A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE) AND "_s +
+     u"(:UPJANG_CODE IS NOT NULL OR (A.UPJANG_CODE = '5073' OR A.UPJANG_CODE IN (SELECT P.MULTI_UPJANG_CODE FROM "_s +
+     u"JA020MS P WHERE P.UPJANG_CODE = '5073' AND P.POS_NO = '11')))) L GROUP BY L.MENU_NAME, L.SALE_DATE ORDER BY "_s +
+     u"L.MENU_NAME, L.SALE_DATE"_s},
+    {"루안체고객구분별매출집계",
+     u"SELECT L.UPJANG_CODE, (SELECT MAX(U.UPJANG_NAME) FROM JA010MS U WHERE U.UPJANG_CODE = L.UPJANG_CODE) AS "_s +
+     u"UPJANG_NAME, L.CLASS_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT "_s +
+     u"A.UPJANG_CODE, CASE SUBSTR(COALESCE(A.ACCEPT_MEMBER_NO, ' '), 1, 2) WHEN '00' THEN '회원' WHEN '41' THEN '연회' "_s +
+     u"ELSE '일반' END AS CLASS_NAME, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE A.SALE_DATE BETWEEN :FROM_DATE AND "_s +
+     u":TO_DATE AND (A.UPJANG_CODE = '5073' OR A.UPJANG_CODE IN (SELECT P.MULTI_UPJANG_CODE FROM JA020MS P WHERE "_s +
+     u"P.UPJANG_CODE = '5073' AND P.POS_NO = '11'))) L GROUP BY L.UPJANG_CODE, L.CLASS_NAME ORDER BY L.UPJANG_CODE, "_s +
+     u"L.CLASS_NAME"_s},
+    {"업장별시간별매출집계",
+     u"SELECT L.SALE_HOUR, SUM(CASE WHEN L.DAESO <> 'Z' AND L.CLASS_NAME = '회원' THEN L.SALE_QTY ELSE 0 END) AS "_s +
+     u"MEMBER_QTY, SUM(CASE WHEN L.DAESO <> 'Z' AND L.CLASS_NAME = '회원' THEN L.SALE_AMT ELSE 0 END) AS MEMBER_AMT, "_s +
+     u"SUM(CASE WHEN L.DAESO <> 'Z' AND L.CLASS_NAME = '단체' THEN L.SALE_QTY ELSE 0 END) AS GROUP_QTY, SUM(CASE WHEN "_s +
+     u"L.DAESO <> 'Z' AND L.CLASS_NAME = '단체' THEN L.SALE_AMT ELSE 0 END) AS GROUP_AMT, SUM(CASE WHEN L.DAESO <> 'Z' "_s +
+     u"AND L.CLASS_NAME = '일반' THEN L.SALE_QTY ELSE 0 END) AS GENERAL_QTY, SUM(CASE WHEN L.DAESO <> 'Z' AND "_s +
+     u"L.CLASS_NAME = '일반' THEN L.SALE_AMT ELSE 0 END) AS GENERAL_AMT, SUM(CASE WHEN L.DAESO = 'Z' THEN L.SALE_QTY "_s +
+     u"ELSE 0 END) AS ETC_QTY, SUM(CASE WHEN L.DAESO = 'Z' THEN L.SALE_AMT ELSE 0 END) AS ETC_AMT, SUM(CASE WHEN 1 = "_s +
+     u"1 THEN L.SALE_QTY ELSE 0 END) AS TOTAL_QTY, SUM(CASE WHEN 1 = 1 THEN L.SALE_AMT ELSE 0 END) AS TOTAL_AMT FROM "_s +
+     u"(SELECT SUBSTR(CAST(A.U_DATE AS VARCHAR(30)), 12, 2) AS SALE_HOUR, CASE SUBSTR(COALESCE(A.ACCEPT_MEMBER_NO, ' "_s +
+     u"'), 1, 2) WHEN '00' THEN '회원' WHEN '41' THEN '단체' ELSE '일반' END AS CLASS_NAME, COALESCE((SELECT "_s +
+     u"MAX(M.DAESO_CODE) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE), '') AS "_s +
+     u"DAESO, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE AND "_s +
+     u"(:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE) AND (:UPJANG_CODE IS NOT NULL OR (A.UPJANG_CODE = "_s +
+     u"'5073' OR A.UPJANG_CODE IN (SELECT P.MULTI_UPJANG_CODE FROM JA020MS P WHERE P.UPJANG_CODE = '5073' AND "_s +
+     u"P.POS_NO = '11')))) L GROUP BY L.SALE_HOUR ORDER BY L.SALE_HOUR"_s},
+    {"업장별시간별메뉴구분집계",
+     u"SELECT L.SALE_HOUR, L.GUBUN_CODE, (SELECT MAX(C.DETAIL_NAME) FROM ZX010MS C WHERE C.HEAD = 'J0001' AND "_s +
+     u"C.DETAIL = L.GUBUN_CODE) AS GUBUN_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT "_s +
+     u"SUBSTR(CAST(A.U_DATE AS VARCHAR(30)), 12, 2) AS SALE_HOUR, COALESCE((SELECT MAX(M.MENU_GUBUN_CODE) FROM "_s +
+     u"JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE AND M.MENU_ITEM1 = A.MENU_ITEM1 "_s +
+     u"AND M.MENU_ITEM2 = A.MENU_ITEM2 AND M.MENU_ITEM3 = A.MENU_ITEM3 AND M.MENU_ITEM4 = A.MENU_ITEM4 AND "_s +
+     u"M.MENU_ITEM5 = A.MENU_ITEM5), '') AS GUBUN_CODE, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE A.SALE_DATE "_s +
+     u"BETWEEN :FROM_DATE AND :TO_DATE AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE) AND (:UPJANG_CODE "_s +
+     u"IS NOT NULL OR (A.UPJANG_CODE = '5073' OR A.UPJANG_CODE IN (SELECT P.MULTI_UPJANG_CODE FROM JA020MS P WHERE "_s +
+     u"P.UPJANG_CODE = '5073' AND P.POS_NO = '11')))) L GROUP BY L.SALE_HOUR, L.GUBUN_CODE ORDER BY L.SALE_HOUR, "_s +
+     u"L.GUBUN_CODE"_s},
+    {"루안체일자별메뉴별매출집계",
+     u"SELECT L.SALE_DATE, L.MENU_NAME, CASE L.DAESO WHEN '1' THEN '대인' WHEN '2' THEN '소인' ELSE '' END AS "_s +
+     u"DAESO_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT A.SALE_DATE, "_s +
+     u"COALESCE((SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = "_s +
+     u"A.MENU_CODE), A.MENU_CODE) AS MENU_NAME, COALESCE((SELECT MAX(M.DAESO_CODE) FROM JB010MS M WHERE "_s +
+     u"M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE), '') AS DAESO, A.SALE_QTY, A.SALE_AMT FROM "_s +
+     u"IA010MS A WHERE A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = "_s +
+     u":UPJANG_CODE) AND (:UPJANG_CODE IS NOT NULL OR (A.UPJANG_CODE = '5073' OR A.UPJANG_CODE IN (SELECT "_s +
+     u"P.MULTI_UPJANG_CODE FROM JA020MS P WHERE P.UPJANG_CODE = '5073' AND P.POS_NO = '11')))) L GROUP BY "_s +
+     u"L.SALE_DATE, L.MENU_NAME, L.DAESO ORDER BY L.SALE_DATE, L.MENU_NAME, L.DAESO"_s},
+    {"루안체일자별매출집계",
+     u"SELECT L.SALE_DATE, CASE (SELECT MAX(Z.YOIL_CODE) FROM ZX020MS Z WHERE Z.CALN_DATE = L.SALE_DATE) WHEN '1' "_s +
+     u"THEN '일' WHEN '2' THEN '월' WHEN '3' THEN '화' WHEN '4' THEN '수' WHEN '5' THEN '목' WHEN '6' THEN '금' WHEN '7' "_s +
+     u"THEN '토' ELSE '' END AS YOIL, SUM(CASE WHEN L.CLASS_NAME = '회원' THEN L.SALE_QTY ELSE 0 END) AS MEMBER_QTY, "_s +
+     u"SUM(CASE WHEN L.CLASS_NAME = '회원' THEN L.SALE_AMT ELSE 0 END) AS MEMBER_AMT, SUM(CASE WHEN L.CLASS_NAME = "_s +
+     u"'단체' THEN L.SALE_QTY ELSE 0 END) AS GROUP_QTY, SUM(CASE WHEN L.CLASS_NAME = '단체' THEN L.SALE_AMT ELSE 0 END) "_s +
+     u"AS GROUP_AMT, SUM(CASE WHEN L.CLASS_NAME = '일반' THEN L.SALE_QTY ELSE 0 END) AS GENERAL_QTY, SUM(CASE WHEN "_s +
+     u"L.CLASS_NAME = '일반' THEN L.SALE_AMT ELSE 0 END) AS GENERAL_AMT, SUM(CASE WHEN 1 = 1 THEN L.SALE_QTY ELSE 0 "_s +
+     u"END) AS TOTAL_QTY, SUM(CASE WHEN 1 = 1 THEN L.SALE_AMT ELSE 0 END) AS TOTAL_AMT FROM (SELECT A.SALE_DATE, "_s +
+     u"CASE SUBSTR(COALESCE(A.ACCEPT_MEMBER_NO, ' '), 1, 2) WHEN '00' THEN '회원' WHEN '41' THEN '단체' ELSE '일반' END AS "_s +
+     u"CLASS_NAME, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE AND "_s +
+     u"(A.UPJANG_CODE = '5073' OR A.UPJANG_CODE IN (SELECT P.MULTI_UPJANG_CODE FROM JA020MS P WHERE P.UPJANG_CODE = "_s +
+     u"'5073' AND P.POS_NO = '11'))) L GROUP BY L.SALE_DATE ORDER BY L.SALE_DATE"_s},
+    {"일자별막걸리프로모션판매현황",
+     u"SELECT L.SALE_DATE, L.UPJANG_CODE, (SELECT MAX(U.UPJANG_NAME) FROM JA010MS U WHERE U.UPJANG_CODE = "_s +
+     u"L.UPJANG_CODE) AS UPJANG_NAME, L.MENU_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT FROM "_s +
+     u"(SELECT A.SALE_DATE, A.UPJANG_CODE, COALESCE((SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = "_s +
+     u"A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE), A.MENU_CODE) AS MENU_NAME, A.SALE_QTY, A.SALE_AMT FROM IA010MS "_s +
+     u"A WHERE A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE) L WHERE L.MENU_NAME LIKE '%막걸리%' GROUP BY L.SALE_DATE, "_s +
+     u"L.UPJANG_CODE, L.MENU_NAME ORDER BY L.SALE_DATE, L.UPJANG_CODE, L.MENU_NAME"_s},
+};
+// clang-format on
+
+// Every row of the statement, each value as text (numbers as numbers: the engines type a sum of
+// sums apart from a sum).
+QList<QStringList> rowsOf(Database& db, const QString& sql, const NamedValues& binds) {
+    QList<QStringList> rows;
+    QSqlQuery q = db.run(sql, binds);
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < q.record().count(); ++i) {
+            const QVariant v = q.value(i);
+            bool number = false;
+            const double d = v.toString().toDouble(&number);
+            row << (v.isNull() ? u"<null>"_s : number ? QString::number(d, 'f', 2) : v.toString());
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+class ReportStatements : public DbTest {
+protected:
+    // The values each report is asked with: the window, with no outlet and no other condition,
+    // then each condition on its own: every outlet given, every choice, every class.
+    QList<QStringList> valueSets(const Reports::Definition& report, const QStringList& window, const QStringList& outlets,
+                                 const QStringList& classes) {
+        QStringList base;
+        QList<QStringList> options;
+        for (const Reports::Param& p : report.params) {
+            if (p.bind == u"FROM_DATE") base << window[0];
+            else if (p.bind == u"TO_DATE") base << window[1];
+            else base << (p.kind == Reports::ParamKind::Choice ? p.choices.value(0) : QString());
+            options << (p.bind == u"UPJANG_CODE" ? outlets : p.kind == Reports::ParamKind::Choice ? p.choices.mid(1)
+                        : p.kind == Reports::ParamKind::Text ? classes : QStringList{});
+        }
+        QList<QStringList> sets{base};
+        for (qsizetype i = 0; i < options.size(); ++i)
+            for (const QString& o : options[i]) {
+                sets << base;
+                sets.last()[i] = o;
+            }
+        return sets;
+    }
+
+    // Compares the former and the present statement of every report on the data at hand; returns
+    // how many rows were compared.
+    int compareAll(const QStringList& window) {
+        QStringList outlets{u"4053"_s, u"5073"_s};
+        QSqlQuery busiest = db().run(u"SELECT UPJANG_CODE FROM IA010MS WHERE SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE "
+                                     "GROUP BY UPJANG_CODE ORDER BY COUNT(*) DESC, UPJANG_CODE LIMIT 2"_s,
+                                     {{u"FROM_DATE"_s, window[0]}, {u"TO_DATE"_s, window[1]}});
+        while (busiest.next()) outlets << busiest.value(0).toString();
+        QStringList classes;
+        QSqlQuery discount = db().run(u"SELECT MIN(MEMORIAL_DAY) FROM BA040MS WHERE MEMBER_NO LIKE '9%' AND NATION_CODE = 'DC' "
+                                      "UNION SELECT MIN(MEMORIAL_DAY) FROM BA040MS WHERE MEMBER_NO LIKE '9%' AND BIRTH_DAY = 'CARD'"_s, {});
+        while (discount.next())
+            if (!discount.value(0).toString().isEmpty()) classes << discount.value(0).toString();
+        int compared = 0;
+        for (const Former& former : kFormer) {
+            const Reports::Definition* report = Reports::find(QString::fromUtf8(former.name));
+            EXPECT_NE(report, nullptr) << former.name;
+            if (!report) continue;
+            for (const QStringList& values : valueSets(*report, window, outlets, classes)) {
+                const NamedValues binds = Reports::binds(*report, values);
+                const QList<QStringList> was = rowsOf(db(), former.sql, binds);
+                const QList<QStringList> is = rowsOf(db(), report->sql, binds);
+                EXPECT_EQ(is, was) << former.name << " " << values.join(u'|').toStdString();
+                compared += was.size();
+            }
+        }
+        return compared;
+    }
+};
+
+}  // namespace
+
+TEST_P(ReportStatements, GiveTheRowsTheyGaveOnTheDemoAndOnAGeneratedSeason) {
+    SchemaRunner::loadDemoData(db());
+    EXPECT_GT(compareAll({u"20261201"_s, u"20261207"_s}), 500);
+    GenerateSeasonLedger(db(), 4000);
+    EXPECT_GT(compareAll({u"20270301"_s, u"20270331"_s}), 500);
+}
+
+KAVO_DB_TEST_SUITE(ReportStatements);
