@@ -1,6 +1,14 @@
 // Saving screens of the sales analysis, each judged by the whole difference its save makes to
 // the demo database.
+#include "analysis/JCI141.h"
+#include "analysis/JHI020.h"
+#include "framework/grid/NumberEdit.h"
+#include <QTableView>
 #include "framework/Clock.h"
+#include "framework/grid/MaskEdit.h"
+#include "sales/JZH019.h"
+#include <QComboBox>
+#include <QLineEdit>
 #include "tests/scenarios/SaveScenario.h"
 
 using namespace Qt::StringLiterals;
@@ -56,6 +64,10 @@ TEST_P(AnalysisSaves, JCS400CancelsAPaymentWithAVoidedTwin) {
           "U_DATE, U_EMP_NO, U_IP) SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, 'N', PAY_CODE, PAY_SEQ, -SALE_AMT, "
           "U_DATE, U_EMP_NO, U_IP FROM IA020MS WHERE SALE_DATE = '20261213' AND UPJANG_CODE = '3006' AND POS_NO = '01' "
           "AND BILL_NO = '0005' AND PAY_CODE = '120'"_s);
+    stage(u"INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_SEQ, SALE_AMT, AGREE_NO, CARD_NO, "
+          "U_EMP_NO, U_DATE, U_IP) SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, 'N', PAY_SEQ, -SALE_AMT, AGREE_NO, CARD_NO, "
+          "U_EMP_NO, U_DATE, U_IP FROM IA030MS WHERE SALE_DATE = '20261213' AND UPJANG_CODE = '3006' AND POS_NO = '01' "
+          "AND BILL_NO = '0005'"_s);
     open(u"JCS400"_s);
     type(u"med_sale_date"_s, u"20261213"_s);
     press(u"bbtSearch"_s);
@@ -64,6 +76,68 @@ TEST_P(AnalysisSaves, JCS400CancelsAPaymentWithAVoidedTwin) {
     messages.answer({true});
     press(u"bbtCreditCancel"_s);
     EXPECT_EQ(messages.log(), QStringList());
+    EXPECT_EQ(saved().report(), QString());
+}
+
+// JCI141: one cash payment line of the lift office moved to gift certificates: that payment
+// line takes the new method under its key, with the remark of who moved it from what.
+TEST_P(AnalysisSaves, JCI141MovesAPaymentToAnotherMethod) {
+    dialogs = [](QDialog* dialog) {
+        auto* window = dynamic_cast<TfrmJZH019*>(dialog);
+        if (!window) return int(QDialog::Rejected);
+        window->FormShow();
+        window->mskSaleDate->setText(u"20270115"_s);
+        for (int i = 0; i < window->cbxUpjang->count(); ++i)
+            if (window->cbxUpjang->itemText(i).endsWith(u"(5001)"_s)) window->cbxUpjang->setCurrentIndex(i);
+        window->edtPos->setText(u"01"_s);
+        window->edtBill->setText(u"0004"_s);
+        window->cbxPay->setCurrentIndex(window->cbxPay->findText(u"현금"_s));
+        return int(QDialog::Accepted);
+    };
+    open(u"JCI141"_s);
+    auto* s = as<TfrmJCI141>();
+    ASSERT_TRUE(s);
+    s->conditions.sbtCondition->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid(u"rgrGrid"_s)->rowCount(), 1);
+    s->rgrGridMouseDown(0, 9);  // the method cell offers the methods a cash line may move to
+    s->cbxTempSelect(s->cbxTemp->findText(u"상품권"_s));
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 계정 변경을 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    EXPECT_EQ(saved().report(), QString());
+}
+
+// JHI020: the restaurant's sales target of January typed over and saved: that month's target row
+// of the outlet, its sales figure only.
+TEST_P(AnalysisSaves, JHI020ChangesAMonthsTarget) {
+    open(u"JHI020"_s);
+    auto* s = as<TfrmJHI020>();
+    ASSERT_TRUE(s);
+    s->cmb_search_account_year->setCurrentText(u"2027"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* g = grid(u"rgr_Grid"_s);
+    int row = -1;
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->cellText(r, 0).startsWith(u"3001-"_s)) row = r;
+    ASSERT_GE(row, 0);
+    g->setCurrentCell(row, TfrmJHI020::figureColumn(6, TfrmJHI020::Sales, TfrmJHI020::Target));  // January
+    QCoreApplication::processEvents();
+    QTableView* view = g->view();
+    view->edit(view->currentIndex());
+    NumberEdit* editor = nullptr;
+    for (NumberEdit* e : view->viewport()->findChildren<NumberEdit*>())
+        if (e->isVisible()) editor = e;
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, u"70000000"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    g->post();
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
     EXPECT_EQ(saved().report(), QString());
 }
 

@@ -396,4 +396,34 @@ TEST_P(MastersSaves, JBI091RenamesAMenuInTheEditor) {
     EXPECT_EQ(history(diff), QStringList{u"+ 31000001 1 1 라면 정식 6000 5455 545 U"_s});
 }
 
+// JBI096: the adult price of the first phase's season pass changed in the grid: that price row.
+TEST_P(MastersSaves, JBI096ChangesASeasonPassPrice) {
+    open(u"JBI096"_s);
+    type(u"edt_SeasonYear"_s, u"2026"_s);
+    type(u"edt_YearNum"_s, u"1"_s);
+    press(u"bbtSearch"_s);
+    ASSERT_GT(grid(u"rgrGrid"_s)->rowCount(), 0);
+    editCell(u"rgrGrid"_s, 0, u"AMT_10_ADULT"_s, 730000);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), QString());
+}
+
+// JBI094: the food-court part of a package given another amount for the season searched.
+TEST_P(MastersSaves, JBI094ChangesAPackagePartsAmount) {
+    open(u"JBI094"_s);
+    type(u"edt_Pkg_upjang_code"_s, u"5097"_s);
+    type(u"edt_PkgSeason"_s, u"01"_s);
+    press(u"bbtSearch"_s);
+    editCell(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"PKG_MENU_CODE"_s, u"P5097001"_s}, {u"UPJANG_CODE"_s, u"3101"_s}}),
+             u"UNIT_AMT"_s, 22000);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), QString());
+}
+
 KAVO_DB_TEST_SUITE(MastersSaves);
