@@ -3,6 +3,7 @@
 #include "masters/JBI092.h"
 #include "masters/JBI110.h"
 #include "masters/JBI312.h"
+#include "masters/JBI410.h"
 #include "framework/grid/NumberEdit.h"
 #include "tests/scenarios/SaveScenario.h"
 #include <QRadioButton>
@@ -419,6 +420,24 @@ TEST_P(MastersSaves, JBI094ChangesAPackagePartsAmount) {
     press(u"bbtSearch"_s);
     editCell(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"PKG_MENU_CODE"_s, u"P5097001"_s}, {u"UPJANG_CODE"_s, u"3101"_s}}),
              u"UNIT_AMT"_s, 22000);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), QString());
+}
+
+// JBI410: a hotel F&B menu renamed and saved to its own outlet only.
+TEST_P(MastersSaves, JBI410RenamesAMenuOfOneOutlet) {
+    open(u"JBI410"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgr_RGrid"_s, rowWhere(u"rgr_RGrid"_s, {{u"UPJANG_CODE"_s, u"3001"_s}, {u"MENU_CODE"_s, u"30000006"_s}}));
+    type(u"edt_menu_name"_s, u"아메리카노(L)"_s);
+    auto* s = as<TfrmJBI410>();
+    ASSERT_TRUE(s);
+    s->chkAllUpjangClick(false);
+    s->rgr_AGridClick(rowOf(u"rgr_AGrid"_s, u"UPJANG_CODE"_s, u"3001"_s), 1);
+    ASSERT_EQ(s->tickedOutlets(), QStringList{u"3001"_s});
     mark();
     messages.answer({true});
     press(u"bbtSave"_s);
