@@ -13,7 +13,19 @@
 
 using namespace Qt::StringLiterals;
 
-class AnalysisSaves : public SaveScenario {};
+class AnalysisSaves : public SaveScenario {
+protected:
+    // Each changed row as "+ TABLE [key]", "- TABLE [key]" or "~ TABLE [key]", sorted. A ledger
+    // row that turns "N" is another row: its status is part of its key.
+    static QStringList keys(const DatabaseDiff& diff) {
+        QStringList out;
+        for (const RowDiff& row : diff.rows())
+            out << (row.kind == RowDiff::Added ? u"+ "_s : row.kind == RowDiff::Removed ? u"- "_s : u"~ "_s) + row.table +
+                       u" ["_s + row.key + u']';
+        out.sort();
+        return out;
+    }
+};
 
 // JCI030: "void all" of today's bill one of whose lines the POS already voided: the lines without
 // a voided twin turn "N", the twin and its standing line are left as they are (or the void is
@@ -33,7 +45,13 @@ TEST_P(AnalysisSaves, JCI030VoidsABillWithAVoidedTwin) {
     mark();
     press(u"bbtSave"_s);
     EXPECT_EQ(messages.log(), QStringList());
-    EXPECT_EQ(saved().report(), QString());
+    const QString bill = u"SALE_DATE=20270115, UPJANG_CODE=3101, POS_NO=01, BILL_NO=0002"_s;
+    EXPECT_EQ(keys(saved()), (QStringList{u"+ IA010MS ["_s + bill + u", BILL_SEQ=2, SALE_YN=N]"_s,
+                                          u"+ IA020MS ["_s + bill + u", SALE_YN=N, PAY_CODE=110, PAY_SEQ=1]"_s,
+                                          u"- IA010MS ["_s + bill + u", BILL_SEQ=2, SALE_YN=Y]"_s,
+                                          u"- IA020MS ["_s + bill + u", SALE_YN=Y, PAY_CODE=110, PAY_SEQ=1]"_s}));
+    for (const RowDiff& row : saved().rows(u"IA010MS"_s))
+        if (row.kind == RowDiff::Added) EXPECT_EQ(row.value(u"MODIFY_YN"_s).value_or(DiffValue{}).text, u"Y"_s);
 }
 
 // JDS020: the lines of one banquet moved to another event number.
@@ -75,8 +93,11 @@ TEST_P(AnalysisSaves, JCS400CancelsAPaymentWithAVoidedTwin) {
     mark();
     messages.answer({true});
     press(u"bbtCreditCancel"_s);
-    EXPECT_EQ(messages.log(), QStringList());
-    EXPECT_EQ(saved().report(), QString());
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(messages.questions().size(), 1);
+    const QString bill = u"SALE_DATE=20261213, UPJANG_CODE=3006, POS_NO=01, BILL_NO=0005"_s;
+    EXPECT_EQ(keys(saved()), (QStringList{u"+ IA020MS ["_s + bill + u", SALE_YN=N, PAY_CODE=110, PAY_SEQ=9]"_s,
+                                          u"- IA020MS ["_s + bill + u", SALE_YN=Y, PAY_CODE=110, PAY_SEQ=9]"_s}));
 }
 
 // JCI141: one cash payment line of the lift office moved to gift certificates: that payment
