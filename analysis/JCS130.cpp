@@ -1,4 +1,5 @@
 #include "analysis/JCS130.h"
+#include "framework/SearchDates.h"
 #include "framework/session/Session.h"
 #include "framework/Guard.h"
 #include "framework/Messages.h"
@@ -398,6 +399,7 @@ void TfrmJCS130::RelabelTypeChecks() {
 // ------------------------------------------------------------------ search
 
 void TfrmJCS130::bbtSearchClick(QObject*) {
+    refuseImpossibleDates(panSearch);
     rgr_Grid->clearRows();
     if (!rdb_deptinfo->isChecked() && !rdb_upjanginfo->isChecked()) {
         ShowInfo(QStringLiteral("부서별/영업장별 구분 조건을 선택하십시오!"));

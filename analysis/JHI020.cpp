@@ -17,6 +17,7 @@
 #include "sales/SalesReport.h"
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -32,6 +33,7 @@ namespace {
 
 const QColor kTargetTint{211, 189, 223};
 const QColor kGroupTitle{204, 236, 204};
+constexpr int kOutletColumnWidth = 100;  // at least; widened to the longest outlet listed
 const QColor kComparisonBack{224, 224, 224};
 const QColor kComparisonText{0, 0, 128};
 
@@ -181,7 +183,7 @@ void TfrmJHI020::buildGrid() {
     rgr_Grid->setAllowDelete(false);
 
     const int outletGroup = rgr_Grid->addColumnGroup(u"영업장구분"_s, kGroupTitle);
-    rgr_Grid->addColumn(GridColumn(u"UPJANG_INFO"_s, u"영 업 장"_s, 100).inGroup(outletGroup).at(0, 3).bytes(0).lock());
+    rgr_Grid->addColumn(GridColumn(u"UPJANG_INFO"_s, u"영 업 장"_s, kOutletColumnWidth).inGroup(outletGroup).at(0, 3).bytes(0).lock());
     int groups[kGroups];
     for (int g = 0; g < kGroups; ++g) groups[g] = rgr_Grid->addColumnGroup(QString::fromUtf8(kGroupTitles[g]), kGroupTitle);
 
@@ -235,6 +237,9 @@ void TfrmJHI020::buildButtonBar() {
     Memo1->setObjectName(u"Memo1"_s);
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The note fits its box; no scroll bar cuts into it.
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setPlainText(u"[당월] 매출>목표:(당월매출/목표설정)*100-100 = %초과 | [객수] 실 이용(방문)객수-목표 이용(방문)객\n"
                         "수\n"
                         "          매출<목표:100-(당월매출/목표설정)*100 = %미달 |            = (+/-) 이용(방문)객수\n"_s);
@@ -390,6 +395,7 @@ void TfrmJHI020::loadTargets(const QString& linesFrom, const QString& linesUntil
     }
     rgr_Grid->appendRecords(records);
     m_editedMonths = QList<quint64>(rgr_Grid->rowCount(), 0);
+    fitOutletColumn();
 }
 
 // ============================================================== new rows
@@ -408,6 +414,17 @@ void TfrmJHI020::bbtAddClick(QObject*) {
     for (int r = 0; r < qryQuery.recordCount(); ++r) records.appendRecord(zeroRecord(qryQuery.cellText(r, 0)));
     rgr_Grid->appendRecords(records);
     m_editedMonths = QList<quint64>(rgr_Grid->rowCount(), 0);
+    fitOutletColumn();
+}
+
+// The outlet column is as wide as its longest "code-name", so that no name is cut short.
+void TfrmJHI020::fitOutletColumn() {
+    const int column = rgr_Grid->columnIndex(u"UPJANG_INFO"_s);
+    const QFontMetrics metrics(rgr_Grid->font());
+    int width = kOutletColumnWidth;
+    for (int row = 0; row < rgr_Grid->rowCount(); ++row)
+        width = qMax(width, metrics.horizontalAdvance(rgr_Grid->cellText(row, column)) + 16);
+    rgr_Grid->setColumnWidth(column, width);
 }
 
 RecordSet TfrmJHI020::emptyRecords() const {

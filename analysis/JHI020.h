@@ -68,6 +68,7 @@ private:
     // Reads targets and actual figures per outlet and month and fills the grid: the sales lines
     // dated from linesFrom up to (not including) linesUntil, the targets of the months of the view.
     void loadTargets(const QString& linesFrom, const QString& linesUntil);
+    void fitOutletColumn();
     RecordSet emptyRecords() const;  // fields as the grid's columns
     QList<QVariant> zeroRecord(const QString& outletInfo) const;
     void setGauge(int percent);

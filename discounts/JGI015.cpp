@@ -55,19 +55,25 @@ const QString kPersonalSql =
     " FROM JC030MS A WHERE A.MEMBER_NO = :MEMBER_NO AND A.UPJANG_CODE IS NOT NULL ORDER BY A.UPJANG_CODE"_s;
 
 
-// A limit grid: only the yearly count can be typed.
-void addLimitColumns(DataGrid* grid, const QList<std::pair<const char*, const char*>>& keys) {
-    for (const auto& [field, title] : keys) {
-        GridColumn column(QLatin1String(field), title ? QString::fromUtf8(title) : QString(), 90);
+// A limit grid: only the yearly count can be typed. The limits are numbers, and go to a
+// worksheet as numbers.
+struct KeyColumn {
+    const char* field;
+    const char* title;
+    bool hidden = false;
+};
+void addLimitColumns(DataGrid* grid, const QList<KeyColumn>& keys) {
+    for (const KeyColumn& key : keys) {
+        GridColumn column(QLatin1String(key.field), QString::fromUtf8(key.title), 90);
         column.lock().bytes(0);
-        if (!title) column.hide();
+        if (key.hidden) column.hide();
         grid->addColumn(column);
     }
     static const char* const numbers[][2] = {{"DC_RATE", "할인율"}, {"ONCE_USE_QTY", "일회"}, {"DAILY_USE_QTY", "일"},
                                              {"YEARLY_USE_QTY", "년"}, {"TICKET_CNT", "권종"}};
     for (const auto& n : numbers) {
         GridColumn column(QLatin1String(n[0]), QString::fromUtf8(n[1]), 55);
-        column.align(Qt::AlignRight).bytes(10);
+        column.align(Qt::AlignRight).bytes(10).type(GridDataType::Float);
         if (qstrcmp(n[0], "YEARLY_USE_QTY") != 0) column.lock();
         grid->addColumn(column);
     }
@@ -117,11 +123,11 @@ void TfrmJGI015::buildLayout() {
     rgrEmpList = makeListGrid(panMain, u"rgrEmpList"_s);
     EmployeeHolders::addColumns(rgrEmpList, 75);
 
-    addLimitColumns(rgrGrid, {{"UPJANG_CODE", "영업장코드"}, {"UPJANG_NAME", "영업장명"}, {"GUEST_TYPE", nullptr},
+    addLimitColumns(rgrGrid, {{"UPJANG_CODE", "영업장코드"}, {"UPJANG_NAME", "영업장명"}, {"GUEST_TYPE", "우대구분", true},
                               {"GUEST_TYPE_NAME", "우대구분명"}});
     rgrLimitMember = new DataGrid(panMain);
     rgrLimitMember->setObjectName(u"rgrLimitMember"_s);
-    addLimitColumns(rgrLimitMember, {{"MEMBER_NO", "사원번호"}, {"MEMBER_NAME", "직원명"}, {"UPJANG_CODE", nullptr},
+    addLimitColumns(rgrLimitMember, {{"MEMBER_NO", "사원번호"}, {"MEMBER_NAME", "직원명"}, {"UPJANG_CODE", "영업장코드", true},
                                      {"UPJANG_NAME", "영업장명"}});
 
     bbt_LimtBasicUpdate = makeActionButton(panMain, u"bbt_LimtBasicUpdate"_s, u"한도기초수정"_s, 100);

@@ -1,6 +1,7 @@
 #include "discounts/JGS050.h"
 #include "discounts/JGP050.h"
 #include "discounts/UsageReport.h"
+#include "framework/SearchDates.h"
 #include "framework/Clock.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"
@@ -460,6 +461,7 @@ void TfrmJGS050::bbtSearchClick(QObject* sender) {
         ShowInfo(QString::fromUtf8(kMemberKinds[0].missing));
         return;
     }
+    refuseImpossibleDates(panSearch);
     RunMemberUsageQuery();
     TfrmZZS010::bbtSearchClick(sender);
 }

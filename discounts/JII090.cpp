@@ -333,9 +333,7 @@ void TfrmJII090::saveImport() {
 void TfrmJII090::LoadPackageExcel(QObject*) {
     ShowMessageText({});
     requireUsable(bbtExcelLoad);
-    PackageWorksheet::Sheet sheet = PackageWorksheet::choose(this);
-    if (sheet.path.isEmpty()) return;
-    PackageWorksheet::fillGrid(rgrGridExcel, 1, sheet, prgExcel, lbl_excel_count);
+    PackageWorksheet::load(this, rgrGridExcel, 1, prgExcel, lbl_excel_count);
 }
 
 void TfrmJII090::bbtCopySeasonClick(QObject*) {

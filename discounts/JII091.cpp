@@ -185,9 +185,7 @@ void TfrmJII091::panClick(int panel) {
 void TfrmJII091::LoadRoomPackageExcel(QObject*) {
     ShowMessageText({});
     requireUsable(bbtExcelLoad);
-    PackageWorksheet::Sheet sheet = PackageWorksheet::choose(this);
-    if (sheet.path.isEmpty()) return;
-    PackageWorksheet::fillGrid(rgrGrid, 0, sheet, prgExcel, lbl_excel_count);
+    if (!PackageWorksheet::load(this, rgrGrid, 0, prgExcel, lbl_excel_count)) return;
     setModified(true);
 }
 

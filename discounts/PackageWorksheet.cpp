@@ -14,36 +14,43 @@ using namespace Qt::StringLiterals;
 
 namespace PackageWorksheet {
 
-Sheet choose(QWidget* parent) {
-    Sheet sheet;
-    sheet.path = Modal::openFileName(parent, u"Excel File Open"_s, {}, u"Excel 파일(*.xls *.xlsx)|*.xls;*.xlsx"_s);
-    if (sheet.path.isEmpty()) return sheet;
+namespace {
+
+QList<QStringList> readRows(const QString& path) {
+    WaitCursor hourglass;
+    const WorkbookReader book(path);
+    const SheetValues& values = book.sheet(book.activeSheet());
+    const int last = values.usedRange().lastRow;
+    return last > 0 ? values.texts({1, 1, last, kColumns}, DateForm::Text) : QList<QStringList>{};
+}
+
+}  // namespace
+
+bool load(QWidget* parent, DataGrid* grid, int firstColumn, QProgressBar* progress, QLabel* status) {
+    const QString path =
+        Modal::openFileName(parent, u"Excel 파일 열기"_s, {}, u"Excel 파일(*.xls *.xlsx)|*.xls;*.xlsx"_s);
+    if (path.isEmpty()) return false;
+    grid->clearRows();
+    progress->setValue(0);
+    status->clear();
+    QList<QStringList> rows;
     try {
-        WaitCursor hourglass;
-        const WorkbookReader book(sheet.path);
-        const SheetValues& values = book.sheet(book.activeSheet());
-        const int last = values.usedRange().lastRow;
-        if (last > 0) sheet.rows = values.texts({1, 1, last, kColumns}, DateForm::Text);
+        rows = readRows(path);
     } catch (const WorkbookError& e) {
         ShowError(e.message());
         silentAbort();
     }
-    return sheet;
-}
-
-void fillGrid(DataGrid* grid, int firstColumn, const Sheet& sheet, QProgressBar* progress, QLabel* status) {
-    grid->clearRows();
-    const int count = int(sheet.rows.size());
+    const int count = int(rows.size());
     progress->setMaximum(qMax(count, 1));
-    progress->setValue(0);
     for (int i = 0; i < count; ++i) {
         QList<QVariant> values(grid->columnCount());
-        const QStringList& cells = sheet.rows.at(i);
+        const QStringList& cells = rows.at(i);
         for (int c = 0; c < cells.size() && firstColumn + c < values.size(); ++c) values[firstColumn + c] = cells.at(c);
         grid->appendRow(values);
         progress->setValue(i + 1);
     }
-    status->setText(QFileInfo(sheet.path).fileName() + u"을 읽어들였습니다 "_s + QString::number(count) + u" Line"_s);
+    status->setText(QFileInfo(path).fileName() + u"을 읽어들였습니다 "_s + QString::number(count) + u" Line"_s);
+    return true;
 }
 
 }  // namespace PackageWorksheet

@@ -15,16 +15,11 @@ namespace PackageWorksheet {
 
 constexpr int kColumns = 15;
 
-// Asks for the file and reads it. Empty when the dialog was cancelled; a file that cannot be
-// read is reported with the reader's message and ends the handler silently.
-struct Sheet {
-    QString path;
-    QList<QStringList> rows;
-};
-Sheet choose(QWidget* parent);
-
-// Fills the grid's columns from firstColumn on with the rows, advancing the progress bar, and
-// sets the label to "<file> 을 읽어들였습니다 <n> Line".
-void fillGrid(DataGrid* grid, int firstColumn, const Sheet& sheet, QProgressBar* progress, QLabel* status);
+// Asks for the file, reads it and fills the grid's columns from firstColumn on with its rows,
+// advancing the progress bar, and sets the label to "<file>을 읽어들였습니다 <n> Line". False
+// when the dialog was cancelled (the grid keeps its rows). A file that cannot be read leaves the
+// grid, the bar and the label empty, so that nothing of an earlier file can be taken for it, is
+// reported with the reader's message and ends the handler silently.
+bool load(QWidget* parent, DataGrid* grid, int firstColumn, QProgressBar* progress, QLabel* status);
 
 }  // namespace PackageWorksheet

@@ -1,5 +1,8 @@
 #include "framework/Modal.h"
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QFileDialog>
 #include <QPointer>
 
@@ -28,13 +31,20 @@ bool Modal::execAndFree(QDialog* window, const std::function<void()>& takeResult
 
 QString Modal::saveFileName(QWidget* parent, const QString& caption, const QString& defaultName, const QString& filter) {
     if (g_fileHook) return g_fileHook(caption, defaultName);
-    return QFileDialog::getSaveFileName(parent, caption, defaultName, qtFilter(filter), nullptr,
+    const QString start = defaultName.contains(u'/') ? defaultName : QDir(userFolder()).filePath(defaultName);
+    return QFileDialog::getSaveFileName(parent, caption, start, qtFilter(filter), nullptr,
                                         QFileDialog::DontConfirmOverwrite);
 }
 
 QString Modal::openFileName(QWidget* parent, const QString& caption, const QString& directory, const QString& filter) {
     if (g_fileHook) return g_fileHook(caption, directory);
-    return QFileDialog::getOpenFileName(parent, caption, directory, qtFilter(filter));
+    return QFileDialog::getOpenFileName(parent, caption, directory.isEmpty() ? userFolder() : directory,
+                                        qtFilter(filter));
+}
+
+QString Modal::userFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void Modal::setExecHook(ExecHook hook) { g_execHook = std::move(hook); }

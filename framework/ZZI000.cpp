@@ -4,6 +4,7 @@
 #include "framework/ShellEvents.h"
 #include "framework/StatusPanels.h"
 #include <QBoxLayout>
+#include <algorithm>
 #include <QToolButton>
 
 namespace {
@@ -15,6 +16,37 @@ void moveToEndOfTabOrder(QWidget* panel, QWidget* button) {
     for (QWidget* w = panel->nextInFocusChain(); w != panel; w = w->nextInFocusChain())
         if (panel->isAncestorOf(w)) last = w;
     if (last && last != button) QWidget::setTabOrder(last, button);
+}
+
+// The widgets of the form that Tab moves between, in their order: a compound control (one whose
+// focus goes to a part of its own) counts once, with its parts; a part that hands its focus to
+// another widget does not count.
+QList<QWidget*> tabStops(QWidget* form) {
+    QList<QWidget*> stops;
+    QList<QWidget*> compounds;
+    for (QWidget* w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain()) {
+        if (!form->isAncestorOf(w) || w->focusPolicy() == Qt::NoFocus) continue;
+        if (std::any_of(compounds.cbegin(), compounds.cend(), [w](QWidget* c) { return c->isAncestorOf(w); })) continue;
+        if (QWidget* proxy = w->focusProxy()) {
+            if (!w->isAncestorOf(proxy)) continue;
+            compounds.append(w);
+        }
+        stops.append(w);
+    }
+    return stops;
+}
+
+// Tab goes through the search conditions first, then the work area, then the button bar, so that
+// a screen opens in its first condition and not on the close button, which its frame made first.
+void orderTabs(QWidget* form, const QWidget* searchPanel, const QWidget* bar) {
+    QList<QWidget*> search, work, buttons;
+    for (QWidget* w : tabStops(form)) {
+        if (searchPanel && searchPanel->isAncestorOf(w)) search.append(w);
+        else if (bar->isAncestorOf(w)) buttons.append(w);
+        else work.append(w);
+    }
+    const QList<QWidget*> order = search + work + buttons;
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 }  // namespace
@@ -34,6 +66,7 @@ void TfrmZZI000::FormCreate() {
     stbMessage->setText(2, QStringLiteral("사용자 : ") + userName);
     stbMessage->setText(3, loadStationRole());
     if (m_searchButton) moveToEndOfTabOrder(m_searchPanel, m_searchButton);
+    orderTabs(this, m_searchPanel, panButtons);
     FormResize();
 }
 

@@ -37,12 +37,11 @@ TfrmZZI010::TfrmZZI010(QWidget* parent, const QString& formName, Qt::WindowFlags
 
 void TfrmZZI010::FormCreate() {
     TfrmZZI000::FormCreate();
-    // The search conditions in the order the panel shows them, then the search and the close
-    // button: everything else being disabled in search mode, the first control that can take the
-    // focus is the first condition.
+    // The search conditions in the order the panel shows them, then the search button (the work
+    // area and the bar follow): everything else being disabled in search mode, the first control
+    // that can take the focus is the first condition.
     QList<QWidget*> conditions;
     focusableInLayout(panSearch->layout(), conditions);
-    conditions.append(bbtClose);
     for (qsizetype i = 1; i < conditions.size(); ++i) setTabOrder(conditions[i - 1], conditions[i]);
     SetSearchMode(true);
 }

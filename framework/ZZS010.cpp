@@ -1,4 +1,5 @@
 #include "framework/ZZS010.h"
+#include "framework/SearchDates.h"
 #include <QFrame>
 #include <QMenu>
 #include <QPushButton>
@@ -23,6 +24,7 @@ TfrmZZS010::TfrmZZS010(QWidget* parent, const QString& formName, Qt::WindowFlags
 void TfrmZZS010::bbtSearchClick(QObject*) {
     ShowMessageText({});
     requireUsable(bbtSearch);
+    refuseImpossibleDates(panSearch);
 }
 
 void TfrmZZS010::bbtPrintClick(QObject*) {

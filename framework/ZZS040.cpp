@@ -1,5 +1,6 @@
 #include "framework/ZZS040.h"
 #include "framework/ReportViewer.h"
+#include "framework/SearchDates.h"
 #include <QBoxLayout>
 #include <QFrame>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@ TfrmZZS040::TfrmZZS040(QWidget* parent, const QString& formName, Qt::WindowFlags
 void TfrmZZS040::bbtSearchClick(QObject*) {
     ShowMessageText({});
     requireUsable(bbtSearch);
+    refuseImpossibleDates(panSearch);
     Rdviewer401->setAutoAdjust(0);
     Rdviewer401->setZoomRatio(90);
 }

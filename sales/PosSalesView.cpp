@@ -1,4 +1,5 @@
 #include "sales/PosSalesView.h"
+#include "framework/SearchDates.h"
 #include "framework/session/Session.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"
@@ -353,6 +354,7 @@ void PosSalesView::bbtSearchClick(QObject*) {
 
 void PosSalesView::LoadOutletSales(bool throughMap) {
     requireUsable(bbtSearch);
+    refuseImpossibleDates(panSearch);
     m_outletsLoaded = m_posLoaded = m_linesLoaded = false;
     for (DataGrid* grid : {rgrUpjang, rgrPos, rgrMenu}) grid->clearRows();
     {

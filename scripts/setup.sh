@@ -14,6 +14,20 @@ packages=(
   libcpp-httplib-dev libfreexl-dev qt6-translations-l10n python3-xlrd python3-xlwt
 )
 
+# The desktop opens the workbooks of "Excel" with its program for spreadsheets; tell the admin
+# when a workstation's desktop lacks the opener or such a program (nothing is installed for it).
+spreadsheet_note() {
+  [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || return 0
+  local xlsx=application/vnd.openxmlformats-officedocument.spreadsheetml.sheet
+  if ! command -v xdg-open >/dev/null || ! command -v xdg-mime >/dev/null; then
+    echo "note: the desktop opener is missing (package xdg-utils); Excel exports cannot be opened" >&2
+  elif [ -z "$(xdg-mime query default "$xlsx" 2>/dev/null)" ]; then
+    echo "note: no program opens spreadsheets here; install one (e.g. libreoffice-calc) and set it:" >&2
+    echo "      xdg-mime default libreoffice-calc.desktop $xlsx application/vnd.ms-excel" >&2
+  fi
+}
+trap spreadsheet_note EXIT
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -105,3 +105,20 @@ CellText::ShownNumber CellText::parseShownNumber(QStringView text) {
     if (decimals > 0) result.format += u'.' + QString(decimals, u'0');
     return result;
 }
+
+CellText::ShownDate CellText::parseShownDate(QStringView text) {
+    static const struct {
+        qsizetype length;
+        const char* qtForm;
+        const char* sheetForm;
+    } kForms[] = {{10, "yyyy-MM-dd", "yyyy-mm-dd"},
+                  {16, "yyyy-MM-dd HH:mm", "yyyy-mm-dd hh:mm"},
+                  {19, "yyyy-MM-dd HH:mm:ss", "yyyy-mm-dd hh:mm:ss"}};
+    for (const auto& form : kForms) {
+        if (text.size() != form.length) continue;
+        const QDateTime moment = QDateTime::fromString(text.toString(), QLatin1String(form.qtForm));
+        if (!moment.isValid() || moment.date().year() < 1900) return {};
+        return {true, moment, QLatin1String(form.sheetForm)};
+    }
+    return {};
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <QStringView>
 
@@ -23,5 +24,15 @@ struct ShownNumber {
     QString format;  // "#,##0", "#,##0.00", "0.0" or empty for General
 };
 ShownNumber parseShownNumber(QStringView text);
+
+// A grid cell's text read as a date the way a spreadsheet reads typed input: "2026-11-20", or
+// with its time "2026-11-20 09:12" and "2026-11-20 09:12:22". Eight digits ("20261120") stay
+// what they are, since a code can look the same; so do days before 1900, which a sheet has not.
+struct ShownDate {
+    bool ok = false;
+    QDateTime moment;
+    QString format;  // "yyyy-mm-dd", "yyyy-mm-dd hh:mm" or "yyyy-mm-dd hh:mm:ss"
+};
+ShownDate parseShownDate(QStringView text);
 
 }  // namespace CellText

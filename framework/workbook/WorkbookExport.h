@@ -12,13 +12,14 @@ namespace WorkbookExport {
 // moment of the export and ".xlsx", e.g. "JCS030_20240115_093000.xlsx".
 QString temporaryPath(const QString& name);
 
-// Opens the file with the desktop's associated program. When none takes it: ShowInfo
-// "Excel이 설치되어 있지 않습니다." and false.
+// Opens the file with the desktop's program for its type. When the desktop has none, the user
+// is told where the file is, after choosing where to keep it when it was written to the
+// temporary folder ("Excel이 설치되어 있지 않습니다." and the path), and the result is false.
 bool open(const QString& path);
 
 // The common export: titles in row 1 on yellow, the rows' shown texts from row 2, fitted
 // columns, saved as temporaryPath(name) and opened. Returns the file's path, or an empty text
-// when it was written but could not be opened. A file that cannot be written throws
+// when it was written but no program could open it. A file that cannot be written throws
 // WorkbookError.
 QString exportTitledRows(const QString& name, const QStringList& titles, const QList<QStringList>& rows);
 

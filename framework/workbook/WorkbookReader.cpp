@@ -36,9 +36,8 @@ public:
             m_zip = zip_open_from_source(source, ZIP_RDONLY, &error);
             if (!m_zip) zip_source_free(source);
         }
-        const QString reason = QString::fromUtf8(zip_error_strerror(&error));
         zip_error_fini(&error);
-        if (!m_zip) fail(path, reason);
+        if (!m_zip) fail(path, QStringLiteral("파일의 구조가 올바르지 않습니다."));
     }
     ~Package() { zip_discard(m_zip); }
     Package(const Package&) = delete;
@@ -52,7 +51,7 @@ public:
         const zip_int64_t index = zip_name_locate(m_zip, name.toUtf8().constData(), ZIP_FL_NOCASE);
         if (index < 0) fail(m_path, QStringLiteral("%1 이(가) 없습니다.").arg(name));
         zip_file_t* file = zip_fopen_index(m_zip, zip_uint64_t(index), 0);
-        if (!file) fail(m_path, QStringLiteral("%1: %2").arg(name, QString::fromUtf8(zip_strerror(m_zip))));
+        if (!file) fail(m_path, QStringLiteral("%1 을(를) 읽을 수 없습니다.").arg(name));
         QByteArray data;
         char buffer[65536];
         zip_int64_t n;
@@ -63,9 +62,8 @@ public:
             }
             data.append(buffer, qsizetype(n));
         }
-        const QString reason = n < 0 ? QString::fromUtf8(zip_file_strerror(file)) : QString();
         zip_fclose(file);
-        if (n < 0) fail(m_path, QStringLiteral("%1: %2").arg(name, reason));
+        if (n < 0) fail(m_path, QStringLiteral("%1 을(를) 읽을 수 없습니다.").arg(name));
         return data;
     }
 
@@ -99,7 +97,7 @@ QString unescaped(QString text) {
 
 void checkXml(const QXmlStreamReader& xml, const QString& path, const QString& part) {
     if (xml.hasError())
-        fail(path, QStringLiteral("%1: %2 (%3행)").arg(part, xml.errorString(), QString::number(xml.lineNumber())));
+        fail(path, QStringLiteral("%1 의 %2행을 읽을 수 없습니다.").arg(part, QString::number(xml.lineNumber())));
 }
 
 // The text of a string item (<si>, <is>): its <t> runs, leaving out phonetic guides.
@@ -325,7 +323,7 @@ WorkbookReader::WorkbookReader(const QString& path) : d(std::make_unique<Private
     QFile file(path);
     if (!QFileInfo(path).isFile()) throw WorkbookError(QStringLiteral("파일이 없습니다.\r%1").arg(path));
     if (!file.open(QIODevice::ReadOnly))
-        throw WorkbookError(QStringLiteral("파일을 읽을 수 없습니다.\r%1\r%2").arg(path, file.errorString()));
+        throw WorkbookError(QStringLiteral("파일을 읽을 수 없습니다.\r%1").arg(path));
     QByteArray bytes = file.readAll();
     // The format is told by the file's first bytes, whatever its name says: a compound document
     // holds an Excel 97-2003 workbook, a zip package an Excel workbook of today.
@@ -348,7 +346,7 @@ namespace {
     case FREEXL_BIFF_WORKBOOK_NOT_FOUND: reason = QStringLiteral("통합 문서가 들어 있지 않습니다."); break;
     case FREEXL_INVALID_CHARACTER:
     case FREEXL_UNSUPPORTED_CHARSET: reason = QStringLiteral("문자를 읽을 수 없습니다."); break;
-    default: reason = QStringLiteral("파일의 구조가 올바르지 않습니다. (%1)").arg(code); break;
+    default: reason = QStringLiteral("파일의 구조가 올바르지 않습니다."); break;
     }
     throw WorkbookError(QStringLiteral("Excel 97-2003 파일(.xls)이 아니거나 손상된 파일입니다.\r%1\r%2").arg(path, reason));
 }

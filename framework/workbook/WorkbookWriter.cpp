@@ -95,7 +95,26 @@ void SheetWriter::setNumber(int row, int column, double value, const CellStyle& 
     fit(column, CellText::numberWidth(value, style.numberFormat) * (style.bold ? 1.1 : 1.0));
 }
 
+void SheetWriter::setDate(int row, int column, const QDateTime& moment, const CellStyle& style) {
+    checkBounds(m_name, row, column);
+    CellStyle withFormat = style;
+    if (withFormat.numberFormat.isEmpty()) withFormat.numberFormat = QStringLiteral("yyyy-mm-dd");
+    const QDate day = moment.date();
+    const QTime time = moment.time();
+    lxw_datetime value{day.year(), day.month(), day.day(), time.hour(), time.minute(), double(time.second())};
+    check(worksheet_write_datetime(target(), lxw_row_t(row - 1), lxw_col_t(column - 1), &value,
+                                   m_book.format(withFormat)),
+          row, column);
+    fit(column, withFormat.numberFormat.size() * (style.bold ? 1.1 : 1.0));
+}
+
 void SheetWriter::setShownText(int row, int column, const QString& text, const CellStyle& style) {
+    if (const CellText::ShownDate date = CellText::parseShownDate(text); date.ok) {
+        CellStyle withFormat = style;
+        if (withFormat.numberFormat.isEmpty()) withFormat.numberFormat = date.format;
+        setDate(row, column, date.moment, withFormat);
+        return;
+    }
     const CellText::ShownNumber number = CellText::parseShownNumber(text);
     if (!number.ok) {
         setText(row, column, text, style);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -35,8 +36,11 @@ public:
 
     void setText(int row, int column, const QString& text, const CellStyle& style = {});
     void setNumber(int row, int column, double value, const CellStyle& style = {});
+    // A day (and time), shown in the style's number format, "yyyy-mm-dd" when it has none.
+    void setDate(int row, int column, const QDateTime& moment, const CellStyle& style = {});
     // A grid cell's shown text: amounts such as "1,234,000" become numbers (keeping their
-    // separators as the number format), everything else is written as text.
+    // separators as the number format) and dates such as "2026-11-20" dates; everything else
+    // is written as text.
     void setShownText(int row, int column, const QString& text, const CellStyle& style = {});
     // Numbers as numbers, texts as text; a null or empty value leaves the cell empty.
     void setValue(int row, int column, const QVariant& value, const CellStyle& style = {});

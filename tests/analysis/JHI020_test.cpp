@@ -12,7 +12,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -315,6 +317,28 @@ TEST_P(MonthlyTargets, NewRowsListTheOutletsInUseWithZeros) {
     screen->bbtAdd->click();
     EXPECT_TRUE(grid().isEmpty());
     EXPECT_TRUE(messages.log().isEmpty());
+}
+
+// At the smallest screen the program is made for, every outlet name and the note under the grid
+// show whole.
+TEST_P(MonthlyTargets, OutletNamesAndTheNoteShowWholeAt1024Pixels) {
+    exec(u"UPDATE JA010MS SET UPJANG_NAME = '스키하우스 푸드코트 라운지' WHERE UPJANG_CODE = '3002'"_s);
+    screen->resize(1024, 680);
+    screen->show();
+    search("2011");
+    screen->bbtAdd->click();
+    const QFontMetrics gridText(grid().font());
+    for (const QString& outlet : outlets())
+        EXPECT_LT(gridText.horizontalAdvance(outlet), grid().column(0).width) << outlet.toStdString();
+
+    QCoreApplication::processEvents();
+    const QFontMetrics noteText(screen->Memo1->font());
+    const QStringList lines = screen->Memo1->toPlainText().split(u'\n');
+    for (const QString& line : lines)
+        EXPECT_LE(noteText.horizontalAdvance(line), screen->Memo1->viewport()->width()) << line.toStdString();
+    EXPECT_FALSE(screen->Memo1->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(screen->Memo1->horizontalScrollBar()->isVisible());
+    EXPECT_LE(screen->Memo1->geometry().right(), screen->bbtAdd->geometry().left()) << "the note stays clear of the buttons";
 }
 
 TEST_P(MonthlyTargets, EditedTargetsAreRoundedAndTheComparisonsFollow) {

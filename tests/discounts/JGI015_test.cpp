@@ -2,9 +2,12 @@
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/GridModel.h"
 #include "tests/discounts/DiscountFixture.h"
+#include "tests/support/WorksheetCells.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -143,6 +146,27 @@ TEST_P(JGI015, UnsavedPersonalLimitsAreDroppedOnAnotherHolder) {
     settle();
     EXPECT_EQ(screen->rgrLimitMember->cellText(0, u"MEMBER_NO"_s), holder);
     EXPECT_NE(screen->rgrLimitMember->cellText(0, u"YEARLY_USE_QTY"_s), u"8"_s) << "the edit is gone";
+}
+
+// The worksheet holds every column of the base rows, the hidden guest type under its own title,
+// with the limits as numbers.
+TEST_P(JGI015, ExcelWritesTheLimitsAsNumbers) {
+    search(u"10"_s);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"limits.xls"_s);
+    Modal::setFileHook([&](const QString&, const QString&) { return path; });
+    const auto restore = qScopeGuard([] { Modal::setFileHook({}); });
+    messages.answer({false});
+    screen->bbtExcel->click();
+
+    const QStringList cells = worksheetCellTexts(path);
+    const QStringList titles{u"2,0=영업장코드"_s, u"2,1=영업장명"_s, u"2,2=우대구분"_s, u"2,3=우대구분명"_s, u"2,4=할인율"_s,
+                             u"2,5=일회"_s, u"2,6=일"_s, u"2,7=년"_s, u"2,8=권종"_s};
+    for (const QString& title : titles) EXPECT_TRUE(cells.contains(title)) << title.toStdString();
+    // the outlet code stays a code; the limits are numbers
+    for (const QString& cell : {u"3,0=3001"_s, u"3,1=노르벤 레스토랑"_s, u"3,2=100"_s, u"3,3=임직원"_s, u"3,4=#50"_s,
+                                u"3,5=#1"_s, u"3,6=#2"_s, u"3,7=#12"_s, u"3,8=#0"_s})
+        EXPECT_TRUE(cells.contains(cell)) << cell.toStdString() << "\n" << cells.join(u' ').toStdString();
 }
 
 KAVO_DB_TEST_SUITE(JGI015);

@@ -92,7 +92,16 @@ TEST_P(JII090, AFailedImportLeavesNothingBehind) {
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JI010MS WHERE PKG_MASTER_NO = '5200000002'"_s), QStringList{u"0"_s});
     EXPECT_EQ(screen->rgrGridExcel->rowCount(), 2) << "the rows stay to be corrected";
 
-    // An old-format file is refused by the reader with its own message.
+    // The tables keep whole won: an amount with a fraction is refused by name, not rounded.
+    answerFile(workbook({{u"봄 디럭스"_s, u"10"_s, u"612"_s, u"01"_s, u"D"_s, u"2"_s, u"260000.75"_s}}));
+    screen->bbtExcelLoad->click();
+    messages.clear();
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.errors().value(0), kSaveFailed + u"[패키지금액] 는 소수점 없이 입력하십시오: 260000.75"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JI010MS WHERE PKG_MASTER_NO = '5200000002'"_s), QStringList{u"0"_s});
+
+    // An old-format file is refused by the reader with its own message, and the rows of the file
+    // before go, so that they cannot be registered in its place.
     const QString old = m_files.filePath(u"old.xls"_s);
     QFile file(old);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -102,7 +111,8 @@ TEST_P(JII090, AFailedImportLeavesNothingBehind) {
     messages.clear();
     screen->bbtExcelLoad->click();
     ASSERT_EQ(messages.errors().size(), 1);
-    EXPECT_EQ(screen->rgrGridExcel->rowCount(), 2);
+    EXPECT_EQ(screen->rgrGridExcel->rowCount(), 0);
+    EXPECT_EQ(screen->lbl_excel_count->text(), QString());
 }
 
 // Lines are added under the next free sequence and changed under their own.

@@ -83,6 +83,13 @@ TEST_P(PackageXls, PackageImportReadsXlsAsTheSameSheetInXlsx) {
     screen->edt_pkg_master_no->setText(u"5200000002"_s);
     screen->bbtSearch->click();
     ASSERT_TRUE(screen->isImportMode());
+    QString caption;
+    Modal::setFileHook([&](const QString& title, const QString&) {
+        caption = title;
+        return QString();
+    });
+    screen->bbtExcelLoad->click();
+    EXPECT_EQ(caption, u"Excel 파일 열기"_s);
 
     const Loaded xlsx = load(*screen, screen->rgrGridExcel, sameSheetAsXlsx());
     const Loaded xls = load(*screen, screen->rgrGridExcel, xlsFixture(u"packages.xls"_s));
@@ -94,12 +101,15 @@ TEST_P(PackageXls, PackageImportReadsXlsAsTheSameSheetInXlsx) {
     EXPECT_EQ(xls.status, u"packages.xls을 읽어들였습니다 4 Line"_s);
     EXPECT_EQ(xlsx.status, u"packages.xlsx을 읽어들였습니다 4 Line"_s);
 
-    // A damaged file: one message naming it, the grid left as it was, nothing saved.
+    // A damaged file: one message naming it; nothing of the file before stays to be taken for
+    // it, and nothing is saved.
     const Loaded damaged = load(*screen, screen->rgrGridExcel, xlsFixture(u"damaged.xls"_s));
     ASSERT_EQ(messages.errors().size(), 1);
     EXPECT_TRUE(messages.errors()[0].contains(u"손상된 파일"_s)) << messages.errors()[0].toStdString();
     EXPECT_TRUE(messages.errors()[0].contains(xlsFixture(u"damaged.xls"_s)));
-    EXPECT_EQ(damaged.rows, xls.rows);
+    EXPECT_TRUE(damaged.rows.isEmpty());
+    EXPECT_EQ(damaged.progress, 0);
+    EXPECT_EQ(damaged.status, QString());
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JI010MS WHERE PKG_MASTER_NO = '5200000002'"_s), QStringList{u"0"_s});
 }
 
@@ -124,7 +134,8 @@ TEST_P(PackageXls, RoomPackageImportReadsXlsAsTheSameSheetInXlsx) {
     const Loaded refused = load(*screen, screen->rgrGrid, notAWorkbook);
     ASSERT_EQ(messages.errors().size(), 1);
     EXPECT_TRUE(messages.errors()[0].contains(notAWorkbook)) << messages.errors()[0].toStdString();
-    EXPECT_EQ(refused.rows, xls.rows);
+    EXPECT_TRUE(refused.rows.isEmpty());
+    EXPECT_EQ(refused.status, QString());
 }
 
 KAVO_DB_TEST_SUITE(PackageXls);

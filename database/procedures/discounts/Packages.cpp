@@ -75,7 +75,9 @@ qint64 amount(const ProcContext& p, const QString& param, const QString& caption
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok || std::abs(value) > 1e15) p.raise(u"[%1] 는 숫자로 입력하십시오: %2"_s.arg(caption, p.text(param)));
-    return qint64(std::llround(value));
+    // The tables keep whole numbers: a fraction would be lost without a word.
+    if (value != std::trunc(value)) p.raise(u"[%1] 는 소수점 없이 입력하십시오: %2"_s.arg(caption, p.text(param)));
+    return qint64(value);
 }
 
 }  // namespace Packages

@@ -38,8 +38,9 @@ void insertLine(ProcContext& p, const QString& package, const Line& line, const 
 // Removes the package with its lines; refused when a sale line carries its number.
 void remove(ProcContext& p, const QString& package);
 
-// An amount or count of an imported cell: empty reads as 0, a number with separators ("1,200")
-// as that number; anything else is refused naming the caption.
+// An amount or count of an imported cell: empty reads as 0, a whole number with separators
+// ("1,200", "1200.0") as that number; anything else, a fraction included, is refused naming the
+// caption.
 qint64 amount(const ProcContext& p, const QString& param, const QString& caption);
 
 }  // namespace Packages

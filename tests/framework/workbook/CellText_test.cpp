@@ -39,6 +39,31 @@ TEST(CellText, ShownTextIsANumberOnlyWhenItReadsAsAnAmount) {
     }
 }
 
+TEST(CellText, ShownTextIsADateOnlyWhenItReadsAsADayOfTheCalendar) {
+    const struct {
+        const char16_t* text;
+        QDateTime moment;  // invalid: not a date
+        const char16_t* format;
+    } cases[] = {
+        {u"2026-11-20", QDateTime(QDate(2026, 11, 20), QTime(0, 0)), u"yyyy-mm-dd"},
+        {u"2026-12-13 09:12", QDateTime(QDate(2026, 12, 13), QTime(9, 12)), u"yyyy-mm-dd hh:mm"},
+        {u"2026-12-13 09:12:22", QDateTime(QDate(2026, 12, 13), QTime(9, 12, 22)), u"yyyy-mm-dd hh:mm:ss"},
+        {u"2027-02-30", {}, u""},   // no such day
+        {u"20261120", {}, u""},     // eight digits may as well be a code
+        {u"1899-12-31", {}, u""},   // before the sheet's first day
+        {u"2026-11-2", {}, u""},
+        {u"", {}, u""},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        const CellText::ShownDate shown = CellText::parseShownDate(text);
+        EXPECT_EQ(shown.ok, c.moment.isValid()) << text.toStdString();
+        if (!shown.ok) continue;
+        EXPECT_EQ(shown.moment, c.moment) << text.toStdString();
+        EXPECT_EQ(shown.format, QString::fromUtf16(c.format)) << text.toStdString();
+    }
+}
+
 TEST(CellText, WidthsCountHangulTwiceAndTheLongestLine) {
     EXPECT_EQ(CellText::displayWidth(u"abc"), 3);
     EXPECT_EQ(CellText::displayWidth(u"영업장"), 6);

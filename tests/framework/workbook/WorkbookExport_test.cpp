@@ -1,10 +1,12 @@
 #include "framework/Clock.h"
+#include "framework/Modal.h"
 #include "framework/workbook/WorkbookExport.h"
 #include "framework/workbook/WorkbookReader.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedMessages.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -59,10 +61,35 @@ TEST_F(WorkbookExportTest, WritesATemporaryWorkbookOfAClearNameAndOpensIt) {
               QStringLiteral("VOID_반품 현황_20240115_093000.xlsx"));
 }
 
-TEST_F(WorkbookExportTest, NoProgramToOpenItSaysExcelIsNotInstalled) {
+// Without a program for spreadsheets the workbook is kept where the user chooses, and the user
+// is told where it is; declining the choice leaves it in the temporary folder, and says so.
+TEST_F(WorkbookExportTest, NoProgramToOpenItKeepsTheWorkbookAndSaysWhereItIs) {
     m_canOpen = false;
+    QString offered;
+    QString chosen = QDir(m_dir.path()).filePath(QStringLiteral("보관/시간대별"));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("보관")));
+    Modal::setFileHook([&](const QString&, const QString& defaultName) {
+        offered = defaultName;
+        return chosen;
+    });
+    const auto restore = qScopeGuard([] { Modal::setFileHook({}); });
+
     EXPECT_TRUE(WorkbookExport::exportTitledRows(QStringLiteral("JCS150"), kTitles, kRows).isEmpty());
-    EXPECT_EQ(m_messages.log(), QStringList{QStringLiteral("info: Excel이 설치되어 있지 않습니다.")});
     ASSERT_EQ(m_opened.size(), 1);
-    EXPECT_TRUE(QFileInfo::exists(m_opened[0]));  // the workbook itself was written
+    EXPECT_EQ(QFileInfo(offered).fileName(), QStringLiteral("JCS150_20240115_093000.xlsx"));
+    const QString kept = chosen + QStringLiteral(".xlsx");
+    EXPECT_EQ(m_messages.log(), QStringList{QStringLiteral("info: Excel이 설치되어 있지 않습니다.\r\r"
+                                                           "파일을 다음 위치에 저장했습니다:\r") + kept});
+    EXPECT_FALSE(QFileInfo::exists(m_opened[0]));
+    WorkbookReader reader(kept);
+    EXPECT_EQ(reader.sheet(1).texts(reader.sheet(1).usedRange()).first(), kTitles);
+
+    m_messages.clear();
+    m_opened.clear();
+    chosen.clear();
+    WorkbookExport::exportTitledRows(QStringLiteral("JCS150"), kTitles, kRows);
+    ASSERT_EQ(m_opened.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(m_opened[0]));
+    EXPECT_EQ(m_messages.log(), QStringList{QStringLiteral("info: Excel이 설치되어 있지 않습니다.\r\r"
+                                                           "파일을 다음 위치에 저장했습니다:\r") + m_opened[0]});
 }

@@ -4,6 +4,7 @@
 #include "tests/support/QtPrinters.h"
 #include <QFile>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -181,6 +182,11 @@ TEST_F(WorkbookReaderTest, BrokenOrMissingFilesGiveAClearError) {
         } catch (const WorkbookError& e) {
             EXPECT_TRUE(e.message().contains(QString::fromUtf16(c.says))) << c.what << ": " << e.message().toStdString();
             EXPECT_TRUE(e.message().contains(c.path)) << c.what << ": " << e.message().toStdString();
+            // The clerk reads Korean: no library's own words or error numbers.
+            QString words = e.message();
+            words.remove(c.path).remove(QRegularExpression(QStringLiteral("[\\w/]+\\.xml|Excel|\\.xlsx?")));
+            EXPECT_FALSE(words.contains(QRegularExpression(QStringLiteral("[A-Za-z]|\\(-?\\d+\\)"))))
+                << c.what << ": " << e.message().toStdString();
         }
     }
 

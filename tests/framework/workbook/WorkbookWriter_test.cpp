@@ -99,12 +99,15 @@ TEST_F(WorkbookWriterTest, TextNumbersAndEmptyCellsReadBackAsWritten) {
     EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
 }
 
-TEST_F(WorkbookWriterTest, TitledRowsHaveAYellowTitleRowAndAmountsAsNumbers) {
+TEST_F(WorkbookWriterTest, TitledRowsHaveAYellowTitleRowAndAmountsAndDatesAsSuch) {
     {
         WorkbookWriter book(path());
-        book.sheet(1).setTitledRows({QStringLiteral("영업장"), QStringLiteral("POS"), QStringLiteral("판매금액")},
-                                    {{QStringLiteral("본관 식당"), QStringLiteral("01"), QStringLiteral("1,234,000")},
-                                     {QStringLiteral("스키 렌탈"), QStringLiteral("02"), QStringLiteral("-5,000")}});
+        book.sheet(1).setTitledRows({QStringLiteral("영업장"), QStringLiteral("POS"), QStringLiteral("판매금액"),
+                                     QStringLiteral("판매일자")},
+                                    {{QStringLiteral("본관 식당"), QStringLiteral("01"), QStringLiteral("1,234,000"),
+                                      QStringLiteral("2026-11-20")},
+                                     {QStringLiteral("스키 렌탈"), QStringLiteral("02"), QStringLiteral("-5,000"),
+                                      QStringLiteral("20261120")}});
         book.save();
     }
     EXPECT_EQ(fillOfCell(path(), QStringLiteral("A1")), QStringLiteral("FFFFFF00"));
@@ -113,15 +116,22 @@ TEST_F(WorkbookWriterTest, TitledRowsHaveAYellowTitleRowAndAmountsAsNumbers) {
 
     WorkbookReader reader(path());
     const SheetValues& sheet = reader.sheet(1);
-    EXPECT_EQ(sheet.texts(sheet.usedRange()),
-              (QList<QStringList>{{QStringLiteral("영업장"), QStringLiteral("POS"), QStringLiteral("판매금액")},
-                                  {QStringLiteral("본관 식당"), QStringLiteral("01"), QStringLiteral("1234000")},
-                                  {QStringLiteral("스키 렌탈"), QStringLiteral("02"), QStringLiteral("-5000")}}));
+    EXPECT_EQ(sheet.texts(sheet.usedRange(), DateForm::Text),
+              (QList<QStringList>{{QStringLiteral("영업장"), QStringLiteral("POS"), QStringLiteral("판매금액"),
+                                   QStringLiteral("판매일자")},
+                                  {QStringLiteral("본관 식당"), QStringLiteral("01"), QStringLiteral("1234000"),
+                                   QStringLiteral("2026-11-20")},
+                                  {QStringLiteral("스키 렌탈"), QStringLiteral("02"), QStringLiteral("-5000"),
+                                   QStringLiteral("20261120")}}));
     EXPECT_EQ(sheet.cell(2, 2).type, CellValue::Type::Text);
     EXPECT_EQ(sheet.cell(2, 3).type, CellValue::Type::Number);
+    EXPECT_TRUE(sheet.cell(2, 4).isDate) << "a shown date is a date";
+    EXPECT_EQ(sheet.cell(3, 4).type, CellValue::Type::Number) << "eight digits read as a spreadsheet reads them";
+    EXPECT_FALSE(sheet.cell(3, 4).isDate);
     // The amount keeps its separators on screen.
     const QByteArray styles = zipPart(path(), QStringLiteral("xl/styles.xml"));
     EXPECT_TRUE(styles.contains("formatCode=\"#,##0\"")) << styles.constData();
+    EXPECT_TRUE(styles.contains("formatCode=\"yyyy-mm-dd\"")) << styles.constData();
 }
 
 TEST_F(WorkbookWriterTest, ColumnsAreFittedToTheirTextWithHangulCountingTwice) {

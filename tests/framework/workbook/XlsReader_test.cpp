@@ -6,6 +6,7 @@
 #include "tests/support/QtPrinters.h"
 #include <QFile>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -94,6 +95,7 @@ TEST(XlsReader, DamagedOrForeignFilesAreRefusedWithAMessageNamingTheFile) {
         } catch (const WorkbookError& e) {
             EXPECT_TRUE(e.message().contains(QString::fromUtf16(c.says))) << e.message().toStdString();
             EXPECT_TRUE(e.message().contains(c.path)) << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(QRegularExpression(u"\\(-?\\d+\\)"_s))) << e.message().toStdString();
         }
     }
 }
