@@ -127,7 +127,16 @@ TEST_P(AnalysisSaves, JCI141MovesAPaymentToAnotherMethod) {
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_EQ(messages.log(), (QStringList{u"ask: 계정 변경을 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
-    EXPECT_EQ(saved().report(), QString());
+    // The method is part of the payment's key: the line stands under its new one.
+    EXPECT_EQ(keys(saved()), (QStringList{u"+ IA020MS [SALE_DATE=20270115, UPJANG_CODE=5001, POS_NO=01, BILL_NO=0004, SALE_YN=Y, "
+                                          "PAY_CODE=160, PAY_SEQ=1]"_s,
+                                          u"- IA020MS [SALE_DATE=20270115, UPJANG_CODE=5001, POS_NO=01, BILL_NO=0004, SALE_YN=Y, "
+                                          "PAY_CODE=110, PAY_SEQ=1]"_s}));
+    for (const RowDiff& row : saved().rows(u"IA020MS"_s))
+        if (row.kind == RowDiff::Added) {
+            EXPECT_EQ(row.value(u"SALE_AMT"_s).value_or(DiffValue{}).text, u"120000"_s);
+            EXPECT_EQ(row.value(u"REMARKS"_s).value_or(DiffValue{}).text, u"[김관리(20270115)]110->160"_s);
+        }
 }
 
 // JHI020: the restaurant's sales target of January typed over and saved: that month's target row
@@ -159,7 +168,8 @@ TEST_P(AnalysisSaves, JHI020ChangesAMonthsTarget) {
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
-    EXPECT_EQ(saved().report(), QString());
+    EXPECT_EQ(saved().report(), u"~ JH010MS [SALE_DATE=20270101, UPJANG_CODE=3001] SALE_AMT: '66220000' -> '70000000'; "
+                                "U_DATE: * -> *; U_IP: '10.10.0.1' -> '10.1.2.3'"_s);
 }
 
 KAVO_DB_TEST_SUITE(AnalysisSaves);

@@ -409,7 +409,16 @@ TEST_P(MastersSaves, JBI096ChangesASeasonPassPrice) {
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    EXPECT_EQ(saved().report(), QString());
+    // The grid row's prices are written together: the one typed over changes, the others keep theirs.
+    const DatabaseDiff diff = saved();
+    EXPECT_TRUE(diff.summary().startsWith(u"KM010MS ~"_s)) << diff.summary().toStdString();
+    for (const RowDiff& row : diff.rows()) {
+        const bool typed = row.key == u"SEASON_YEAR=2026, UPJANG_CODE=5001, MENU_ITEM1=01, MENU_ITEM2=10, MENU_ITEM3=1, "
+                                      "MENU_ITEM4=1, MENU_ITEM5=1, MENU_ITEM6=0"_s;
+        EXPECT_EQ(row.columnNames(), typed ? (QStringList{u"SALE_AMT"_s, u"U_DATE"_s, u"U_IP"_s}) : (QStringList{u"U_DATE"_s, u"U_IP"_s}))
+            << row.key.toStdString();
+    }
+    EXPECT_EQ(diff.rows().first().value(u"SALE_AMT"_s).value_or(DiffValue{}).text, u"730000"_s);
 }
 
 // JBI094: the food-court part of a package given another amount for the season searched.
@@ -424,7 +433,8 @@ TEST_P(MastersSaves, JBI094ChangesAPackagePartsAmount) {
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    EXPECT_EQ(saved().report(), QString());
+    EXPECT_EQ(saved().report(), u"~ JB040MS [PKG_UPJANG_CODE=5097, PKG_MENU_CODE=P5097001, PKG_SEASON=01, SEQ=2] "
+                                "UNIT_AMT: '25000' -> '22000'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
 // JBI410: a hotel F&B menu renamed and saved to its own outlet only.
@@ -442,7 +452,12 @@ TEST_P(MastersSaves, JBI410RenamesAMenuOfOneOutlet) {
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    EXPECT_EQ(saved().report(), QString());
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"~ JB010MS [UPJANG_CODE=3001, MENU_CODE=30000006, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] MENU_NAME: '아메리카노' -> '아메리카노(L)'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ 30000006 1 1 아메리카노(L) 9000 7438 818 U"_s});
 }
 
 KAVO_DB_TEST_SUITE(MastersSaves);
