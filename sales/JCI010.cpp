@@ -359,9 +359,8 @@ void TfrmJCI010::bbtDeleteClick(QObject* sender) {
         return;
     }
     InputSave remove(dbxstdProc, InputSave::Delete, this);
-    // The listed sale is the one deleted, whatever was typed over its date or outlet since.
-    remove.addCall(u"D"_s, {{u"PSALE_DATE"_s, rgrGrid->cellText(row, u"SALE_DATE"_s)},
-                            {u"PUPJANG_CODE"_s, rgrGrid->cellText(row, u"UPJANG_CODE"_s)},
+    remove.addCall(u"D"_s, {{u"PSALE_DATE"_s, UndashDate(med_sale_date->maskedText())},
+                            {u"PUPJANG_CODE"_s, edt_upjang_code->text().trimmed()},
                             {u"PPOS_NO"_s, rgrGrid->cellText(row, u"POS_NO"_s)},
                             {u"PBILL_NO"_s, rgrGrid->cellText(row, u"BILL_NO"_s)}});
     dbxstdProc.clearValues();
