@@ -241,6 +241,12 @@ void TfrmJXI010::rejectRow(int row, const QString& field, const QString& message
 // The head row's code is the blank ' ', so a code counts as missing only when it is empty.
 bool TfrmJXI010::ValidateCodeRows() {
     bool anyMarked = false;
+    // The season head row names the outlet of each rate column; a column it leaves empty holds
+    // no rate (the season's look-up flag, say).
+    QStringList rateOutlets;
+    for (int row = 0; row < rgr_Grid->rowCount(); ++row)
+        if (rgr_Grid->cellText(row, kHead).trimmed() == kSeasonGroup && rgr_Grid->cellText(row, kDetail).trimmed().isEmpty())
+            for (int n = 1; n <= kItemCount; ++n) rateOutlets << rgr_Grid->cellText(row, itemField(n)).trimmed();
     for (int row = 0; row < rgr_Grid->rowCount(); ++row) {
         if (!isRowMarked(row)) continue;
         anyMarked = true;
@@ -262,6 +268,7 @@ bool TfrmJXI010::ValidateCodeRows() {
             for (int n = 1; n <= kItemCount; ++n) {
                 const QString rate = rgr_Grid->cellText(row, itemField(n)).trimmed();
                 if (rate.isEmpty() || IsAllDigits(rate)) continue;
+                if (!rateOutlets.isEmpty() && rateOutlets.value(n - 1).isEmpty()) continue;
                 rejectRow(row, itemField(n),
                           QStringLiteral("시즌 할인율 [%1] 는 숫자로 입력하십시오. (%2)")
                               .arg(rgr_Grid->columnTitle(rgr_Grid->columnIndex(itemField(n))), rate));

@@ -1,10 +1,29 @@
 // Saving screens of the outlet, POS and menu masters, each judged by the whole difference its
 // save makes to the demo database.
+#include "masters/JBI092.h"
+#include "masters/JBI110.h"
+#include "masters/JBI312.h"
+#include "masters/JBI410.h"
+#include "framework/grid/NumberEdit.h"
 #include "tests/scenarios/SaveScenario.h"
+#include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 
-class MastersSaves : public SaveScenario {};
+class MastersSaves : public SaveScenario {
+protected:
+    // The menu history lines a save added: "MENU_CODE ITEM1 ITEM2 name price net VAT work".
+    static QStringList history(const DatabaseDiff& diff) {
+        QStringList out;
+        for (const RowDiff& row : diff.rows(u"JB010MH"_s)) {
+            QStringList cells{row.kind == RowDiff::Added ? u"+"_s : u"?"_s};
+            for (const char* column : {"MENU_CODE", "MENU_ITEM1", "MENU_ITEM2", "MENU_NAME", "UNIT_AMT", "NET_AMT", "VAT_AMT", "DB_WORK"})
+                cells << row.value(QLatin1String(column)).value_or(DiffValue{}).text;
+            out << cells.join(u' ');
+        }
+        return out;
+    }
+};
 
 // JAI030: a terminal's receipt line changed and saved: only that terminal's row, the changed
 // column and the audit columns of the save (who, from where, when).
@@ -20,6 +39,425 @@ TEST_P(MastersSaves, JAI030ChangesOneTerminal) {
     EXPECT_EQ(saved().report(),
               u"~ JA010DT [UPJANG_CODE=3001, POS_NO=01] RECEIPT_REMARK1: '카보벨바린리조트를 찾아주셔서 감사합니다' -> "
               "'어서 오세요'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JAI010 "POS번호 일괄등록": the standard outlet's terminals are copied onto an outlet that has
+// terminals of its own; the terminals it had keep their address and card terminal id.
+TEST_P(MastersSaves, JAI010BatchOfTerminalsKeepsTheirAddresses) {
+    open(u"JAI010"_s);
+    type(u"edt_search_upjang_code"_s, u"1002"_s);
+    press(u"bbtSearch"_s);
+    type(u"edt_upjang_code2"_s, u"3006"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtInputReg2"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(),
+              u"~ JA010DT [UPJANG_CODE=1002, POS_NO=01] FIRST_FORM_CODE: '01' -> '02'; MENU_ITEM1_YN: 'N' -> 'Y'; "
+              "VOID_PRICE_CHANGE_YN: 'N' -> 'Y'; ORDER_RESTORE_YN: 'N' -> 'Y'; WAIT_YN: 'N' -> 'Y'; GUEST_COUNT_YN: 'N' -> 'Y'; "
+              "MEMBER_IMG_YN: 'N' -> 'Y'; RECEIPT_REMARK1: '가족호텔을 이용해 주셔서 감사합니다.' -> '카페테리아를 이용해 주셔서 감사합니다.'; "
+              "U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'\n"
+              "~ JA010DT [UPJANG_CODE=1002, POS_NO=02] MENU_ITEM1_YN: 'N' -> 'Y'; GUEST_COUNT_YN: 'N' -> 'Y'; MEMBER_IMG_YN: 'N' -> 'Y'; "
+              "RECEIPT_REMARK1: '가족호텔을 이용해 주셔서 감사합니다.' -> '카페테리아를 이용해 주셔서 감사합니다.'; U_DATE: * -> *; "
+              "U_IP: '127.0.0.1' -> '10.1.2.3'\n"
+              "+ JA010DT [UPJANG_CODE=1002, POS_NO=03] UPJANG_CODE='1002', POS_NO='03', FIRST_FORM_CODE='01', SOD_GUBUN_CODE='02', "
+              "CLOSE_YN='N', MENU_ITEM1_YN='Y', MENU_ITEM2_YN='N', PRESALE_YN='N', MODIFY_SAVE_YN='N', CANCEL_YN='Y', "
+              "CANCEL_SAVE_YN='N', VOID_YN='N', VOID_PRICE_CHANGE_YN='N', RETURN_YN='N', ORDER_RESTORE_YN='N', WAIT_YN='N', "
+              "GUEST_COUNT_YN='N', KEYIN_YN='N', MASTERKEY_YN='N', GROUP_TICKET_YN='N', TICKET_PRT_YN='N', MEMBER_IMG_YN='N', "
+              "OFFLINE_YN='Y', RECEIPT_REMARK1='카페테리아 테이크아웃', DIRECT_SELECT_YN='Y', AREA_GUBUN='1', U_DATE=*, "
+              "U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
+
+// JAI040: a menu group renamed.
+TEST_P(MastersSaves, JAI040RenamesAMenuGroup) {
+    open(u"JAI040"_s);
+    type(u"edt_search_upjang_code"_s, u"3101"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"MENU_GROUP_NAME"_s, u"음료"_s));
+    type(u"edt_menu_group_name"_s, u"음료수"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"~ JB030MS [UPJANG_CODE=3101, MENU_GROUP_NO=2] MENU_GROUP_NAME: '음료' -> '음료수'; "
+                                "U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JAI060: a payment method of an outlet deleted.
+TEST_P(MastersSaves, JAI060DeletesAPaymentMethod) {
+    open(u"JAI060"_s);
+    type(u"edt_search_upjang_code"_s, u"3101"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"PAY_CODE"_s, u"140"_s));
+    mark();
+    messages.answer({true});
+    press(u"bbtDelete"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"- JA030MS [UPJANG_CODE=3101, PAY_CODE=140] UPJANG_CODE='3101', PAY_CODE='140', "
+                                "DISPLAY_SEQ='3', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
+}
+
+// JBI092: a ski ticket whose season price carries fractions of a won, renamed in the menu
+// editor: the name changes, the price and its parts keep every decimal.
+TEST_P(MastersSaves, JBI092RenameKeepsAFractionalPrice) {
+    stage(u"UPDATE JB010MS SET UNIT_AMT = 38721.75, NET_AMT = 35201.59, VAT_AMT = 3520.16 "
+          "WHERE UPJANG_CODE = '5001' AND MENU_CODE = '50000001' AND MENU_ITEM1 = '1' AND MENU_ITEM2 = '1'"_s);
+    open(u"JBI092"_s);
+    type(u"edt_search_upjang_code"_s, u"5001"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrGridMenu"_s, rowOf(u"rgrGridMenu"_s, u"MENU_CODE"_s, u"50000001"_s));
+    press(u"bbt_NewAddMenu"_s);
+    type(u"edt_menu_name"_s, u"주간권 어른"_s);
+    mark();
+    press(u"bbtEachMenuSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"~ JB010MS [UPJANG_CODE=5001, MENU_CODE=50000001, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] DATE_FROM: '20000101' -> '20070101'; MENU_NAME: '주간권 대인' -> '주간권 어른'; "
+              "U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ 50000001 1 1 주간권 어른 38721.75 35201.59 3520.16 U"_s});
+}
+
+// JBI110 pattern 3: an existing caddie fee picked from the menu list and given a new price is
+// saved under its own code, not as a new menu.
+TEST_P(MastersSaves, JBI110RepricesAnExistingCaddieFee) {
+    open(u"JBI110"_s);
+    chooseText(u"cmb_search_menugubun"_s, u"11 - "_s);
+    press(u"bbtSearch"_s);
+    press(u"bbtAdd"_s);
+    chooseText(u"cmb_upjanginfo"_s, u"2001 - "_s);
+    chooseText(u"cmb_menugubun"_s, u"13 - "_s);
+    chooseText(u"cmb_menuinfo"_s, u"2001130001 - "_s);
+    auto* s = as<TfrmJBI110>();
+    ASSERT_TRUE(s);
+    s->edt_unit_amt->setValue(160000);
+    type(u"edt_menu_short_name"_s, u"캐디피"_s);
+    for (int d = 1; d <= 5; ++d)  // the one code of each dimension a caddie fee has
+        if (DataGrid* g = grid(u"rgr_Grid_I"_s + QString::number(d)))
+            for (int r = 0; r < g->rowCount(); ++r) g->setCell(r, u"CHECK"_s, g->cellText(r, u"CODE"_s) == u"1"_s ? u"1"_s : u"0"_s);
+    press(u"bbtCreate"_s);
+    ASSERT_EQ(grid(u"rgr_Grid_Main"_s)->rowCount(), 1) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(grid(u"rgr_Grid_Main"_s)->cellText(0, u"MENU_CODE"_s), u"2001130001"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtInput"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
+    const QList<RowDiff> menus = diff.rows(u"JB010MS"_s);
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus.first().key, u"UPJANG_CODE=2001, MENU_CODE=2001130001, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, "
+                                 "MENU_ITEM4=1, MENU_ITEM5=1"_s);
+    EXPECT_EQ(menus.first().value(u"UNIT_AMT"_s).value_or(DiffValue{}).text, u"160000"_s);
+}
+
+// JBI090: a menu's price typed in the class list and saved: the menu row and its history line.
+TEST_P(MastersSaves, JBI090ChangesAPriceInTheList) {
+    open(u"JBI090"_s);
+    type(u"edt_search_upjang_code"_s, u"3001"_s);
+    press(u"bbtSearch"_s);
+    editCell(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"30000002"_s), u"UNIT_AMT"_s, 17000);
+    EXPECT_EQ(grid(u"rgrGrid"_s)->cellText(rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"30000002"_s), u"UNIT_AMT"_s), u"17000"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    // The price goes to the menu; the stored parts of it are the procedure's to keep.
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"~ JB010MS [UPJANG_CODE=3001, MENU_CODE=30000002, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] UNIT_AMT: '16000' -> '17000'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ 30000002 1 1 된장찌개 17000 13223 1455 U"_s});
+}
+
+// JXI010: a season's name changed in the common codes: that code row only. The season rows keep
+// their look-up flag beside the rates, in a column the head row gives no outlet.
+TEST_P(MastersSaves, JXI010RenamesACommonCode) {
+    open(u"JXI010"_s);
+    find<QRadioButton>(u"rbtSeasonMenu"_s)->setChecked(true);
+    press(u"bbtWork"_s);
+    editCell(u"rgr_Grid"_s, rowOf(u"rgr_Grid"_s, u"DETAIL"_s, u"3"_s), u"DETAIL_NAME"_s, u"늦은시즌"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    EXPECT_EQ(saved().report(), u"~ ZX010MS [HEAD=Z0014, DETAIL=3] DETAIL_NAME: '엔드시즌' -> '늦은시즌'; U_EMP_NO: NULL -> 'A0001'; "
+                                "U_IP: NULL -> '10.1.2.3'; U_DATE: NULL -> *"_s);
+}
+
+// JEI060: a ski calendar day given another season.
+TEST_P(MastersSaves, JEI060ChangesACalendarDay) {
+    open(u"JEI060"_s);
+    type(u"med_caln_date_from"_s, u"20270115"_s);
+    type(u"med_caln_date_to"_s, u"20270116"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"CALN_DATE"_s, u"20270116"_s));
+    type(u"edt_ski_menu_item1"_s, u"2"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"~ ZX020MS [CALN_DATE=20270116] SKI_MENU_ITEM1: '1' -> '2'; U_DATE: * -> *; "
+                                "U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JBI010: a menu of the Chinese restaurant renamed in the entry panel.
+TEST_P(MastersSaves, JBI010RenamesAMenu) {
+    open(u"JBI010"_s);
+    type(u"edt_search_upjang_code"_s, u"4006"_s);
+    press(u"bbtSearch"_s);
+    type(u"edt_menu_name"_s, u"간짜장"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    // The screen does not split the price: every part of it is saved as 0.
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"~ JB010MS [UPJANG_CODE=4006, MENU_CODE=40000008, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] MENU_NAME: '짜장면' -> '간짜장'; NET_AMT: '7273' -> '0'; VAT_AMT: '727' -> '0'; "
+              "U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ 40000008 1 1 간짜장 8000 0 0 U"_s});
+}
+
+// JBI010: the menu shown deleted.
+TEST_P(MastersSaves, JBI010DeletesAMenu) {
+    open(u"JBI010"_s);
+    type(u"edt_search_upjang_code"_s, u"4006"_s);
+    press(u"bbtSearch"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtDelete"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MS -1"_s);
+    ASSERT_EQ(diff.rows().size(), 1);
+    EXPECT_EQ(diff.rows().first().key, u"UPJANG_CODE=4006, MENU_CODE=40000008, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, "
+                                       "MENU_ITEM4=1, MENU_ITEM5=1"_s);
+}
+
+// JAI050: a menu button of a POS group moved to another place.
+TEST_P(MastersSaves, JAI050MovesAMenuButton) {
+    open(u"JAI050"_s);
+    type(u"edt_search_upjang_code"_s, u"3101"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"31000002"_s));
+    type(u"edt_display_seq"_s, u"9"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"~ JB030DT [UPJANG_CODE=3101, MENU_GROUP_NO=1, MENU_NO=2] DISPLAY_SEQ: '2' -> '9'; "
+                                "U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JAI060: a payment method added to an outlet.
+TEST_P(MastersSaves, JAI060AddsAPaymentMethod) {
+    open(u"JAI060"_s);
+    type(u"edt_search_upjang_code"_s, u"3101"_s);
+    press(u"bbtSearch"_s);
+    press(u"bbtAdd"_s);
+    type(u"edt_upjang_code"_s, u"3101"_s);
+    type(u"edt_pay_code"_s, u"130"_s);
+    type(u"edt_display_seq"_s, u"4"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"+ JA030MS [UPJANG_CODE=3101, PAY_CODE=130] UPJANG_CODE='3101', PAY_CODE='130', "
+                                "DISPLAY_SEQ='4', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
+
+// JBI310: a ski ticket's weekday price of the normal season changed in the panel.
+TEST_P(MastersSaves, JBI310ChangesASeasonPrice) {
+    open(u"JBI310"_s);
+    type(u"edt_search_upjang_code"_s, u"5001"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"MENU_CODE"_s, u"50000001"_s}, {u"MENU_ITEM1"_s, u"1"_s}, {u"MENU_ITEM2"_s, u"1"_s}}));
+    find<NumberEdit>(u"edt_unit_amt"_s)->setValue(75000);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    // The screen does not split the price: every part of it is saved as 0.
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"~ JB010MS [UPJANG_CODE=5001, MENU_CODE=50000001, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] UNIT_AMT: '72000' -> '75000'; NET_AMT: '65455' -> '0'; VAT_AMT: '6545' -> '0'; "
+              "U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ 50000001 1 1 주간권 대인 75000 0 0 U"_s});
+}
+
+// JBI310: the listed price row deleted.
+TEST_P(MastersSaves, JBI310DeletesASeasonPrice) {
+    open(u"JBI310"_s);
+    type(u"edt_search_upjang_code"_s, u"5001"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"MENU_CODE"_s, u"50000001"_s}, {u"MENU_ITEM1"_s, u"3"_s}, {u"MENU_ITEM2"_s, u"2"_s}}));
+    mark();
+    messages.answer({true});
+    press(u"bbtDelete"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MS -1"_s);
+    ASSERT_EQ(diff.rows().size(), 1);
+    EXPECT_EQ(diff.rows().first().key, u"UPJANG_CODE=5001, MENU_CODE=50000001, MENU_ITEM1=3, MENU_ITEM2=2, MENU_ITEM3=1, "
+                                       "MENU_ITEM4=1, MENU_ITEM5=1"_s);
+}
+
+// JBI312: one price of the lift office's ski list changed in the grid and saved.
+TEST_P(MastersSaves, JBI312ChangesAPriceInTheSkiList) {
+    open(u"JBI312"_s);
+    auto* s = as<TfrmJBI312>();
+    ASSERT_TRUE(s);
+    s->lblUpjang->setText(u"리프트 매표소(5001)"_s);
+    s->lblUse->setText(u"사용(Y)"_s);
+    s->SearchSkiMenuGrid();
+    editCell(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"MENU_CODE"_s, u"50000002"_s}, {u"MENU_ITEM1"_s, u"1"_s}, {u"MENU_ITEM2"_s, u"1"_s}}),
+             u"UNIT_AMT"_s, 56000);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    // The grid editor does not split the price: every part of it is saved as 0.
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"~ JB010MS [UPJANG_CODE=5001, MENU_CODE=50000002, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] UNIT_AMT: '55000' -> '56000'; NET_AMT: '50000' -> '0'; VAT_AMT: '5000' -> '0'; "
+              "U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ 50000002 1 1 주간권 소인 56000 0 0 U"_s});
+}
+
+// JAI021: the buffet's entry deleted from a terminal's multi-outlet map: that entry only.
+TEST_P(MastersSaves, JAI021DeletesAMultiOutletEntry) {
+    open(u"JAI021"_s);
+    type(u"edt_search_upjang_code"_s, u"3001"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrDetail"_s, rowWhere(u"rgrDetail"_s, {{u"MULTI_UPJANG_CODE"_s, u"3003"_s}}));
+    mark();
+    messages.answer({true});
+    press(u"bbt_Multi_Delete"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"- JA020MS [UPJANG_CODE=3001, POS_NO=01, MULTI_UPJANG_CODE=3003, MULTI_POS_NO=01] "
+                                "UPJANG_CODE='3001', POS_NO='01', MULTI_UPJANG_CODE='3003', MULTI_POS_NO='01', DISPLAY_SEQ='02', "
+                                "U_EMP_NO='A0001', U_DATE=*, U_IP='10.10.30.21'"_s);
+}
+
+// JBI030: a new large, middle and small type of the food court saved together.
+TEST_P(MastersSaves, JBI030AddsATypeTree) {
+    open(u"JBI030"_s);
+    press(u"bbtSearch"_s);
+    press(u"bbtAdd"_s);
+    type(u"edt_upjang_code"_s, u"3101"_s);
+    type(u"edt_type_code_1"_s, u"13"_s);
+    type(u"edt_type_code_1_name"_s, u"간식"_s);
+    type(u"edt_type_code_2"_s, u"1301"_s);
+    type(u"edt_type_code_2_name"_s, u"떡"_s);
+    type(u"edt_type_code_3"_s, u"130101"_s);
+    type(u"edt_type_code_3_name"_s, u"꿀떡"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(),
+              u"+ JB020MS [UPJANG_CODE=3101, TYPE_CODE=13] UPJANG_CODE='3101', TYPE_CODE='13', TYPE_NAME='간식', U_DATE=*, "
+              "U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              "+ JB020MS [UPJANG_CODE=3101, TYPE_CODE=1301] UPJANG_CODE='3101', TYPE_CODE='1301', TYPE_NAME='떡', U_DATE=*, "
+              "U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              "+ JB020MS [UPJANG_CODE=3101, TYPE_CODE=130101] UPJANG_CODE='3101', TYPE_CODE='130101', TYPE_NAME='꿀떡', "
+              "U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
+
+// JBI091: a food-court menu renamed in the POS layout's menu editor: the menu row and its
+// history line; its levies, cooking method and material code stay.
+TEST_P(MastersSaves, JBI091RenamesAMenuInTheEditor) {
+    open(u"JBI091"_s);
+    type(u"edt_search_upjang_code"_s, u"3101"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrGridMenu"_s, rowOf(u"rgrGridMenu"_s, u"MENU_CODE"_s, u"31000001"_s));
+    press(u"bbt_NewAddMenu"_s);
+    type(u"edt_menu_name"_s, u"라면 정식"_s);
+    mark();
+    press(u"bbtEachMenuSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    // The editor saves the menu under the layout's validity start.
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"~ JB010MS [UPJANG_CODE=3101, MENU_CODE=31000001, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] DATE_FROM: '20000101' -> '20070101'; MENU_NAME: '라면' -> '라면 정식'; "
+              "U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ 31000001 1 1 라면 정식 6000 5455 545 U"_s});
+}
+
+// JBI096: the adult price of the first phase's season pass changed in the grid: that price row.
+TEST_P(MastersSaves, JBI096ChangesASeasonPassPrice) {
+    open(u"JBI096"_s);
+    type(u"edt_SeasonYear"_s, u"2026"_s);
+    type(u"edt_YearNum"_s, u"1"_s);
+    press(u"bbtSearch"_s);
+    ASSERT_GT(grid(u"rgrGrid"_s)->rowCount(), 0);
+    editCell(u"rgrGrid"_s, 0, u"AMT_10_ADULT"_s, 730000);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    // The grid row's prices are written together: the one typed over changes, the others keep theirs.
+    const DatabaseDiff diff = saved();
+    EXPECT_TRUE(diff.summary().startsWith(u"KM010MS ~"_s)) << diff.summary().toStdString();
+    for (const RowDiff& row : diff.rows()) {
+        const bool typed = row.key == u"SEASON_YEAR=2026, UPJANG_CODE=5001, MENU_ITEM1=01, MENU_ITEM2=10, MENU_ITEM3=1, "
+                                      "MENU_ITEM4=1, MENU_ITEM5=1, MENU_ITEM6=0"_s;
+        EXPECT_EQ(row.columnNames(), typed ? (QStringList{u"SALE_AMT"_s, u"U_DATE"_s, u"U_IP"_s}) : (QStringList{u"U_DATE"_s, u"U_IP"_s}))
+            << row.key.toStdString();
+    }
+    EXPECT_EQ(diff.rows().first().value(u"SALE_AMT"_s).value_or(DiffValue{}).text, u"730000"_s);
+}
+
+// JBI094: the food-court part of a package given another amount for the season searched.
+TEST_P(MastersSaves, JBI094ChangesAPackagePartsAmount) {
+    open(u"JBI094"_s);
+    type(u"edt_Pkg_upjang_code"_s, u"5097"_s);
+    type(u"edt_PkgSeason"_s, u"01"_s);
+    press(u"bbtSearch"_s);
+    editCell(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"PKG_MENU_CODE"_s, u"P5097001"_s}, {u"UPJANG_CODE"_s, u"3101"_s}}),
+             u"UNIT_AMT"_s, 22000);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"~ JB040MS [PKG_UPJANG_CODE=5097, PKG_MENU_CODE=P5097001, PKG_SEASON=01, SEQ=2] "
+                                "UNIT_AMT: '25000' -> '22000'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JBI410: a hotel F&B menu renamed and saved to its own outlet only.
+TEST_P(MastersSaves, JBI410RenamesAMenuOfOneOutlet) {
+    open(u"JBI410"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgr_RGrid"_s, rowWhere(u"rgr_RGrid"_s, {{u"UPJANG_CODE"_s, u"3001"_s}, {u"MENU_CODE"_s, u"30000006"_s}}));
+    type(u"edt_menu_name"_s, u"아메리카노(L)"_s);
+    auto* s = as<TfrmJBI410>();
+    ASSERT_TRUE(s);
+    s->chkAllUpjangClick(false);
+    s->rgr_AGridClick(rowOf(u"rgr_AGrid"_s, u"UPJANG_CODE"_s, u"3001"_s), 1);
+    ASSERT_EQ(s->tickedOutlets(), QStringList{u"3001"_s});
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"~ JB010MS [UPJANG_CODE=3001, MENU_CODE=30000006, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] MENU_NAME: '아메리카노' -> '아메리카노(L)'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ 30000006 1 1 아메리카노(L) 9000 7438 818 U"_s});
 }
 
 KAVO_DB_TEST_SUITE(MastersSaves);

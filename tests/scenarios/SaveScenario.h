@@ -2,6 +2,7 @@
 #include "framework/Clock.h"
 #include "framework/Modal.h"
 #include "framework/grid/DataGrid.h"
+#include "framework/grid/GridModel.h"
 #include "framework/session/Session.h"
 #include "shell/J0Main.h"
 #include "tests/shell/ShellFixture.h"
@@ -21,6 +22,25 @@
 // A clerk's workflow on a fresh copy of the demo: the main window opens a program through the
 // dispatcher, the test types, clicks and answers as the clerk would, and then judges the whole
 // difference the save made to the database (every table, every schema).
+//
+// Every screen of the program that writes to the database, by subsystem, with the file that
+// holds its scenarios (each scenario runs on SQLite and on PostgreSQL):
+//
+//   framework (the grid-editing and input-save bases, the button popups): through the screens
+//     below that are built on them.
+//   masters, MastersSaves_test.cpp: JAI010 (the outlet master's "POS번호 일괄등록"), JAI021,
+//     JAI030, JAI040, JAI050, JAI060, JBI010, JBI030, JBI090, JBI091, JBI092, JBI094, JBI096,
+//     JBI110, JBI310, JBI312, JBI410, JEI060, JXI010; no scenario for JBI095, JBI210,
+//     JBI211 and the popups JZH004, JZH005, JZH018.
+//   sales, SalesSaves_test.cpp: JCI010; no scenario for the POS sales view's return and
+//     classification (JCS020, JCS110) and the cashier-close cancel JZH007.
+//   analysis, AnalysisSaves_test.cpp: JCI030, JCI141, JCS400, JDS020, JHI020; no scenario
+//     for JCS071.
+//   discounts, DiscountsSaves_test.cpp: JEH020, JEH021, JEI010, JEI020, JEI030, JEI050, JES090,
+//     JFI010, JFI040, JFI050, JFI060, JFI120, JFI150, JGH090, JGI015, JIH090, JIH091, JII010,
+//     JII020, JII030, JII050, JII070, JII071, JII072, JII075, JII090, JII091, JII092, JIS130.
+//   facility, FacilitySaves_test.cpp: JHI010, JJH010, JJI010, JJI040, JMI010, JMI030, JXI130,
+//     JXI140, JXI200, JXI210, JXI220, JXI250, JXI260, JXI400, JXI401, JXS230, the locker keys.
 //
 //   TEST_P(MastersSaves, JAI030ChangesTheOutletNameOnly) {
 //       open(u"JAI030"_s);
@@ -108,6 +128,65 @@ protected:
         QTest::keyClick(target, Qt::Key(key), modifiers);
         QCoreApplication::processEvents();
     }
+
+    // A grid of the screen, and the clerk's work in it.
+    DataGrid* grid(const QString& name) const { return find<DataGrid>(name); }
+    // The first row whose cell of the column reads text (-1 and a failure when none does).
+    int rowOf(const QString& gridName, const QString& field, const QString& text) const {
+        if (DataGrid* g = grid(gridName))
+            for (int r = 0; r < g->rowCount(); ++r)
+                if (g->cellText(r, field) == text) return r;
+        ADD_FAILURE() << "no row " << field.toStdString() << "=" << text.toStdString() << " in " << gridName.toStdString();
+        return -1;
+    }
+    // The first row whose cells read all the texts given by column.
+    int rowWhere(const QString& gridName, const QList<std::pair<QString, QString>>& cells) const {
+        if (DataGrid* g = grid(gridName))
+            for (int r = 0; r < g->rowCount(); ++r) {
+                bool all = true;
+                for (const auto& [field, text] : cells) all = all && g->cellText(r, field) == text;
+                if (all) return r;
+            }
+        ADD_FAILURE() << "no such row in " << gridName.toStdString();
+        return -1;
+    }
+    void pick(const QString& gridName, int row) {
+        if (DataGrid* g = grid(gridName)) g->setCurrentRow(row);
+        QCoreApplication::processEvents();
+    }
+    // Types a value into a cell and leaves the row, as the clerk does.
+    void editCell(const QString& gridName, int row, const QString& field, const QVariant& value) {
+        DataGrid* g = grid(gridName);
+        if (!g || row < 0) return;
+        const int column = g->columnIndex(field);
+        g->setCurrentCell(row, column);
+        QCoreApplication::processEvents();  // the screen follows the new current row first
+        // A shown grid opens its cell editor on the current cell: the clerk types into it.
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (editor && g->isAncestorOf(editor))
+            editor->setText(value.toString());
+        else
+            g->model()->setData(g->model()->indexOf(row, column), value, Qt::EditRole);
+        g->post();
+        QCoreApplication::processEvents();
+    }
+    // Chooses the item of a combo box that starts with text.
+    void chooseText(const QString& name, const QString& text) {
+        auto* combo = find<QComboBox>(name);
+        if (!combo) return;
+        for (int i = 0; i < combo->count(); ++i)
+            if (combo->itemText(i).startsWith(text)) {
+                combo->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                return;
+            }
+        ADD_FAILURE() << "no item " << text.toStdString() << " in " << name.toStdString();
+    }
+    // The screen as its own class, for what a clerk reaches by mouse but no control names.
+    template <class T>
+    T* as() const { return dynamic_cast<T*>(screen()); }
+    // A row the test stages before the clerk's work (not part of what the save is judged by).
+    void stage(const QString& sql) { exec(sql); }
 
     // The database as it stands now: saved() reports what changed since.
     void mark() { m_before = std::make_unique<DatabaseSnapshot>(db()); }
