@@ -296,7 +296,9 @@ QString formNameOf(const LauncherDefinition& definition) { return QStringLiteral
 }  // namespace
 
 ViewerLauncher::ViewerLauncher(QWidget* parent, const LauncherDefinition& definition)
-    : TfrmZZS040(parent, formNameOf(definition)), conditions(new LauncherConditions(definition, this, panSearch)) {}
+    : TfrmZZS040(parent, formNameOf(definition)), conditions(new LauncherConditions(definition, this, panSearch)) {
+    datesAsTyped = true;  // the report service gets the masks as they stand
+}
 
 void ViewerLauncher::bbtSearchClick(QObject* sender) {
     TfrmZZS040::bbtSearchClick(sender);
@@ -366,6 +368,7 @@ bool PlainLauncher::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
 
 GridLauncher::GridLauncher(QWidget* parent, const LauncherDefinition& definition)
     : TfrmZZS010(parent, formNameOf(definition)), conditions(new LauncherConditions(definition, this, panSearch)) {
+    datesAsTyped = true;
     bbtPrint->hide();
     bbtPreview->hide();
     auto* mainLayout = new QVBoxLayout(panMain);

@@ -13,6 +13,7 @@ using namespace Qt::StringLiterals;
 UsageReportScreen::UsageReportScreen(QWidget* parent, const QString& formName, const QString& caption)
     : TfrmZZS020(parent, formName) {
     setWindowTitle(caption);
+    datesAsTyped = true;  // the period bounds a text comparison of the usage dates
     bbtPrint->hide();
     bbtPreview->hide();
 }

@@ -82,7 +82,6 @@ TfrmJII072::TfrmJII072(QWidget* parent) : TfrmZZI090(parent, u"frmJII072"_s) {
     rgrGrid->setReadOnly(true);
     rgrGrid->setRowSelect(true);
 
-    qryHandOuts.setSql(QString(kHandOutsSql).replace(u":TODAY_SQL"_s, serverTodaySql(qryHandOuts.database().driver())));
     ownQuery(&qryHandOuts);
     qryQuery.setSql(kUsesSql);
     prcUse.setProcName(u"PR_JII072_01"_s);
@@ -184,6 +183,9 @@ void TfrmJII072::loadUses() {
 void TfrmJII072::bbtSearchClick(QObject* sender) {
     WaitCursor hourglass;
     qryHandOuts.close();
+    // The database's today is written for the engine connected now; the screen may be made
+    // before any connection (it is one of the hidden start-up windows).
+    qryHandOuts.setSql(QString(kHandOutsSql).replace(u":TODAY_SQL"_s, serverTodaySql(qryHandOuts.database().driver())));
     qryHandOuts.setParam(u"MANAGE_EMP_NO"_s, edt_manage_emp->text().trimmed());
     qryHandOuts.open();
     rgrGridMenu->clearRows();

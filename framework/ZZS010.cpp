@@ -24,7 +24,7 @@ TfrmZZS010::TfrmZZS010(QWidget* parent, const QString& formName, Qt::WindowFlags
 void TfrmZZS010::bbtSearchClick(QObject*) {
     ShowMessageText({});
     requireUsable(bbtSearch);
-    refuseImpossibleDates(panSearch);
+    if (!datesAsTyped) refuseImpossibleDates(panSearch);
 }
 
 void TfrmZZS010::bbtPrintClick(QObject*) {

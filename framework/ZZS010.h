@@ -20,4 +20,10 @@ public:
     virtual void bbtSearchClick(QObject* sender);
     virtual void bbtPrintClick(QObject* sender);
     virtual void bbtPreviewClick(QObject* sender);
+    bool takesDatesAsTyped() const { return datesAsTyped; }
+
+protected:
+    // A screen whose search compares its dates as text, as typed, turns the impossible-date
+    // refusal off.
+    bool datesAsTyped = false;
 };

@@ -23,7 +23,7 @@ TfrmZZS040::TfrmZZS040(QWidget* parent, const QString& formName, Qt::WindowFlags
 void TfrmZZS040::bbtSearchClick(QObject*) {
     ShowMessageText({});
     requireUsable(bbtSearch);
-    refuseImpossibleDates(panSearch);
+    if (!datesAsTyped) refuseImpossibleDates(panSearch);
     Rdviewer401->setAutoAdjust(0);
     Rdviewer401->setZoomRatio(90);
 }

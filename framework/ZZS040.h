@@ -23,8 +23,11 @@ public:
     virtual void bbtSearchClick(QObject* sender);
     // A key typed into an edit field; setting key to 0 swallows it. Enter moves the focus on.
     virtual void edt_KeyPress(QWidget* sender, QChar& key);
+    bool takesDatesAsTyped() const { return datesAsTyped; }
 
 protected:
+    // A screen whose report takes its dates as typed turns the impossible-date refusal off.
+    bool datesAsTyped = false;
     bool editFieldKeyPress(QWidget* field, QKeyEvent* event) override;
 };
 

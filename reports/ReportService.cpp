@@ -2,6 +2,7 @@
 #include "framework/Memory.h"
 #include "framework/NumberFormat.h"
 #include "framework/data/DbError.h"
+#include "framework/data/DriverErrors.h"
 #include "framework/data/RecordSet.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportParams.h"
@@ -257,7 +258,9 @@ struct ReportService::Private {
             }
         } catch (const DbError& e) {
             if (t_connection.db) t_connection.db->close();  // opened afresh by the next request
-            return text(500, QStringLiteral("리포트를 조회하지 못했습니다.\r\r에러내용:\r") + e.message());
+            // The database's own words name the table or column at fault for whoever keeps the service.
+            const QString detail = e.detail().isEmpty() || e.detail() == e.message() ? QString() : u'\r' + e.detail();
+            return text(500, QStringLiteral("리포트를 조회하지 못했습니다.\r\r에러내용:\r") + e.message() + detail);
         }
         try {
             Answer drawn{200, QByteArrayLiteral("application/pdf"), Reports::renderPdf(report, request.values, rows)};
@@ -394,8 +397,7 @@ QStringList ReportService::missingTables(Database& db) {
         try {
             db.run(QStringLiteral("SELECT 1 FROM %1 WHERE 1 = 0").arg(table), {});
         } catch (const DbError& e) {
-            if (e.sqlState() != u"42P01" && !e.message().contains(QLatin1String("no such table"), Qt::CaseInsensitive))
-                throw;
+            if (!isMissingTableError(db.driver(), e.sqlState(), e.detail().isEmpty() ? e.message() : e.detail())) throw;
             missing << table;
         }
     }

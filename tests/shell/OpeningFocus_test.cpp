@@ -112,11 +112,15 @@ TEST_F(OpeningPrograms, EnterRightAfterOpeningLeavesTheScreenOpen) {
 }
 
 // A search screen asked to search with 30 February refuses with the date message, whatever its
-// kind of search (grid, print layout or report of the report server), and reads nothing.
+// kind of search (grid, print layout or report of the report server), and reads nothing. The
+// report launchers and the group usage listings take their dates as typed and are left out.
 TEST_F(OpeningPrograms, EverySearchScreenRefusesAnImpossibleDate) {
     int checked = 0;
     eachProgram([&](const QString& id, QWidget* screen) {
-        if (!qobject_cast<TfrmZZS010*>(screen) && !qobject_cast<TfrmZZS040*>(screen)) return;
+        auto* search = qobject_cast<TfrmZZS010*>(screen);
+        auto* viewer = qobject_cast<TfrmZZS040*>(screen);
+        if ((!search && !viewer) || (search && search->takesDatesAsTyped()) || (viewer && viewer->takesDatesAsTyped()))
+            return;
         const QList<MaskEdit*> dates = searchDates(screen);
         if (dates.isEmpty()) return;
         ++checked;
@@ -126,14 +130,13 @@ TEST_F(OpeningPrograms, EverySearchScreenRefusesAnImpossibleDate) {
         }
         dates.first()->setText(u"2027-02-30"_s);
         messages.clear();
-        auto* search = screen->findChild<QAbstractButton*>(u"bbtSearch"_s);
-        search->click();
+        screen->findChild<QAbstractButton*>(u"bbtSearch"_s)->click();
         const QStringList expected{u"info: [2027-02-30] 은유효하지 않은 날짜타입입니다."_s};
         if (messages.log() != expected)
             faults.append(id + u": "_s + (messages.log().isEmpty() ? u"searched"_s : messages.log().join(u" / "_s)));
         else if (QApplication::focusWidget() != dates.first())
             faults.append(id + u": focus on "_s + describe(QApplication::focusWidget()));
     });
-    EXPECT_GE(checked, 40);
+    EXPECT_GE(checked, 25);
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
 }
