@@ -46,10 +46,15 @@ TEST_P(AnalysisSaves, JCI030VoidsABillWithAVoidedTwin) {
     press(u"bbtSave"_s);
     EXPECT_EQ(messages.log(), QStringList());
     const QString bill = u"SALE_DATE=20270115, UPJANG_CODE=3101, POS_NO=01, BILL_NO=0002"_s;
+    // Lines 2 and 3 turn "N", line 1 and its twin stay; the card payment and its approval follow.
     EXPECT_EQ(keys(saved()), (QStringList{u"+ IA010MS ["_s + bill + u", BILL_SEQ=2, SALE_YN=N]"_s,
-                                          u"+ IA020MS ["_s + bill + u", SALE_YN=N, PAY_CODE=110, PAY_SEQ=1]"_s,
+                                          u"+ IA010MS ["_s + bill + u", BILL_SEQ=3, SALE_YN=N]"_s,
+                                          u"+ IA020MS ["_s + bill + u", SALE_YN=N, PAY_CODE=120, PAY_SEQ=1]"_s,
+                                          u"+ IA030MS ["_s + bill + u", SALE_YN=N, PAY_SEQ=1]"_s,
                                           u"- IA010MS ["_s + bill + u", BILL_SEQ=2, SALE_YN=Y]"_s,
-                                          u"- IA020MS ["_s + bill + u", SALE_YN=Y, PAY_CODE=110, PAY_SEQ=1]"_s}));
+                                          u"- IA010MS ["_s + bill + u", BILL_SEQ=3, SALE_YN=Y]"_s,
+                                          u"- IA020MS ["_s + bill + u", SALE_YN=Y, PAY_CODE=120, PAY_SEQ=1]"_s,
+                                          u"- IA030MS ["_s + bill + u", SALE_YN=Y, PAY_SEQ=1]"_s}));
     for (const RowDiff& row : saved().rows(u"IA010MS"_s))
         if (row.kind == RowDiff::Added) EXPECT_EQ(row.value(u"MODIFY_YN"_s).value_or(DiffValue{}).text, u"Y"_s);
 }
@@ -57,8 +62,9 @@ TEST_P(AnalysisSaves, JCI030VoidsABillWithAVoidedTwin) {
 // JDS020: the lines of one banquet moved to another event number.
 TEST_P(AnalysisSaves, JDS020MovesAnEventsLinesToAnotherNumber) {
     open(u"JDS020"_s);
-    type(u"med_from_sale_date"_s, u"20270205"_s);
-    type(u"med_to_sale_date"_s, u"20270205"_s);
+    const QString day = demoDay(QDate(2027, 2, 5)).toString(u"yyyyMMdd"_s);
+    type(u"med_from_sale_date"_s, day);
+    type(u"med_to_sale_date"_s, day);
     type(u"edt_Event_No"_s, u"4190000002"_s);
     press(u"bbtSearch"_s);
     type(u"edt_Change_MemNo"_s, u"4190000001"_s);
@@ -68,26 +74,26 @@ TEST_P(AnalysisSaves, JDS020MovesAnEventsLinesToAnotherNumber) {
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
     QStringList expected;
     for (const auto& [bill, seq] : std::initializer_list<std::pair<const char*, int>>{
-             {"0001", 1}, {"0001", 2}, {"0002", 1}, {"0002", 2}, {"0003", 1}, {"0003", 2}, {"0004", 1}, {"0005", 1}, {"0006", 1}})
-        expected << u"~ IA010MS [SALE_DATE=20270205, UPJANG_CODE=5001, POS_NO=03, BILL_NO=%1, BILL_SEQ=%2, SALE_YN=Y] "
-                    "ACCEPT_MEMBER_NO: '4190000002' -> '4190000001'; MODIFY_YN: 'N' -> 'Y'"_s.arg(QLatin1String(bill)).arg(seq);
+             {"0001", 1}, {"0001", 2}, {"0002", 1}, {"0003", 1}, {"0004", 1}, {"0005", 1}, {"0006", 1}})
+        expected << u"~ IA010MS [SALE_DATE=%3, UPJANG_CODE=5001, POS_NO=03, BILL_NO=%1, BILL_SEQ=%2, SALE_YN=Y] "
+                    "ACCEPT_MEMBER_NO: '4190000002' -> '4190000001'; MODIFY_YN: 'N' -> 'Y'"_s.arg(QLatin1String(bill)).arg(seq).arg(day);
     EXPECT_EQ(saved().report(), expected.join(u'\n'));
 }
 
-// JCS400: the card payment of a bill that does not agree with its lines is cancelled, while the
-// POS already holds a cancelled twin of that payment: the standing payment and its approval turn
-// "N" beside it (or the cancel is refused with a message), and nothing else changes.
+// JCS400: the payments of a bill that does not agree with its lines are cancelled, while the POS
+// already holds a cancelled twin of its card payment and approval: the second cash payment turns
+// "N", the card payment and its approval stay beside their twins, and nothing else changes.
 TEST_P(AnalysisSaves, JCS400CancelsAPaymentWithAVoidedTwin) {
     stage(u"INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_CODE, PAY_SEQ, SALE_AMT, "
           "U_DATE, U_EMP_NO, U_IP) SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, 'N', PAY_CODE, PAY_SEQ, -SALE_AMT, "
-          "U_DATE, U_EMP_NO, U_IP FROM IA020MS WHERE SALE_DATE = '20261213' AND UPJANG_CODE = '3006' AND POS_NO = '01' "
+          "U_DATE, U_EMP_NO, U_IP FROM IA020MS WHERE SALE_DATE = '20270115' AND UPJANG_CODE = '3006' AND POS_NO = '01' "
           "AND BILL_NO = '0005' AND PAY_CODE = '120'"_s);
     stage(u"INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_SEQ, SALE_AMT, AGREE_NO, CARD_NO, "
           "U_EMP_NO, U_DATE, U_IP) SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, 'N', PAY_SEQ, -SALE_AMT, AGREE_NO, CARD_NO, "
-          "U_EMP_NO, U_DATE, U_IP FROM IA030MS WHERE SALE_DATE = '20261213' AND UPJANG_CODE = '3006' AND POS_NO = '01' "
+          "U_EMP_NO, U_DATE, U_IP FROM IA030MS WHERE SALE_DATE = '20270115' AND UPJANG_CODE = '3006' AND POS_NO = '01' "
           "AND BILL_NO = '0005'"_s);
     open(u"JCS400"_s);
-    type(u"med_sale_date"_s, u"20261213"_s);
+    type(u"med_sale_date"_s, u"20270115"_s);
     press(u"bbtSearch"_s);
     pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"UPJANG_CODE"_s, u"3006"_s}, {u"POS_NO"_s, u"01"_s}, {u"BILL_NO"_s, u"0005"_s}}));
     mark();
@@ -95,7 +101,7 @@ TEST_P(AnalysisSaves, JCS400CancelsAPaymentWithAVoidedTwin) {
     press(u"bbtCreditCancel"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
     EXPECT_EQ(messages.questions().size(), 1);
-    const QString bill = u"SALE_DATE=20261213, UPJANG_CODE=3006, POS_NO=01, BILL_NO=0005"_s;
+    const QString bill = u"SALE_DATE=20270115, UPJANG_CODE=3006, POS_NO=01, BILL_NO=0005"_s;
     EXPECT_EQ(keys(saved()), (QStringList{u"+ IA020MS ["_s + bill + u", SALE_YN=N, PAY_CODE=110, PAY_SEQ=9]"_s,
                                           u"- IA020MS ["_s + bill + u", SALE_YN=Y, PAY_CODE=110, PAY_SEQ=9]"_s}));
 }
@@ -111,7 +117,7 @@ TEST_P(AnalysisSaves, JCI141MovesAPaymentToAnotherMethod) {
         for (int i = 0; i < window->cbxUpjang->count(); ++i)
             if (window->cbxUpjang->itemText(i).endsWith(u"(5001)"_s)) window->cbxUpjang->setCurrentIndex(i);
         window->edtPos->setText(u"01"_s);
-        window->edtBill->setText(u"0004"_s);
+        window->edtBill->setText(u"0001"_s);
         window->cbxPay->setCurrentIndex(window->cbxPay->findText(u"현금"_s));
         return int(QDialog::Accepted);
     };
@@ -128,13 +134,13 @@ TEST_P(AnalysisSaves, JCI141MovesAPaymentToAnotherMethod) {
     press(u"bbtSave"_s);
     EXPECT_EQ(messages.log(), (QStringList{u"ask: 계정 변경을 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
     // The method is part of the payment's key: the line stands under its new one.
-    EXPECT_EQ(keys(saved()), (QStringList{u"+ IA020MS [SALE_DATE=20270115, UPJANG_CODE=5001, POS_NO=01, BILL_NO=0004, SALE_YN=Y, "
+    EXPECT_EQ(keys(saved()), (QStringList{u"+ IA020MS [SALE_DATE=20270115, UPJANG_CODE=5001, POS_NO=01, BILL_NO=0001, SALE_YN=Y, "
                                           "PAY_CODE=160, PAY_SEQ=1]"_s,
-                                          u"- IA020MS [SALE_DATE=20270115, UPJANG_CODE=5001, POS_NO=01, BILL_NO=0004, SALE_YN=Y, "
+                                          u"- IA020MS [SALE_DATE=20270115, UPJANG_CODE=5001, POS_NO=01, BILL_NO=0001, SALE_YN=Y, "
                                           "PAY_CODE=110, PAY_SEQ=1]"_s}));
     for (const RowDiff& row : saved().rows(u"IA020MS"_s))
         if (row.kind == RowDiff::Added) {
-            EXPECT_EQ(row.value(u"SALE_AMT"_s).value_or(DiffValue{}).text, u"120000"_s);
+            EXPECT_EQ(row.value(u"SALE_AMT"_s).value_or(DiffValue{}).text, u"85000"_s);
             EXPECT_EQ(row.value(u"REMARKS"_s).value_or(DiffValue{}).text, u"[김관리(20270115)]110->160"_s);
         }
 }
@@ -168,7 +174,7 @@ TEST_P(AnalysisSaves, JHI020ChangesAMonthsTarget) {
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
-    EXPECT_EQ(saved().report(), u"~ JH010MS [SALE_DATE=20270101, UPJANG_CODE=3001] SALE_AMT: '66220000' -> '70000000'; "
+    EXPECT_EQ(saved().report(), u"~ JH010MS [SALE_DATE=20270101, UPJANG_CODE=3001] SALE_AMT: '61850000' -> '70000000'; "
                                 "U_DATE: * -> *; U_IP: '10.10.0.1' -> '10.1.2.3'"_s);
 }
 

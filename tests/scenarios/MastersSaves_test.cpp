@@ -189,19 +189,19 @@ TEST_P(MastersSaves, JXI010RenamesACommonCode) {
                                 "U_IP: NULL -> '10.1.2.3'; U_DATE: NULL -> *"_s);
 }
 
-// JEI060: a ski calendar day given another season.
+// JEI060: a ski calendar day of the pre-season moved into the main season.
 TEST_P(MastersSaves, JEI060ChangesACalendarDay) {
     open(u"JEI060"_s);
     type(u"med_caln_date_from"_s, u"20270115"_s);
     type(u"med_caln_date_to"_s, u"20270116"_s);
     press(u"bbtSearch"_s);
     pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"CALN_DATE"_s, u"20270116"_s));
-    type(u"edt_ski_menu_item1"_s, u"2"_s);
+    type(u"edt_ski_menu_item1"_s, u"1"_s);
     mark();
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    EXPECT_EQ(saved().report(), u"~ ZX020MS [CALN_DATE=20270116] SKI_MENU_ITEM1: '1' -> '2'; U_DATE: * -> *; "
+    EXPECT_EQ(saved().report(), u"~ ZX020MS [CALN_DATE=20270116] SKI_MENU_ITEM1: '2' -> '1'; U_DATE: * -> *; "
                                 "U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
