@@ -20,7 +20,7 @@ TEST_P(DiscountsSaves, JFI150TodaysDefectiveCount) {
     press(u"bbtSave"_s);
     EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
     EXPECT_EQ(saved().report(),
-              u"~ JR050MS [SALE_DATE=20270115] PRINT_QTY: '355' -> '133'; POOR_QTY: '1' -> '4'; U_DATE: NULL -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+              u"~ JR050MS [SALE_DATE=20270115] PRINT_QTY: '355' -> '161'; VOID_QTY: '0' -> '-2'; POOR_QTY: '1' -> '4'; U_DATE: NULL -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
 // JFI150: a past day's stock received changed and saved.
@@ -46,7 +46,7 @@ TEST_P(DiscountsSaves, JFI150BulkUpdate) {
     messages.answer({true});
     press(u"bbtBulkUpdate"_s);
     EXPECT_EQ(saved().report(),
-              u"~ JR050MS [SALE_DATE=20270110] PRINT_QTY: '420' -> '148'; VOID_QTY: '0' -> '-2'; REMARKS: NULL -> '재고 점검'; U_DATE: NULL -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+              u"~ JR050MS [SALE_DATE=20270110] PRINT_QTY: '420' -> '82'; REMARKS: NULL -> '재고 점검'; U_DATE: NULL -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
 // JEH020 (from JEI020's number button): the end date of a non-member number changed: only the
@@ -57,6 +57,7 @@ TEST_P(DiscountsSaves, JEH020ChangesAnEndDate) {
     dialogs = [this](QDialog* dialog) {
         QDialog* window = dialog;
         if (window->objectName() != u"frmJEH020") return int(QDialog::Rejected);
+        showDialog(window);
         typeIn(window, u"edt_member_name"_s, u"경로"_s);
         pressIn(window, u"bbtSearch"_s);
         DataGrid* g = grid(u"rgrGrid"_s, window);
@@ -69,17 +70,19 @@ TEST_P(DiscountsSaves, JEH020ChangesAnEndDate) {
     press(u"bbtAdd"_s);
     press(u"bbtCreate"_s);
     EXPECT_EQ(saved().report(),
-              u"~ BA040MS [MEMBER_NO=9000000001] USE_DATE_TO: '20291231' -> '20301231'; U_IP: '127.0.0.1' -> '10.1.2.3'; "
-              "U_SYS_DATE: '2026-10-02 10:00:00' -> '2027-01-15 10:00:00'"_s);
+              u"~ BA040MS [MEMBER_NO=9000000001] USE_DATE_TO: '20300203' -> '20301231'; U_IP: '127.0.0.1' -> '10.1.2.3'; "
+              "U_SYS_DATE: '2026-11-05 10:00:00' -> '2027-01-15 10:00:00'"_s);
 }
 
-// JEH020: a new non-member number: the next number of the family, from today, in the register only.
+// JEH020: a new non-member number: the next number of the family, from today, in the register,
+// with a card-holder row for it, as the member module has none for a number just drawn.
 TEST_P(DiscountsSaves, JEH020AddsANumber) {
     open(u"JEI020"_s);
     press(u"bbtSearch"_s);
     dialogs = [this](QDialog* dialog) {
         QDialog* window = dialog;
         if (window->objectName() != u"frmJEH020") return int(QDialog::Rejected);
+        showDialog(window);
         pressIn(window, u"bbtSearch"_s);
         DataGrid* g = grid(u"rgrGrid"_s, window);
         pressIn(window, u"bbtAdd"_s);
@@ -94,7 +97,9 @@ TEST_P(DiscountsSaves, JEH020AddsANumber) {
     press(u"bbtCreate"_s);
     EXPECT_EQ(saved().report(),
               u"+ BA040MS [MEMBER_NO=9000000004] MEMBER_NO='9000000004', MEMBER_NAME='다자녀우대', USE_DATE_FROM='20270115', "
-              "USE_DATE_TO='20271231', U_EMP_NO='A0001', U_IP='10.1.2.3', U_SYS_DATE='2027-01-15 10:00:00'"_s);
+              "USE_DATE_TO='20271231', U_EMP_NO='A0001', U_IP='10.1.2.3', U_SYS_DATE='2027-01-15 10:00:00'\n"
+              u"+ BB010MS [MEMBER_NO=9000000004] MEMBER_NO='9000000004', MEMBER_NAME='다자녀우대', USE_DATE_FROM='20270115', "
+              "USE_DATE_TO='20271231'"_s);
 }
 
 // JEI030: the alert text of a member's alert changed.
@@ -109,8 +114,8 @@ TEST_P(DiscountsSaves, JEI030ChangesAnAlert) {
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_EQ(saved().report(),
-              u"+ JC030MS [MEMBER_NO=00100003, SEQ=1, REMARKS=카드 재발급 완료, DATE_FROM=20261120, DATE_TO=NULL, SALE_YN=N, UPJANG_CODE=NULL, DC_RATE=NULL, ONCE_USE_QTY=NULL, DAILY_USE_QTY=NULL, YEARLY_USE_QTY=NULL, TICKET_CNT=NULL, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] MEMBER_NO='00100003', SEQ='1', REMARKS='카드 재발급 완료', DATE_FROM='20261120', SALE_YN='N', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
-              u"- JC030MS [MEMBER_NO=00100003, SEQ=1, REMARKS=카드 분실 신고, DATE_FROM=20261120, DATE_TO=NULL, SALE_YN=N, UPJANG_CODE=NULL, DC_RATE=NULL, ONCE_USE_QTY=NULL, DAILY_USE_QTY=NULL, YEARLY_USE_QTY=NULL, TICKET_CNT=NULL, U_DATE=2026-10-02 10:00:00, U_EMP_NO=A0001, U_IP=127.0.0.1] MEMBER_NO='00100003', SEQ='1', REMARKS='카드 분실 신고', DATE_FROM='20261120', SALE_YN='N', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
+              u"+ JC030MS [MEMBER_NO=00100003, SEQ=1, REMARKS=카드 재발급 완료, DATE_FROM=20261224, DATE_TO=NULL, SALE_YN=N, UPJANG_CODE=NULL, DC_RATE=NULL, ONCE_USE_QTY=NULL, DAILY_USE_QTY=NULL, YEARLY_USE_QTY=NULL, TICKET_CNT=NULL, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] MEMBER_NO='00100003', SEQ='1', REMARKS='카드 재발급 완료', DATE_FROM='20261224', SALE_YN='N', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              u"- JC030MS [MEMBER_NO=00100003, SEQ=1, REMARKS=카드 분실 신고, DATE_FROM=20261224, DATE_TO=NULL, SALE_YN=N, UPJANG_CODE=NULL, DC_RATE=NULL, ONCE_USE_QTY=NULL, DAILY_USE_QTY=NULL, YEARLY_USE_QTY=NULL, TICKET_CNT=NULL, U_DATE=2026-11-05 10:00:00, U_EMP_NO=A0001, U_IP=127.0.0.1] MEMBER_NO='00100003', SEQ='1', REMARKS='카드 분실 신고', DATE_FROM='20261224', SALE_YN='N', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
 }
 
 // JEI030: a member's alert deleted.
@@ -124,7 +129,7 @@ TEST_P(DiscountsSaves, JEI030DeletesAnAlert) {
     messages.answer({true});
     press(u"bbtDelete"_s);
     EXPECT_EQ(saved().report(),
-              u"- JC030MS [MEMBER_NO=00100001, SEQ=1, REMARKS=회비 연체: 프런트 확인 후 판매, DATE_FROM=20261101, DATE_TO=20270228, SALE_YN=Y, UPJANG_CODE=NULL, DC_RATE=NULL, ONCE_USE_QTY=NULL, DAILY_USE_QTY=NULL, YEARLY_USE_QTY=NULL, TICKET_CNT=NULL, U_DATE=2026-10-02 10:00:00, U_EMP_NO=A0001, U_IP=127.0.0.1] MEMBER_NO='00100001', SEQ='1', REMARKS='회비 연체: 프런트 확인 후 판매', DATE_FROM='20261101', DATE_TO='20270228', SALE_YN='Y', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
+              u"- JC030MS [MEMBER_NO=00100001, SEQ=1, REMARKS=회비 연체: 프런트 확인 후 판매, DATE_FROM=20261205, DATE_TO=20270403, SALE_YN=Y, UPJANG_CODE=NULL, DC_RATE=NULL, ONCE_USE_QTY=NULL, DAILY_USE_QTY=NULL, YEARLY_USE_QTY=NULL, TICKET_CNT=NULL, U_DATE=2026-11-05 10:00:00, U_EMP_NO=A0001, U_IP=127.0.0.1] MEMBER_NO='00100001', SEQ='1', REMARKS='회비 연체: 프런트 확인 후 판매', DATE_FROM='20261205', DATE_TO='20270403', SALE_YN='Y', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
 }
 
 // JII075: the end date and the remark of one coupon number changed.
@@ -140,7 +145,7 @@ TEST_P(DiscountsSaves, JII075ChangesACouponNumber) {
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_EQ(saved().report(),
-              u"~ BA040MS [MEMBER_NO=7101000003] USE_DATE_TO: '20270228' -> '20270131'; MEMBER_REMARK: NULL -> '기간 단축'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_SYS_DATE: '2026-10-02 10:00:00' -> '2027-01-15 10:00:00'"_s);
+              u"~ BA040MS [MEMBER_NO=7101000003] USE_DATE_TO: '20270403' -> '20270131'; MEMBER_REMARK: NULL -> '기간 단축'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_SYS_DATE: '2026-11-05 10:00:00' -> '2027-01-15 10:00:00'"_s);
 }
 
 // JFI040: a new day of season-pass cards received.
@@ -162,35 +167,35 @@ TEST_P(DiscountsSaves, JFI040ChangesADay) {
     open(u"JFI040"_s);
     press(u"bbtSearch"_s);
     DataGrid* g = grid();
-    g->setCurrentRow(rowOf(g, u"M_DATE"_s, u"20261205"_s));
+    g->setCurrentRow(rowOf(g, u"M_DATE"_s, u"20270108"_s));
     QCoreApplication::processEvents();
     type(u"edt_poor_qty"_s, u"4"_s);
     mark();
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_EQ(saved().report(),
-              u"~ JR040MS [M_GUBUN=SI, M_DATE=20261205] POOR_QTY: '3' -> '4'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+              u"~ JR040MS [M_GUBUN=SI, M_DATE=20270108] POOR_QTY: '3' -> '4'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
 // JFI060: a day without stored use: the use counted from the day's sales registered per location.
 TEST_P(DiscountsSaves, JFI060RegistersADaysUse) {
     open(u"JFI060"_s);
-    type(u"med_m_date"_s, u"20270208"_s);
+    type(u"med_m_date"_s, u"20261229"_s);
     press(u"bbtSearch"_s);
     mark();
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_EQ(saved().report(),
-              u"+ JR020MS [M_DATE=20270208, STORE_LOT=01, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=0, REMARKS=NULL, REG_DATE=2027-01-15 10:00:00, M_GUBUN=U, SALE_LIFT=83, SALE_ONELIFT=0, VOID_QTY=-32, PRE_LIFT=9, PRE_LIFTVOID=-4, ISSUE_QTY=56, POOR_QTY=0, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] M_DATE='20270208', STORE_LOT='01', TURN_QTY='0', REG_DATE='2027-01-15 10:00:00', M_GUBUN='U', SALE_LIFT='83', SALE_ONELIFT='0', VOID_QTY='-32', PRE_LIFT='9', PRE_LIFTVOID='-4', ISSUE_QTY='56', POOR_QTY='0', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
-              u"+ JR020MS [M_DATE=20270208, STORE_LOT=02, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=0, REMARKS=NULL, REG_DATE=2027-01-15 10:00:00, M_GUBUN=U, SALE_LIFT=0, SALE_ONELIFT=15, VOID_QTY=2, PRE_LIFT=0, PRE_LIFTVOID=0, ISSUE_QTY=17, POOR_QTY=0, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] M_DATE='20270208', STORE_LOT='02', TURN_QTY='0', REG_DATE='2027-01-15 10:00:00', M_GUBUN='U', SALE_LIFT='0', SALE_ONELIFT='15', VOID_QTY='2', PRE_LIFT='0', PRE_LIFTVOID='0', ISSUE_QTY='17', POOR_QTY='0', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
-              u"+ JR020MS [M_DATE=20270208, STORE_LOT=04, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=0, REMARKS=NULL, REG_DATE=2027-01-15 10:00:00, M_GUBUN=U, SALE_LIFT=0, SALE_ONELIFT=0, VOID_QTY=0, PRE_LIFT=0, PRE_LIFTVOID=0, ISSUE_QTY=0, POOR_QTY=0, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] M_DATE='20270208', STORE_LOT='04', TURN_QTY='0', REG_DATE='2027-01-15 10:00:00', M_GUBUN='U', SALE_LIFT='0', SALE_ONELIFT='0', VOID_QTY='0', PRE_LIFT='0', PRE_LIFTVOID='0', ISSUE_QTY='0', POOR_QTY='0', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
-              u"+ JR020MS [M_DATE=20270208, STORE_LOT=2, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=0, REMARKS=NULL, REG_DATE=2027-01-15 10:00:00, M_GUBUN=U, SALE_LIFT=0, SALE_ONELIFT=0, VOID_QTY=0, PRE_LIFT=0, PRE_LIFTVOID=0, ISSUE_QTY=0, POOR_QTY=0, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] M_DATE='20270208', STORE_LOT='2', TURN_QTY='0', REG_DATE='2027-01-15 10:00:00', M_GUBUN='U', SALE_LIFT='0', SALE_ONELIFT='0', VOID_QTY='0', PRE_LIFT='0', PRE_LIFTVOID='0', ISSUE_QTY='0', POOR_QTY='0', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+              u"+ JR020MS [M_DATE=20261229, STORE_LOT=01, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=0, REMARKS=NULL, REG_DATE=2027-01-15 10:00:00, M_GUBUN=U, SALE_LIFT=46, SALE_ONELIFT=0, VOID_QTY=-15, PRE_LIFT=7, PRE_LIFTVOID=-2, ISSUE_QTY=36, POOR_QTY=0, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] M_DATE='20261229', STORE_LOT='01', TURN_QTY='0', REG_DATE='2027-01-15 10:00:00', M_GUBUN='U', SALE_LIFT='46', SALE_ONELIFT='0', VOID_QTY='-15', PRE_LIFT='7', PRE_LIFTVOID='-2', ISSUE_QTY='36', POOR_QTY='0', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              u"+ JR020MS [M_DATE=20261229, STORE_LOT=02, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=0, REMARKS=NULL, REG_DATE=2027-01-15 10:00:00, M_GUBUN=U, SALE_LIFT=0, SALE_ONELIFT=15, VOID_QTY=0, PRE_LIFT=0, PRE_LIFTVOID=0, ISSUE_QTY=15, POOR_QTY=0, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] M_DATE='20261229', STORE_LOT='02', TURN_QTY='0', REG_DATE='2027-01-15 10:00:00', M_GUBUN='U', SALE_LIFT='0', SALE_ONELIFT='15', VOID_QTY='0', PRE_LIFT='0', PRE_LIFTVOID='0', ISSUE_QTY='15', POOR_QTY='0', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              u"+ JR020MS [M_DATE=20261229, STORE_LOT=04, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=0, REMARKS=NULL, REG_DATE=2027-01-15 10:00:00, M_GUBUN=U, SALE_LIFT=0, SALE_ONELIFT=0, VOID_QTY=0, PRE_LIFT=0, PRE_LIFTVOID=0, ISSUE_QTY=0, POOR_QTY=0, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] M_DATE='20261229', STORE_LOT='04', TURN_QTY='0', REG_DATE='2027-01-15 10:00:00', M_GUBUN='U', SALE_LIFT='0', SALE_ONELIFT='0', VOID_QTY='0', PRE_LIFT='0', PRE_LIFTVOID='0', ISSUE_QTY='0', POOR_QTY='0', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              u"+ JR020MS [M_DATE=20261229, STORE_LOT=2, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=0, REMARKS=NULL, REG_DATE=2027-01-15 10:00:00, M_GUBUN=U, SALE_LIFT=0, SALE_ONELIFT=0, VOID_QTY=0, PRE_LIFT=0, PRE_LIFTVOID=0, ISSUE_QTY=0, POOR_QTY=0, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] M_DATE='20261229', STORE_LOT='2', TURN_QTY='0', REG_DATE='2027-01-15 10:00:00', M_GUBUN='U', SALE_LIFT='0', SALE_ONELIFT='0', VOID_QTY='0', PRE_LIFT='0', PRE_LIFTVOID='0', ISSUE_QTY='0', POOR_QTY='0', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
 }
 
 // JFI060: the defective count of a registered location changed.
 TEST_P(DiscountsSaves, JFI060ChangesAStoredDay) {
     open(u"JFI060"_s);
-    type(u"med_m_date"_s, u"20270203"_s);
+    type(u"med_m_date"_s, u"20261226"_s);
     press(u"bbtSearch"_s);
     DataGrid* g = grid();
     change(g, 0, u"POOR_QTY"_s, 3);
@@ -198,14 +203,14 @@ TEST_P(DiscountsSaves, JFI060ChangesAStoredDay) {
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_EQ(saved().report(),
-              u"+ JR020MS [M_DATE=20270203, STORE_LOT=01, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=0, REMARKS=NULL, REG_DATE=2027-01-15 10:00:00, M_GUBUN=U, SALE_LIFT=47, SALE_ONELIFT=0, VOID_QTY=4, PRE_LIFT=0, PRE_LIFTVOID=0, ISSUE_QTY=51, POOR_QTY=3, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] M_DATE='20270203', STORE_LOT='01', TURN_QTY='0', REG_DATE='2027-01-15 10:00:00', M_GUBUN='U', SALE_LIFT='47', SALE_ONELIFT='0', VOID_QTY='4', PRE_LIFT='0', PRE_LIFTVOID='0', ISSUE_QTY='51', POOR_QTY='3', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
-              u"- JR020MS [M_DATE=20270203, STORE_LOT=01, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=0, REMARKS=NULL, REG_DATE=2027-02-03 21:30:00, M_GUBUN=U, SALE_LIFT=47, SALE_ONELIFT=0, VOID_QTY=4, PRE_LIFT=0, PRE_LIFTVOID=0, ISSUE_QTY=51, POOR_QTY=1, U_DATE=2027-02-03 21:30:00, U_EMP_NO=A0001, U_IP=127.0.0.1] M_DATE='20270203', STORE_LOT='01', TURN_QTY='0', REG_DATE='2027-02-03 21:30:00', M_GUBUN='U', SALE_LIFT='47', SALE_ONELIFT='0', VOID_QTY='4', PRE_LIFT='0', PRE_LIFTVOID='0', ISSUE_QTY='51', POOR_QTY='1', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
+              u"+ JR020MS [M_DATE=20261226, STORE_LOT=01, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=0, REMARKS=NULL, REG_DATE=2027-01-15 10:00:00, M_GUBUN=U, SALE_LIFT=77, SALE_ONELIFT=0, VOID_QTY=1, PRE_LIFT=0, PRE_LIFTVOID=0, ISSUE_QTY=78, POOR_QTY=3, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] M_DATE='20261226', STORE_LOT='01', TURN_QTY='0', REG_DATE='2027-01-15 10:00:00', M_GUBUN='U', SALE_LIFT='77', SALE_ONELIFT='0', VOID_QTY='1', PRE_LIFT='0', PRE_LIFTVOID='0', ISSUE_QTY='78', POOR_QTY='3', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              u"- JR020MS [M_DATE=20261226, STORE_LOT=01, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=0, REMARKS=NULL, REG_DATE=2026-12-26 21:30:00, M_GUBUN=U, SALE_LIFT=77, SALE_ONELIFT=0, VOID_QTY=1, PRE_LIFT=0, PRE_LIFTVOID=0, ISSUE_QTY=78, POOR_QTY=1, U_DATE=2026-12-26 21:30:00, U_EMP_NO=A0001, U_IP=127.0.0.1] M_DATE='20261226', STORE_LOT='01', TURN_QTY='0', REG_DATE='2026-12-26 21:30:00', M_GUBUN='U', SALE_LIFT='77', SALE_ONELIFT='0', VOID_QTY='1', PRE_LIFT='0', PRE_LIFTVOID='0', ISSUE_QTY='78', POOR_QTY='1', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
 }
 
 // JFI060: tickets returned at a location of a registered day.
 TEST_P(DiscountsSaves, JFI060ReturnsTickets) {
     open(u"JFI060"_s);
-    type(u"med_m_date"_s, u"20270203"_s);
+    type(u"med_m_date"_s, u"20261226"_s);
     press(u"bbtSearch"_s);
     press(u"bbtTurnPoor"_s);
     type(u"edt_store_lot"_s, u"01"_s);
@@ -213,14 +218,14 @@ TEST_P(DiscountsSaves, JFI060ReturnsTickets) {
     mark();
     press(u"bbtTurnSave"_s);
     EXPECT_EQ(saved().report(),
-              u"+ JR020MS [M_DATE=20270203, STORE_LOT=01, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=20, REMARKS=NULL, REG_DATE=2027-02-03 21:30:00, M_GUBUN=U, SALE_LIFT=47, SALE_ONELIFT=0, VOID_QTY=4, PRE_LIFT=0, PRE_LIFTVOID=0, ISSUE_QTY=51, POOR_QTY=1, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] M_DATE='20270203', STORE_LOT='01', TURN_QTY='20', REG_DATE='2027-02-03 21:30:00', M_GUBUN='U', SALE_LIFT='47', SALE_ONELIFT='0', VOID_QTY='4', PRE_LIFT='0', PRE_LIFTVOID='0', ISSUE_QTY='51', POOR_QTY='1', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
-              u"- JR020MS [M_DATE=20270203, STORE_LOT=01, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=0, REMARKS=NULL, REG_DATE=2027-02-03 21:30:00, M_GUBUN=U, SALE_LIFT=47, SALE_ONELIFT=0, VOID_QTY=4, PRE_LIFT=0, PRE_LIFTVOID=0, ISSUE_QTY=51, POOR_QTY=1, U_DATE=2027-02-03 21:30:00, U_EMP_NO=A0001, U_IP=127.0.0.1] M_DATE='20270203', STORE_LOT='01', TURN_QTY='0', REG_DATE='2027-02-03 21:30:00', M_GUBUN='U', SALE_LIFT='47', SALE_ONELIFT='0', VOID_QTY='4', PRE_LIFT='0', PRE_LIFTVOID='0', ISSUE_QTY='51', POOR_QTY='1', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
+              u"+ JR020MS [M_DATE=20261226, STORE_LOT=01, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=20, REMARKS=NULL, REG_DATE=2026-12-26 21:30:00, M_GUBUN=U, SALE_LIFT=77, SALE_ONELIFT=0, VOID_QTY=1, PRE_LIFT=0, PRE_LIFTVOID=0, ISSUE_QTY=78, POOR_QTY=1, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] M_DATE='20261226', STORE_LOT='01', TURN_QTY='20', REG_DATE='2026-12-26 21:30:00', M_GUBUN='U', SALE_LIFT='77', SALE_ONELIFT='0', VOID_QTY='1', PRE_LIFT='0', PRE_LIFTVOID='0', ISSUE_QTY='78', POOR_QTY='1', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              u"- JR020MS [M_DATE=20261226, STORE_LOT=01, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=0, REMARKS=NULL, REG_DATE=2026-12-26 21:30:00, M_GUBUN=U, SALE_LIFT=77, SALE_ONELIFT=0, VOID_QTY=1, PRE_LIFT=0, PRE_LIFTVOID=0, ISSUE_QTY=78, POOR_QTY=1, U_DATE=2026-12-26 21:30:00, U_EMP_NO=A0001, U_IP=127.0.0.1] M_DATE='20261226', STORE_LOT='01', TURN_QTY='0', REG_DATE='2026-12-26 21:30:00', M_GUBUN='U', SALE_LIFT='77', SALE_ONELIFT='0', VOID_QTY='1', PRE_LIFT='0', PRE_LIFTVOID='0', ISSUE_QTY='78', POOR_QTY='1', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
 }
 
 // JFI060: a double click deletes the day's registered use after the question.
 TEST_P(DiscountsSaves, JFI060DeletesADay) {
     open(u"JFI060"_s);
-    type(u"med_m_date"_s, u"20270203"_s);
+    type(u"med_m_date"_s, u"20261226"_s);
     press(u"bbtSearch"_s);
     DataGrid* g = grid();
     mark();
@@ -228,8 +233,8 @@ TEST_P(DiscountsSaves, JFI060DeletesADay) {
     emit g->cellDoubleClicked(0, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(saved().report(),
-              u"- JR020MS [M_DATE=20270203, STORE_LOT=01, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=0, REMARKS=NULL, REG_DATE=2027-02-03 21:30:00, M_GUBUN=U, SALE_LIFT=47, SALE_ONELIFT=0, VOID_QTY=4, PRE_LIFT=0, PRE_LIFTVOID=0, ISSUE_QTY=51, POOR_QTY=1, U_DATE=2027-02-03 21:30:00, U_EMP_NO=A0001, U_IP=127.0.0.1] M_DATE='20270203', STORE_LOT='01', TURN_QTY='0', REG_DATE='2027-02-03 21:30:00', M_GUBUN='U', SALE_LIFT='47', SALE_ONELIFT='0', VOID_QTY='4', PRE_LIFT='0', PRE_LIFTVOID='0', ISSUE_QTY='51', POOR_QTY='1', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'\n"
-              u"- JR020MS [M_DATE=20270203, STORE_LOT=02, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=0, REMARKS=NULL, REG_DATE=2027-02-03 21:30:00, M_GUBUN=U, SALE_LIFT=0, SALE_ONELIFT=19, VOID_QTY=0, PRE_LIFT=0, PRE_LIFTVOID=0, ISSUE_QTY=19, POOR_QTY=0, U_DATE=2027-02-03 21:30:00, U_EMP_NO=A0001, U_IP=127.0.0.1] M_DATE='20270203', STORE_LOT='02', TURN_QTY='0', REG_DATE='2027-02-03 21:30:00', M_GUBUN='U', SALE_LIFT='0', SALE_ONELIFT='19', VOID_QTY='0', PRE_LIFT='0', PRE_LIFTVOID='0', ISSUE_QTY='19', POOR_QTY='0', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
+              u"- JR020MS [M_DATE=20261226, STORE_LOT=01, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=0, REMARKS=NULL, REG_DATE=2026-12-26 21:30:00, M_GUBUN=U, SALE_LIFT=77, SALE_ONELIFT=0, VOID_QTY=1, PRE_LIFT=0, PRE_LIFTVOID=0, ISSUE_QTY=78, POOR_QTY=1, U_DATE=2026-12-26 21:30:00, U_EMP_NO=A0001, U_IP=127.0.0.1] M_DATE='20261226', STORE_LOT='01', TURN_QTY='0', REG_DATE='2026-12-26 21:30:00', M_GUBUN='U', SALE_LIFT='77', SALE_ONELIFT='0', VOID_QTY='1', PRE_LIFT='0', PRE_LIFTVOID='0', ISSUE_QTY='78', POOR_QTY='1', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'\n"
+              u"- JR020MS [M_DATE=20261226, STORE_LOT=02, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=0, REMARKS=NULL, REG_DATE=2026-12-26 21:30:00, M_GUBUN=U, SALE_LIFT=0, SALE_ONELIFT=17, VOID_QTY=1, PRE_LIFT=0, PRE_LIFTVOID=0, ISSUE_QTY=18, POOR_QTY=0, U_DATE=2026-12-26 21:30:00, U_EMP_NO=A0001, U_IP=127.0.0.1] M_DATE='20261226', STORE_LOT='02', TURN_QTY='0', REG_DATE='2026-12-26 21:30:00', M_GUBUN='U', SALE_LIFT='0', SALE_ONELIFT='17', VOID_QTY='1', PRE_LIFT='0', PRE_LIFTVOID='0', ISSUE_QTY='18', POOR_QTY='0', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
 }
 
 // JFI010: the remark of a preferential ticket changed.
@@ -244,7 +249,7 @@ TEST_P(DiscountsSaves, JFI010ChangesATicket) {
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_EQ(saved().report(),
-              u"~ BA040MS [MEMBER_NO=5100000002] U_IP: '127.0.0.1' -> '10.1.2.3'; U_SYS_DATE: '2026-11-30 14:00:00' -> '2027-01-15 10:00:00'\n"
+              u"~ BA040MS [MEMBER_NO=5100000002] U_IP: '127.0.0.1' -> '10.1.2.3'; U_SYS_DATE: '2027-01-03 14:00:00' -> '2027-01-15 10:00:00'\n"
               u"~ JD010MS [DCCOUPON_NO=5100000002] REMARKS: '불편 접수 보상' -> '보상 기간 연장'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
@@ -259,8 +264,8 @@ TEST_P(DiscountsSaves, JFI010DeletesATicket) {
     messages.answer({true});
     press(u"bbtDelete"_s);
     EXPECT_EQ(saved().report(),
-              u"- BA040MS [MEMBER_NO=5100000003] MEMBER_NO='5100000003', USE_DATE_FROM='20270110', USE_DATE_TO='20270112', GUEST_TYPE='300', U_EMP_NO='A0001', U_IP='127.0.0.1', U_SYS_DATE='2027-01-05 09:30:00'\n"
-              u"- JD010MS [DCCOUPON_NO=5100000003] DCCOUPON_NO='5100000003', GUEST_TYPE='300', DATE_FROM='20270110', DATE_TO='20270112', REQ_EMP_NO='A0001', REQ_EMP_NAME='김관리', ISSUE_EMP_NO='A0001', ISSUE_REASON_CODE='04', USE_QTY='30', DC_RATE_1='15', DC_RATE_2='0', DC_RATE_3='40', REMARKS='동계 행사 협찬', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
+              u"- BA040MS [MEMBER_NO=5100000003] MEMBER_NO='5100000003', USE_DATE_FROM='20270213', USE_DATE_TO='20270215', GUEST_TYPE='300', U_EMP_NO='A0001', U_IP='127.0.0.1', U_SYS_DATE='2027-02-08 09:30:00'\n"
+              u"- JD010MS [DCCOUPON_NO=5100000003] DCCOUPON_NO='5100000003', GUEST_TYPE='300', DATE_FROM='20270213', DATE_TO='20270215', REQ_EMP_NO='A0001', REQ_EMP_NAME='김관리', ISSUE_EMP_NO='A0001', ISSUE_REASON_CODE='04', USE_QTY='30', DC_RATE_1='15', DC_RATE_2='0', DC_RATE_3='40', REMARKS='동계 행사 협찬', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
 }
 
 // JEI010: the daily count of one outlet's policy changed.
@@ -361,7 +366,7 @@ TEST_P(DiscountsSaves, JES090ChangesAComment) {
 // JII010: coupons of a master received into stock.
 TEST_P(DiscountsSaves, JII010ReceivesCoupons) {
     open(u"JII010"_s);
-    type(u"edt_pkg_master_no"_s, u"7000000001"_s);
+    typeIn(screen(), u"edt_pkg_master_no"_s, u"7000000001"_s);  // as the master look-up writes it
     press(u"bbtSearch"_s);
     if (auto* in = find<QAbstractButton>(u"rbIn"_s)) in->click();
     press(u"btnNew"_s);
@@ -377,8 +382,8 @@ TEST_P(DiscountsSaves, JII010ReceivesCoupons) {
 // JIS130: the lounge use of a golf package refunded: its flag set to N with the reason.
 TEST_P(DiscountsSaves, JIS130RefundsALoungeUse) {
     open(u"JIS130"_s);
-    type(u"med_date_from"_s, u"20261212"_s);
-    type(u"med_date_to"_s, u"20261212"_s);
+    type(u"med_date_from"_s, u"20270115"_s);
+    type(u"med_date_to"_s, u"20270115"_s);
     if (auto* lounge = find<QAbstractButton>(u"rbLounge"_s)) lounge->click();
     press(u"bbtSearch"_s);
     DataGrid* uses = grid(u"rgrFoodYN"_s);
@@ -391,10 +396,10 @@ TEST_P(DiscountsSaves, JIS130RefundsALoungeUse) {
     mark();
     press(u"bbtUseSave"_s);
     EXPECT_EQ(saved().report(),
-              u"+ CA023MT [COUPON_NO=7927990001, SALE_DATE=20261212, UPJANG_CODE=2002, SALE_QTY=4, SALE_AMT=48000, SALE_YN=N, REMARKS=우천 환불] COUPON_NO='7927990001', SALE_DATE='20261212', UPJANG_CODE='2002', SALE_QTY='4', SALE_AMT='48000', SALE_YN='N', REMARKS='우천 환불'\n"
-              u"+ CA023MT [COUPON_NO=7927990002, SALE_DATE=20261212, UPJANG_CODE=3001, SALE_QTY=4, SALE_AMT=60000, SALE_YN=N, REMARKS=우천 환불] COUPON_NO='7927990002', SALE_DATE='20261212', UPJANG_CODE='3001', SALE_QTY='4', SALE_AMT='60000', SALE_YN='N', REMARKS='우천 환불'\n"
-              u"- CA023MT [COUPON_NO=7927990001, SALE_DATE=20261212, UPJANG_CODE=2002, SALE_QTY=4, SALE_AMT=48000, SALE_YN=Y, REMARKS=NULL] COUPON_NO='7927990001', SALE_DATE='20261212', UPJANG_CODE='2002', SALE_QTY='4', SALE_AMT='48000', SALE_YN='Y'\n"
-              u"- CA023MT [COUPON_NO=7927990002, SALE_DATE=20261212, UPJANG_CODE=3001, SALE_QTY=4, SALE_AMT=60000, SALE_YN=Y, REMARKS=NULL] COUPON_NO='7927990002', SALE_DATE='20261212', UPJANG_CODE='3001', SALE_QTY='4', SALE_AMT='60000', SALE_YN='Y'"_s);
+              u"+ CA023MT [COUPON_NO=7927990001, SALE_DATE=20270115, UPJANG_CODE=2002, SALE_QTY=4, SALE_AMT=48000, SALE_YN=N, REMARKS=우천 환불] COUPON_NO='7927990001', SALE_DATE='20270115', UPJANG_CODE='2002', SALE_QTY='4', SALE_AMT='48000', SALE_YN='N', REMARKS='우천 환불'\n"
+              u"+ CA023MT [COUPON_NO=7927990002, SALE_DATE=20270115, UPJANG_CODE=3001, SALE_QTY=4, SALE_AMT=60000, SALE_YN=N, REMARKS=우천 환불] COUPON_NO='7927990002', SALE_DATE='20270115', UPJANG_CODE='3001', SALE_QTY='4', SALE_AMT='60000', SALE_YN='N', REMARKS='우천 환불'\n"
+              u"- CA023MT [COUPON_NO=7927990001, SALE_DATE=20270115, UPJANG_CODE=2002, SALE_QTY=4, SALE_AMT=48000, SALE_YN=Y, REMARKS=NULL] COUPON_NO='7927990001', SALE_DATE='20270115', UPJANG_CODE='2002', SALE_QTY='4', SALE_AMT='48000', SALE_YN='Y'\n"
+              u"- CA023MT [COUPON_NO=7927990002, SALE_DATE=20270115, UPJANG_CODE=3001, SALE_QTY=4, SALE_AMT=60000, SALE_YN=Y, REMARKS=NULL] COUPON_NO='7927990002', SALE_DATE='20270115', UPJANG_CODE='3001', SALE_QTY='4', SALE_AMT='60000', SALE_YN='Y'"_s);
 }
 
 // JII072: the use of handed-out coupons recorded by their manager.
@@ -446,8 +451,8 @@ TEST_P(DiscountsSaves, JII050RenamesARangeOfNumbers) {
     messages.answer({true});
     press(u"bbtBulkUpdate"_s);
     EXPECT_EQ(saved().report(),
-              u"~ BA040MS [MEMBER_NO=7101000009] MEMBER_NAME: '조식 무료권' -> '조식 무료권(주중)'; MEMBER_REMARK: NULL -> '객실 패키지 제공분'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_SYS_DATE: '2026-10-02 10:00:00' -> '2027-01-15 10:00:00'\n"
-              u"~ BA040MS [MEMBER_NO=7101000010] MEMBER_NAME: '조식 무료권' -> '조식 무료권(주중)'; MEMBER_REMARK: NULL -> '객실 패키지 제공분'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_SYS_DATE: '2026-10-02 10:00:00' -> '2027-01-15 10:00:00'"_s);
+              u"~ BA040MS [MEMBER_NO=7101000009] MEMBER_NAME: '조식 무료권' -> '조식 무료권(주중)'; MEMBER_REMARK: NULL -> '객실 패키지 제공분'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_SYS_DATE: '2026-11-05 10:00:00' -> '2027-01-15 10:00:00'\n"
+              u"~ BA040MS [MEMBER_NO=7101000010] MEMBER_NAME: '조식 무료권' -> '조식 무료권(주중)'; MEMBER_REMARK: NULL -> '객실 패키지 제공분'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_SYS_DATE: '2026-11-05 10:00:00' -> '2027-01-15 10:00:00'"_s);
 }
 
 

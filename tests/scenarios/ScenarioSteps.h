@@ -59,6 +59,13 @@ protected:
         button->click();
         QCoreApplication::processEvents();
     }
+    // Shows a dialog the modal hook received, as its exec() would, so that its grid's cell
+    // editors open and take the focus when a test types into them.
+    static void showDialog(QDialog* dialog) {
+        dialog->show();
+        dialog->activateWindow();
+        QCoreApplication::processEvents();
+    }
     static void typeIn(QWidget* parent, const QString& name, const QString& text) {
         auto* edit = parent ? parent->findChild<QLineEdit*>(name) : nullptr;
         if (!edit) {
