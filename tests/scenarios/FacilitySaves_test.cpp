@@ -9,7 +9,7 @@ class FacilitySaves : public GridScenario {};
 // JXI250: the set number of persons of one gondola slot changed.
 TEST_P(FacilitySaves, JXI250ChangesASlot) {
     open(u"JXI250"_s);
-    type(u"med_sale_date"_s, u"20270109"_s);
+    type(u"med_sale_date"_s, u"20270115"_s);
     press(u"bbtSearch"_s);
     DataGrid* g = grid();
     change(g, rowOf(g, u"FROM_TIME"_s, u"09:30"_s), u"RSV_SETINWON"_s, 150);
@@ -18,7 +18,7 @@ TEST_P(FacilitySaves, JXI250ChangesASlot) {
     press(u"bbtSave"_s);
     EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
     EXPECT_EQ(saved().report(),
-              u"~ JK030DT [SALE_DATE=20270109, FROM_TIME=0930] RSV_SETINWON: '200' -> '150'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+              u"~ JK030DT [SALE_DATE=20270115, FROM_TIME=0930] RSV_SETINWON: '200' -> '150'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
 // JXI260: the end of an online coupon's period moved, in the ticket mall's own table.
@@ -32,16 +32,16 @@ TEST_P(FacilitySaves, JXI260MovesACouponsEnd) {
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_EQ(saved().report(),
-              u"~ TIXMAR.ONLINESALE [COUPON_NO=TX2612010001] DATE_TO: '20270131' -> '20270228'\n"
-              u"+ TIXMAR.ONLINE_DETAIL [COUPON_NO=TX2612010001, SALE_DATE=20261201, USE_DATE=20261210, UPJANG_CODE=5002, TICKET_KIND=08, WEEK_GUBUN=1, SALE_AMT=22000, DATE_FROM=20261201, DATE_TO=20270228] COUPON_NO='TX2612010001', SALE_DATE='20261201', USE_DATE='20261210', UPJANG_CODE='5002', TICKET_KIND='08', WEEK_GUBUN='1', SALE_AMT='22000', DATE_FROM='20261201', DATE_TO='20270228'\n"
-              u"- TIXMAR.ONLINE_DETAIL [COUPON_NO=TX2612010001, SALE_DATE=20261201, USE_DATE=20261210, UPJANG_CODE=5002, TICKET_KIND=08, WEEK_GUBUN=1, SALE_AMT=22000, DATE_FROM=20261201, DATE_TO=20270131] COUPON_NO='TX2612010001', SALE_DATE='20261201', USE_DATE='20261210', UPJANG_CODE='5002', TICKET_KIND='08', WEEK_GUBUN='1', SALE_AMT='22000', DATE_FROM='20261201', DATE_TO='20270131'"_s);
+              u"~ TIXMAR.ONLINESALE [COUPON_NO=TX2612010001] DATE_TO: '20270206' -> '20270228'\n"
+              u"+ TIXMAR.ONLINE_DETAIL [COUPON_NO=TX2612010001, SALE_DATE=20261207, USE_DATE=20261216, UPJANG_CODE=5002, TICKET_KIND=08, WEEK_GUBUN=1, SALE_AMT=22000, DATE_FROM=20261207, DATE_TO=20270228] COUPON_NO='TX2612010001', SALE_DATE='20261207', USE_DATE='20261216', UPJANG_CODE='5002', TICKET_KIND='08', WEEK_GUBUN='1', SALE_AMT='22000', DATE_FROM='20261207', DATE_TO='20270228'\n"
+              u"- TIXMAR.ONLINE_DETAIL [COUPON_NO=TX2612010001, SALE_DATE=20261207, USE_DATE=20261216, UPJANG_CODE=5002, TICKET_KIND=08, WEEK_GUBUN=1, SALE_AMT=22000, DATE_FROM=20261207, DATE_TO=20270206] COUPON_NO='TX2612010001', SALE_DATE='20261207', USE_DATE='20261216', UPJANG_CODE='5002', TICKET_KIND='08', WEEK_GUBUN='1', SALE_AMT='22000', DATE_FROM='20261207', DATE_TO='20270206'"_s);
 }
 
 // JMI010: the tables of one barbecue slot changed.
 TEST_P(FacilitySaves, JMI010ChangesASlot) {
     open(u"JMI010"_s);
-    type(u"med_sale_date"_s, u"20261201"_s);
-    type(u"med_sale_date_to"_s, u"20261201"_s);
+    type(u"med_sale_date"_s, u"20270104"_s);
+    type(u"med_sale_date_to"_s, u"20270104"_s);
     press(u"bbtSearch"_s);
     DataGrid* g = grid();
     change(g, 0, u"REMARKS"_s, u"단체 예약"_s);
@@ -49,14 +49,14 @@ TEST_P(FacilitySaves, JMI010ChangesASlot) {
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_EQ(saved().report(),
-              u"~ JM010MS [SALE_DATE=20261201, PLACE_GUBUN=I, USE_TIME=1부] REMARKS: NULL -> '단체 예약'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+              u"~ JM010MS [SALE_DATE=20270104, PLACE_GUBUN=I, USE_TIME=1부] REMARKS: NULL -> '단체 예약'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
 // JMI010: slots created for days without them.
 TEST_P(FacilitySaves, JMI010CreatesSlots) {
     open(u"JMI010"_s);
-    type(u"med_create_date"_s, u"20270301"_s);
-    type(u"med_create_date_to"_s, u"20270301"_s);
+    type(u"med_create_date"_s, u"20270315"_s);
+    type(u"med_create_date_to"_s, u"20270315"_s);
     choose(u"wcbPlaceCode"_s, 1);
     choose(u"wcbTimeCode"_s, 0);
     type(u"edt_TimeTerm"_s, u"12"_s);
@@ -64,13 +64,13 @@ TEST_P(FacilitySaves, JMI010CreatesSlots) {
     messages.answer({true});
     press(u"bbtCreate"_s);
     EXPECT_EQ(saved().report(),
-              u"+ JM010MS [SALE_DATE=20270301, PLACE_GUBUN=O, USE_TIME=1부] SALE_DATE='20270301', YOIL='월', PLACE_GUBUN='O', USE_TIME='1부', TOT_TABLE_CNT='12', RE_TABLE_CNT='12', USE_YN='Y', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+              u"+ JM010MS [SALE_DATE=20270315, PLACE_GUBUN=O, USE_TIME=1부] SALE_DATE='20270315', YOIL='월', PLACE_GUBUN='O', USE_TIME='1부', TOT_TABLE_CNT='12', RE_TABLE_CNT='12', USE_YN='Y', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
 }
 
 // JXI200: a waiting block checked as boarding now.
 TEST_P(FacilitySaves, JXI200ChecksABlock) {
     open(u"JXI200"_s);
-    type(u"med_sale_date"_s, u"20270109"_s);
+    type(u"med_sale_date"_s, u"20270115"_s);
     press(u"bbtSearch"_s);
     DataGrid* g = grid();
     g->toggleCheck(rowOf(g, u"SEQ_NO"_s, u"5"_s), g->columnIndex(u"TIME_CHK"_s));
@@ -79,13 +79,13 @@ TEST_P(FacilitySaves, JXI200ChecksABlock) {
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_EQ(saved().report(),
-              u"~ JK040MS [SALE_DATE=20270109, SEQ_NO=5] IN_TIME: NULL -> '1000'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+              u"~ JK040MS [SALE_DATE=20270115, SEQ_NO=5] IN_TIME: NULL -> '1000'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
 // JXI220: a waiting time slot checked as boarding now.
 TEST_P(FacilitySaves, JXI220ChecksASlot) {
     open(u"JXI220"_s);
-    type(u"med_sale_date"_s, u"20270109"_s);
+    type(u"med_sale_date"_s, u"20270115"_s);
     press(u"bbtSearch"_s);
     DataGrid* g = grid();
     g->toggleCheck(rowOf(g, u"FROM_TIME"_s, u"1030"_s), g->columnIndex(u"TIME_CHK"_s));
@@ -94,13 +94,13 @@ TEST_P(FacilitySaves, JXI220ChecksASlot) {
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_EQ(saved().report(),
-              u"~ JK040TA [SALE_DATE=20270109, FROM_TIME=1030, TO_TIME=1100, FROM_NUMBER=400] IN_TIME: NULL -> '1000'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+              u"~ JK040TA [SALE_DATE=20270115, FROM_TIME=1030, TO_TIME=1100, FROM_NUMBER=400] IN_TIME: NULL -> '1000'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
 // JXI400: the remark of a lent visitor card changed; the card keeps its user.
 TEST_P(FacilitySaves, JXI400ChangesACardsRemark) {
     open(u"JXI400"_s);
-    type(u"edt_UseDate"_s, u"20270109"_s);
+    type(u"edt_UseDate"_s, u"20270115"_s);
     press(u"bbtSearch"_s);
     DataGrid* g = grid();
     g->setCurrentRow(rowOf(g, u"SEQ_NO"_s, u"2"_s));
@@ -117,7 +117,7 @@ TEST_P(FacilitySaves, JXI400ChangesACardsRemark) {
 // JXI400: a further card lent on a registration with room for it.
 TEST_P(FacilitySaves, JXI400LendsACard) {
     open(u"JXI400"_s);
-    type(u"edt_UseDate"_s, u"20270109"_s);
+    type(u"edt_UseDate"_s, u"20270115"_s);
     press(u"bbtSearch"_s);
     DataGrid* g = grid();
     g->setCurrentRow(rowOf(g, u"SEQ_NO"_s, u"2"_s));
@@ -125,7 +125,7 @@ TEST_P(FacilitySaves, JXI400LendsACard) {
     mark();
     typeIn(screen(), u"edt_BacodeNum"_s, u"V000000005"_s);
     EXPECT_EQ(saved().report(),
-              u"+ JK050DT [SEQ_NO=2, QTY_SEQ=3] SEQ_NO='2', QTY_SEQ='3', REG_DATE='20270108', DEPT_CODE='0010', DEPT_NAME='전산팀', USE_NAME='최방문', RF_NUMBER='V000000005', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+              u"+ JK050DT [SEQ_NO=2, QTY_SEQ=3] SEQ_NO='2', QTY_SEQ='3', REG_DATE='20270114', DEPT_CODE='0010', DEPT_NAME='전산팀', USE_NAME='최방문', RF_NUMBER='V000000005', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
 }
 
 // JJI010: F2 clears the wristband of the current locker.
@@ -162,8 +162,8 @@ TEST_P(FacilitySaves, JJH010CreatesLockers) {
 // JMI030: a new barbecue booking of a slot with free tables.
 TEST_P(FacilitySaves, JMI030BooksASlot) {
     open(u"JMI030"_s);
-    type(u"med_sale_date"_s, u"20261202"_s);
-    type(u"med_sale_date_to"_s, u"20261202"_s);
+    type(u"med_sale_date"_s, u"20270105"_s);
+    type(u"med_sale_date_to"_s, u"20270105"_s);
     press(u"bbtSearch"_s);
     DataGrid* g = grid();
     for (int r = 0; r < g->rowCount(); ++r)
@@ -178,8 +178,8 @@ TEST_P(FacilitySaves, JMI030BooksASlot) {
     mark();
     press(u"bbtSave"_s);
     EXPECT_EQ(saved().report(),
-              u"~ JM010MS [SALE_DATE=20261202, PLACE_GUBUN=I, USE_TIME=1부] RE_TABLE_CNT: '20' -> '18'\n"
-              u"+ JM020MS [RSV_NO=2612020001] RSV_NO='2612020001', STATUS_CODE='R', USE_DATE='20261202', PLACE_GUBUN='I', USE_TIME='1부', GUEST_ID='A0001', GUEST_NAME='장보고', GUEST_TEL='010-5678-9012', SALE_QTY='2', UPJANG_CODE='3016', MENU_CODE='30160001', SALE_AMT='0', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+              u"~ JM010MS [SALE_DATE=20270105, PLACE_GUBUN=I, USE_TIME=1부] RE_TABLE_CNT: '20' -> '18'\n"
+              u"+ JM020MS [RSV_NO=2701050002] RSV_NO='2701050002', STATUS_CODE='R', USE_DATE='20270105', PLACE_GUBUN='I', USE_TIME='1부', GUEST_ID='A0001', GUEST_NAME='장보고', GUEST_TEL='010-5678-9012', SALE_QTY='2', UPJANG_CODE='3016', MENU_CODE='30160001', SALE_AMT='0', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
 }
 
 // JJI040: an entered locker put back to waiting, with who and why.
@@ -197,7 +197,7 @@ TEST_P(FacilitySaves, JJI040PutsALockerToWaiting) {
     messages.answer({true});
     press(u"bbtOutStatus"_s);
     EXPECT_EQ(saved().report(),
-              u"- IC010MS [SEX_CODE=1, LOCKER_NO=5, SALE_DATE=20261212, UPJANG_CODE=5073, POS_NO=11, BILL_NO=0002, ENTR_DATE=2026-12-12 10:11:00] SEX_CODE='1', LOCKER_NO='5', SALE_DATE='20261212', UPJANG_CODE='5073', POS_NO='11', BILL_NO='0002', ENTR_DATE='2026-12-12 10:11:00'\n"
+              u"- IC010MS [SEX_CODE=1, LOCKER_NO=5, SALE_DATE=20270115, UPJANG_CODE=5073, POS_NO=11, BILL_NO=0002, ENTR_DATE=2027-01-15 10:11:00] SEX_CODE='1', LOCKER_NO='5', SALE_DATE='20270115', UPJANG_CODE='5073', POS_NO='11', BILL_NO='0002', ENTR_DATE='2027-01-15 10:11:00'\n"
               u"+ IC020MS [SALE_DATE=20270115, INOUT_STATUS=OUT, SEX_CODE=1, LOCKER_NO=5, WORK_MAN=박지배인, REMARKS=퇴실 확인, U_EMP_NO=A0001, U_DATE=2027-01-15 10:00:00, U_IP=10.1.2.3] SALE_DATE='20270115', INOUT_STATUS='OUT', SEX_CODE='1', LOCKER_NO='5', WORK_MAN='박지배인', REMARKS='퇴실 확인', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'"_s);
 }
 
@@ -237,7 +237,7 @@ TEST_P(FacilitySaves, JJI040DeletesAPostpaidLine) {
     messages.answer({true});
     press(u"bbtDelete"_s);
     EXPECT_EQ(saved().report(),
-              u"- IC010DT [SEX_CODE=1, LOCKER_NO=3, SEQ_NO=2, SALE_DATE=20261212, SALE_TIME=113000, UPJANG_CODE=5073, POS_NO=11, SALE_YN=Y, MENU_CODE=50730002, SALE_QTY=1] SEX_CODE='1', LOCKER_NO='3', SEQ_NO='2', SALE_DATE='20261212', SALE_TIME='113000', UPJANG_CODE='5073', POS_NO='11', SALE_YN='Y', MENU_CODE='50730002', SALE_QTY='1'\n"
+              u"- IC010DT [SEX_CODE=1, LOCKER_NO=3, SEQ_NO=2, SALE_DATE=20270115, SALE_TIME=113000, UPJANG_CODE=5073, POS_NO=11, SALE_YN=Y, MENU_CODE=50730002, SALE_QTY=1] SEX_CODE='1', LOCKER_NO='3', SEQ_NO='2', SALE_DATE='20270115', SALE_TIME='113000', UPJANG_CODE='5073', POS_NO='11', SALE_YN='Y', MENU_CODE='50730002', SALE_QTY='1'\n"
               u"+ IC020MS [SALE_DATE=20270115, INOUT_STATUS=DEL, SEX_CODE=1, LOCKER_NO=3, WORK_MAN=최주임, REMARKS=중복 주문, U_EMP_NO=A0001, U_DATE=2027-01-15 10:00:00, U_IP=10.1.2.3] SALE_DATE='20270115', INOUT_STATUS='DEL', SEX_CODE='1', LOCKER_NO='3', WORK_MAN='최주임', REMARKS='중복 주문', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'"_s);
 }
 
@@ -259,31 +259,33 @@ TEST_P(FacilitySaves, JXI130BlacklistsAHolder) {
               u"+ RFGATE.BLACKLIST [RF_NUMBER=S000000101, MEMBER_NO=0080000101, TICKET_KIND=일반, BLACK_YN=Y, SEARCH_YN=Y, GATE_USE_YN=Y, REMARKS=다회 이용 확인, U_EMP_NO=A0001, U_DATE=2027-01-15 10:00:00, U_IP=10.1.2.3] RF_NUMBER='S000000101', MEMBER_NO='0080000101', TICKET_KIND='일반', BLACK_YN='Y', SEARCH_YN='Y', GATE_USE_YN='Y', REMARKS='다회 이용 확인', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'"_s);
 }
 
-// JXS230: a gondola reservation moved to the next slot; the counts of both slots follow.
+// JXS230: a gondola reservation moved to the next slot, kept as booked (the status combo starts
+// at its first entry, "취소", and the remarks start empty); the counts of both slots follow.
 TEST_P(FacilitySaves, JXS230MovesAReservation) {
     open(u"JXS230"_s);
-    type(u"med_from_sale_date"_s, u"20270109"_s);
-    type(u"med_to_sale_date"_s, u"20270109"_s);
+    type(u"med_from_sale_date"_s, u"20270115"_s);
+    type(u"med_to_sale_date"_s, u"20270115"_s);
     press(u"bbtSearch"_s);
     DataGrid* g = grid();
     g->setCurrentRow(rowOf(g, u"RSV_NO"_s, u"GR27010901"_s));
     emit g->cellDoubleClicked(g->currentRow(), 0);
     QCoreApplication::processEvents();
+    if (auto* status = find<QComboBox>(u"wcbRsvStatus2"_s)) status->setCurrentText(u"예약"_s);
     type(u"edt_FromTime"_s, u"0930"_s);
     type(u"edt_ToTime"_s, u"1000"_s);
     mark();
     press(u"bbtSave"_s);
     EXPECT_EQ(saved().report(),
-              u"~ JK010MS [RSV_NO=GR27010901] STATUS_CODE: 'R' -> 'U'; FROM_TIME: '0900' -> '0930'; TO_TIME: '0930' -> '1000'; U_EMP_NO: NULL -> 'A0001'; U_DATE: NULL -> *; U_IP: NULL -> '10.1.2.3'\n"
-              u"~ JK030DT [SALE_DATE=20270109, FROM_TIME=0900] RSV_INWON: '6' -> '2'\n"
-              u"~ JK030DT [SALE_DATE=20270109, FROM_TIME=0930] RSV_INWON: '6' -> '10'"_s);
+              u"~ JK010MS [RSV_NO=GR27010901] STATUS_CODE: 'R' -> 'U'; FROM_TIME: '0900' -> '0930'; TO_TIME: '0930' -> '1000'; REMARKS: '유모차 동반' -> NULL; U_EMP_NO: NULL -> 'A0001'; U_DATE: NULL -> *; U_IP: NULL -> '10.1.2.3'\n"
+              u"~ JK030DT [SALE_DATE=20270115, FROM_TIME=0900] RSV_INWON: '6' -> '2'\n"
+              u"~ JK030DT [SALE_DATE=20270115, FROM_TIME=0930] RSV_INWON: '6' -> '10'"_s);
 }
 
 // JXI210: the slots of the searched weekend made from its days ("포케스팅 생성").
 TEST_P(FacilitySaves, JXI210MakesTheSlots) {
     open(u"JXI210"_s);
-    type(u"med_from_sale_date"_s, u"20270116"_s);
-    type(u"med_to_sale_date"_s, u"20270116"_s);
+    type(u"med_from_sale_date"_s, u"20270122"_s);
+    type(u"med_to_sale_date"_s, u"20270122"_s);
     press(u"bbtSearch"_s);
     mark();
     press(u"bbtFocastSave"_s);
