@@ -4,7 +4,21 @@
 
 using namespace Qt::StringLiterals;
 
-class FacilitySaves : public GridScenario {};
+class FacilitySaves : public GridScenario {
+protected:
+    // JJI040: the men's locker searched and made current, with who works on it and why.
+    void lockerWork(const QString& locker, const QString& man, const QString& remarks) {
+        open(u"JJI040"_s);
+        choose(u"cmbSex"_s, 0);
+        type(u"edt_locker_no"_s, locker);
+        press(u"bbtSearch"_s);
+        DataGrid* g = grid();
+        g->setCurrentRow(rowOf(g, u"LOCKER_NO"_s, locker));
+        QCoreApplication::processEvents();
+        type(u"edt_work_man"_s, man);
+        type(u"edt_remarks"_s, remarks);
+    }
+};
 
 // JXI250: the set number of persons of one gondola slot changed.
 TEST_P(FacilitySaves, JXI250ChangesASlot) {
@@ -184,15 +198,7 @@ TEST_P(FacilitySaves, JMI030BooksASlot) {
 
 // JJI040: an entered locker put back to waiting, with who and why.
 TEST_P(FacilitySaves, JJI040PutsALockerToWaiting) {
-    open(u"JJI040"_s);
-    choose(u"cmbSex"_s, 0);
-    type(u"edt_locker_no"_s, u"5"_s);
-    press(u"bbtSearch"_s);
-    DataGrid* g = grid();
-    g->setCurrentRow(rowOf(g, u"LOCKER_NO"_s, u"5"_s));
-    QCoreApplication::processEvents();
-    type(u"edt_work_man"_s, u"박지배인"_s);
-    type(u"edt_remarks"_s, u"퇴실 확인"_s);
+    lockerWork(u"5"_s, u"박지배인"_s, u"퇴실 확인"_s);
     mark();
     messages.answer({true});
     press(u"bbtOutStatus"_s);
@@ -203,15 +209,7 @@ TEST_P(FacilitySaves, JJI040PutsALockerToWaiting) {
 
 // JJI040: a waiting locker put to entered.
 TEST_P(FacilitySaves, JJI040PutsALockerToEntered) {
-    open(u"JJI040"_s);
-    choose(u"cmbSex"_s, 0);
-    type(u"edt_locker_no"_s, u"6"_s);
-    press(u"bbtSearch"_s);
-    DataGrid* g = grid();
-    g->setCurrentRow(rowOf(g, u"LOCKER_NO"_s, u"6"_s));
-    QCoreApplication::processEvents();
-    type(u"edt_work_man"_s, u"최주임"_s);
-    type(u"edt_remarks"_s, u"입장 누락"_s);
+    lockerWork(u"6"_s, u"최주임"_s, u"입장 누락"_s);
     mark();
     messages.answer({true});
     press(u"bbtInStatus"_s);
