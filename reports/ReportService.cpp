@@ -182,7 +182,7 @@ private:
 
 int defaultWorkers() { return int(qMax(2u, std::thread::hardware_concurrency())); }
 
-// The part of a request's path or name the access log shows: printable, quoted, at most 200
+// A request's path or report name as the access log writes it: printable, quoted, at most 200
 // characters.
 QByteArray logText(const QByteArray& raw) {
     QByteArray out;
