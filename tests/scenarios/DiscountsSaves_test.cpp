@@ -1,6 +1,8 @@
 // Saving screens of the discounts, preferential numbers, lift tickets and coupons, each judged by
 // the whole difference its save makes to the demo database.
+#include "framework/workbook/WorkbookWriter.h"
 #include "tests/scenarios/ScenarioSteps.h"
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -455,5 +457,257 @@ TEST_P(DiscountsSaves, JII050RenamesARangeOfNumbers) {
               u"~ BA040MS [MEMBER_NO=7101000010] MEMBER_NAME: '조식 무료권' -> '조식 무료권(주중)'; MEMBER_REMARK: NULL -> '객실 패키지 제공분'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_SYS_DATE: '2026-11-05 10:00:00' -> '2027-01-15 10:00:00'"_s);
 }
 
+
+// Packages, room packages, the daily allocation and the dialogs of the number registers.
+
+// JIH090 (from JII090's master button): a package master renamed in place.
+TEST_P(DiscountsSaves, JIH090RenamesAMaster) {
+    open(u"JII090"_s);
+    dialogs = [this](QDialog* window) {
+        if (window->objectName() != u"frmJIH090") return int(QDialog::Rejected);
+        showDialog(window);
+        DataGrid* g = grid(u"rgrGrid"_s, window);
+        change(g, rowOf(g, u"MEMBER_NO"_s, u"5200002702"_s), u"MEMBER_NAME"_s, u"봄 객실 패키지(조식)"_s);
+        mark();
+        messages.answer({true});
+        pressIn(window, u"bbtSave"_s);
+        return int(QDialog::Rejected);
+    };
+    press(u"bbt_pkg_master_no"_s);
+    EXPECT_EQ(saved().report(),
+              u"~ BA040MS [MEMBER_NO=5200002702] MEMBER_NAME: '봄 객실 패키지' -> '봄 객실 패키지(조식)'; U_IP: '127.0.0.1' -> '10.1.2.3'; "
+              "U_SYS_DATE: '2026-12-05 10:00:00' -> '2027-01-15 10:00:00'"_s);
+}
+
+// JIH090: a new package master, numbered next in the "52" series.
+TEST_P(DiscountsSaves, JIH090AddsAMaster) {
+    open(u"JII090"_s);
+    dialogs = [this](QDialog* window) {
+        if (window->objectName() != u"frmJIH090") return int(QDialog::Rejected);
+        showDialog(window);
+        DataGrid* g = grid(u"rgrGrid"_s, window);
+        pressIn(window, u"bbtAdd"_s);
+        const int row = g->currentRow();
+        edit(g, row, u"MEMBER_NAME"_s, u"여름 객실 패키지"_s);
+        edit(g, row, u"SEX_CODE"_s, u"01"_s);
+        edit(g, row, u"USE_DATE_FROM"_s, u"20270601"_s);
+        change(g, row, u"USE_DATE_TO"_s, u"20270831"_s);
+        mark();
+        messages.answer({true});
+        pressIn(window, u"bbtSave"_s);
+        return int(QDialog::Rejected);
+    };
+    press(u"bbt_pkg_master_no"_s);
+    EXPECT_EQ(saved().report(),
+              u"+ BA040MS [MEMBER_NO=5200002703] MEMBER_NO='5200002703', MEMBER_NAME='여름 객실 패키지', USE_DATE_FROM='20270601', "
+              "USE_DATE_TO='20270831', SEX_CODE='01', U_EMP_NO='A0001', U_IP='10.1.2.3', U_SYS_DATE='2027-01-15 10:00:00'"_s);
+}
+
+// JIH090: a package master without packages removed.
+TEST_P(DiscountsSaves, JIH090DeletesAMaster) {
+    open(u"JII090"_s);
+    dialogs = [this](QDialog* window) {
+        if (window->objectName() != u"frmJIH090") return int(QDialog::Rejected);
+        showDialog(window);
+        DataGrid* g = grid(u"rgrGrid"_s, window);
+        g->setCurrentRow(rowOf(g, u"MEMBER_NO"_s, u"5200002702"_s));
+        QCoreApplication::processEvents();
+        mark();
+        messages.answer({true, true});
+        pressIn(window, u"bbtDelete"_s);
+        pressIn(window, u"bbtSave"_s);
+        return int(QDialog::Rejected);
+    };
+    press(u"bbt_pkg_master_no"_s);
+    EXPECT_EQ(saved().report(),
+              u"- BA040MS [MEMBER_NO=5200002702] MEMBER_NO='5200002702', MEMBER_NAME='봄 객실 패키지', USE_DATE_FROM='20270404', "
+              "USE_DATE_TO='20270704', GUEST_TYPE='612', MEMBER_GROUP_CODE='99', SEX_CODE='01', U_EMP_NO='A0001', U_IP='127.0.0.1', "
+              "U_SYS_DATE='2026-12-05 10:00:00'"_s);
+}
+
+// JIH091 (JII090's "PKG번호 일괄등록"): a package of the base season copied into another season
+// with a new sale amount, its lines with it.
+TEST_P(DiscountsSaves, JIH091CopiesAPackageIntoASeason) {
+    open(u"JII090"_s);
+    type(u"edt_pkg_master_no"_s, u"5200002701"_s);
+    press(u"bbtSearch"_s);
+    dialogs = [this](QDialog* window) {
+        if (window->objectName() != u"frmJIH091") return int(QDialog::Rejected);
+        showDialog(window);
+        typeIn(window, u"edt_DcRate"_s, u"5"_s);
+        if (auto* target = window->findChild<QComboBox*>(u"cmbSeason"_s)) target->setCurrentIndex(2);  // 02 준성수기
+        pressIn(window, u"bbtSearch"_s);
+        DataGrid* g = grid(u"rgrGrid"_s, window);
+        change(g, rowOf(g, u"PAKAGE_NO"_s, u"270002"_s), u"SALE_AMT"_s, 350000);
+        mark();
+        messages.answer({true});
+        pressIn(window, u"bbtSave"_s);
+        return int(QDialog::Rejected);
+    };
+    press(u"bbtCopySeason"_s);
+    EXPECT_EQ(saved().report(),
+              u"+ JI010DT [PAKAGE_NO=270004, PAKAGE_SEQ=1] PAKAGE_NO='270004', PAKAGE_SEQ='1', UPJANG_CODE='1002', MENU_CODE='D1001', MENU_ITEM1='D', MENU_ITEM2='1', PAKAGE_QTY='1', PAKAGE_AMT='210000', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              u"+ JI010DT [PAKAGE_NO=270004, PAKAGE_SEQ=2] PAKAGE_NO='270004', PAKAGE_SEQ='2', UPJANG_CODE='1002', MENU_CODE='D3004', MENU_ITEM1='1', MENU_ITEM2='1', PAKAGE_QTY='2', PAKAGE_AMT='40000', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              u"+ JI010DT [PAKAGE_NO=270004, PAKAGE_SEQ=3] PAKAGE_NO='270004', PAKAGE_SEQ='3', UPJANG_CODE='4001', MENU_CODE='40000001', MENU_ITEM1='1', MENU_ITEM2='1', PAKAGE_QTY='2', PAKAGE_AMT='24000', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              u"+ JI010DT [PAKAGE_NO=270004, PAKAGE_SEQ=4] PAKAGE_NO='270004', PAKAGE_SEQ='4', UPJANG_CODE='5002', MENU_CODE='50000011', MENU_ITEM1='1', MENU_ITEM2='1', PAKAGE_QTY='2', PAKAGE_AMT='16000', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              u"+ JI010DT [PAKAGE_NO=270004, PAKAGE_SEQ=5] PAKAGE_NO='270004', PAKAGE_SEQ='5', UPJANG_CODE='3006', MENU_CODE='30000020', MENU_ITEM1='1', MENU_ITEM2='1', PAKAGE_QTY='2', PAKAGE_AMT='30000', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              u"+ JI010MS [PAKAGE_NO=270004] PAKAGE_NO='270004', PKG_MASTER_NO='5200002701', PAKAGE_NAME='디럭스 2인 (비수기)', MEMBER_GROUP_CODE='99', POS_SALE_YN='Y', COUPON_GUBUN='01', DC_CODE='0', GUEST_TYPE='612', SEASON_CODE='02', ROOM_TYPE='D', INWON_CNT='2', USE_DATE_FROM='20270104', USE_DATE_TO='20270403', SALE_AMT='350000', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
+
+// JIH091: "Y/N All Check" ticked: every package of the base season copied as it is priced.
+TEST_P(DiscountsSaves, JIH091CopiesEveryPackageOfASeason) {
+    open(u"JII090"_s);
+    type(u"edt_pkg_master_no"_s, u"5200002701"_s);
+    press(u"bbtSearch"_s);
+    dialogs = [this](QDialog* window) {
+        if (window->objectName() != u"frmJIH091") return int(QDialog::Rejected);
+        showDialog(window);
+        if (auto* target = window->findChild<QComboBox*>(u"cmbSeason"_s)) target->setCurrentIndex(4);  // 04 극성수기
+        pressIn(window, u"bbtSearch"_s);
+        pressIn(window, u"chkAllCheck"_s);
+        mark();
+        messages.answer({true});
+        pressIn(window, u"bbtSave"_s);
+        return int(QDialog::Rejected);
+    };
+    press(u"bbtCopySeason"_s);
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JI010DT +10; JI010MS +2"_s) << "the two packages of the base season, five lines each";
+    QStringList packages;
+    for (const RowDiff& row : diff.rows(u"JI010MS"_s)) {
+        QStringList cells{row.key};
+        for (const QString& column : {u"PAKAGE_NAME"_s, u"SEASON_CODE"_s, u"SALE_AMT"_s})
+            cells.append(row.value(column).value_or(DiffValue{}).text);
+        packages.append(cells.join(u'|'));
+    }
+    EXPECT_EQ(packages, (QStringList{u"PAKAGE_NO=270004|스탠다드 2인 (비수기)|04|250000"_s,
+                                     u"PAKAGE_NO=270005|디럭스 2인 (비수기)|04|320000"_s}));
+}
+
+// JII091: room packages of a master without packages, from a worksheet, each split over the
+// allocation outlets chosen on the screen.
+TEST_P(DiscountsSaves, JII091ImportsRoomPackages) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"room.xlsx"_s);
+    {
+        WorkbookWriter book(path);
+        SheetWriter& sheet = book.sheet(1);
+        const QStringList row{{}, u"봄 스탠다드 2인"_s, u"5200002702"_s, u"612"_s, u"01"_s, u"S"_s, u"2027-03-01"_s,
+                              u"2027-05-31"_s, u"250000"_s, u"190000"_s, u"40000"_s, u"20000"_s};
+        for (int c = 0; c < row.size(); ++c)
+            if (!row[c].isEmpty()) sheet.setShownText(1, c + 1, row[c]);
+        book.save();
+    }
+    open(u"JII091"_s);
+    type(u"edt_pkg_master_no"_s, u"5200002702"_s);
+    press(u"bbtSearch"_s);
+    files = [path](const QString&, const QString&) { return path; };
+    press(u"bbtExcelLoad"_s);
+    // The allocation outlets as the outlet look-up of each panel leaves them.
+    for (const auto& [panel, outlet] : {std::pair{u"pan1"_s, u"1001"_s}, {u"pan2"_s, u"3001"_s}, {u"pan3"_s, u"3006"_s}})
+        if (auto* button = find<QAbstractButton>(panel)) button->setText(outlet);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
+    EXPECT_EQ(saved().report(),
+              u"+ JI010DT [PAKAGE_NO=270004, PAKAGE_SEQ=1] PAKAGE_NO='270004', PAKAGE_SEQ='1', UPJANG_CODE='1001', MENU_ITEM1='S', MENU_ITEM2='1', PAKAGE_QTY='1', PAKAGE_AMT='190000', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              u"+ JI010DT [PAKAGE_NO=270004, PAKAGE_SEQ=2] PAKAGE_NO='270004', PAKAGE_SEQ='2', UPJANG_CODE='3001', MENU_ITEM1='1', MENU_ITEM2='1', PAKAGE_QTY='1', PAKAGE_AMT='40000', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              u"+ JI010DT [PAKAGE_NO=270004, PAKAGE_SEQ=3] PAKAGE_NO='270004', PAKAGE_SEQ='3', UPJANG_CODE='3006', MENU_ITEM1='1', MENU_ITEM2='1', PAKAGE_QTY='1', PAKAGE_AMT='20000', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              u"+ JI010MS [PAKAGE_NO=270004] PAKAGE_NO='270004', PKG_MASTER_NO='5200002702', PAKAGE_NAME='봄 스탠다드 2인', POS_SALE_YN='N', GUEST_TYPE='612', SEASON_CODE='01', ROOM_TYPE='S', USE_DATE_FROM='20270301', USE_DATE_TO='20270531', SALE_AMT='250000', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
+
+// JII092: the free-coupon sales of today allocated ("매출조정"): the coupon lounge credited with
+// three breakfast coupons at 9,000 each, the package outlet debited; a day not yet allocated
+// runs without a question.
+TEST_P(DiscountsSaves, JII092AllocatesADay) {
+    open(u"JII092"_s);
+    type(u"med_sale_date"_s, u"20270115"_s);
+    press(u"bbtSearch"_s);
+    mark();
+    messages.answer({true});
+    press(u"sbtAdjust"_s);
+    EXPECT_EQ(messages.log(), QStringList{});
+    EXPECT_EQ(saved().report(),
+              u"+ KE040MS [SALE_DATE=20270115, UPJANG_CODE=3006] SALE_DATE='20270115', UPJANG_CODE='3006', SALE_AMT='-27000', NET_AMT='-24545', VAT_AMT='-2455', REMARKS='무료쿠폰 분개 합계', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              u"+ KE040MS [SALE_DATE=20270115, UPJANG_CODE=3090] SALE_DATE='20270115', UPJANG_CODE='3090', SALE_AMT='27000', NET_AMT='24545', VAT_AMT='2455', REMARKS='무료쿠폰 3매', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
+
+// JII092: a day allocated before is allocated again after the question: its rows take the
+// amounts of the day's sales as they stand now; other days stay as they are.
+TEST_P(DiscountsSaves, JII092AllocatesADayAgain) {
+    stage(u"INSERT INTO KE040MS (SALE_DATE, UPJANG_CODE, SALE_AMT, NET_AMT, VAT_AMT, REMARKS, U_EMP_NO, U_IP) VALUES "
+          "('20270115', '3006', -18000, -16364, -1636, '무료쿠폰 분개 합계', 'A0001', '127.0.0.1'), "
+          "('20270115', '3090', 18000, 16364, 1636, '무료쿠폰 2매', 'A0001', '127.0.0.1'), "
+          "('20270114', '3006', -27500, -25000, -2500, '무료쿠폰 분개 합계', 'A0001', '127.0.0.1')"_s);
+    open(u"JII092"_s);
+    type(u"med_sale_date"_s, u"20270115"_s);
+    press(u"bbtSearch"_s);
+    mark();
+    messages.answer({true});
+    press(u"sbtAdjust"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 이미 분개되었습니다. 재분개 하시겠습니까?."_s});
+    EXPECT_EQ(saved().report(),
+              u"~ KE040MS [SALE_DATE=20270115, UPJANG_CODE=3006] SALE_AMT: '-18000' -> '-27000'; NET_AMT: '-16364' -> '-24545'; VAT_AMT: '-1636' -> '-2455'; U_DATE: NULL -> *; U_IP: '127.0.0.1' -> '10.1.2.3'\n"
+              u"~ KE040MS [SALE_DATE=20270115, UPJANG_CODE=3090] SALE_AMT: '18000' -> '27000'; NET_AMT: '16364' -> '24545'; VAT_AMT: '1636' -> '2455'; REMARKS: '무료쿠폰 2매' -> '무료쿠폰 3매'; U_DATE: NULL -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JGH090 (JGS090's "할인코드 선택"): a preferential number removed with the grid base's delete.
+TEST_P(DiscountsSaves, JGH090DeletesANumber) {
+    open(u"JGS090"_s);
+    dialogs = [this](QDialog* window) {
+        if (window->objectName() != u"frmJGH090") return int(QDialog::Rejected);
+        showDialog(window);
+        DataGrid* g = grid(u"rgrGrid"_s, window);
+        g->setCurrentRow(rowOf(g, u"MEMBER_NO"_s, u"9DH0000002"_s));
+        QCoreApplication::processEvents();
+        mark();
+        messages.answer({true, true});
+        pressIn(window, u"bbtDelete"_s);
+        pressIn(window, u"bbtSave"_s);
+        return int(QDialog::Rejected);
+    };
+    press(u"bbtDCOrder"_s);
+    EXPECT_EQ(saved().report(),
+              u"- BA040MS [MEMBER_NO=9DH0000002] MEMBER_NO='9DH0000002', MEMBER_NAME='다휘관리소', USE_DATE_FROM='20261205', USE_DATE_TO='20271204', "
+              "MEMBER_REMARK='관리사무소 우대', BIRTH_DAY='D0520', CALENDAR_CODE='Y', U_EMP_NO='A0001', U_IP='127.0.0.1', U_SYS_DATE='2026-11-23 10:00:00'"_s);
+}
+
+// JEH021 (JEI020's "POS 할인버튼 순서"): the order of one discount button of an outlet changed.
+TEST_P(DiscountsSaves, JEH021ChangesAButtonsOrder) {
+    open(u"JEI020"_s);
+    type(u"edt_search_upjang_code"_s, u"3001"_s);
+    press(u"bbtSearch"_s);
+    dialogs = [this](QDialog* window) {
+        if (window->objectName() != u"frmJEH021") return int(QDialog::Rejected);
+        showDialog(window);
+        DataGrid* g = grid(u"rgrGrid"_s, window);
+        change(g, rowOf(g, u"MEMBER_NO"_s, u"9000000003"_s), u"CARD_COMPANY_CODE"_s, u"3"_s);
+        mark();
+        messages.answer({true});
+        pressIn(window, u"bbtSave"_s);
+        return int(QDialog::Rejected);
+    };
+    press(u"bbtDCOrder"_s);
+    EXPECT_EQ(saved().report(),
+              u"~ JC020MS [UPJANG_CODE=3001, MEMBER_NO=9000000003] CARD_COMPANY_CODE: '10' -> '3'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JEI030: a new alert of a main member.
+TEST_P(DiscountsSaves, JEI030AddsAnAlert) {
+    open(u"JEI030"_s);
+    press(u"bbtSearch"_s);
+    press(u"bbtAdd"_s);
+    type(u"edt_member_no"_s, u"00100003"_s);
+    type(u"edt_seq"_s, u"2"_s);
+    type(u"med_date_from"_s, u"20270120"_s);
+    choose(u"cmb_sale_yn"_s, 1);
+    type(u"edt_remarks"_s, u"객실 파손 변상 확인"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(saved().report(),
+              u"+ JC030MS [MEMBER_NO=00100003, SEQ=2, REMARKS=객실 파손 변상 확인, DATE_FROM=20270120, DATE_TO=NULL, SALE_YN=N, UPJANG_CODE=NULL, DC_RATE=NULL, ONCE_USE_QTY=NULL, DAILY_USE_QTY=NULL, YEARLY_USE_QTY=NULL, TICKET_CNT=NULL, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] MEMBER_NO='00100003', SEQ='2', REMARKS='객실 파손 변상 확인', DATE_FROM='20270120', SALE_YN='N', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
 
 KAVO_DB_TEST_SUITE(DiscountsSaves);

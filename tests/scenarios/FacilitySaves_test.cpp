@@ -290,4 +290,37 @@ TEST_P(FacilitySaves, JXI210MakesTheSlots) {
     EXPECT_EQ(saved().summary(), u"JK030DT +16"_s);
 }
 
+// BBQ bookings cancelled.
+
+// JMI030: a booking's status set to "C" and saved: cancelled without a check, its tables back to
+// the slot.
+TEST_P(FacilitySaves, JMI030CancelsABooking) {
+    open(u"JMI030"_s);
+    type(u"med_sale_date"_s, u"20270106"_s);
+    type(u"med_sale_date_to"_s, u"20270106"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* g = grid();
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->cellText(r, u"PLACE_GUBUN"_s) == u"I" && g->cellText(r, u"USE_TIME"_s) == u"1부") g->setCurrentRow(r);
+    QCoreApplication::processEvents();
+    DataGrid* bookings = grid(u"rgrBooking"_s);
+    const int row = rowOf(bookings, u"RSV_NO"_s, u"2612030001"_s);
+    bookings->setCurrentRow(row);
+    QCoreApplication::processEvents();
+    // The status is picked from the cell's list.
+    bookings->setCurrentCell(row, bookings->columnIndex(u"STATUS_CODE"_s));
+    bookings->view()->edit(bookings->view()->currentIndex());
+    QCoreApplication::processEvents();
+    auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_TRUE(list);
+    list->setCurrentText(u"C"_s);
+    bookings->post();
+    QCoreApplication::processEvents();
+    mark();
+    press(u"bbtSave"_s);
+    EXPECT_EQ(saved().report(),
+              u"~ JM010MS [SALE_DATE=20270106, PLACE_GUBUN=I, USE_TIME=1부] RE_TABLE_CNT: '16' -> '20'\n"
+              u"~ JM020MS [RSV_NO=2612030001] STATUS_CODE: 'R' -> 'C'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
 KAVO_DB_TEST_SUITE(FacilitySaves);
