@@ -460,14 +460,30 @@ TEST_P(DiscountsSaves, JII050RenamesARangeOfNumbers) {
 
 // Packages, room packages, the daily allocation and the dialogs of the number registers.
 
-// JIH090 (from JII090's master button): a package master renamed in place.
+// JIH090 (from JII090's master button): a package master renamed in place, the name typed into
+// its cell and confirmed with Enter, then saved; the window stays open for the save.
 TEST_P(DiscountsSaves, JIH090RenamesAMaster) {
     open(u"JII090"_s);
     dialogs = [this](QDialog* window) {
         if (window->objectName() != u"frmJIH090") return int(QDialog::Rejected);
         showDialog(window);
         DataGrid* g = grid(u"rgrGrid"_s, window);
-        change(g, rowOf(g, u"MEMBER_NO"_s, u"5200002702"_s), u"MEMBER_NAME"_s, u"봄 객실 패키지(조식)"_s);
+        g->setCurrentCell(rowOf(g, u"MEMBER_NO"_s, u"5200002702"_s), g->columnIndex(u"MEMBER_NAME"_s));
+        QCoreApplication::processEvents();
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!editor || !g->isAncestorOf(editor)) {
+            ADD_FAILURE() << "no cell editor";
+            return int(QDialog::Rejected);
+        }
+        editor->selectAll();
+        for (const QChar c : u"봄 객실 패키지(조식)"_s) {  // Hangul comes from the input method
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(editor, &commit);
+        }
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->isVisible()) << "Enter moves on in the grid; it does not choose the master";
         mark();
         messages.answer({true});
         pressIn(window, u"bbtSave"_s);
