@@ -464,16 +464,14 @@ TEST_P(DiscountsSaves, JII050RenamesARangeOfNumbers) {
 // its cell and confirmed with Enter, then saved; the window stays open for the save.
 TEST_P(DiscountsSaves, JIH090RenamesAMaster) {
     open(u"JII090"_s);
-    dialogs = [this](QDialog* window) {
-        if (window->objectName() != u"frmJIH090") return int(QDialog::Rejected);
-        showDialog(window);
+    onDialog(u"frmJIH090"_s, [this](QDialog* window) {
         DataGrid* g = grid(u"rgrGrid"_s, window);
         g->setCurrentCell(rowOf(g, u"MEMBER_NO"_s, u"5200002702"_s), g->columnIndex(u"MEMBER_NAME"_s));
         QCoreApplication::processEvents();
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         if (!editor || !g->isAncestorOf(editor)) {
             ADD_FAILURE() << "no cell editor";
-            return int(QDialog::Rejected);
+            return;
         }
         editor->selectAll();
         for (const QChar c : u"봄 객실 패키지(조식)"_s) {  // Hangul comes from the input method
@@ -487,8 +485,7 @@ TEST_P(DiscountsSaves, JIH090RenamesAMaster) {
         mark();
         messages.answer({true});
         pressIn(window, u"bbtSave"_s);
-        return int(QDialog::Rejected);
-    };
+    });
     press(u"bbt_pkg_master_no"_s);
     EXPECT_EQ(saved().report(),
               u"~ BA040MS [MEMBER_NO=5200002702] MEMBER_NAME: '봄 객실 패키지' -> '봄 객실 패키지(조식)'; U_IP: '127.0.0.1' -> '10.1.2.3'; "
@@ -498,9 +495,7 @@ TEST_P(DiscountsSaves, JIH090RenamesAMaster) {
 // JIH090: a new package master, numbered next in the "52" series.
 TEST_P(DiscountsSaves, JIH090AddsAMaster) {
     open(u"JII090"_s);
-    dialogs = [this](QDialog* window) {
-        if (window->objectName() != u"frmJIH090") return int(QDialog::Rejected);
-        showDialog(window);
+    onDialog(u"frmJIH090"_s, [this](QDialog* window) {
         DataGrid* g = grid(u"rgrGrid"_s, window);
         pressIn(window, u"bbtAdd"_s);
         const int row = g->currentRow();
@@ -511,8 +506,7 @@ TEST_P(DiscountsSaves, JIH090AddsAMaster) {
         mark();
         messages.answer({true});
         pressIn(window, u"bbtSave"_s);
-        return int(QDialog::Rejected);
-    };
+    });
     press(u"bbt_pkg_master_no"_s);
     EXPECT_EQ(saved().report(),
               u"+ BA040MS [MEMBER_NO=5200002703] MEMBER_NO='5200002703', MEMBER_NAME='여름 객실 패키지', USE_DATE_FROM='20270601', "
@@ -522,9 +516,7 @@ TEST_P(DiscountsSaves, JIH090AddsAMaster) {
 // JIH090: a package master without packages removed.
 TEST_P(DiscountsSaves, JIH090DeletesAMaster) {
     open(u"JII090"_s);
-    dialogs = [this](QDialog* window) {
-        if (window->objectName() != u"frmJIH090") return int(QDialog::Rejected);
-        showDialog(window);
+    onDialog(u"frmJIH090"_s, [this](QDialog* window) {
         DataGrid* g = grid(u"rgrGrid"_s, window);
         g->setCurrentRow(rowOf(g, u"MEMBER_NO"_s, u"5200002702"_s));
         QCoreApplication::processEvents();
@@ -532,8 +524,7 @@ TEST_P(DiscountsSaves, JIH090DeletesAMaster) {
         messages.answer({true, true});
         pressIn(window, u"bbtDelete"_s);
         pressIn(window, u"bbtSave"_s);
-        return int(QDialog::Rejected);
-    };
+    });
     press(u"bbt_pkg_master_no"_s);
     EXPECT_EQ(saved().report(),
               u"- BA040MS [MEMBER_NO=5200002702] MEMBER_NO='5200002702', MEMBER_NAME='봄 객실 패키지', USE_DATE_FROM='20270404', "
@@ -547,9 +538,7 @@ TEST_P(DiscountsSaves, JIH091CopiesAPackageIntoASeason) {
     open(u"JII090"_s);
     type(u"edt_pkg_master_no"_s, u"5200002701"_s);
     press(u"bbtSearch"_s);
-    dialogs = [this](QDialog* window) {
-        if (window->objectName() != u"frmJIH091") return int(QDialog::Rejected);
-        showDialog(window);
+    onDialog(u"frmJIH091"_s, [this](QDialog* window) {
         typeIn(window, u"edt_DcRate"_s, u"5"_s);
         if (auto* target = window->findChild<QComboBox*>(u"cmbSeason"_s)) target->setCurrentIndex(2);  // 02 준성수기
         pressIn(window, u"bbtSearch"_s);
@@ -558,8 +547,7 @@ TEST_P(DiscountsSaves, JIH091CopiesAPackageIntoASeason) {
         mark();
         messages.answer({true});
         pressIn(window, u"bbtSave"_s);
-        return int(QDialog::Rejected);
-    };
+    });
     press(u"bbtCopySeason"_s);
     EXPECT_EQ(saved().report(),
               u"+ JI010DT [PAKAGE_NO=270004, PAKAGE_SEQ=1] PAKAGE_NO='270004', PAKAGE_SEQ='1', UPJANG_CODE='1002', MENU_CODE='D1001', MENU_ITEM1='D', MENU_ITEM2='1', PAKAGE_QTY='1', PAKAGE_AMT='210000', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
@@ -575,17 +563,14 @@ TEST_P(DiscountsSaves, JIH091CopiesEveryPackageOfASeason) {
     open(u"JII090"_s);
     type(u"edt_pkg_master_no"_s, u"5200002701"_s);
     press(u"bbtSearch"_s);
-    dialogs = [this](QDialog* window) {
-        if (window->objectName() != u"frmJIH091") return int(QDialog::Rejected);
-        showDialog(window);
+    onDialog(u"frmJIH091"_s, [this](QDialog* window) {
         if (auto* target = window->findChild<QComboBox*>(u"cmbSeason"_s)) target->setCurrentIndex(4);  // 04 극성수기
         pressIn(window, u"bbtSearch"_s);
         pressIn(window, u"chkAllCheck"_s);
         mark();
         messages.answer({true});
         pressIn(window, u"bbtSave"_s);
-        return int(QDialog::Rejected);
-    };
+    });
     press(u"bbtCopySeason"_s);
     const DatabaseDiff diff = saved();
     EXPECT_EQ(diff.summary(), u"JI010DT +10; JI010MS +2"_s) << "the two packages of the base season, five lines each";
@@ -671,9 +656,7 @@ TEST_P(DiscountsSaves, JII092AllocatesADayAgain) {
 // JGH090 (JGS090's "할인코드 선택"): a preferential number removed with the grid base's delete.
 TEST_P(DiscountsSaves, JGH090DeletesANumber) {
     open(u"JGS090"_s);
-    dialogs = [this](QDialog* window) {
-        if (window->objectName() != u"frmJGH090") return int(QDialog::Rejected);
-        showDialog(window);
+    onDialog(u"frmJGH090"_s, [this](QDialog* window) {
         DataGrid* g = grid(u"rgrGrid"_s, window);
         g->setCurrentRow(rowOf(g, u"MEMBER_NO"_s, u"9DH0000002"_s));
         QCoreApplication::processEvents();
@@ -681,8 +664,7 @@ TEST_P(DiscountsSaves, JGH090DeletesANumber) {
         messages.answer({true, true});
         pressIn(window, u"bbtDelete"_s);
         pressIn(window, u"bbtSave"_s);
-        return int(QDialog::Rejected);
-    };
+    });
     press(u"bbtDCOrder"_s);
     EXPECT_EQ(saved().report(),
               u"- BA040MS [MEMBER_NO=9DH0000002] MEMBER_NO='9DH0000002', MEMBER_NAME='다휘관리소', USE_DATE_FROM='20261205', USE_DATE_TO='20271204', "
@@ -694,16 +676,13 @@ TEST_P(DiscountsSaves, JEH021ChangesAButtonsOrder) {
     open(u"JEI020"_s);
     type(u"edt_search_upjang_code"_s, u"3001"_s);
     press(u"bbtSearch"_s);
-    dialogs = [this](QDialog* window) {
-        if (window->objectName() != u"frmJEH021") return int(QDialog::Rejected);
-        showDialog(window);
+    onDialog(u"frmJEH021"_s, [this](QDialog* window) {
         DataGrid* g = grid(u"rgrGrid"_s, window);
         change(g, rowOf(g, u"MEMBER_NO"_s, u"9000000003"_s), u"CARD_COMPANY_CODE"_s, u"3"_s);
         mark();
         messages.answer({true});
         pressIn(window, u"bbtSave"_s);
-        return int(QDialog::Rejected);
-    };
+    });
     press(u"bbtDCOrder"_s);
     EXPECT_EQ(saved().report(),
               u"~ JC020MS [UPJANG_CODE=3001, MEMBER_NO=9000000003] CARD_COMPANY_CODE: '10' -> '3'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
