@@ -849,4 +849,38 @@ TEST_P(DiscountsSaves, JFI120ReleasesRefundTickets) {
               u"+ IA070MS [IDX=1013] IDX='1013', M_GUBUN='2', M_DATE='20270115', STORE_CODE='01', CHULGO_QTY='200', RETURN_QTY='0', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
 }
 
+// JII090: a new line of a package added in the line panel ("업장추가", "저장").
+TEST_P(DiscountsSaves, JII090AddsAPackageLine) {
+    open(u"JII090"_s);
+    type(u"edt_pkg_master_no"_s, u"5200000501"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrGrid"_s, rowOf(grid(), u"PAKAGE_NO"_s, u"230001"_s));
+    press(u"bbtAddLine"_s);
+    type(u"edt_detail_upjang_code"_s, u"4001"_s);
+    type(u"edt_detail_menu_code"_s, u"40000003"_s);
+    type(u"edt_detail_qty"_s, u"2"_s);
+    type(u"edt_detail_amt"_s, u"10000"_s);
+    mark();
+    press(u"bbtDetailSave"_s);
+    EXPECT_EQ(saved().report(),
+              u"+ JI010DT [PAKAGE_NO=230001, PAKAGE_SEQ=4] PAKAGE_NO='230001', PAKAGE_SEQ='4', UPJANG_CODE='4001', MENU_CODE='40000003', MENU_ITEM1='1', MENU_ITEM2='1', PAKAGE_QTY='2', PAKAGE_AMT='10000', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
+
+// JII050: the end date of one coupon number changed in the single panel ("수  정").
+TEST_P(DiscountsSaves, JII050ChangesOneNumber) {
+    open(u"JII050"_s);
+    type(u"edt_HeadNumGubun"_s, u"71"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* g = grid();
+    const int row = rowOf(g, u"MEMBER_NO"_s, u"7101000004"_s);
+    g->setCurrentRow(row);
+    emit g->cellDoubleClicked(row, 0);
+    QCoreApplication::processEvents();
+    type(u"med_single_date_to"_s, u"20270331"_s);
+    mark();
+    press(u"bbtSingleUpdate"_s);
+    EXPECT_EQ(saved().report(),
+              u"~ BA040MS [MEMBER_NO=7101000004] USE_DATE_TO: '20270403' -> '20270331'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_SYS_DATE: '2026-11-05 10:00:00' -> '2027-01-15 10:00:00'"_s);
+}
+
 KAVO_DB_TEST_SUITE(DiscountsSaves);
