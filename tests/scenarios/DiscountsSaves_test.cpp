@@ -747,15 +747,24 @@ TEST_P(DiscountsSaves, JII020RegistersTodaysUses) {
               u"+ JR030MS [M_GUBUN=U, M_DATE=20270115, PKG_MASTER_NO=7000002701, IN_QTY=NULL, TURN_QTY=NULL, DIS_QTY=NULL, OUT_QTY=NULL, EMP_NO=NULL, REMARKS=NULL, UPJANG_CODE=3090, POS_NO=01, GUEST_TYPE=518, CASHIER_NO=B0002, USE_QTY=3, PKG_HOTEL=1002, GUEST_QTY=0, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] M_GUBUN='U', M_DATE='20270115', PKG_MASTER_NO='7000002701', UPJANG_CODE='3090', POS_NO='01', GUEST_TYPE='518', CASHIER_NO='B0002', USE_QTY='3', PKG_HOTEL='1002', GUEST_QTY='0', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
 }
 
+// JFI120: the closing of a refund device of the closing date opened in the inspection panel, as
+// the clerk's double click on its row does.
+class RefundClosings : public DiscountsSaves {
+protected:
+    void openClosing(const QString& device) {
+        DataGrid* g = grid();
+        const int row = rowOf(g, u"DEVICE_ID"_s, device);
+        g->setCurrentRow(row);
+        emit g->cellDoubleClicked(row, 0);
+        QCoreApplication::processEvents();
+    }
+};
+
 // JFI120: today's closing of refund machine 1 inspected and confirmed on the counts it shows.
-TEST_P(DiscountsSaves, JFI120ConfirmsAnInspection) {
+TEST_P(RefundClosings, JFI120ConfirmsAnInspection) {
     open(u"JFI120"_s);
     press(u"bbtSearch"_s);
-    DataGrid* g = grid();
-    const int row = rowOf(g, u"DEVICE_ID"_s, u"1"_s);
-    g->setCurrentRow(row);
-    emit g->cellDoubleClicked(row, 0);
-    QCoreApplication::processEvents();
+    openClosing(u"1"_s);
     mark();
     press(u"bbt_Menu_Save"_s);
     EXPECT_EQ(saved().report(),
@@ -764,14 +773,10 @@ TEST_P(DiscountsSaves, JFI120ConfirmsAnInspection) {
 }
 
 // JFI120: today's closing of the on-site window cancelled ("현장환급마감취소").
-TEST_P(DiscountsSaves, JFI120CancelsTheWindowClosing) {
+TEST_P(RefundClosings, JFI120CancelsTheWindowClosing) {
     open(u"JFI120"_s);
     press(u"bbtSearch"_s);
-    DataGrid* g = grid();
-    const int row = rowOf(g, u"DEVICE_ID"_s, u"99"_s);
-    g->setCurrentRow(row);
-    emit g->cellDoubleClicked(row, 0);
-    QCoreApplication::processEvents();
+    openClosing(u"99"_s);
     mark();
     press(u"bbt_Menu_Save"_s);
     const DatabaseDiff diff = saved();
@@ -783,19 +788,12 @@ TEST_P(DiscountsSaves, JFI120CancelsTheWindowClosing) {
 }
 
 // JFI120: the on-site window closed ("현장환급마감") once its earlier closing of today is undone.
-TEST_P(DiscountsSaves, JFI120ClosesTheWindow) {
+TEST_P(RefundClosings, JFI120ClosesTheWindow) {
     open(u"JFI120"_s);
     press(u"bbtSearch"_s);
-    DataGrid* g = grid();
-    auto openWindowRow = [&] {
-        const int row = rowOf(g, u"DEVICE_ID"_s, u"99"_s);
-        g->setCurrentRow(row);
-        emit g->cellDoubleClicked(row, 0);
-        QCoreApplication::processEvents();
-    };
-    openWindowRow();
+    openClosing(u"99"_s);
     press(u"bbt_Menu_Save"_s);  // the cancellation
-    openWindowRow();
+    openClosing(u"99"_s);
     mark();
     press(u"bbt_Menu_Save"_s);
     const DatabaseDiff diff = saved();
@@ -884,3 +882,4 @@ TEST_P(DiscountsSaves, JII050ChangesOneNumber) {
 }
 
 KAVO_DB_TEST_SUITE(DiscountsSaves);
+KAVO_DB_TEST_SUITE(RefundClosings);
