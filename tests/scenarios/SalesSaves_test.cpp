@@ -1,6 +1,8 @@
 // Saving screens of the sales ledger, each judged by the whole difference its save makes to the
 // demo database.
 #include "framework/grid/NumberEdit.h"
+#include "sales/JZH007.h"
+#include "sales/PosSalesView.h"
 #include "tests/scenarios/SaveScenario.h"
 
 using namespace Qt::StringLiterals;
@@ -70,6 +72,95 @@ TEST_P(SalesSaves, JCI010BooksANewSale) {
               "SALE_DATE='20270115', UPJANG_CODE='5069', POS_NO='01', BILL_NO='0002', SALE_YN='Y', PAY_CODE='110', "
               "PAY_SEQ='1', SALE_AMT='16000', REMARKS='기타입금/20270115/5069/01/0002', U_DATE=*, U_EMP_NO='A0001', "
               "U_IP='10.1.2.3'"_s);
+}
+
+// ---- the POS sales view's return and the cashier-close cancel
+
+// JCS020: one of two units of a cafeteria line returned: a new bill of the same POS and day with
+// the negative line and its cash refund; the bill it refers to stays as it is.
+TEST_P(SalesSaves, JCS020ReturnsOneUnitOfALine) {
+    open(u"JCS020"_s);
+    type(u"med_sale_date"_s, u"20270115"_s);
+    type(u"edt_upjang_code"_s, u"3006"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* lines = grid(u"rgrMenu"_s);
+    ASSERT_TRUE(lines);
+    int row = -1;
+    for (int r = 0; r < lines->rowCount() && row < 0; ++r)
+        if (lines->cellText(r, u"SALE_YN"_s) == u"Y"_s && lines->cellText(r, u"SALE_QTY"_s).toInt() >= 2) row = r;
+    ASSERT_GE(row, 0);
+    emit lines->cellDoubleClicked(row, 0);
+    QCoreApplication::processEvents();
+    find<NumberEdit>(u"ned_return_qty"_s)->setValue(1);
+    mark();
+    messages.answer({true, true});
+    press(u"bbtApply"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    // Half of the line's parts, negative; the day's numbering row is touched (it holds the lock).
+    EXPECT_EQ(saved().report(),
+              u"+ IA010MS [SALE_DATE=20270115, UPJANG_CODE=3006, POS_NO=01, BILL_NO=0014, BILL_SEQ=1, SALE_YN=Y] "
+              "SALE_DATE='20270115', UPJANG_CODE='3006', POS_NO='01', BILL_NO='0014', BILL_SEQ='1', SALE_YN='Y', "
+              "MENU_CODE='30000018', MENU_ITEM1='1', MENU_ITEM2='1', MENU_ITEM3='1', MENU_ITEM4='1', MENU_ITEM5='1', "
+              "TAX_YN='Y', TAX_CALCU_CODE='1', TICKET_KIND='00', UNIT_AMT='12000', SALE_QTY='-1', DC_RATE='0', DC_AMT='0', "
+              "SALE_AMT='-12000', NET_AMT='-10909', VAT_AMT='-1091', EXCISE_AMT='0', EDU_AMT='0', VILLAGE_AMT='0', "
+              "SPORTS_AMT='0', TOUR_AMT='0', ASSOC_AMT='0', TIP_AMT='0', ETC1_AMT='0', ETC2_AMT='0', KOREAN_QTY='-1', "
+              "FOREIGN_QTY='0', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              "~ IA010NO [SALE_DATE=20270115] U_DATE: NULL -> *\n"
+              "+ IA020MS [SALE_DATE=20270115, UPJANG_CODE=3006, POS_NO=01, BILL_NO=0014, SALE_YN=Y, PAY_CODE=110, PAY_SEQ=1] "
+              "SALE_DATE='20270115', UPJANG_CODE='3006', POS_NO='01', BILL_NO='0014', SALE_YN='Y', PAY_CODE='110', "
+              "PAY_SEQ='1', SALE_AMT='-12000', REMARKS='OrgData : 3006/01/0002/반품', U_DATE=*, U_EMP_NO='A0001', "
+              "U_IP='10.1.2.3'"_s);
+}
+
+// JCS020 and JCS110: a search asks the database whether the outlet is a base outlet and writes
+// nothing, neither for a base outlet nor for a plain one.
+TEST_P(SalesSaves, PosSalesSearchesWriteNothing) {
+    for (const char* program : {"JCS020", "JCS110"})
+        for (const char* outlet : {"3001", "3006"}) {
+            SCOPED_TRACE(std::string(program) + " " + outlet);
+            open(QLatin1String(program));
+            type(u"med_sale_date"_s, u"20270115"_s);
+            type(u"edt_upjang_code"_s, QLatin1String(outlet));
+            mark();
+            press(u"bbtSearch"_s);
+            EXPECT_GT(grid(u"rgrUpjang"_s)->rowCount(), 0);
+            EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+            EXPECT_EQ(saved().report(), QString());
+            window->mmuMenuWindowCloseClick();
+        }
+}
+
+// JZH007 (the receipts report's cashier cash): the close of the cashier double-clicked cancelled:
+// that shift row goes, nothing else changes.
+TEST_P(SalesSaves, JZH007CancelsACashierClose) {
+    dialogs = [this](QDialog* dialog) {
+        auto* detail = dynamic_cast<TfrmJZH007*>(dialog);
+        if (!detail) return int(QDialog::Rejected);
+        detail->FormActivate();
+        mark();
+        messages.answer({true});
+        detail->bbtPosCloseCancel->click();
+        QCoreApplication::processEvents();
+        return int(QDialog::Rejected);
+    };
+    open(u"JCS060"_s);
+    type(u"med_sale_date"_s, u"20270115"_s);
+    type(u"edt_search_upjang_code"_s, u"3006"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* g = grid(u"rgr_Grid"_s);
+    ASSERT_TRUE(g);
+    int row = -1;
+    for (int r = 0; r < g->rowCount() && row < 0; ++r)
+        if (!g->cellText(r, u"UPJANG"_s).isEmpty() && !g->cellText(r, u"IPGUM"_s).isEmpty()) row = r;
+    ASSERT_GE(row, 0);
+    emit g->cellDoubleClicked(row, g->columnIndex(u"IPGUM"_s));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(),
+              u"- IA040MS [SALE_DATE=20270115, UPJANG_CODE=3006, POS_NO=01, EMP_NO=S30061, CLOSE_SEQ=1] SALE_DATE='20270115', "
+              "UPJANG_CODE='3006', POS_NO='01', EMP_NO='S30061', CLOSE_SEQ='1', OPEN_TIME='2027-01-15 08:00:00', "
+              "CLOSE_TIME='2027-01-15 15:00:00', IPGUM_AMT='300000', RESERVE_AMT='300000', CASH_AMT='0', SALE_AMT='249900', "
+              "OVERSHORT_AMT='0', U_EMP_NO='S30061', U_DATE=*, U_IP='10.10.0.1'"_s);
 }
 
 KAVO_DB_TEST_SUITE(SalesSaves);
