@@ -1,6 +1,7 @@
 // Saving screens of the outlet, POS and menu masters, each judged by the whole difference its
 // save makes to the demo database.
 #include "masters/JBI092.h"
+#include "masters/JBI210.h"
 #include "masters/JBI211.h"
 #include "masters/JZH004.h"
 #include "masters/JZH005.h"
@@ -556,6 +557,50 @@ TEST_P(MastersSaves, JBI210DeletesARoomCharge) {
     ASSERT_EQ(diff.rows().size(), 1);
     EXPECT_EQ(diff.rows().first().key, u"UPJANG_CODE=1001, MENU_CODE=D1001, MENU_ITEM1=01, MENU_ITEM2=100, MENU_ITEM3=D, "
                                        "MENU_ITEM4=1, MENU_ITEM5=1"_s);
+}
+
+// JBI210: a new laundry charge of the hotel front entered in new mode and saved under the serial
+// the screen proposed.
+TEST_P(MastersSaves, JBI210AddsAnOtherCharge) {
+    open(u"JBI210"_s);
+    type(u"edt_search_upjang_code"_s, u"1001"_s);
+    press(u"bbtSearch"_s);
+    press(u"bbtAdd"_s);
+    auto* s = as<TfrmJBI210>();
+    ASSERT_TRUE(s);
+    s->edt_upjang_code->setText(u"1001"_s);
+    QTest::keyClick(s->edt_upjang_code, Qt::Key_Return);
+    s->edt_menu_gubun_code->setText(u"D3"_s);
+    QTest::keyClick(s->edt_menu_gubun_code, Qt::Key_Return);
+    s->edt_menu_name->setText(u"세탁"_s);
+    s->edt_menu_short_name->setText(u"세탁"_s);
+    s->edt_menu_item4_code->setText(u"1"_s);
+    s->edt_unit_amt->setValue(5000);
+    s->edt_tax_calcu_code->setText(u"2"_s);
+    s->edt_dc_calcu_code->setText(u"11"_s);
+    QTest::keyClick(s->cmb_use_yn, Qt::Key_Return);
+    ASSERT_EQ(grid(u"rgr_Grid"_s)->rowCount(), 1) << messages.log().join(u'\n').toStdString();
+    const QString code = grid(u"rgr_Grid"_s)->cellText(0, u"MENU_CODE"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const DatabaseDiff diff = saved();
+    // The serial is drawn again under the lock row of its prefix, in case another workstation took
+    // the one proposed; the row keeps the discount method typed.
+    EXPECT_EQ(code, u"D1003"_s);
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS +1; JB010NO +1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"+ JB010MS [UPJANG_CODE=1001, MENU_CODE=D1003, MENU_ITEM1=D3, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] UPJANG_CODE='1001', MENU_CODE='D1003', MENU_ITEM1='D3', MENU_ITEM2='1', MENU_ITEM3='1', "
+              "MENU_ITEM4='1', MENU_ITEM5='1', DATE_FROM='11111111', DATE_TO='99991231', MENU_NAME='세탁', "
+              "MENU_SHORT_NAME='세탁', MENU_GUBUN_CODE='99', TAX_YN='Y', TAX_CALCU_CODE='2', UNIT_AMT='5000', NET_AMT='0', "
+              "VAT_AMT='0', EXCISE_AMT='0', EDU_AMT='0', VILLAGE_AMT='0', SPORTS_AMT='0', TOUR_AMT='0', ASSOC_AMT='0', "
+              "TIP_AMT='0', ETC1_AMT='0', ETC2_AMT='0', TYPE_CODE_1='D3', TICKET_KIND='00', DAESO_CODE='Z', "
+              "DISP_TIME_FROM='0000', DISP_TIME_TO='0000', DC_YN='N', DC_CALCU_CODE='11', OPEN_CODE_YN='N', "
+              "KITCHEN_PRT_YN='N', USE_YN='Y', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*\n"
+              "+ JB010NO [PREFIX=D1] PREFIX='D1', U_DATE=*"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ D1003 D3 1 세탁 5000 0 0 I"_s});
 }
 
 // JBI211 (the rooms screen's 일괄처리): one room charge priced for one season, guest type, room
