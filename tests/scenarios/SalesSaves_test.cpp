@@ -112,6 +112,47 @@ TEST_P(SalesSaves, JCS020ReturnsOneUnitOfALine) {
               "U_IP='10.1.2.3'"_s);
 }
 
+// JCS020: a café line sold on a food-court counter returned: the refund is booked under the
+// counter's outlet and passed on to the café, three payment lines that sum to the return amount.
+TEST_P(SalesSaves, JCS020ReturnsALineOfAMultiOutletPos) {
+    open(u"JCS020"_s);
+    type(u"med_sale_date"_s, u"20270115"_s);
+    type(u"edt_upjang_code"_s, u"3102"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* lines = grid(u"rgrMenu"_s);
+    ASSERT_TRUE(lines);
+    int row = -1;
+    for (int r = 0; r < lines->rowCount() && row < 0; ++r)
+        if (lines->cellText(r, u"SALE_YN"_s) == u"Y"_s && lines->cellText(r, u"SALE_QTY"_s).toInt() >= 1 &&
+            lines->cellText(r, u"POS_NO"_s) == u"01"_s)
+            row = r;
+    ASSERT_GE(row, 0);
+    emit lines->cellDoubleClicked(row, 0);
+    QCoreApplication::processEvents();
+    find<NumberEdit>(u"ned_return_qty"_s)->setValue(1);
+    mark();
+    messages.answer({true, true});
+    press(u"bbtApply"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"IA010MS +1; IA010NO ~1; IA020MS +3"_s);
+    ASSERT_EQ(diff.rows(u"IA010MS"_s).size(), 1);
+    const RowDiff line = diff.rows(u"IA010MS"_s).first();
+    EXPECT_EQ(line.key, u"SALE_DATE=20270115, UPJANG_CODE=3102, POS_NO=01, BILL_NO=9003, BILL_SEQ=1, SALE_YN=Y"_s);
+    EXPECT_EQ(line.value(u"SALE_AMT"_s).value_or(DiffValue{}).text, u"-6000"_s);
+    QStringList payments;
+    for (const RowDiff& r : diff.rows(u"IA020MS"_s))
+        payments << r.key + u' ' + r.value(u"SALE_AMT"_s).value_or(DiffValue{}).text + u' ' +
+                        r.value(u"REMARKS"_s).value_or(DiffValue{}).text;
+    EXPECT_EQ(payments,
+              (QStringList{u"SALE_DATE=20270115, UPJANG_CODE=3101, POS_NO=01, BILL_NO=9003, SALE_YN=Y, PAY_CODE=000, PAY_SEQ=1 "
+                           "6000 OrgData : 3101/01/0001/반품"_s,
+                           u"SALE_DATE=20270115, UPJANG_CODE=3101, POS_NO=01, BILL_NO=9003, SALE_YN=Y, PAY_CODE=110, PAY_SEQ=1 "
+                           "-6000 OrgData : 3101/01/0001/반품"_s,
+                           u"SALE_DATE=20270115, UPJANG_CODE=3102, POS_NO=01, BILL_NO=9003, SALE_YN=Y, PAY_CODE=000, PAY_SEQ=1 "
+                           "-6000 OrgData : 3102/01/0001/반품"_s}));
+}
+
 // JCS020 and JCS110: a search asks the database whether the outlet is a base outlet and writes
 // nothing, neither for a base outlet nor for a plain one.
 TEST_P(SalesSaves, PosSalesSearchesWriteNothing) {
