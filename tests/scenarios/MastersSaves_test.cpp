@@ -18,6 +18,14 @@ using namespace Qt::StringLiterals;
 
 class MastersSaves : public SaveScenario {
 protected:
+    // The package composition of the package outlet in its first season: the ski package's
+    // components listed.
+    void searchPackages() {
+        open(u"JBI095"_s);
+        type(u"edt_Pkg_upjang_code"_s, u"5097"_s);
+        type(u"edt_PkgSeason"_s, u"01"_s);
+        press(u"bbtSearch"_s);
+    }
     // The menu history lines a save added: "MENU_CODE ITEM1 ITEM2 name price net VAT work".
     static QStringList history(const DatabaseDiff& diff) {
         QStringList out;
@@ -470,10 +478,7 @@ TEST_P(MastersSaves, JBI410RenamesAMenuOfOneOutlet) {
 
 // JBI095: the amount of one component of the ski package typed over in the grid: that row only.
 TEST_P(MastersSaves, JBI095ChangesAComponentsAmount) {
-    open(u"JBI095"_s);
-    type(u"edt_Pkg_upjang_code"_s, u"5097"_s);
-    type(u"edt_PkgSeason"_s, u"01"_s);
-    press(u"bbtSearch"_s);
+    searchPackages();
     editCell(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"SEQ"_s, u"2"_s), u"UNIT_AMT"_s, 22000);
     mark();
     messages.answer({true});
@@ -485,10 +490,7 @@ TEST_P(MastersSaves, JBI095ChangesAComponentsAmount) {
 
 // JBI095: a fourth component added to the ski package through the entry box.
 TEST_P(MastersSaves, JBI095AddsAComponent) {
-    open(u"JBI095"_s);
-    type(u"edt_Pkg_upjang_code"_s, u"5097"_s);
-    type(u"edt_PkgSeason"_s, u"01"_s);
-    press(u"bbtSearch"_s);
+    searchPackages();
     press(u"bbtAdd"_s);
     type(u"edt_upjang_code"_s, u"3001"_s);
     type(u"edt_menu_code"_s, u"30000006"_s);
@@ -505,10 +507,7 @@ TEST_P(MastersSaves, JBI095AddsAComponent) {
 
 // JBI095: the last component of the ski package deleted and the deletion saved.
 TEST_P(MastersSaves, JBI095DeletesAComponent) {
-    open(u"JBI095"_s);
-    type(u"edt_Pkg_upjang_code"_s, u"5097"_s);
-    type(u"edt_PkgSeason"_s, u"01"_s);
-    press(u"bbtSearch"_s);
+    searchPackages();
     pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"SEQ"_s, u"3"_s));
     mark();
     messages.answer({true, true});

@@ -7,7 +7,26 @@
 
 using namespace Qt::StringLiterals;
 
-class SalesSaves : public SaveScenario {};
+class SalesSaves : public SaveScenario {
+protected:
+    // Searches an outlet's sales of the demo's today in the POS sales view and starts the return of
+    // its first sold line of the POS given that holds at least the quantity given; false when none.
+    bool startReturn(const QString& outlet, const QString& pos, int quantity) {
+        open(u"JCS020"_s);
+        type(u"med_sale_date"_s, u"20270115"_s);
+        type(u"edt_upjang_code"_s, outlet);
+        press(u"bbtSearch"_s);
+        DataGrid* lines = grid(u"rgrMenu"_s);
+        for (int r = 0; lines && r < lines->rowCount(); ++r)
+            if (lines->cellText(r, u"SALE_YN"_s) == u"Y"_s && lines->cellText(r, u"SALE_QTY"_s).toInt() >= quantity &&
+                lines->cellText(r, u"POS_NO"_s) == pos) {
+                emit lines->cellDoubleClicked(r, 0);
+                QCoreApplication::processEvents();
+                return true;
+            }
+        return false;
+    }
+};
 
 // JCI010: a listed sale deleted: the whole bill of the listed row goes, its line and its payment,
 // and the bill of the same number of the other outlet without POS stays.
@@ -79,18 +98,7 @@ TEST_P(SalesSaves, JCI010BooksANewSale) {
 // JCS020: one of two units of a cafeteria line returned: a new bill of the same POS and day with
 // the negative line and its cash refund; the bill it refers to stays as it is.
 TEST_P(SalesSaves, JCS020ReturnsOneUnitOfALine) {
-    open(u"JCS020"_s);
-    type(u"med_sale_date"_s, u"20270115"_s);
-    type(u"edt_upjang_code"_s, u"3006"_s);
-    press(u"bbtSearch"_s);
-    DataGrid* lines = grid(u"rgrMenu"_s);
-    ASSERT_TRUE(lines);
-    int row = -1;
-    for (int r = 0; r < lines->rowCount() && row < 0; ++r)
-        if (lines->cellText(r, u"SALE_YN"_s) == u"Y"_s && lines->cellText(r, u"SALE_QTY"_s).toInt() >= 2) row = r;
-    ASSERT_GE(row, 0);
-    emit lines->cellDoubleClicked(row, 0);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(startReturn(u"3006"_s, u"01"_s, 2));
     find<NumberEdit>(u"ned_return_qty"_s)->setValue(1);
     mark();
     messages.answer({true, true});
@@ -115,20 +123,7 @@ TEST_P(SalesSaves, JCS020ReturnsOneUnitOfALine) {
 // JCS020: a café line sold on a food-court counter returned: the refund is booked under the
 // counter's outlet and passed on to the café, three payment lines that sum to the return amount.
 TEST_P(SalesSaves, JCS020ReturnsALineOfAMultiOutletPos) {
-    open(u"JCS020"_s);
-    type(u"med_sale_date"_s, u"20270115"_s);
-    type(u"edt_upjang_code"_s, u"3102"_s);
-    press(u"bbtSearch"_s);
-    DataGrid* lines = grid(u"rgrMenu"_s);
-    ASSERT_TRUE(lines);
-    int row = -1;
-    for (int r = 0; r < lines->rowCount() && row < 0; ++r)
-        if (lines->cellText(r, u"SALE_YN"_s) == u"Y"_s && lines->cellText(r, u"SALE_QTY"_s).toInt() >= 1 &&
-            lines->cellText(r, u"POS_NO"_s) == u"01"_s)
-            row = r;
-    ASSERT_GE(row, 0);
-    emit lines->cellDoubleClicked(row, 0);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(startReturn(u"3102"_s, u"01"_s, 1));
     find<NumberEdit>(u"ned_return_qty"_s)->setValue(1);
     mark();
     messages.answer({true, true});
