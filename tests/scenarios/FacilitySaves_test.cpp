@@ -422,5 +422,37 @@ TEST_P(FacilitySaves, JXI210ChangesADaysTimeCode) {
               u"~ JK030MS [SALE_DATE=20270116] YOIL: '일' -> '토'; TIME_CODE: '01' -> '02'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
+// JXI210: "기초코드등록" stores the setting of every listed weekend day: the stored one again (with
+// the calendar's day name), the panel's defaults for a day without one.
+TEST_P(FacilitySaves, JXI210StoresEveryListedDay) {
+    open(u"JXI210"_s);
+    type(u"med_from_sale_date"_s, u"20270122"_s);
+    type(u"med_to_sale_date"_s, u"20270124"_s);
+    press(u"bbtSearch"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtTimeSave"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
+    EXPECT_EQ(saved().report(),
+              u"~ JK030MS [SALE_DATE=20270123] YOIL: '일' -> '토'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'\n"
+              u"+ JK030MS [SALE_DATE=20270124] SALE_DATE='20270124', YOIL='일', TIME_CODE='01', TIME_TERM='30', TERM_INWON='500', DAY_GUBUN='주말', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
+
+// JXI210: the slots made for the searched day put into use ("포케스팅 적용").
+TEST_P(FacilitySaves, JXI210AppliesTheSlots) {
+    open(u"JXI210"_s);
+    type(u"med_from_sale_date"_s, u"20270122"_s);
+    type(u"med_to_sale_date"_s, u"20270122"_s);
+    press(u"bbtSearch"_s);
+    press(u"bbtFocastSave"_s);
+    mark();
+    press(u"bbtFocastApply"_s);
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JK030DT ~16"_s);
+    for (const RowDiff& row : diff.rows())  // made a moment ago by the same clerk: only the flag moves
+        EXPECT_EQ(row.columnNames(), QStringList{u"USE_YN"_s}) << row.key.toStdString();
+    EXPECT_EQ(diff.rows().value(0).value(u"USE_YN"_s).value_or(DiffValue{}).text, u"Y"_s);
+}
+
 KAVO_DB_TEST_SUITE(FacilitySaves);
 KAVO_DB_TEST_SUITE(SeasonPassReceiptSaves);
