@@ -320,22 +320,24 @@ protected:
 };
 
 // JHI010: the batch issues the receipts of the listed applications without one (a private
-// person's and one paid by deposit); each is stored as an approval of the desk's till under the
-// acceptance number, "Y" as individual, and nothing else is written (the bill's claim ends with it).
+// person's, one paid by deposit and a business's of kind "3"; the one wanting a tax invoice is
+// left out); each is stored as an approval of the desk's till under the acceptance number, "Y" as
+// individual, and nothing else is written (the bill's claim ends with it).
 TEST_P(SeasonPassReceiptSaves, JHI010IssuesTheMissingReceipts) {
     VanPeer reader(kKscatPort, 1, VanPeer::Telegram, [](const QByteArray& request) {
         return VanReplies::kscat(approvalOf(u"K"_s + QString::fromLatin1(request.mid(154, 37).trimmed()).right(8)));
     });
     ASSERT_TRUE(reader.isListening());
-    searchReceipts(u"20270107"_s, u"20270111"_s);
+    searchReceipts(u"20261228"_s, u"20270115"_s);
     mark();
     messages.answer({true});
     press(u"btnPayCashReapproval"_s);
     EXPECT_EQ(messages.log(), QStringList{u"ask: 현금영수증 일괄발급을 시작하시겠습니까?"_s});
-    EXPECT_EQ(reader.requests().size(), 2);
+    EXPECT_EQ(reader.requests().size(), 3);
     EXPECT_EQ(saved().report(),
               u"+ IA035MS [SALE_DATE=20270115, UPJANG_CODE=5057, POS_NO=02, BILL_NO=26022, SALE_YN=Y, PAY_SEQ=1] SALE_DATE='20270115', UPJANG_CODE='5057', POS_NO='02', BILL_NO='26022', PAY_SEQ='1', SALE_YN='Y', AGREE_YN='Y', AGREE_NO='K71413619', AGREE_DATE='20270115', AGREE_AMT='195000', INDIVIDUAL_YN='Y', CARD_NO='01071413619', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*\n"
-              u"+ IA035MS [SALE_DATE=20270115, UPJANG_CODE=5057, POS_NO=02, BILL_NO=26023, SALE_YN=Y, PAY_SEQ=1] SALE_DATE='20270115', UPJANG_CODE='5057', POS_NO='02', BILL_NO='26023', PAY_SEQ='1', SALE_YN='Y', AGREE_YN='Y', AGREE_NO='K95144957', AGREE_DATE='20270115', AGREE_AMT='450000', INDIVIDUAL_YN='Y', CARD_NO='01095144957', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*"_s);
+              u"+ IA035MS [SALE_DATE=20270115, UPJANG_CODE=5057, POS_NO=02, BILL_NO=26023, SALE_YN=Y, PAY_SEQ=1] SALE_DATE='20270115', UPJANG_CODE='5057', POS_NO='02', BILL_NO='26023', PAY_SEQ='1', SALE_YN='Y', AGREE_YN='Y', AGREE_NO='K95144957', AGREE_DATE='20270115', AGREE_AMT='450000', INDIVIDUAL_YN='Y', CARD_NO='01095144957', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*\n"
+              u"+ IA035MS [SALE_DATE=20270115, UPJANG_CODE=5057, POS_NO=02, BILL_NO=26024, SALE_YN=Y, PAY_SEQ=1] SALE_DATE='20270115', UPJANG_CODE='5057', POS_NO='02', BILL_NO='26024', PAY_SEQ='1', SALE_YN='Y', AGREE_YN='Y', AGREE_NO='K47276339', AGREE_DATE='20270115', AGREE_AMT='390000', INDIVIDUAL_YN='Y', CARD_NO='4547276339', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*"_s);
 }
 
 // JHI010: an issued receipt cancelled from the panel: a cancel row of the negative amount beside
