@@ -21,6 +21,13 @@ protected:
         type(u"edt_work_man"_s, man);
         type(u"edt_remarks"_s, remarks);
     }
+    // JXI210: the weekend days of the period searched.
+    void searchDays(const QString& from, const QString& to) {
+        open(u"JXI210"_s);
+        type(u"med_from_sale_date"_s, from);
+        type(u"med_to_sale_date"_s, to);
+        press(u"bbtSearch"_s);
+    }
 };
 
 // JXI250: the set number of persons of one gondola slot changed.
@@ -284,10 +291,7 @@ TEST_P(FacilitySaves, JXS230MovesAReservation) {
 
 // JXI210: the slots of the searched weekend made from its days ("포케스팅 생성").
 TEST_P(FacilitySaves, JXI210MakesTheSlots) {
-    open(u"JXI210"_s);
-    type(u"med_from_sale_date"_s, u"20270122"_s);
-    type(u"med_to_sale_date"_s, u"20270122"_s);
-    press(u"bbtSearch"_s);
+    searchDays(u"20270122"_s, u"20270122"_s);
     mark();
     press(u"bbtFocastSave"_s);
     EXPECT_EQ(saved().summary(), u"JK030DT +16"_s);
@@ -410,10 +414,7 @@ TEST_P(FacilitySaves, JXI401DisposesOfACard) {
 // takes it, with the day's name as the calendar gives it (the demo's stored setting of that day
 // carries the name of the day it was written for).
 TEST_P(FacilitySaves, JXI210ChangesADaysTimeCode) {
-    open(u"JXI210"_s);
-    type(u"med_from_sale_date"_s, u"20270116"_s);
-    type(u"med_to_sale_date"_s, u"20270117"_s);
-    press(u"bbtSearch"_s);
+    searchDays(u"20270116"_s, u"20270117"_s);
     DataGrid* g = grid();
     change(g, rowOf(g, u"CALN_DATE"_s, u"20270116"_s), u"TIME_CODE"_s, u"02"_s);
     mark();
@@ -427,10 +428,7 @@ TEST_P(FacilitySaves, JXI210ChangesADaysTimeCode) {
 // JXI210: "기초코드등록" stores the setting of every listed weekend day: the stored one again (with
 // the calendar's day name), the panel's defaults for a day without one.
 TEST_P(FacilitySaves, JXI210StoresEveryListedDay) {
-    open(u"JXI210"_s);
-    type(u"med_from_sale_date"_s, u"20270122"_s);
-    type(u"med_to_sale_date"_s, u"20270124"_s);
-    press(u"bbtSearch"_s);
+    searchDays(u"20270122"_s, u"20270124"_s);
     mark();
     messages.answer({true});
     press(u"bbtTimeSave"_s);
@@ -442,10 +440,7 @@ TEST_P(FacilitySaves, JXI210StoresEveryListedDay) {
 
 // JXI210: the slots made for the searched day put into use ("포케스팅 적용").
 TEST_P(FacilitySaves, JXI210AppliesTheSlots) {
-    open(u"JXI210"_s);
-    type(u"med_from_sale_date"_s, u"20270122"_s);
-    type(u"med_to_sale_date"_s, u"20270122"_s);
-    press(u"bbtSearch"_s);
+    searchDays(u"20270122"_s, u"20270122"_s);
     press(u"bbtFocastSave"_s);
     mark();
     press(u"bbtFocastApply"_s);
