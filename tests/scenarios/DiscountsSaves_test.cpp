@@ -707,6 +707,90 @@ TEST_P(DiscountsSaves, JEI030AddsAnAlert) {
               u"+ JC030MS [MEMBER_NO=00100003, SEQ=2, REMARKS=객실 파손 변상 확인, DATE_FROM=20270120, DATE_TO=NULL, SALE_YN=N, UPJANG_CODE=NULL, DC_RATE=NULL, ONCE_USE_QTY=NULL, DAILY_USE_QTY=NULL, YEARLY_USE_QTY=NULL, TICKET_CNT=NULL, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] MEMBER_NO='00100003', SEQ='2', REMARKS='객실 파손 변상 확인', DATE_FROM='20270120', SALE_YN='N', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
 }
 
+// ---- The free-use limits of employees (JGI010 opens JGI015).
+
+// The personal limit rows a save added or removed, as "outlet rate/once/daily/yearly/tickets
+// by"; the table has no primary key, so a row written again shows as removed and added.
+QStringList limitRows(const DatabaseDiff& diff, RowDiff::Kind kind) {
+    QStringList rows;
+    for (const RowDiff& row : diff.rows(u"JC030MS"_s)) {
+        if (row.kind != kind) continue;
+        const auto cell = [&](const char* column) { return row.value(QLatin1String(column)).value_or(DiffValue{}).text; };
+        rows.append(cell("MEMBER_NO") + u' ' + cell("UPJANG_CODE") + u' ' + cell("DC_RATE") + u'/' + cell("ONCE_USE_QTY") +
+                    u'/' + cell("DAILY_USE_QTY") + u'/' + cell("YEARLY_USE_QTY") + u'/' + cell("TICKET_CNT") + u' ' +
+                    cell("U_EMP_NO") + u'@' + cell("U_IP"));
+    }
+    rows.sort();
+    return rows;
+}
+
+// The demo employee 1020100100's personal limits before any save: the base limits of his guest
+// type, with 15 uses a year at the lift in place of 10.
+const QStringList kEmployeeLimits{u"1020100100 3001 30/1/1/24/0 A0001@127.0.0.1"_s, u"1020100100 3003 30/1/1/24/0 A0001@127.0.0.1"_s,
+                                  u"1020100100 4001 100/1/1/12/0 A0001@127.0.0.1"_s,
+                                  u"1020100100 5001 100/1/1/15/2 A0001@127.0.0.1"_s};
+
+// JGI015: the yearly count of one outlet's base limit changed ("한도기초수정"): every row of the
+// guest type listed is stored again, only the changed one with a new figure.
+TEST_P(DiscountsSaves, JGI015ChangesABaseLimit) {
+    open(u"JGI010"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* g = grid();
+    change(g, rowOf(g, u"UPJANG_CODE"_s, u"5001"_s), u"YEARLY_USE_QTY"_s, 12);
+    mark();
+    messages.answer({true});
+    press(u"bbt_LimtBasicUpdate"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"ask:  사용한도 기초자료를 저장합니다.\r 저장 하시겠습니까?   "_s});
+    EXPECT_EQ(saved().report(),
+              u"~ JC030BA [GUEST_TYPE=200, UPJANG_CODE=3001] U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'\n"
+              u"~ JC030BA [GUEST_TYPE=200, UPJANG_CODE=3003] U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'\n"
+              u"~ JC030BA [GUEST_TYPE=200, UPJANG_CODE=4001] U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'\n"
+              u"~ JC030BA [GUEST_TYPE=200, UPJANG_CODE=5001] YEARLY_USE_QTY: '10' -> '12'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JGI015: the yearly count of one outlet of the current employee changed ("한도개별수정"): his
+// rows are stored again, only that one with a new figure; his alert rows stay.
+TEST_P(DiscountsSaves, JGI015ChangesAnEmployeesLimit) {
+    open(u"JGI010"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* holders = grid(u"rgrEmpList"_s);
+    holders->setCurrentRow(rowOf(holders, u"MEMBER_NO"_s, u"1020100100"_s));
+    QCoreApplication::processEvents();
+    DataGrid* limits = grid(u"rgrLimitMember"_s);
+    change(limits, rowOf(limits, u"UPJANG_CODE"_s, u"4001"_s), u"YEARLY_USE_QTY"_s, 10);
+    mark();
+    messages.answer({true});
+    press(u"bbt_LimitMemUpdate"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask:  선택된 직원의 사용한도를 수정하시겠습니까?"_s,
+                                           u"info: 사용한도를 수정하였습니다."_s}));
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JC030MS +4 -4"_s);
+    EXPECT_EQ(limitRows(diff, RowDiff::Removed), kEmployeeLimits);
+    EXPECT_EQ(limitRows(diff, RowDiff::Added),
+              (QStringList{u"1020100100 3001 30/1/1/24/0 A0001@10.1.2.3"_s, u"1020100100 3003 30/1/1/24/0 A0001@10.1.2.3"_s,
+                           u"1020100100 4001 100/1/1/10/0 A0001@10.1.2.3"_s, u"1020100100 5001 100/1/1/15/2 A0001@10.1.2.3"_s}));
+}
+
+// JGI015: the listed employee's personal limits made again from the base limits of his guest
+// type ("한도일괄등록"): his adjusted yearly count at the lift goes back to the base figure.
+TEST_P(DiscountsSaves, JGI015RegistersTheBaseLimits) {
+    open(u"JGI010"_s);
+    type(u"edt_search_emp_no"_s, u"1020100100"_s);
+    press(u"bbtSearch"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbt_LimitRegTotal"_s);
+    EXPECT_EQ(messages.log(),
+              (QStringList{u"ask:  조회된 직원리스트의 사용한도를 일괄 등록합니다.\r기 등록된 사용한도는 삭제합니다. 등록 하시겠습니까?   "_s,
+                           u"info: 사용한도를 일괄등록하였습니다."_s}));
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JC030MS +4 -4"_s);
+    EXPECT_EQ(limitRows(diff, RowDiff::Removed), kEmployeeLimits);
+    EXPECT_EQ(limitRows(diff, RowDiff::Added),
+              (QStringList{u"1020100100 3001 30/1/1/24/0 A0001@10.1.2.3"_s, u"1020100100 3003 30/1/1/24/0 A0001@10.1.2.3"_s,
+                           u"1020100100 4001 100/1/1/12/0 A0001@10.1.2.3"_s, u"1020100100 5001 100/1/1/10/2 A0001@10.1.2.3"_s}));
+}
+
 // ---- RF tickets, coupon ledgers, package coupons and packages
 
 // JFI050: blank RF tickets taken into stock: one row at the stock-in location "0".

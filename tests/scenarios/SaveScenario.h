@@ -36,9 +36,9 @@
 //     JCS110's write nothing), the cashier-close cancel JZH007 (from JCS060).
 //   analysis, AnalysisSaves_test.cpp: JCI030, JCI141, JCS071, JCS400, JDS020, JHI020.
 //   discounts, DiscountsSaves_test.cpp: JEI010, JEI020, JEI030, JEI050, JES090, JFI010, JFI040,
-//     JFI050, JFI060, JFI120, JFI150, JGI015, JII010, JII020, JII030, JII050, JII070, JII071,
-//     JII072, JII075, JII090, JII091, JII092, JIS130, and the dialogs JEH020 and JEH021 (from
-//     JEI020), JGH090 (from JGS090), JIH090 and JIH091 (from JII090).
+//     JFI050, JFI060, JFI120, JFI150, JGI015 (opened as JGI010), JII010, JII020, JII030, JII050,
+//     JII070, JII071, JII072, JII075, JII090, JII091, JII092, JIS130, and the dialogs JEH020 and
+//     JEH021 (from JEI020), JGH090 (from JGS090), JIH090 and JIH091 (from JII090).
 //   facility, FacilitySaves_test.cpp: JHI010, JJH010, JJI010, JJI040, JMI010, JMI030, JXI130,
 //     JXI140, JXI200, JXI210, JXI220, JXI250, JXI260, JXI400, JXI401, JXS230, the locker keys.
 //
