@@ -200,4 +200,27 @@ TEST_P(AnalysisSaves, JCS071CorrectsASeniorsNumber) {
                                 "SALE_YN=Y] MEMBER_ADD_NO: '651010' -> '480312'; MODIFY_YN: 'N' -> 'Y'"_s);
 }
 
+// JCS072: the same correction by bill; the clerk also retypes the member number, but only the
+// additional number reaches the line.
+TEST_P(AnalysisSaves, JCS072CorrectsOnlyTheAdditionalNumber) {
+    open(u"JCS072"_s);
+    type(u"med_from_sale_date"_s, u"20270115"_s);
+    type(u"med_to_sale_date"_s, u"20270115"_s);
+    type(u"edt_search_upjang_code"_s, u"5002"_s);
+    type(u"edt_search_pos_no"_s, u"01"_s);
+    type(u"edt_search_bill_no"_s, u"0003"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* g = grid(u"rgrGrid"_s);
+    ASSERT_TRUE(g);
+    ASSERT_GT(g->rowCount(), 0);
+    editCell(u"rgrGrid"_s, 0, u"MEMBER_NO"_s, u"4190000001"_s);
+    editCell(u"rgrGrid"_s, 0, u"MEMBER_ADD_NO"_s, u"480312"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"~ IA010MS [SALE_DATE=20270115, UPJANG_CODE=5002, POS_NO=01, BILL_NO=0003, BILL_SEQ=1, "
+                                "SALE_YN=Y] MEMBER_ADD_NO: '651010' -> '480312'; MODIFY_YN: 'N' -> 'Y'"_s);
+}
+
 KAVO_DB_TEST_SUITE(AnalysisSaves);

@@ -26,6 +26,20 @@ protected:
         type(u"edt_PkgSeason"_s, u"01"_s);
         press(u"bbtSearch"_s);
     }
+    // The program searched for the outlet's menus and the row it shows deleted (with the clerk's
+    // yes to the question): the key of the one JB010MS row the delete removed.
+    QString deleteTheShownMenu(const QString& program, const QString& outlet) {
+        open(program);
+        type(u"edt_search_upjang_code"_s, outlet);
+        press(u"bbtSearch"_s);
+        mark();
+        messages.answer({true});
+        press(u"bbtDelete"_s);
+        EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+        const DatabaseDiff diff = saved();
+        EXPECT_EQ(diff.summary(), u"JB010MS -1"_s);
+        return diff.rows().size() == 1 ? diff.rows().first().key : QString();
+    }
     // The menu history lines a save added: "MENU_CODE ITEM1 ITEM2 name price net VAT work".
     static QStringList history(const DatabaseDiff& diff) {
         QStringList out;
@@ -241,18 +255,8 @@ TEST_P(MastersSaves, JBI010RenamesAMenu) {
 
 // JBI010: the menu shown deleted.
 TEST_P(MastersSaves, JBI010DeletesAMenu) {
-    open(u"JBI010"_s);
-    type(u"edt_search_upjang_code"_s, u"4006"_s);
-    press(u"bbtSearch"_s);
-    mark();
-    messages.answer({true});
-    press(u"bbtDelete"_s);
-    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    const DatabaseDiff diff = saved();
-    EXPECT_EQ(diff.summary(), u"JB010MS -1"_s);
-    ASSERT_EQ(diff.rows().size(), 1);
-    EXPECT_EQ(diff.rows().first().key, u"UPJANG_CODE=4006, MENU_CODE=40000008, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, "
-                                       "MENU_ITEM4=1, MENU_ITEM5=1"_s);
+    EXPECT_EQ(deleteTheShownMenu(u"JBI010"_s, u"4006"_s),
+              u"UPJANG_CODE=4006, MENU_CODE=40000008, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, MENU_ITEM5=1"_s);
 }
 
 // JAI050: a menu button of a POS group moved to another place.
@@ -544,18 +548,8 @@ TEST_P(MastersSaves, JBI210ChangesARoomChargesShortName) {
 
 // JBI210: the room charge shown deleted.
 TEST_P(MastersSaves, JBI210DeletesARoomCharge) {
-    open(u"JBI210"_s);
-    type(u"edt_search_upjang_code"_s, u"1001"_s);
-    press(u"bbtSearch"_s);
-    mark();
-    messages.answer({true});
-    press(u"bbtDelete"_s);
-    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    const DatabaseDiff diff = saved();
-    EXPECT_EQ(diff.summary(), u"JB010MS -1"_s);
-    ASSERT_EQ(diff.rows().size(), 1);
-    EXPECT_EQ(diff.rows().first().key, u"UPJANG_CODE=1001, MENU_CODE=D1001, MENU_ITEM1=01, MENU_ITEM2=100, MENU_ITEM3=D, "
-                                       "MENU_ITEM4=1, MENU_ITEM5=1"_s);
+    EXPECT_EQ(deleteTheShownMenu(u"JBI210"_s, u"1001"_s),
+              u"UPJANG_CODE=1001, MENU_CODE=D1001, MENU_ITEM1=01, MENU_ITEM2=100, MENU_ITEM3=D, MENU_ITEM4=1, MENU_ITEM5=1"_s);
 }
 
 // JBI210: a new laundry charge of the hotel front entered in new mode and saved under the serial

@@ -34,7 +34,7 @@
 //     (from JBI210), JZH004 (from JAI030), JZH005 (from JBI310), JZH018 (from JBI312).
 //   sales, SalesSaves_test.cpp: JCI010, the POS sales view's return (JCS020; its search and
 //     JCS110's write nothing), the cashier-close cancel JZH007 (from JCS060).
-//   analysis, AnalysisSaves_test.cpp: JCI030, JCI141, JCS071, JCS400, JDS020, JHI020.
+//   analysis, AnalysisSaves_test.cpp: JCI030, JCI141, JCS071, JCS072, JCS400, JDS020, JHI020.
 //   discounts, DiscountsSaves_test.cpp: JEI010, JEI020, JEI030, JEI050, JES090, JFI010, JFI040,
 //     JFI050, JFI060, JFI120, JFI150, JGI015 (opened as JGI010), JII010, JII020, JII030, JII050,
 //     JII070, JII071, JII072, JII075, JII090, JII091, JII092, JIS130, and the dialogs JEH020 and
