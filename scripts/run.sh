@@ -14,6 +14,7 @@ cd "$root/build"
 today=$(date +%Y%m%d)
 if [ ! -f demo.db ] || [ "$(cat demo.day 2>/dev/null)" != "$today" ]; then
   rm -f demo.db demo_*.db demo.day
+  echo "Laying out the demo database around $today (a minute or two)..."
   ./make_demo_db demo.db --today "$today"
   echo "$today" > demo.day
 fi
