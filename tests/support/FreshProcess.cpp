@@ -15,10 +15,14 @@
 
 namespace {
 
+// The session values a test may set, each back to its value at start.
+QString* const kSessionValues[] = {&programDir,      &localIP,         &userId,          &userName,
+                                   &databaseUser,    &siteCaption,     &stationSiteCode, &stationSiteName,
+                                   &stationTeamCode, &stationTeamName, &stationOutletCode, &stationOutletName};
+
 struct Start {
     ScreenRegistry::Table screens;
-    QString programDir, localIP, userId, userName, databaseUser, siteCaption;
-    QString siteCode, siteName, teamCode, teamName, outletCode, outletName;
+    QStringList session;
     QByteArray tmpDir;
     bool quitOnLastWindowClosed = true;
 };
@@ -33,42 +37,18 @@ Start& start() {
 FreshProcess::FreshProcess() {
     Start& s = start();
     s.screens = ScreenRegistry::saved();
-    s.programDir = programDir;
-    s.localIP = localIP;
-    s.userId = userId;
-    s.userName = userName;
-    s.databaseUser = databaseUser;
-    s.siteCaption = siteCaption;
-    s.siteCode = stationSiteCode;
-    s.siteName = stationSiteName;
-    s.teamCode = stationTeamCode;
-    s.teamName = stationTeamName;
-    s.outletCode = stationOutletCode;
-    s.outletName = stationOutletName;
+    for (const QString* value : kSessionValues) s.session.append(*value);
     s.tmpDir = qgetenv("TMPDIR");
     s.quitOnLastWindowClosed = QGuiApplication::quitOnLastWindowClosed();
 }
 
-void FreshProcess::OnTestEnd(const testing::TestInfo&) { restore(); }
-
-void FreshProcess::restore() {
+void FreshProcess::OnTestEnd(const testing::TestInfo&) {
     const Start& s = start();
     // Screens closed during the test go as they would when the loop next ran.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     ScreenRegistry::restore(s.screens);
-    programDir = s.programDir;
-    localIP = s.localIP;
-    userId = s.userId;
-    userName = s.userName;
-    databaseUser = s.databaseUser;
-    siteCaption = s.siteCaption;
-    stationSiteCode = s.siteCode;
-    stationSiteName = s.siteName;
-    stationTeamCode = s.teamCode;
-    stationTeamName = s.teamName;
-    stationOutletCode = s.outletCode;
-    stationOutletName = s.outletName;
+    for (int i = 0; i < s.session.size(); ++i) *kSessionValues[i] = s.session.at(i);
     rfBuffer.clear();
     openProgramArgs.clear();
     if (s.tmpDir.isEmpty()) {

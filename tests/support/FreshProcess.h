@@ -10,5 +10,4 @@ class FreshProcess : public testing::EmptyTestEventListener {
 public:
     FreshProcess();  // takes the state the process started with
     void OnTestEnd(const testing::TestInfo& info) override;
-    static void restore();
 };
