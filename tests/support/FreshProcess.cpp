@@ -5,6 +5,7 @@
 #include "devices/SignPad.h"
 #include "framework/Clock.h"
 #include "framework/Lookup.h"
+#include "framework/LookupState.h"
 #include "framework/Messages.h"
 #include "framework/Modal.h"
 #include "framework/ScreenRegistry.h"
@@ -51,6 +52,17 @@ void FreshProcess::OnTestEnd(const testing::TestInfo&) {
     for (int i = 0; i < s.session.size(); ++i) *kSessionValues[i] = s.session.at(i);
     rfBuffer.clear();
     openProgramArgs.clear();
+
+    // The hand-over values of the look-ups and condition dialogs.
+    helpKey = helpType = helpVariant = weekdayPanelOpen = 0;
+    for (QString* text : {&helpSearchText, &helpPrevName, &helpResultCode, &helpResultName, &helpResultExtra,
+                          &helpResultPart5, &helpResultPart6, &helpOutletCode, &helpLargeClassCode, &helpItemColumn,
+                          &helpFilter1, &helpFilter2, &helpSql})
+        text->clear();
+    helpPrevParts.clear();
+    helpPartLengths.clear();
+    helpFound = helpNextSeq = helpNoTypesAccepted = helpTreeChosen = false;
+    ClearDialogParams();
     if (s.tmpDir.isEmpty()) {
         qunsetenv("TMPDIR");
     } else {
