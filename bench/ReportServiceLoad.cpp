@@ -186,7 +186,8 @@ int main(int argc, char** argv) {
     std::atomic<bool> stop{false};
     std::mutex mutex;
     std::vector<double> pages;
-    std::vector<std::pair<double, int>> heavy;
+    std::vector<double> seasonMs;                 // whole-season reports answered
+    std::vector<std::pair<double, int>> ledgerAsked;  // whole-ledger requests and their status
     int errors = 0;
     std::vector<std::thread> clients;
     for (int v = 0; v < viewers; ++v)
@@ -205,7 +206,9 @@ int main(int argc, char** argv) {
             for (size_t i = 0; !stop; ++i) {
                 const auto answer = ask(h < 2 ? season[(i + size_t(h)) % season.size()] : ledger);
                 std::lock_guard lock(mutex);
-                heavy.push_back(answer);
+                if (h == 2) ledgerAsked.push_back(answer);
+                else if (answer.second == 200) seasonMs.push_back(answer.first);
+                else ++errors;
             }
         });
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
@@ -215,7 +218,11 @@ int main(int argc, char** argv) {
     std::printf("\n4. %d viewers (%d ms between reports) for %d s beside whole-season reports: %zu one-page reports "
                 "(%.1f/s), %d failed; p50 %.0f ms, p90 %.0f ms, p99 %.0f ms, max %.0f ms (goal p99 < 1000)\n",
                 viewers, think, seconds, pages.size(), double(pages.size()) / seconds, errors, p.p50, p.p90, p.p99, p.max);
-    for (const auto& [ms, status] : heavy) std::printf("   whole-season request: %.0f ms, status %d\n", ms, status);
+    const Percentiles s = percentiles(seasonMs);
+    std::printf("   whole-season reports: %zu answered, p50 %.0f ms, p99 %.0f ms, max %.0f ms\n", seasonMs.size(), s.p50,
+                s.p99, s.max);
+    for (const auto& [ms, status] : ledgerAsked) std::printf("   whole-ledger request: %.0f ms, status %d\n", ms, status);
+    std::printf("   peak memory of the run: %ld MB\n", memoryMb("VmHWM:"));
     std::printf("   memory after the run: %ld MB; processor time of the whole run %.0f s\n", memoryMb(),
                 double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
     service.stop();

@@ -82,6 +82,12 @@ void TfrmJIH090::bbtSaveClick(QObject* sender) {
     bbtSearchClick(bbtSearch);
 }
 
+// The masters are edited in the grid: Enter confirms a cell and moves on, as in every editing
+// grid, and does not take the row as the choice (which would close the window and drop the edit).
+void TfrmJIH090::GridKeyDown(DataGrid* grid, int& key, Qt::KeyboardModifiers shift) {
+    TfrmZZI090::GridKeyDown(grid, key, shift);
+}
+
 void TfrmJIH090::rgrGridDblClick() {
     const int row = rgrGrid->currentRow();
     if (row < 0 || rgrGrid->cellText(row, u"MEMBER_NO"_s).isEmpty()) return;

@@ -4,9 +4,10 @@
 class QLineEdit;
 
 // The package masters (the "52" numbers of the register) by name, newest first, edited in
-// place: F4 adds a master, F9 removes one, F2 saves the changed rows and searches again. A
-// double click leaves the master's number, name and package kind in ResultCode, ResultName and
-// ResultKind and closes the window; closed any other way, all three stay empty.
+// place: F4 adds a master, F9 removes one, F2 saves the changed rows and searches again; Enter
+// moves on in the grid. A double click leaves the master's number, name and package kind in
+// ResultCode, ResultName and ResultKind and closes the window; closed any other way, all three
+// stay empty.
 class TfrmJIH090 : public CodePickerScreen {
     Q_OBJECT
 public:
@@ -18,6 +19,7 @@ public:
     void FormShow() override;
     void bbtSearchClick(QObject* sender) override;
     void bbtSaveClick(QObject* sender) override;
+    void GridKeyDown(DataGrid* grid, int& key, Qt::KeyboardModifiers shift) override;
     void rgrGridDblClick() override;
 };
 

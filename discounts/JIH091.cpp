@@ -124,14 +124,3 @@ void TfrmJIH091::bbtSaveClick(QObject* sender) {
     prcProc.setParam(u"ASEASON_CODE"_s, PackageLists::chosenCode(cmbSeason));
     TfrmZZI090::bbtSaveClick(sender);
 }
-
-// Rows whose Y/N box reads "N" were unticked: they are not copied.
-void TfrmJIH091::DoSave() {
-    GridChangeLog copies = changeLog;
-    const int yn = changeLog.columnIndex(u"AYN"_s);
-    for (int i = 0; i < changeLog.rowCount(); ++i) {
-        const GridChangeLog::Row& row = changeLog.row(i);
-        if (row.state == RowState::Deleted || (yn >= 0 && row.cells.value(yn) == u"N")) copies.remove(row.rowId);
-    }
-    SaveRows(rgrGrid, copies, prcProc);
-}

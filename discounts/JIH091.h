@@ -7,10 +7,10 @@ class QLabel;
 class QLineEdit;
 
 // PKG번호 일괄등록: copies the packages of a master from a base season into another season,
-// each with its own (possibly edited) sale amount. A row is copied when its sale amount was
-// edited or its Y/N box ticked; a row whose box was unticked again is not. The caller gives the
-// master before showing the dialog and reads it back from edt_pkg_master_no and
-// lbl_pkg_master_no when it closes.
+// each with its own (possibly edited) sale amount. A row is copied because it was changed: its
+// sale amount edited or its Y/N box touched (a box ticked and unticked again still counts); the
+// Y/N value itself is not sent. The caller gives the master before showing the dialog and reads
+// it back from edt_pkg_master_no and lbl_pkg_master_no when it closes.
 class TfrmJIH091 : public TfrmZZI090 {
     Q_OBJECT
 public:
@@ -31,7 +31,6 @@ public:
     void FormClose() override;
     void bbtSearchClick(QObject* sender) override;
     void bbtSaveClick(QObject* sender) override;
-    void DoSave() override;
     virtual void bbt_pkg_master_noClick(QObject* sender);
     virtual void chkAllCheckClick();
 };

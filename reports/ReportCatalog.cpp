@@ -141,19 +141,20 @@ Column masked(const char* field, const char* title, double width = 30) {
 QList<Column> outletCols() { return {txt("UPJANG_CODE", "영업장", 12), txt("UPJANG_NAME", "영업장명", 28)}; }
 
 // Sales of the period per outlet and menu class (menu class names of group J0001), with an
-// extra condition on the lines.
+// extra condition on the lines. Each line takes the class of its own menu row (C) by a join, and
+// the lines are summed per outlet and class: summed per menu and price dimensions first, the lines
+// would be sorted on PostgreSQL, which cannot tell how few those groups are.
 QString salesByMenuClass(const QString& lineFilter) {
     return QStringLiteral(
                "SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, L.GUBUN_CODE, %2 AS GUBUN_NAME, SUM(L.SALE_QTY) AS SALE_QTY, "
                "SUM(L.SALE_AMT) AS SALE_AMT, SUM(L.NET_AMT) AS NET_AMT, SUM(L.VAT_AMT) AS VAT_AMT, SUM(L.TIP_AMT) AS TIP_AMT "
-               "FROM (SELECT G.UPJANG_CODE, %3 AS GUBUN_CODE, G.SALE_QTY, G.SALE_AMT, G.NET_AMT, G.VAT_AMT, G.TIP_AMT FROM %4) L "
+               "FROM (SELECT A.UPJANG_CODE, COALESCE(C.MENU_GUBUN_CODE, '') AS GUBUN_CODE, A.SALE_QTY, A.SALE_AMT, A.NET_AMT, "
+               "A.VAT_AMT, A.TIP_AMT FROM IA010MS A LEFT JOIN JB010MS C ON C.UPJANG_CODE = A.UPJANG_CODE AND C.MENU_CODE = "
+               "A.MENU_CODE AND C.MENU_ITEM1 = A.MENU_ITEM1 AND C.MENU_ITEM2 = A.MENU_ITEM2 AND C.MENU_ITEM3 = A.MENU_ITEM3 "
+               "AND C.MENU_ITEM4 = A.MENU_ITEM4 AND C.MENU_ITEM5 = A.MENU_ITEM5 WHERE %3 AND %4%5) L "
                "GROUP BY L.UPJANG_CODE, L.GUBUN_CODE ORDER BY L.UPJANG_CODE, L.GUBUN_CODE")
         .arg(outletName(QStringLiteral("L.UPJANG_CODE")), codeName(QStringLiteral("J0001"), QStringLiteral("L.GUBUN_CODE")),
-             kGroupMenuClass,
-             menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOpt + lineFilter, {},
-                        summed({QStringLiteral("SALE_QTY"), QStringLiteral("SALE_AMT"), QStringLiteral("NET_AMT"),
-                                QStringLiteral("VAT_AMT"), QStringLiteral("TIP_AMT")}),
-                        true));
+             kPeriod, kOutletOpt, lineFilter);
 }
 const QList<Column> kMenuClassCols = outletCols() + QList<Column>{
     txt("GUBUN_CODE", "메뉴구분", 12), txt("GUBUN_NAME", "메뉴구분명", 24), amt("SALE_QTY", "수량", 14),
@@ -662,12 +663,16 @@ QList<Definition> buildCatalog() {
         {date("M_DATE", "관리일자"), txt("M_GUBUN", "관리구분", 12), txt("STORE_NAME", "위치", 20), txt("DEVICE_ID", "환급기", 10),
          amt("IPGO_QTY", "입고", 12), amt("CHULGO_QTY", "출고", 12), amt("RETURN_QTY", "반환", 12), amt("POOR_QTY", "불량", 12),
          amt("LOSS_QTY", "손실", 12), amt("DISUSE_QTY", "폐기", 12), txt("REMARKS", "비고", 30)});
-    // Coupon-number sales (accepted numbers "7…") by day and number, narrowed to a guest type.
+    // Coupon-number sales (accepted numbers "7…") by day and number, narrowed to a guest type. The
+    // coupon lines are taken first, through the accepted-number index, and named and sorted after:
+    // a sort by date in the same statement would lead SQLite to read every line of the period.
     add("쿠폰번호판매조회", {from(), to(), text("GUEST_TYPE", "우대구분")},
-        QStringLiteral("SELECT A.SALE_DATE, A.ACCEPT_MEMBER_NO, (SELECT MAX(B.MEMBER_NAME) FROM BA040MS B WHERE B.MEMBER_NO = "
+        QStringLiteral("WITH L AS MATERIALIZED (SELECT A.SALE_DATE, A.ACCEPT_MEMBER_NO, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, "
+                       "A.BILL_SEQ, A.MENU_CODE, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE %3 AND A.ACCEPT_MEMBER_NO LIKE '7%' "
+                       "AND (:GUEST_TYPE IS NULL OR A.GUEST_TYPE = :GUEST_TYPE)) "
+                       "SELECT A.SALE_DATE, A.ACCEPT_MEMBER_NO, (SELECT MAX(B.MEMBER_NAME) FROM BA040MS B WHERE B.MEMBER_NO = "
                        "A.ACCEPT_MEMBER_NO) AS COUPON_NAME, %1 AS UPJANG_NAME, %2 AS MENU_NAME, A.SALE_QTY, A.SALE_AMT "
-                       "FROM IA010MS A WHERE %3 AND A.ACCEPT_MEMBER_NO LIKE '7%' AND (:GUEST_TYPE IS NULL OR A.GUEST_TYPE = "
-                       ":GUEST_TYPE) ORDER BY A.SALE_DATE, A.ACCEPT_MEMBER_NO, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ")
+                       "FROM L A ORDER BY A.SALE_DATE, A.ACCEPT_MEMBER_NO, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ")
             .arg(outletName(QStringLiteral("A.UPJANG_CODE")), kLineMenuName, kPeriod),
         {date("SALE_DATE"), txt("ACCEPT_MEMBER_NO", "쿠폰번호", 20), txt("COUPON_NAME", "쿠폰명", 30),
          txt("UPJANG_NAME", "영업장", 24), txt("MENU_NAME", "메뉴명", 34), amt("SALE_QTY", "수량", 12), amt("SALE_AMT", "매출금액")});

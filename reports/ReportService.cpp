@@ -7,6 +7,7 @@
 #include "reports/ReportCatalog.h"
 #include "reports/ReportParams.h"
 #include "reports/ReportPdf.h"
+#include "reports/ReportWorkers.h"
 #include <QAtomicInteger>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -24,6 +25,9 @@
 namespace {
 
 const QString kFolder = QStringLiteral("영업장관리");
+
+// A report over more days than this runs in the lane of long reports.
+constexpr int kLongPeriodDays = 31;
 
 // A report of this many rows, or an answer of this many bytes, leaves the memory it took with
 // the system once it is done.
@@ -127,60 +131,27 @@ private:
     bool m_stopping = false;
 };
 
-// The worker threads that compute and draw the reports, in the order they were asked for.
-class Workers {
+// The HTTP server, with the socket it listens on.
+class HttpServer final : public httplib::Server {
 public:
-    explicit Workers(int count) {
-        for (int i = 0; i < count; ++i)
-            m_threads.emplace_back([this] {
-                pthread_setname_np(pthread_self(), "report-worker");  // as top -H and ps -L name it
-                run();
-            });
-    }
-    ~Workers() {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        m_wake.notify_all();
-        for (std::thread& t : m_threads) t.join();
-    }
-    int count() const { return int(m_threads.size()); }
-
-    // Runs the work on a worker and returns its answer once it is done.
-    ReportService::Answer run(std::function<ReportService::Answer()> work) {
-        std::packaged_task<ReportService::Answer()> task(std::move(work));
-        std::future<ReportService::Answer> done = task.get_future();
-        {
-            std::lock_guard lock(m_mutex);
-            m_jobs.push_back(std::move(task));
-        }
-        m_wake.notify_one();
-        return done.get();
-    }
-
-private:
-    void run() {
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-            if (m_jobs.empty()) return;
-            std::packaged_task<ReportService::Answer()> task = std::move(m_jobs.front());
-            m_jobs.pop_front();
-            lock.unlock();
-            task();
-            lock.lock();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::packaged_task<ReportService::Answer()>> m_jobs;
-    std::vector<std::thread> m_threads;
-    bool m_stopping = false;
+    socket_t listeningSocket() const { return svr_sock_; }
 };
 
 int defaultWorkers() { return int(qMax(2u, std::thread::hardware_concurrency())); }
+
+// Whether the report reads a long period: more than kLongPeriodDays from its first day to its
+// last. Reports of one day, or without dates, are short.
+bool longPeriod(const Reports::Definition& report, const QStringList& values) {
+    QDate first, last;
+    for (int i = 0; i < report.params.size() && i < values.size(); ++i) {
+        if (report.params[i].kind != Reports::ParamKind::Date) continue;
+        const QDate day = QDate::fromString(values[i], QStringLiteral("yyyyMMdd"));
+        if (!day.isValid()) continue;
+        if (!first.isValid() || day < first) first = day;
+        if (!last.isValid() || day > last) last = day;
+    }
+    return first.isValid() && first.daysTo(last) + 1 > kLongPeriodDays;
+}
 
 // A request's path or report name as the access log writes it: printable, quoted, at most 200
 // characters.
@@ -205,9 +176,9 @@ struct ReportService::Private {
     ConnectionSettings settings;
     ReportServiceOptions options;
     quint64 id = g_serviceIds.fetchAndAddRelaxed(1);
-    httplib::Server server;
+    HttpServer server;
     std::thread thread;
-    std::unique_ptr<Workers> workers;
+    std::unique_ptr<ReportWorkers<Answer>> workers;
 
     Database& connection() {
         if (t_connection.service != id || !t_connection.db) {
@@ -223,6 +194,7 @@ struct ReportService::Private {
     struct Request {
         const Reports::Definition* report = nullptr;
         QStringList values;
+        bool isLong = false;  // over a long period: in the lane of long reports
     };
     // The report and its values, or the answer that refuses them.
     std::optional<Answer> check(const QString& folder, const QString& file, const QString& params, bool hasParams,
@@ -236,6 +208,7 @@ struct ReportService::Private {
         if (!values) return text(400, error);
         if (!Reports::checkValues(*request.report, *values, &error)) return text(400, error);
         request.values = std::move(*values);
+        request.isLong = longPeriod(*request.report, request.values);
         return std::nullopt;
     }
 
@@ -330,7 +303,8 @@ ReportService::ReportService(ConnectionSettings settings, ReportServiceOptions o
     : d(std::make_unique<Private>()) {
     d->settings = std::move(settings);
     d->options = std::move(options);
-    d->workers = std::make_unique<Workers>(d->options.workers > 0 ? d->options.workers : defaultWorkers());
+    const int workers = d->options.workers > 0 ? d->options.workers : defaultWorkers();
+    d->workers = std::make_unique<ReportWorkers<Answer>>(workers, qMax(1, workers / 2));
 
     httplib::Server& server = d->server;
     const size_t connections = size_t(qMax(1, d->options.connections));
@@ -368,7 +342,7 @@ ReportService::ReportService(ConnectionSettings settings, ReportServiceOptions o
             respond(res, std::move(*refused));
             return;
         }
-        respond(res, d->workers->run([this, &request] { return d->compute(request); }));
+        respond(res, d->workers->run([this, &request] { return d->compute(request); }, request.isLong));
     };
     // The path as decoded by the library: /REPORT/<folder>/<file>, either spelling of REPORT.
     server.Get(R"(/(REPORT|report)/([^/]+)/([^/]+))", handle);
@@ -419,8 +393,12 @@ ReportService::Answer ReportService::answer(const QString& folder, const QString
 
 int ReportService::bind(const QString& host, int port) {
     const std::string address = host.toStdString();
-    if (port == 0) return d->server.bind_to_any_port(address);
-    return d->server.bind_to_port(address, port) ? port : -1;
+    const int bound = port == 0 ? d->server.bind_to_any_port(address) : d->server.bind_to_port(address, port) ? port : -1;
+    // The library listens with room for 5 connections not yet taken. Viewers that open theirs at
+    // the same moment while the service is busy would overflow it and wait for their system to
+    // try again (1 s, then 3 s and more); there is room for as many as are served at once.
+    if (bound > 0) ::listen(d->server.listeningSocket(), qMax(SOMAXCONN, d->options.connections));
+    return bound;
 }
 
 bool ReportService::listen() { return d->server.listen_after_bind(); }

@@ -169,6 +169,14 @@ CREATE TABLE JB010MS (
 CREATE INDEX JB010MS_CODE ON JB010MS (MENU_CODE);
 CREATE INDEX JB010MS_TYPE ON JB010MS (UPJANG_CODE, TYPE_CODE_1, TYPE_CODE_2);
 
+-- Numbering of new menu codes: the procedure that gives a new code writes the row of the code's
+-- prefix first and holds it until its transaction ends, so that two workstations asking for a
+-- code of one prefix take their numbers one after the other.
+CREATE TABLE JB010NO (
+    PREFIX VARCHAR(10) NOT NULL PRIMARY KEY,
+    U_DATE TIMESTAMP
+);
+
 -- History of menu price rows: a copy of the row at every save, with the time and kind of save
 CREATE TABLE JB010MH (
     UPJANG_CODE     VARCHAR(4) NOT NULL,

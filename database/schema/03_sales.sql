@@ -69,6 +69,10 @@ CREATE INDEX IA010MS_RF ON IA010MS (RF_NUMBER);
 -- Voided and returned lines are a few in a hundred: the listings of them read only these
 CREATE INDEX IA010MS_VOID ON IA010MS (SALE_DATE, UPJANG_CODE) WHERE SALE_YN = 'N';
 CREATE INDEX IA010MS_RETURN ON IA010MS (SALE_DATE, UPJANG_CODE) WHERE SALE_QTY < 0;
+-- Lines of a preferential guest class are about one in ten: the sales per class read only these,
+-- from the index alone
+CREATE INDEX IA010MS_GUEST ON IA010MS (SALE_DATE, GUEST_TYPE, UPJANG_CODE, SALE_QTY, UNIT_AMT, SALE_AMT)
+    WHERE GUEST_TYPE IS NOT NULL;
 
 -- Payment lines of a bill; PAY_CODE '000' is the transfer between the physical and the
 -- selling outlet of a multi-outlet POS

@@ -69,29 +69,32 @@ protected:
     std::unique_ptr<TfrmJIH091> dialog;
 };
 
-// A row is copied when its amount was edited or its box ticked; a box ticked and unticked again
-// copies nothing; the copy carries the package's lines.
+// A row is copied because it was changed: its amount edited, or its box touched, even ticked and
+// unticked again; a row never touched is not; the copy carries the package's lines.
 TEST_P(JIH091, CopiesTheChangedRowsIntoTheTargetSeason) {
     EXPECT_EQ(dialog->cmbSeason->currentText(), u"01 : 비수기"_s) << "both lists start on their first season";
     search();
     EXPECT_EQ(gridRows(dialog->rgrGrid, {u"PAKAGE_NO"_s, u"SEASON_CODE"_s}),
               (QStringList{u"200001|03"_s, u"200002|03"_s}));
 
-    dialog->chkAllCheck->click();
-    dialog->chkAllCheck->click();
-    messages.answer({true});
     dialog->bbtSave->click();
+    EXPECT_EQ(messages.errors(), QStringList{u"변경된 데이타가 존재하지 않습니다."_s});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JI010MS WHERE SEASON_CODE = '03'"_s), QStringList{u"0"_s})
-        << "unticked rows are not copied";
+        << "rows never touched are not copied";
 
-    dialog->rgrGrid->setCell(0, u"YN"_s, u"Y"_s);
     dialog->rgrGrid->setCell(0, u"SALE_AMT"_s, 290000);
     dialog->GridAfterPost(dialog->rgrGrid, 0);
+    dialog->rgrGrid->setCell(1, u"YN"_s, u"Y"_s);
+    dialog->GridAfterPost(dialog->rgrGrid, 1);
+    dialog->rgrGrid->setCell(1, u"YN"_s, u"N"_s);
+    dialog->GridAfterPost(dialog->rgrGrid, 1);
     dialog->setModified(true);
     messages.answer({true});
     dialog->bbtSave->click();
-    EXPECT_EQ(rows(u"SELECT PAKAGE_NO, PAKAGE_NAME, SEASON_CODE, DC_CODE, SALE_AMT FROM JI010MS WHERE SEASON_CODE = '03'"_s),
-              QStringList{u"200003|스탠다드 2인|03|0|290000"_s});
+    EXPECT_EQ(rows(u"SELECT PAKAGE_NO, PAKAGE_NAME, SEASON_CODE, DC_CODE, SALE_AMT FROM JI010MS WHERE SEASON_CODE = '03' "
+                   "ORDER BY PAKAGE_NO"_s),
+              (QStringList{u"200003|스탠다드 2인|03|0|290000"_s, u"200004|디럭스 2인|03|10|320000"_s}))
+        << "a box ticked and unticked again still copies its row";
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JI010DT WHERE PAKAGE_NO = '200003'"_s), QStringList{u"3"_s});
 
     // The same copy again is a duplicate of the target season's package: refused, nothing saved.

@@ -9,6 +9,7 @@
 #include <arpa/inet.h>
 #include <mutex>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -198,6 +199,38 @@ TEST_P(ServiceFrontHttp, NeverSharesItsPort) {
     ReportService second(m_own->settings());
     EXPECT_EQ(second.bind(u"127.0.0.1"_s, taken.port()), -1);
     EXPECT_EQ(second.bind(u"127.0.0.1"_s, m_port), -1);
+}
+
+// Viewers that connect at the same moment while the service takes none of them yet (it is busy)
+// are all let in by this computer, none left to try again a second or more later.
+TEST(ReportServiceConnections, ManyConnectingAtOnceAreAllLetIn) {
+    ReportService service(ConnectionSettings{});
+    const int port = service.bind(u"127.0.0.1"_s, 0);
+    ASSERT_GT(port, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(quint16(port));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<pollfd> clients;
+    for (int i = 0; i < 40; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ASSERT_GE(fd, 0);
+        ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to);
+        clients.push_back({fd, POLLOUT, 0});
+    }
+    // Each connection is made by the system at once; one left out would wait for its next try.
+    QElapsedTimer waited;
+    waited.start();
+    int connected = 0;
+    for (pollfd& c : clients) {
+        const int left = int(qMax<qint64>(0, 500 - waited.elapsed()));
+        int error = -1;
+        socklen_t size = sizeof error;
+        if (::poll(&c, 1, left) == 1 && ::getsockopt(c.fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0)
+            ++connected;
+        ::close(c.fd);
+    }
+    EXPECT_EQ(connected, 40);
 }
 
 // Without the token 403, whatever the client; this computer with the token is served; another

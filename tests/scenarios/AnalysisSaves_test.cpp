@@ -178,4 +178,26 @@ TEST_P(AnalysisSaves, JHI020ChangesAMonthsTarget) {
                                 "U_DATE: * -> *; U_IP: '10.10.0.1' -> '10.1.2.3'"_s);
 }
 
+// ---- member additional-number corrections
+
+// JCS071: a gondola senior ticket whose additional number is no birth date given the holder's:
+// the line's number changes and it is marked corrected, nothing else.
+TEST_P(AnalysisSaves, JCS071CorrectsASeniorsNumber) {
+    open(u"JCS071"_s);
+    type(u"med_from_sale_date"_s, u"20270115"_s);
+    type(u"med_to_sale_date"_s, u"20270115"_s);
+    type(u"edt_search_upjang_code"_s, u"5002"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* g = grid(u"rgrGrid"_s);
+    ASSERT_TRUE(g);
+    ASSERT_GT(g->rowCount(), 0);
+    editCell(u"rgrGrid"_s, 0, u"MEMBER_ADD_NO"_s, u"480312"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"~ IA010MS [SALE_DATE=20270115, UPJANG_CODE=5002, POS_NO=01, BILL_NO=0003, BILL_SEQ=1, "
+                                "SALE_YN=Y] MEMBER_ADD_NO: '651010' -> '480312'; MODIFY_YN: 'N' -> 'Y'"_s);
+}
+
 KAVO_DB_TEST_SUITE(AnalysisSaves);

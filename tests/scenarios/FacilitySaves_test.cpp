@@ -1,5 +1,8 @@
 // Saving screens of the gondola, gates, lockers, spa and barbecue, each judged by the whole
 // difference its save makes to the demo database.
+#include "devices/Ksnet.h"
+#include "tests/devices/CardFolder.h"
+#include "tests/devices/VanPeer.h"
 #include "tests/scenarios/ScenarioSteps.h"
 
 using namespace Qt::StringLiterals;
@@ -17,6 +20,13 @@ protected:
         QCoreApplication::processEvents();
         type(u"edt_work_man"_s, man);
         type(u"edt_remarks"_s, remarks);
+    }
+    // JXI210: the weekend days of the period searched.
+    void searchDays(const QString& from, const QString& to) {
+        open(u"JXI210"_s);
+        type(u"med_from_sale_date"_s, from);
+        type(u"med_to_sale_date"_s, to);
+        press(u"bbtSearch"_s);
     }
 };
 
@@ -281,13 +291,198 @@ TEST_P(FacilitySaves, JXS230MovesAReservation) {
 
 // JXI210: the slots of the searched weekend made from its days ("포케스팅 생성").
 TEST_P(FacilitySaves, JXI210MakesTheSlots) {
-    open(u"JXI210"_s);
-    type(u"med_from_sale_date"_s, u"20270122"_s);
-    type(u"med_to_sale_date"_s, u"20270122"_s);
-    press(u"bbtSearch"_s);
+    searchDays(u"20270122"_s, u"20270122"_s);
     mark();
     press(u"bbtFocastSave"_s);
     EXPECT_EQ(saved().summary(), u"JK030DT +16"_s);
 }
 
+// BBQ bookings cancelled.
+
+// JMI030: a booking's status set to "C" and saved: cancelled without a check, its tables back to
+// the slot.
+TEST_P(FacilitySaves, JMI030CancelsABooking) {
+    open(u"JMI030"_s);
+    type(u"med_sale_date"_s, u"20270106"_s);
+    type(u"med_sale_date_to"_s, u"20270106"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* g = grid();
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->cellText(r, u"PLACE_GUBUN"_s) == u"I" && g->cellText(r, u"USE_TIME"_s) == u"1부") g->setCurrentRow(r);
+    QCoreApplication::processEvents();
+    DataGrid* bookings = grid(u"rgrBooking"_s);
+    const int row = rowOf(bookings, u"RSV_NO"_s, u"2612030001"_s);
+    bookings->setCurrentRow(row);
+    QCoreApplication::processEvents();
+    // The status is picked from the cell's list.
+    bookings->setCurrentCell(row, bookings->columnIndex(u"STATUS_CODE"_s));
+    bookings->view()->edit(bookings->view()->currentIndex());
+    QCoreApplication::processEvents();
+    auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_TRUE(list);
+    list->setCurrentText(u"C"_s);
+    bookings->post();
+    QCoreApplication::processEvents();
+    mark();
+    press(u"bbtSave"_s);
+    EXPECT_EQ(saved().report(),
+              u"~ JM010MS [SALE_DATE=20270106, PLACE_GUBUN=I, USE_TIME=1부] RE_TABLE_CNT: '16' -> '20'\n"
+              u"~ JM020MS [RSV_NO=2612030001] STATUS_CODE: 'R' -> 'C'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// ---- The season-pass receipts, the unregistered cards, the visitor-card returns and the day
+// settings of the reservation capacity.
+
+// JHI010 issues its receipts through the card reader program (the stand-in of the build, on its
+// loopback port) and cancels them through the VAN's relay.
+class SeasonPassReceiptSaves : public FacilitySaves {
+protected:
+    // The desk's applications confirmed in the period, searched.
+    void searchReceipts(const QString& from, const QString& to) {
+        programDir = cards.path();
+        KsnetInternetSwitch = false;
+        open(u"JHI010"_s);
+        type(u"med_from_sale_date"_s, from);
+        type(u"med_to_sale_date"_s, to);
+        press(u"bbtSearch"_s);
+    }
+    // The VAN's approval of today, numbered after the identity number it was asked for.
+    static VanReplies::Approval approvalOf(const QString& number) {
+        VanReplies::Approval reply;
+        reply.date = u"270115"_s;
+        reply.approvalNo = number;
+        return reply;
+    }
+    CardFolder cards;
+};
+
+// JHI010: the batch issues the receipts of the listed applications without one (a private
+// person's, one paid by deposit and a business's of kind "3"; the one wanting a tax invoice is
+// left out); each is stored as an approval of the desk's till under the acceptance number, "Y" as
+// individual, and nothing else is written (the bill's claim ends with it).
+TEST_P(SeasonPassReceiptSaves, JHI010IssuesTheMissingReceipts) {
+    VanPeer reader(kKscatPort, 1, VanPeer::Telegram, [](const QByteArray& request) {
+        return VanReplies::kscat(approvalOf(u"K"_s + QString::fromLatin1(request.mid(154, 37).trimmed()).right(8)));
+    });
+    ASSERT_TRUE(reader.isListening());
+    searchReceipts(u"20261228"_s, u"20270115"_s);
+    mark();
+    messages.answer({true});
+    press(u"btnPayCashReapproval"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 현금영수증 일괄발급을 시작하시겠습니까?"_s});
+    EXPECT_EQ(reader.requests().size(), 3);
+    EXPECT_EQ(saved().report(),
+              u"+ IA035MS [SALE_DATE=20270115, UPJANG_CODE=5057, POS_NO=02, BILL_NO=26022, SALE_YN=Y, PAY_SEQ=1] SALE_DATE='20270115', UPJANG_CODE='5057', POS_NO='02', BILL_NO='26022', PAY_SEQ='1', SALE_YN='Y', AGREE_YN='Y', AGREE_NO='K71413619', AGREE_DATE='20270115', AGREE_AMT='195000', INDIVIDUAL_YN='Y', CARD_NO='01071413619', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*\n"
+              u"+ IA035MS [SALE_DATE=20270115, UPJANG_CODE=5057, POS_NO=02, BILL_NO=26023, SALE_YN=Y, PAY_SEQ=1] SALE_DATE='20270115', UPJANG_CODE='5057', POS_NO='02', BILL_NO='26023', PAY_SEQ='1', SALE_YN='Y', AGREE_YN='Y', AGREE_NO='K95144957', AGREE_DATE='20270115', AGREE_AMT='450000', INDIVIDUAL_YN='Y', CARD_NO='01095144957', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*\n"
+              u"+ IA035MS [SALE_DATE=20270115, UPJANG_CODE=5057, POS_NO=02, BILL_NO=26024, SALE_YN=Y, PAY_SEQ=1] SALE_DATE='20270115', UPJANG_CODE='5057', POS_NO='02', BILL_NO='26024', PAY_SEQ='1', SALE_YN='Y', AGREE_YN='Y', AGREE_NO='K47276339', AGREE_DATE='20270115', AGREE_AMT='390000', INDIVIDUAL_YN='Y', CARD_NO='4547276339', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*"_s);
+}
+
+// JHI010: an issued receipt cancelled from the panel: a cancel row of the negative amount beside
+// the approval, which stays as it was.
+TEST_P(SeasonPassReceiptSaves, JHI010CancelsAReceipt) {
+    VanPeer relay(kRelayPort, 10, VanPeer::Line, [](const QByteArray&) {
+        return VanReplies::ksnet(approvalOf(u"C31840555"_s));
+    });
+    ASSERT_TRUE(relay.isListening());
+    searchReceipts(u"20261101"_s, u"20261130"_s);
+    DataGrid* g = grid();
+    g->setCurrentRow(rowOf(g, u"ACCEPT_NO"_s, u"26014"_s));
+    emit g->cellDoubleClicked(g->currentRow(), 0);
+    QCoreApplication::processEvents();
+    mark();
+    messages.answer({true});
+    press(u"bbt_AgreeCancel"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 현금영수증을 취소 하시겠습니까?"_s});
+    EXPECT_EQ(relay.requests().size(), 1);
+    EXPECT_EQ(saved().report(),
+              u"+ IA035MS [SALE_DATE=20270115, UPJANG_CODE=5057, POS_NO=02, BILL_NO=26014, SALE_YN=N, PAY_SEQ=2] SALE_DATE='20270115', UPJANG_CODE='5057', POS_NO='02', BILL_NO='26014', PAY_SEQ='2', SALE_YN='N', AGREE_YN='N', AGREE_NO='C31840555', AGREE_DATE='20270115', AGREE_AMT='-390000', INDIVIDUAL_YN='Y', CARD_NO='01042946590', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*"_s);
+}
+
+// JXI140: a rejected card of the day paired with a lift sale line without RF number: the line
+// takes the card's RF number, and nothing else changes (the gate's log is the gate system's).
+TEST_P(FacilitySaves, JXI140RegistersARejectedCard) {
+    open(u"JXI140"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* lines = grid();
+    DataGrid* rejections = grid(u"rgrGridGate"_s);
+    ASSERT_GT(lines->rowCount(), 0);
+    ASSERT_GT(rejections->rowCount(), 0);
+    lines->setCurrentRow(0);
+    QCoreApplication::processEvents();
+    rejections->setCurrentRow(rowOf(rejections, u"SERIALNO"_s, u"U261205001"_s));
+    mark();
+    messages.answer({true});
+    emit rejections->cellDoubleClicked(rejections->currentRow(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 미등록 RF카드를 판매 테이블에 등록하시겠습니까?"_s});
+    EXPECT_EQ(saved().report(),
+              u"~ IA010MS [SALE_DATE=20270115, UPJANG_CODE=5001, POS_NO=03, BILL_NO=0007, BILL_SEQ=1, SALE_YN=Y] RF_NUMBER: NULL -> 'U261205001'"_s);
+}
+
+// JXI401: a lent visitor card comes back: its open loan takes today as its return date.
+TEST_P(FacilitySaves, JXI401ReturnsACard) {
+    open(u"JXI401"_s);
+    press(u"bbtSearch"_s);
+    mark();
+    typeIn(screen(), u"edt_BacodeNum"_s, u"V000000002"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"info: 반환 등록하였습니다"_s});
+    EXPECT_EQ(saved().report(),
+              u"~ JK050DT [SEQ_NO=2, QTY_SEQ=2] RETURN_DATE: NULL -> '20270115'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JXI401: a lent visitor card written off, entered by its four-digit card number: its open loan
+// is closed and notes the disposal; the card pool is the member module's and stays as it is.
+TEST_P(FacilitySaves, JXI401DisposesOfACard) {
+    open(u"JXI401"_s);
+    press(u"bbtSearch"_s);
+    press(u"RadioButton2"_s);
+    mark();
+    typeIn(screen(), u"edt_BacodeNum"_s, u"0003"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"info: 폐기 등록하였습니다"_s});
+    EXPECT_EQ(saved().report(),
+              u"~ JK050DT [SEQ_NO=1, QTY_SEQ=1] REMARKS: NULL -> '폐기'; RETURN_DATE: NULL -> '20270115'; U_DATE: * -> *; U_EMP_NO: 'B0002' -> 'A0001'; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JXI210: the time code of one weekend day changed and saved with F2: the day's stored setting
+// takes it, with the day's name as the calendar gives it (the demo's stored setting of that day
+// carries the name of the day it was written for).
+TEST_P(FacilitySaves, JXI210ChangesADaysTimeCode) {
+    searchDays(u"20270116"_s, u"20270117"_s);
+    DataGrid* g = grid();
+    change(g, rowOf(g, u"CALN_DATE"_s, u"20270116"_s), u"TIME_CODE"_s, u"02"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
+    EXPECT_EQ(saved().report(),
+              u"~ JK030MS [SALE_DATE=20270116] YOIL: '일' -> '토'; TIME_CODE: '01' -> '02'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JXI210: "기초코드등록" stores the setting of every listed weekend day: the stored one again (with
+// the calendar's day name), the panel's defaults for a day without one.
+TEST_P(FacilitySaves, JXI210StoresEveryListedDay) {
+    searchDays(u"20270122"_s, u"20270124"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtTimeSave"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
+    EXPECT_EQ(saved().report(),
+              u"~ JK030MS [SALE_DATE=20270123] YOIL: '일' -> '토'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'\n"
+              u"+ JK030MS [SALE_DATE=20270124] SALE_DATE='20270124', YOIL='일', TIME_CODE='01', TIME_TERM='30', TERM_INWON='500', DAY_GUBUN='주말', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
+
+// JXI210: the slots made for the searched day put into use ("포케스팅 적용").
+TEST_P(FacilitySaves, JXI210AppliesTheSlots) {
+    searchDays(u"20270122"_s, u"20270122"_s);
+    press(u"bbtFocastSave"_s);
+    mark();
+    press(u"bbtFocastApply"_s);
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JK030DT ~16"_s);
+    for (const RowDiff& row : diff.rows())  // made a moment ago by the same clerk: only the flag moves
+        EXPECT_EQ(row.columnNames(), QStringList{u"USE_YN"_s}) << row.key.toStdString();
+    EXPECT_EQ(diff.rows().value(0).value(u"USE_YN"_s).value_or(DiffValue{}).text, u"Y"_s);
+}
+
 KAVO_DB_TEST_SUITE(FacilitySaves);
+KAVO_DB_TEST_SUITE(SeasonPassReceiptSaves);

@@ -1,17 +1,31 @@
 // Saving screens of the outlet, POS and menu masters, each judged by the whole difference its
 // save makes to the demo database.
 #include "masters/JBI092.h"
+#include "masters/JBI210.h"
+#include "masters/JBI211.h"
+#include "masters/JZH004.h"
+#include "masters/JZH005.h"
+#include "masters/JZH018.h"
 #include "masters/JBI110.h"
 #include "masters/JBI312.h"
 #include "masters/JBI410.h"
 #include "framework/grid/NumberEdit.h"
 #include "tests/scenarios/SaveScenario.h"
+#include <QCheckBox>
 #include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 
 class MastersSaves : public SaveScenario {
 protected:
+    // The package composition of the package outlet in its first season: the ski package's
+    // components listed.
+    void searchPackages() {
+        open(u"JBI095"_s);
+        type(u"edt_Pkg_upjang_code"_s, u"5097"_s);
+        type(u"edt_PkgSeason"_s, u"01"_s);
+        press(u"bbtSearch"_s);
+    }
     // The menu history lines a save added: "MENU_CODE ITEM1 ITEM2 name price net VAT work".
     static QStringList history(const DatabaseDiff& diff) {
         QStringList out;
@@ -458,6 +472,286 @@ TEST_P(MastersSaves, JBI410RenamesAMenuOfOneOutlet) {
               u"~ JB010MS [UPJANG_CODE=3001, MENU_CODE=30000006, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
               "MENU_ITEM5=1] MENU_NAME: '아메리카노' -> '아메리카노(L)'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
     EXPECT_EQ(history(diff), QStringList{u"+ 30000006 1 1 아메리카노(L) 9000 7438 818 U"_s});
+}
+
+// ---- package composition, rooms menus and the batch and creation dialogs
+
+// JBI095: the amount of one component of the ski package typed over in the grid: that row only.
+TEST_P(MastersSaves, JBI095ChangesAComponentsAmount) {
+    searchPackages();
+    editCell(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"SEQ"_s, u"2"_s), u"UNIT_AMT"_s, 22000);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"~ JB040MS [PKG_UPJANG_CODE=5097, PKG_MENU_CODE=P5097001, PKG_SEASON=01, SEQ=2] "
+                                "UNIT_AMT: '25000' -> '22000'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JBI095: a fourth component added to the ski package through the entry box.
+TEST_P(MastersSaves, JBI095AddsAComponent) {
+    searchPackages();
+    press(u"bbtAdd"_s);
+    type(u"edt_upjang_code"_s, u"3001"_s);
+    type(u"edt_menu_code"_s, u"30000006"_s);
+    type(u"edt_BasicAmt"_s, u"10000"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    // The screen passes no package group: the new row has none.
+    EXPECT_EQ(saved().report(), u"+ JB040MS [PKG_UPJANG_CODE=5097, PKG_MENU_CODE=P5097001, PKG_SEASON=01, SEQ=4] "
+                                "PKG_SEASON='01', PKG_UPJANG_CODE='5097', PKG_MENU_CODE='P5097001', SEQ='4', UPJANG_CODE='3001', "
+                                "MENU_CODE='30000006', UNIT_AMT='10000', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
+
+// JBI095: the last component of the ski package deleted and the deletion saved.
+TEST_P(MastersSaves, JBI095DeletesAComponent) {
+    searchPackages();
+    pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"SEQ"_s, u"3"_s));
+    mark();
+    messages.answer({true, true});
+    press(u"bbtDelete"_s);
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"- JB040MS [PKG_UPJANG_CODE=5097, PKG_MENU_CODE=P5097001, PKG_SEASON=01, SEQ=3] "
+                                "PKG_SEASON='01', PKG_UPJANG_CODE='5097', PKG_MENU_CODE='P5097001', SEQ='3', UPJANG_CODE='4001', "
+                                "MENU_CODE='40000001', UNIT_AMT='15000', PKG_GUBUN='SKI', U_DATE=*, U_EMP_NO='A0001', "
+                                "U_IP='127.0.0.1'"_s);
+}
+
+// JBI210: the short name of a room charge of the hotel front changed in the entry panel (a room
+// charge's name itself is fixed).
+TEST_P(MastersSaves, JBI210ChangesARoomChargesShortName) {
+    open(u"JBI210"_s);
+    type(u"edt_search_upjang_code"_s, u"1001"_s);
+    press(u"bbtSearch"_s);
+    type(u"edt_menu_short_name"_s, u"객실기본"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    // A rooms menu is saved with its fixed values: shown until 00:00, no discount, no ticket
+    // layout.
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"~ JB010MS [UPJANG_CODE=1001, MENU_CODE=D1001, MENU_ITEM1=01, MENU_ITEM2=100, MENU_ITEM3=D, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] MENU_SHORT_NAME: '객실료' -> '객실기본'; DISP_TIME_TO: '2359' -> '0000'; DC_YN: 'Y' -> 'N'; "
+              "TICKET_TYPE: '00' -> NULL; U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ D1001 01 100 객실료 240000 198347 21818 U"_s});
+}
+
+// JBI210: the room charge shown deleted.
+TEST_P(MastersSaves, JBI210DeletesARoomCharge) {
+    open(u"JBI210"_s);
+    type(u"edt_search_upjang_code"_s, u"1001"_s);
+    press(u"bbtSearch"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtDelete"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MS -1"_s);
+    ASSERT_EQ(diff.rows().size(), 1);
+    EXPECT_EQ(diff.rows().first().key, u"UPJANG_CODE=1001, MENU_CODE=D1001, MENU_ITEM1=01, MENU_ITEM2=100, MENU_ITEM3=D, "
+                                       "MENU_ITEM4=1, MENU_ITEM5=1"_s);
+}
+
+// JBI210: a new laundry charge of the hotel front entered in new mode and saved under the serial
+// the screen proposed.
+TEST_P(MastersSaves, JBI210AddsAnOtherCharge) {
+    open(u"JBI210"_s);
+    type(u"edt_search_upjang_code"_s, u"1001"_s);
+    press(u"bbtSearch"_s);
+    press(u"bbtAdd"_s);
+    auto* s = as<TfrmJBI210>();
+    ASSERT_TRUE(s);
+    s->edt_upjang_code->setText(u"1001"_s);
+    QTest::keyClick(s->edt_upjang_code, Qt::Key_Return);
+    s->edt_menu_gubun_code->setText(u"D3"_s);
+    QTest::keyClick(s->edt_menu_gubun_code, Qt::Key_Return);
+    s->edt_menu_name->setText(u"세탁"_s);
+    s->edt_menu_short_name->setText(u"세탁"_s);
+    s->edt_menu_item4_code->setText(u"1"_s);
+    s->edt_unit_amt->setValue(5000);
+    s->edt_tax_calcu_code->setText(u"2"_s);
+    s->edt_dc_calcu_code->setText(u"11"_s);
+    QTest::keyClick(s->cmb_use_yn, Qt::Key_Return);
+    ASSERT_EQ(grid(u"rgr_Grid"_s)->rowCount(), 1) << messages.log().join(u'\n').toStdString();
+    const QString code = grid(u"rgr_Grid"_s)->cellText(0, u"MENU_CODE"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const DatabaseDiff diff = saved();
+    // The serial is drawn again under the lock row of its prefix, in case another workstation took
+    // the one proposed; the row keeps the discount method typed.
+    EXPECT_EQ(code, u"D1003"_s);
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS +1; JB010NO +1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"+ JB010MS [UPJANG_CODE=1001, MENU_CODE=D1003, MENU_ITEM1=D3, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] UPJANG_CODE='1001', MENU_CODE='D1003', MENU_ITEM1='D3', MENU_ITEM2='1', MENU_ITEM3='1', "
+              "MENU_ITEM4='1', MENU_ITEM5='1', DATE_FROM='11111111', DATE_TO='99991231', MENU_NAME='세탁', "
+              "MENU_SHORT_NAME='세탁', MENU_GUBUN_CODE='99', TAX_YN='Y', TAX_CALCU_CODE='2', UNIT_AMT='5000', NET_AMT='0', "
+              "VAT_AMT='0', EXCISE_AMT='0', EDU_AMT='0', VILLAGE_AMT='0', SPORTS_AMT='0', TOUR_AMT='0', ASSOC_AMT='0', "
+              "TIP_AMT='0', ETC1_AMT='0', ETC2_AMT='0', TYPE_CODE_1='D3', TICKET_KIND='00', DAESO_CODE='Z', "
+              "DISP_TIME_FROM='0000', DISP_TIME_TO='0000', DC_YN='N', DC_CALCU_CODE='11', OPEN_CODE_YN='N', "
+              "KITCHEN_PRT_YN='N', USE_YN='Y', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*\n"
+              "+ JB010NO [PREFIX=D1] PREFIX='D1', U_DATE=*"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ D1003 D3 1 세탁 5000 0 0 I"_s});
+}
+
+// JBI211 (the rooms screen's 일괄처리): one room charge priced for one season, guest type, room
+// type and self code, split into net, VAT and service charge and saved.
+TEST_P(MastersSaves, JBI211PricesARoomChargeInABatch) {
+    dialogs = [this](QDialog* dialog) {
+        auto* batch = dynamic_cast<TfrmJBI211*>(dialog);
+        if (!batch) return int(QDialog::Rejected);
+        auto tickFirst = [](DataGrid* g) {
+            for (int r = 0; r < g->rowCount(); ++r) g->setCell(r, u"CHK"_s, r == 0 ? u"1"_s : u"0"_s);
+        };
+        for (DataGrid* g : {batch->rgrMenuItem1, batch->rgrMenuItem2, batch->rgrMenuItem3, batch->rgrMenuItem4}) tickFirst(g);
+        batch->edt_unit_amt->setValue(121000);
+        batch->bbtCreate->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(batch->rgrGrid->rowCount(), 1) << messages.log().join(u'\n').toStdString();
+        mark();
+        messages.answer({true});
+        batch->bbtSave->click();
+        QCoreApplication::processEvents();
+        return int(QDialog::Rejected);
+    };
+    open(u"JBI210"_s);
+    type(u"edt_search_upjang_code"_s, u"1001"_s);
+    press(u"bbtSearch"_s);
+    press(u"bbtCopy"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    // The batch's own defaults: tax method 1, discount method 11, no discount and no ticket layout.
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"~ JB010MS [UPJANG_CODE=1001, MENU_CODE=D1001, MENU_ITEM1=01, MENU_ITEM2=100, MENU_ITEM3=D, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] TAX_CALCU_CODE: '2' -> '1'; UNIT_AMT: '240000' -> '121000'; NET_AMT: '198347' -> '100000'; "
+              "VAT_AMT: '21818' -> '11000'; TIP_AMT: '19835' -> '10000'; DC_YN: 'Y' -> 'N'; DC_CALCU_CODE: '00' -> '11'; "
+              "TICKET_TYPE: '00' -> NULL; U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ D1001 01 100 객실료 121000 100000 11000 U"_s});
+}
+
+// JZH004 (the terminal screen's bulk registration): terminals 03 and 04 of the restaurant from
+// the settings of terminal 01 shown: the existing 03 takes them, 04 is new.
+TEST_P(MastersSaves, JZH004RegistersARangeOfTerminals) {
+    dialogs = [this](QDialog* dialog) {
+        auto* bulk = dynamic_cast<TfrmJZH004*>(dialog);
+        if (!bulk) return int(QDialog::Rejected);
+        bulk->edt_pos_no_start->setText(u"3"_s);
+        bulk->edt_pos_no_end->setText(u"4"_s);
+        mark();
+        messages.answer({true});
+        bulk->bbtStart->click();
+        QCoreApplication::processEvents();
+        return int(QDialog::Rejected);
+    };
+    open(u"JAI030"_s);
+    type(u"edt_search_upjang_code"_s, u"3001"_s);
+    press(u"bbtSearch"_s);
+    press(u"bbtCopy"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    // Every terminal of the range takes the template's address and card terminal id too.
+    EXPECT_EQ(saved().report(),
+              u"~ JA010DT [UPJANG_CODE=3001, POS_NO=03] POS_IP: '10.30.1.13' -> '10.30.1.11'; CARD_TID: 'K300103000' -> "
+              "'K300101000'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'\n"
+              "+ JA010DT [UPJANG_CODE=3001, POS_NO=04] UPJANG_CODE='3001', POS_NO='04', POS_IP='10.30.1.11', FIRST_FORM_CODE='02', "
+              "SOD_GUBUN_CODE='01', CLOSE_YN='Y', MENU_ITEM1_YN='N', MENU_ITEM2_YN='N', PRESALE_YN='N', MODIFY_SAVE_YN='Y', "
+              "CANCEL_YN='Y', CANCEL_SAVE_YN='Y', VOID_YN='Y', VOID_PRICE_CHANGE_YN='N', RETURN_YN='Y', ORDER_RESTORE_YN='Y', "
+              "WAIT_YN='Y', GUEST_COUNT_YN='Y', KEYIN_YN='N', MASTERKEY_YN='Y', GROUP_TICKET_YN='N', TICKET_PRT_YN='N', "
+              "MEMBER_IMG_YN='N', OFFLINE_YN='N', CARD_TID='K300101000', RECEIPT_REMARK1='카보벨바린리조트를 찾아주셔서 감사합니다', "
+              "RECEIPT_REMARK2='노르벤레스토랑 내선 3001', DIRECT_SELECT_YN='Y', AREA_GUBUN='1', U_DATE=*, U_EMP_NO='A0001', "
+              "U_IP='10.1.2.3'"_s);
+}
+
+// JZH005 (the ski screen's 일괄처리): the day ticket priced for the normal and the end season
+// from a weekday and a weekend price; the pre-season is left out. The end season's 70 % keeps its
+// fraction of a won.
+TEST_P(MastersSaves, JZH005PricesTwoSeasonsKeepingAFraction) {
+    dialogs = [this](QDialog* dialog) {
+        auto* batch = dynamic_cast<TfrmJZH005*>(dialog);
+        if (!batch) return int(QDialog::Rejected);
+        for (NumberEdit* edit : {batch->edt_unit_amt1, batch->edt_unit_amt2}) {
+            edit->setValue(edit == batch->edt_unit_amt1 ? 73001 : 78000);
+            emit edit->valueEdited(edit->value());
+        }
+        batch->rgr_Grid->toggleCheck(1, 4);  // the pre-season
+        batch->bbtCreate->click();
+        QCoreApplication::processEvents();
+        mark();
+        messages.answer({true});
+        batch->bbtStart->click();
+        QCoreApplication::processEvents();
+        return int(QDialog::Rejected);
+    };
+    open(u"JBI310"_s);
+    type(u"edt_search_upjang_code"_s, u"5001"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"MENU_CODE"_s, u"50000001"_s}, {u"MENU_ITEM1"_s, u"1"_s}, {u"MENU_ITEM2"_s, u"1"_s}}));
+    press(u"bbtCopy"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    // The batch passes no parts of the price: every part is saved as 0.
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +4; JB010MS ~4"_s);
+    const QString menu = u"~ JB010MS [UPJANG_CODE=5001, MENU_CODE=50000001, MENU_ITEM1=%1, MENU_ITEM2=%2, MENU_ITEM3=1, "
+                         "MENU_ITEM4=1, MENU_ITEM5=1] UNIT_AMT: '%3' -> '%4'; NET_AMT: '%5' -> '0'; VAT_AMT: '%6' -> '0'; "
+                         "U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s;
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              QStringList({menu.arg(u"1"_s, u"1"_s, u"72000"_s, u"73001"_s, u"65455"_s, u"6545"_s),
+                           menu.arg(u"1"_s, u"2"_s, u"80000"_s, u"78000"_s, u"72727"_s, u"7273"_s),
+                           menu.arg(u"3"_s, u"1"_s, u"50400"_s, u"51100.7"_s, u"45818"_s, u"4582"_s),
+                           menu.arg(u"3"_s, u"2"_s, u"56000"_s, u"54600"_s, u"50909"_s, u"5091"_s)})
+                  .join(u'\n'));
+    EXPECT_EQ(history(diff), (QStringList{u"+ 50000001 1 1 주간권 대인 73001 0 0 U"_s, u"+ 50000001 1 2 주간권 대인 78000 0 0 U"_s,
+                                          u"+ 50000001 3 1 주간권 대인 51100.7 0 0 U"_s, u"+ 50000001 3 2 주간권 대인 54600 0 0 U"_s}));
+}
+
+// JZH018 (the ski grid's 추가): a new ski menu of one season and holiday class, saved with its
+// POS button.
+TEST_P(MastersSaves, JZH018CreatesASkiMenuWithItsButton) {
+    dialogs = [this](QDialog* dialog) {
+        auto* creation = dynamic_cast<TfrmJZH018*>(dialog);
+        if (!creation) return int(QDialog::Rejected);
+        creation->edtMenuName->setText(u"오전권"_s);
+        creation->edtShortName->setText(u"오전권"_s);
+        creation->edtUnitAmt->setValue(45000);
+        creation->cbxSeason->setCurrentIndex(1);
+        mark();
+        messages.answer({true});
+        creation->bbtSave->click();
+        QCoreApplication::processEvents();
+        return creation->result();
+    };
+    open(u"JBI312"_s);
+    auto* s = as<TfrmJBI312>();
+    ASSERT_TRUE(s);
+    s->lblUpjang->setText(u"리프트 매표소(5001)"_s);
+    s->lblUse->setText(u"사용(Y)"_s);
+    s->SearchSkiMenuGrid();
+    press(u"bbtAdd"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    // The code is the next of the outlet's "500" codes, drawn under the lock row of its prefix.
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS +1; JB010NO +1; JB030DT +1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"+ JB010MS [UPJANG_CODE=5001, MENU_CODE=50000006, MENU_ITEM1=2, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] UPJANG_CODE='5001', MENU_CODE='50000006', MENU_ITEM1='2', MENU_ITEM2='1', MENU_ITEM3='1', "
+              "MENU_ITEM4='1', MENU_ITEM5='1', DATE_FROM='20000101', DATE_TO='99991231', MENU_NAME='오전권', "
+              "MENU_SHORT_NAME='오전권', MENU_GUBUN_CODE='51', TAX_YN='Y', TAX_CALCU_CODE='1', UNIT_AMT='45000', NET_AMT='0', "
+              "VAT_AMT='0', EXCISE_AMT='0', EDU_AMT='0', VILLAGE_AMT='0', SPORTS_AMT='0', TOUR_AMT='0', ASSOC_AMT='0', "
+              "TIP_AMT='0', ETC1_AMT='0', ETC2_AMT='0', TYPE_CODE_1='21', TYPE_CODE_2='2101', TICKET_KIND='00', "
+              "DAESO_CODE='1', DISP_TIME_FROM='0000', DISP_TIME_TO='2400', DC_YN='Y', DC_CALCU_CODE='15', OPEN_CODE_YN='N', "
+              "KITCHEN_PRT_YN='N', TICKET_TYPE='01', USE_YN='Y', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*\n"
+              "+ JB010NO [PREFIX=500] PREFIX='500', U_DATE=*\n"
+              "+ JB030DT [UPJANG_CODE=5001, MENU_GROUP_NO=1, MENU_NO=4] UPJANG_CODE='5001', MENU_GROUP_NO='1', MENU_NO='4', "
+              "MENU_CODE='50000006', DISPLAY_SEQ='4', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ 50000006 2 1 오전권 45000 0 0 I"_s});
 }
 
 KAVO_DB_TEST_SUITE(MastersSaves);

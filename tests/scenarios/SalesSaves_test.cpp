@@ -1,11 +1,32 @@
 // Saving screens of the sales ledger, each judged by the whole difference its save makes to the
 // demo database.
 #include "framework/grid/NumberEdit.h"
+#include "sales/JZH007.h"
+#include "sales/PosSalesView.h"
 #include "tests/scenarios/SaveScenario.h"
 
 using namespace Qt::StringLiterals;
 
-class SalesSaves : public SaveScenario {};
+class SalesSaves : public SaveScenario {
+protected:
+    // Searches an outlet's sales of the demo's today in the POS sales view and starts the return of
+    // its first sold line of the POS given that holds at least the quantity given; false when none.
+    bool startReturn(const QString& outlet, const QString& pos, int quantity) {
+        open(u"JCS020"_s);
+        type(u"med_sale_date"_s, u"20270115"_s);
+        type(u"edt_upjang_code"_s, outlet);
+        press(u"bbtSearch"_s);
+        DataGrid* lines = grid(u"rgrMenu"_s);
+        for (int r = 0; lines && r < lines->rowCount(); ++r)
+            if (lines->cellText(r, u"SALE_YN"_s) == u"Y"_s && lines->cellText(r, u"SALE_QTY"_s).toInt() >= quantity &&
+                lines->cellText(r, u"POS_NO"_s) == pos) {
+                emit lines->cellDoubleClicked(r, 0);
+                QCoreApplication::processEvents();
+                return true;
+            }
+        return false;
+    }
+};
 
 // JCI010: a listed sale deleted: the whole bill of the listed row goes, its line and its payment,
 // and the bill of the same number of the other outlet without POS stays.
@@ -70,6 +91,112 @@ TEST_P(SalesSaves, JCI010BooksANewSale) {
               "SALE_DATE='20270115', UPJANG_CODE='5069', POS_NO='01', BILL_NO='0002', SALE_YN='Y', PAY_CODE='110', "
               "PAY_SEQ='1', SALE_AMT='16000', REMARKS='기타입금/20270115/5069/01/0002', U_DATE=*, U_EMP_NO='A0001', "
               "U_IP='10.1.2.3'"_s);
+}
+
+// ---- the POS sales view's return and the cashier-close cancel
+
+// JCS020: one of two units of a cafeteria line returned: a new bill of the same POS and day with
+// the negative line and its cash refund; the bill it refers to stays as it is.
+TEST_P(SalesSaves, JCS020ReturnsOneUnitOfALine) {
+    ASSERT_TRUE(startReturn(u"3006"_s, u"01"_s, 2));
+    find<NumberEdit>(u"ned_return_qty"_s)->setValue(1);
+    mark();
+    messages.answer({true, true});
+    press(u"bbtApply"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    // Half of the line's parts, negative; the day's numbering row is touched (it holds the lock).
+    EXPECT_EQ(saved().report(),
+              u"+ IA010MS [SALE_DATE=20270115, UPJANG_CODE=3006, POS_NO=01, BILL_NO=0014, BILL_SEQ=1, SALE_YN=Y] "
+              "SALE_DATE='20270115', UPJANG_CODE='3006', POS_NO='01', BILL_NO='0014', BILL_SEQ='1', SALE_YN='Y', "
+              "MENU_CODE='30000018', MENU_ITEM1='1', MENU_ITEM2='1', MENU_ITEM3='1', MENU_ITEM4='1', MENU_ITEM5='1', "
+              "TAX_YN='Y', TAX_CALCU_CODE='1', TICKET_KIND='00', UNIT_AMT='12000', SALE_QTY='-1', DC_RATE='0', DC_AMT='0', "
+              "SALE_AMT='-12000', NET_AMT='-10909', VAT_AMT='-1091', EXCISE_AMT='0', EDU_AMT='0', VILLAGE_AMT='0', "
+              "SPORTS_AMT='0', TOUR_AMT='0', ASSOC_AMT='0', TIP_AMT='0', ETC1_AMT='0', ETC2_AMT='0', KOREAN_QTY='-1', "
+              "FOREIGN_QTY='0', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              "~ IA010NO [SALE_DATE=20270115] U_DATE: NULL -> *\n"
+              "+ IA020MS [SALE_DATE=20270115, UPJANG_CODE=3006, POS_NO=01, BILL_NO=0014, SALE_YN=Y, PAY_CODE=110, PAY_SEQ=1] "
+              "SALE_DATE='20270115', UPJANG_CODE='3006', POS_NO='01', BILL_NO='0014', SALE_YN='Y', PAY_CODE='110', "
+              "PAY_SEQ='1', SALE_AMT='-12000', REMARKS='OrgData : 3006/01/0002/반품', U_DATE=*, U_EMP_NO='A0001', "
+              "U_IP='10.1.2.3'"_s);
+}
+
+// JCS020: a café line sold on a food-court counter returned: the refund is booked under the
+// counter's outlet and passed on to the café, three payment lines that sum to the return amount.
+TEST_P(SalesSaves, JCS020ReturnsALineOfAMultiOutletPos) {
+    ASSERT_TRUE(startReturn(u"3102"_s, u"01"_s, 1));
+    find<NumberEdit>(u"ned_return_qty"_s)->setValue(1);
+    mark();
+    messages.answer({true, true});
+    press(u"bbtApply"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"IA010MS +1; IA010NO ~1; IA020MS +3"_s);
+    ASSERT_EQ(diff.rows(u"IA010MS"_s).size(), 1);
+    const RowDiff line = diff.rows(u"IA010MS"_s).first();
+    EXPECT_EQ(line.key, u"SALE_DATE=20270115, UPJANG_CODE=3102, POS_NO=01, BILL_NO=9003, BILL_SEQ=1, SALE_YN=Y"_s);
+    EXPECT_EQ(line.value(u"SALE_AMT"_s).value_or(DiffValue{}).text, u"-6000"_s);
+    QStringList payments;
+    for (const RowDiff& r : diff.rows(u"IA020MS"_s))
+        payments << r.key + u' ' + r.value(u"SALE_AMT"_s).value_or(DiffValue{}).text + u' ' +
+                        r.value(u"REMARKS"_s).value_or(DiffValue{}).text;
+    EXPECT_EQ(payments,
+              (QStringList{u"SALE_DATE=20270115, UPJANG_CODE=3101, POS_NO=01, BILL_NO=9003, SALE_YN=Y, PAY_CODE=000, PAY_SEQ=1 "
+                           "6000 OrgData : 3101/01/0001/반품"_s,
+                           u"SALE_DATE=20270115, UPJANG_CODE=3101, POS_NO=01, BILL_NO=9003, SALE_YN=Y, PAY_CODE=110, PAY_SEQ=1 "
+                           "-6000 OrgData : 3101/01/0001/반품"_s,
+                           u"SALE_DATE=20270115, UPJANG_CODE=3102, POS_NO=01, BILL_NO=9003, SALE_YN=Y, PAY_CODE=000, PAY_SEQ=1 "
+                           "-6000 OrgData : 3102/01/0001/반품"_s}));
+}
+
+// JCS020 and JCS110: a search asks the database whether the outlet is a base outlet and writes
+// nothing, neither for a base outlet nor for a plain one.
+TEST_P(SalesSaves, PosSalesSearchesWriteNothing) {
+    for (const char* program : {"JCS020", "JCS110"})
+        for (const char* outlet : {"3001", "3006"}) {
+            SCOPED_TRACE(std::string(program) + " " + outlet);
+            open(QLatin1String(program));
+            type(u"med_sale_date"_s, u"20270115"_s);
+            type(u"edt_upjang_code"_s, QLatin1String(outlet));
+            mark();
+            press(u"bbtSearch"_s);
+            EXPECT_GT(grid(u"rgrUpjang"_s)->rowCount(), 0);
+            EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+            EXPECT_EQ(saved().report(), QString());
+            window->mmuMenuWindowCloseClick();
+        }
+}
+
+// JZH007 (the receipts report's cashier cash): the close of the cashier double-clicked cancelled:
+// that shift row goes, nothing else changes.
+TEST_P(SalesSaves, JZH007CancelsACashierClose) {
+    dialogs = [this](QDialog* dialog) {
+        auto* detail = dynamic_cast<TfrmJZH007*>(dialog);
+        if (!detail) return int(QDialog::Rejected);
+        detail->FormActivate();
+        mark();
+        messages.answer({true});
+        detail->bbtPosCloseCancel->click();
+        QCoreApplication::processEvents();
+        return int(QDialog::Rejected);
+    };
+    open(u"JCS060"_s);
+    type(u"med_sale_date"_s, u"20270115"_s);
+    type(u"edt_search_upjang_code"_s, u"3006"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* g = grid(u"rgr_Grid"_s);
+    ASSERT_TRUE(g);
+    int row = -1;
+    for (int r = 0; r < g->rowCount() && row < 0; ++r)
+        if (!g->cellText(r, u"UPJANG"_s).isEmpty() && !g->cellText(r, u"IPGUM"_s).isEmpty()) row = r;
+    ASSERT_GE(row, 0);
+    emit g->cellDoubleClicked(row, g->columnIndex(u"IPGUM"_s));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(),
+              u"- IA040MS [SALE_DATE=20270115, UPJANG_CODE=3006, POS_NO=01, EMP_NO=S30061, CLOSE_SEQ=1] SALE_DATE='20270115', "
+              "UPJANG_CODE='3006', POS_NO='01', EMP_NO='S30061', CLOSE_SEQ='1', OPEN_TIME='2027-01-15 08:00:00', "
+              "CLOSE_TIME='2027-01-15 15:00:00', IPGUM_AMT='300000', RESERVE_AMT='300000', CASH_AMT='0', SALE_AMT='249900', "
+              "OVERSHORT_AMT='0', U_EMP_NO='S30061', U_DATE=*, U_IP='10.10.0.1'"_s);
 }
 
 KAVO_DB_TEST_SUITE(SalesSaves);

@@ -29,16 +29,16 @@
 //   framework (the grid-editing and input-save bases, the button popups): through the screens
 //     below that are built on them.
 //   masters, MastersSaves_test.cpp: JAI010 (the outlet master's "POS번호 일괄등록"), JAI021,
-//     JAI030, JAI040, JAI050, JAI060, JBI010, JBI030, JBI090, JBI091, JBI092, JBI094, JBI096,
-//     JBI110, JBI310, JBI312, JBI410, JEI060, JXI010; no scenario for JBI095, JBI210,
-//     JBI211 and the popups JZH004, JZH005, JZH018.
-//   sales, SalesSaves_test.cpp: JCI010; no scenario for the POS sales view's return and
-//     classification (JCS020, JCS110) and the cashier-close cancel JZH007.
-//   analysis, AnalysisSaves_test.cpp: JCI030, JCI141, JCS400, JDS020, JHI020; no scenario
-//     for JCS071.
-//   discounts, DiscountsSaves_test.cpp: JEH020, JEH021, JEI010, JEI020, JEI030, JEI050, JES090,
-//     JFI010, JFI040, JFI050, JFI060, JFI120, JFI150, JGH090, JGI015, JIH090, JIH091, JII010,
-//     JII020, JII030, JII050, JII070, JII071, JII072, JII075, JII090, JII091, JII092, JIS130.
+//     JAI030, JAI040, JAI050, JAI060, JBI010, JBI030, JBI090, JBI091, JBI092, JBI094, JBI095,
+//     JBI096, JBI110, JBI210, JBI310, JBI312, JBI410, JEI060, JXI010, and the dialogs JBI211
+//     (from JBI210), JZH004 (from JAI030), JZH005 (from JBI310), JZH018 (from JBI312).
+//   sales, SalesSaves_test.cpp: JCI010, the POS sales view's return (JCS020; its search and
+//     JCS110's write nothing), the cashier-close cancel JZH007 (from JCS060).
+//   analysis, AnalysisSaves_test.cpp: JCI030, JCI141, JCS071, JCS400, JDS020, JHI020.
+//   discounts, DiscountsSaves_test.cpp: JEI010, JEI020, JEI030, JEI050, JES090, JFI010, JFI040,
+//     JFI050, JFI060, JFI120, JFI150, JGI015 (opened as JGI010), JII010, JII020, JII030, JII050,
+//     JII070, JII071, JII072, JII075, JII090, JII091, JII092, JIS130, and the dialogs JEH020 and
+//     JEH021 (from JEI020), JGH090 (from JGS090), JIH090 and JIH091 (from JII090).
 //   facility, FacilitySaves_test.cpp: JHI010, JJH010, JJI010, JJI040, JMI010, JMI030, JXI130,
 //     JXI140, JXI200, JXI210, JXI220, JXI250, JXI260, JXI400, JXI401, JXS230, the locker keys.
 //

@@ -66,6 +66,16 @@ protected:
         dialog->activateWindow();
         QCoreApplication::processEvents();
     }
+    // The work a test does in the dialog of that object name when the screen opens it, shown as
+    // its exec() would; the dialog then ends rejected, and any other dialog closes unanswered.
+    void onDialog(const QString& name, std::function<void(QDialog*)> work) {
+        dialogs = [name, work](QDialog* dialog) {
+            if (dialog->objectName() != name) return int(QDialog::Rejected);
+            showDialog(dialog);
+            work(dialog);
+            return int(QDialog::Rejected);
+        };
+    }
     static void typeIn(QWidget* parent, const QString& name, const QString& text) {
         auto* edit = parent ? parent->findChild<QLineEdit*>(name) : nullptr;
         if (!edit) {

@@ -175,11 +175,10 @@ const QString kHighestSerial = QStringLiteral(
 // Holds the numbering of one prefix until the transaction ends: a second workstation asking for a
 // code of the same prefix waits here and then sees the rows of the first.
 void lockPrefix(ProcContext& p, const QString& prefix) {
-    const NamedValues group{{QStringLiteral("SEQ_GROUP"), QStringLiteral("MENU") + prefix}};
-    p.exec(QStringLiteral("INSERT INTO ZX040MS (SEQ_GROUP, SEQ_NO) VALUES (:SEQ_GROUP, '0') "
-                          "ON CONFLICT (SEQ_GROUP) DO NOTHING"),
-           group);
-    p.exec(QStringLiteral("UPDATE ZX040MS SET SEQ_NO = SEQ_NO WHERE SEQ_GROUP = :SEQ_GROUP"), group);
+    const NamedValues key{{QStringLiteral("PREFIX"), prefix}};
+    p.exec(QStringLiteral("INSERT INTO JB010NO (PREFIX) VALUES (:PREFIX) ON CONFLICT (PREFIX) DO NOTHING"), key);
+    p.exec(QStringLiteral("UPDATE JB010NO SET U_DATE = :U_DATE WHERE PREFIX = :PREFIX"),
+           {{QStringLiteral("PREFIX"), prefix}, {QStringLiteral("U_DATE"), nowToTheSecond()}});
 }
 
 QString assignCode(ProcContext& p, const QString& outlet, const QString& request) {
@@ -202,11 +201,7 @@ QString assignCode(ProcContext& p, const QString& outlet, const QString& request
                                .toLongLong();
     if (highest >= format->highestSerial)
         p.raise(QStringLiteral("%1 로 시작하는 메뉴코드를 모두 사용하여 새 코드를 만들 수 없습니다.").arg(format->prefix));
-    const int serial = int(highest) + 1;
-    p.exec(QStringLiteral("UPDATE ZX040MS SET SEQ_NO = :SEQ_NO WHERE SEQ_GROUP = :SEQ_GROUP"),
-           {{QStringLiteral("SEQ_NO"), QString::number(serial)},
-            {QStringLiteral("SEQ_GROUP"), QStringLiteral("MENU") + format->prefix}});
-    return format->code(serial);
+    return format->code(int(highest) + 1);
 }
 
 // ------------------------------------------------------------------ modes

@@ -1,0 +1,67 @@
+#include "reports/ReportWorkers.h"
+#include <gtest/gtest.h>
+#include <atomic>
+#include <chrono>
+#include <future>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A piece of work that reports when it starts and runs until released.
+struct Held {
+    std::promise<void> started;
+    std::shared_future<void> release;
+    std::function<int()> work(int result) {
+        return [this, result] {
+            started.set_value();
+            release.wait();
+            return result;
+        };
+    }
+};
+
+}  // namespace
+
+// Two workers, long reports on at most one: while two long reports are asked for, each of which
+// would hold its worker until released, a short one is answered at once, and the second long one
+// starts only when the first ends.
+TEST(ReportWorkers, LongReportsLeaveWorkersToShortOnes) {
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    Held first{{}, released}, second{{}, released};
+    ReportWorkers<int> workers(2, 1);
+    std::future<int> firstDone = workers.submit(first.work(1), true);
+    first.started.get_future().wait();
+    std::future<void> secondStarted = second.started.get_future();
+    std::future<int> secondDone = workers.submit(second.work(2), true);
+
+    std::future<int> shortDone = workers.submit([] { return 3; }, false);
+    ASSERT_EQ(shortDone.wait_for(30s), std::future_status::ready) << "a short report waited for the long ones";
+    EXPECT_EQ(shortDone.get(), 3);
+    EXPECT_EQ(secondStarted.wait_for(0s), std::future_status::timeout) << "two long reports ran at once";
+
+    release.set_value();
+    EXPECT_EQ(firstDone.get(), 1);
+    EXPECT_EQ(secondDone.get(), 2);
+}
+
+// Within what the long lane allows, reports are taken in the order they were asked for: a long
+// report waiting for a worker is not passed by every short one asked for after it; and what was
+// asked for before the workers stop is still answered.
+TEST(ReportWorkers, TakesReportsInTheOrderAskedWithinTheLanes) {
+    std::promise<void> release;
+    Held busy{{}, release.get_future().share()};
+    std::vector<char> order;
+    std::vector<std::future<int>> done;
+    {
+        ReportWorkers<int> workers(1, 1);
+        done.push_back(workers.submit(busy.work(0), false));
+        busy.started.get_future().wait();
+        for (const char kind : {'S', 'L', 'S', 'L'})
+            done.push_back(workers.submit([&order, kind] { order.push_back(kind); return int(order.size()); }, kind == 'L'));
+        release.set_value();
+    }
+    for (std::future<int>& d : done) d.get();
+    EXPECT_EQ(order, (std::vector<char>{'S', 'L', 'S', 'L'}));
+}
