@@ -1,3 +1,4 @@
+#include "tests/support/FreshProcess.h"
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -11,5 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavo_J"));
     testing::InitGoogleTest(&argc, argv);
+    // Each test finds the process as it was before the first one, as when it runs on its own.
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshProcess);
     return RUN_ALL_TESTS();
 }
