@@ -3,6 +3,7 @@
 #include "framework/DateText.h"
 #include "framework/data/Database.h"
 #include "framework/data/DbError.h"
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace {
@@ -50,6 +51,25 @@ qint64 highestNumber(const QString& field, const QString& valuesSql, const Named
     return highest.number;
 }
 
+struct SubstrPart {
+    int from = 0;
+    int length = 0;
+};
+
+SubstrPart parsePart(const QString& text) {
+    static const QRegularExpression form(QStringLiteral(R"(^\s*(\d{1,3})\s*,\s*(\d{1,3})\s*$)"));
+    const QRegularExpressionMatch m = form.match(text);
+    const SubstrPart part{m.captured(1).toInt(), m.captured(2).toInt()};
+    if (!m.hasMatch() || part.from < 1 || part.length < 1)
+        throw DbError(QStringLiteral("번호 위치 '%1' 를 읽을 수 없습니다.").arg(text));
+    return part;
+}
+
+// The codes drawn with NextPrefixedNumber.
+bool isPrefixedCodeColumn(const QString& table, const QString& field) {
+    return (table == u"JB010MS" && field == u"MENU_CODE") || (table == u"JD010MS" && field == u"DCCOUPON_NO");
+}
+
 struct NumberKind {
     const char* kind;
     const char* field;
@@ -79,6 +99,26 @@ const char* const kBillSql[] = {
 };
 
 }  // namespace
+
+QString NextPrefixedNumber(int width, const QString& numberPart, const QString& prefixPart, const QString& prefix,
+                           const QString& table, const QString& field) {
+    if (!isPrefixedCodeColumn(table, field))
+        throw DbError(QStringLiteral("%1.%2 에는 번호를 만들 수 없습니다.").arg(table, field));
+    const SubstrPart number = parsePart(numberPart);
+    const SubstrPart head = parsePart(prefixPart);
+    // Identifiers come from the fixed list above, positions are bound: nothing typed is spliced.
+    const QString valuesSql = QStringLiteral("SELECT SUBSTR(%1, :NUM_FROM, :NUM_LEN) AS V FROM %2 "
+                                             "WHERE SUBSTR(%1, :PREFIX_FROM, :PREFIX_LEN) = :PREFIX")
+                                  .arg(field, table);
+    const QString widthTest = QStringLiteral("SELECT V FROM (%1) W WHERE LENGTH(V) <= :WIDTH").arg(valuesSql);
+    const NamedValues values{{QStringLiteral("NUM_FROM"), number.from},     {QStringLiteral("NUM_LEN"), number.length},
+                             {QStringLiteral("PREFIX_FROM"), head.from},    {QStringLiteral("PREFIX_LEN"), head.length},
+                             {QStringLiteral("PREFIX"), prefix},            {QStringLiteral("WIDTH"), width}};
+    // The highest number padded to the width; past the width's last number it grows a digit
+    // (999999 at width 6 gives 1000000).
+    const QString next = QString::number(highestOf(widthTest, values).number + 1);
+    return prefix + next.rightJustified(width, u'0');
+}
 
 QString NextNumber(const QString& field, const QString& outlet, const QString& posOrGroup, const QString& kind) {
     for (const NumberKind& k : kNumberKinds) {

@@ -11,6 +11,16 @@
 //
 // Numbers stored as text are compared as numbers ("1000" is above "999").
 
+// The next code "prefix + number": the highest number part among the codes whose prefix part is
+// the prefix, plus one, zero-filled to the width. The parts are SUBSTR positions written
+// "from, length" (" 3, 8", " 1, 2"). Number parts that are not a number of at most the width in
+// digits belong to codes of another format and are left out. Refused with DbError: a table and
+// field other than the menu codes (JB010MS.MENU_CODE) and preferential-ticket numbers
+// (JD010MS.DCCOUPON_NO), malformed parts, and a next number wider than the width (every number
+// of the prefix is taken).
+QString NextPrefixedNumber(int width, const QString& numberPart, const QString& prefixPart, const QString& prefix,
+                           const QString& table, const QString& field);
+
 // The next number of a kind, zero-filled to its width (a longer number stays as it is):
 //   "4" DISPLAY_SEQ of JA020MS for the outlet and POS (posOrGroup), 2 digits
 //   "5" MENU_GROUP_NO of JB030MS for the outlet, 3 digits

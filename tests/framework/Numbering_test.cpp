@@ -1,6 +1,7 @@
 #include "framework/Numbering.h"
 #include "framework/data/DbError.h"
 #include "tests/support/TestDb.h"
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -9,6 +10,11 @@ namespace {
 
 class Numbering : public DbTest {
 protected:
+    void menuCodes(const QStringList& codes) {
+        for (const QString& code : codes)
+            exec(u"INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5) "
+                 "VALUES ('3101', '"_s + QString(code).replace(u"'"_s, u"''"_s) + u"', '0', '0', '0', '0', '0')"_s);
+    }
     void payment(const QString& date, const QString& outlet, const QString& pos, const QString& bill) {
         exec(u"INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_CODE, PAY_SEQ) VALUES ('"_s + date +
              u"', '"_s + outlet + u"', '"_s + pos + u"', '"_s + bill + u"', 'Y', '110', 1)"_s);
@@ -26,6 +32,48 @@ protected:
 };
 
 }  // namespace
+
+TEST_P(Numbering, NextPrefixedNumberCountsOnFromTheHighestCodeOfThePrefix) {
+    const auto menuCode = [](const QString& prefix) {
+        return NextPrefixedNumber(6, u" 3, 8"_s, u" 1, 2"_s, prefix, u"JB010MS"_s, u"MENU_CODE"_s);
+    };
+    EXPECT_EQ(menuCode(u"31"_s), u"31000001"_s);
+
+    // Codes of another format under the prefix (wider, or not numbers) cannot clash with an
+    // eight-character code and are left out. Parts are compared as numbers: "40" is below
+    // "000041", and "1000" above "999".
+    menuCodes({u"31000041"_s, u"31000009"_s, u"3100000999"_s, u"31ABCDEF"_s, u"32000500"_s, u"3140"_s});
+    EXPECT_EQ(menuCode(u"31"_s), u"31000042"_s);
+    EXPECT_EQ(menuCode(u"32"_s), u"32000501"_s);
+    menuCodes({u"33000999"_s, u"33001000"_s});
+    EXPECT_EQ(menuCode(u"33"_s), u"33001001"_s);
+
+    // A typed prefix is a value, never part of the statement.
+    EXPECT_EQ(menuCode(u"3'"_s), u"3'000001"_s);
+    menuCodes({u"3'000005"_s});
+    EXPECT_EQ(menuCode(u"3'"_s), u"3'000006"_s);
+
+    // Rooms codes: three digits behind the prefix.
+    menuCodes({u"D1001"_s, u"D1002"_s});
+    EXPECT_EQ(NextPrefixedNumber(3, u" 3, 3"_s, u" 1, 2"_s, u"D1"_s, u"JB010MS"_s, u"MENU_CODE"_s), u"D1003"_s);
+
+    // Preferential tickets: "51" and eight digits.
+    exec(u"INSERT INTO JD010MS (DCCOUPON_NO, GUEST_TYPE) VALUES ('5100000007', '01')"_s);
+    EXPECT_EQ(NextPrefixedNumber(8, u" 3, 8"_s, u" 1, 2"_s, u"51"_s, u"JD010MS"_s, u"DCCOUPON_NO"_s), u"5100000008"_s);
+}
+
+TEST_P(Numbering, NextPrefixedNumberGrowsPastTheWidthAndRefusesWhatItCannotDraw) {
+    menuCodes({u"34999999"_s});
+    // past the width's last number the code grows a digit
+    EXPECT_EQ(NextPrefixedNumber(6, u" 3, 8"_s, u" 1, 2"_s, u"34"_s, u"JB010MS"_s, u"MENU_CODE"_s), u"341000000"_s);
+    const std::vector<std::pair<const char*, std::function<void()>>> refused = {
+        {"another column", [] { NextPrefixedNumber(6, u" 3, 8"_s, u" 1, 2"_s, u"34"_s, u"JB010MS"_s, u"MENU_NAME"_s); }},
+        {"a table name with SQL",
+         [] { NextPrefixedNumber(6, u" 3, 8"_s, u" 1, 2"_s, u"34"_s, u"JB010MS; DROP TABLE JB010MS"_s, u"MENU_CODE"_s); }},
+        {"a malformed part", [] { NextPrefixedNumber(6, u"3; 8"_s, u" 1, 2"_s, u"34"_s, u"JB010MS"_s, u"MENU_CODE"_s); }},
+    };
+    for (const auto& [name, call] : refused) EXPECT_FALSE(refusal(call).isEmpty()) << name;
+}
 
 TEST_P(Numbering, NextNumberOfEachKind) {
     EXPECT_EQ(NextNumber(u"MENU_NO"_s, u"3001"_s, u"1"_s, u"6"_s), u"001"_s);
