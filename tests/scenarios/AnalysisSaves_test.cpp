@@ -55,8 +55,9 @@ TEST_P(AnalysisSaves, JCI030VoidsABillWithAVoidedTwin) {
                                           u"- IA010MS ["_s + bill + u", BILL_SEQ=3, SALE_YN=Y]"_s,
                                           u"- IA020MS ["_s + bill + u", SALE_YN=Y, PAY_CODE=120, PAY_SEQ=1]"_s,
                                           u"- IA030MS ["_s + bill + u", SALE_YN=Y, PAY_SEQ=1]"_s}));
-    for (const RowDiff& row : saved().rows(u"IA010MS"_s))
+    for (const RowDiff& row : saved().rows(u"IA010MS"_s)) {
         if (row.kind == RowDiff::Added) EXPECT_EQ(row.value(u"MODIFY_YN"_s).value_or(DiffValue{}).text, u"Y"_s);
+    }
 }
 
 // JDS020: the lines of one banquet moved to another event number.
@@ -180,47 +181,49 @@ TEST_P(AnalysisSaves, JHI020ChangesAMonthsTarget) {
 
 // ---- member additional-number corrections
 
+// The gondola's senior ticket of the test day listed by a correction screen (the search typed by
+// `search`), its cells typed in the first row, saved: the whole difference.
+class AdditionalNumberSaves : public AnalysisSaves {
+protected:
+    QString correct(const QString& program, const std::function<void()>& search,
+                    const QList<std::pair<QString, QString>>& cells) {
+        open(program);
+        type(u"med_from_sale_date"_s, u"20270115"_s);
+        type(u"med_to_sale_date"_s, u"20270115"_s);
+        type(u"edt_search_upjang_code"_s, u"5002"_s);
+        if (search) search();
+        press(u"bbtSearch"_s);
+        DataGrid* g = grid(u"rgrGrid"_s);
+        if (!g || g->rowCount() == 0) return u"no rows listed"_s;
+        for (const auto& [field, text] : cells) editCell(u"rgrGrid"_s, 0, field, text);
+        mark();
+        messages.answer({true});
+        press(u"bbtSave"_s);
+        EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+        return saved().report();
+    }
+    static QString corrected() {
+        return u"~ IA010MS [SALE_DATE=20270115, UPJANG_CODE=5002, POS_NO=01, BILL_NO=0003, BILL_SEQ=1, "
+               "SALE_YN=Y] MEMBER_ADD_NO: '651010' -> '480312'; MODIFY_YN: 'N' -> 'Y'"_s;
+    }
+};
+
 // JCS071: a gondola senior ticket whose additional number is no birth date given the holder's:
 // the line's number changes and it is marked corrected, nothing else.
-TEST_P(AnalysisSaves, JCS071CorrectsASeniorsNumber) {
-    open(u"JCS071"_s);
-    type(u"med_from_sale_date"_s, u"20270115"_s);
-    type(u"med_to_sale_date"_s, u"20270115"_s);
-    type(u"edt_search_upjang_code"_s, u"5002"_s);
-    press(u"bbtSearch"_s);
-    DataGrid* g = grid(u"rgrGrid"_s);
-    ASSERT_TRUE(g);
-    ASSERT_GT(g->rowCount(), 0);
-    editCell(u"rgrGrid"_s, 0, u"MEMBER_ADD_NO"_s, u"480312"_s);
-    mark();
-    messages.answer({true});
-    press(u"bbtSave"_s);
-    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    EXPECT_EQ(saved().report(), u"~ IA010MS [SALE_DATE=20270115, UPJANG_CODE=5002, POS_NO=01, BILL_NO=0003, BILL_SEQ=1, "
-                                "SALE_YN=Y] MEMBER_ADD_NO: '651010' -> '480312'; MODIFY_YN: 'N' -> 'Y'"_s);
+TEST_P(AdditionalNumberSaves, JCS071CorrectsASeniorsNumber) {
+    EXPECT_EQ(correct(u"JCS071"_s, {}, {{u"MEMBER_ADD_NO"_s, u"480312"_s}}), corrected());
 }
 
 // JCS072: the same correction by bill; the clerk also retypes the member number, but only the
 // additional number reaches the line.
-TEST_P(AnalysisSaves, JCS072CorrectsOnlyTheAdditionalNumber) {
-    open(u"JCS072"_s);
-    type(u"med_from_sale_date"_s, u"20270115"_s);
-    type(u"med_to_sale_date"_s, u"20270115"_s);
-    type(u"edt_search_upjang_code"_s, u"5002"_s);
-    type(u"edt_search_pos_no"_s, u"01"_s);
-    type(u"edt_search_bill_no"_s, u"0003"_s);
-    press(u"bbtSearch"_s);
-    DataGrid* g = grid(u"rgrGrid"_s);
-    ASSERT_TRUE(g);
-    ASSERT_GT(g->rowCount(), 0);
-    editCell(u"rgrGrid"_s, 0, u"MEMBER_NO"_s, u"4190000001"_s);
-    editCell(u"rgrGrid"_s, 0, u"MEMBER_ADD_NO"_s, u"480312"_s);
-    mark();
-    messages.answer({true});
-    press(u"bbtSave"_s);
-    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    EXPECT_EQ(saved().report(), u"~ IA010MS [SALE_DATE=20270115, UPJANG_CODE=5002, POS_NO=01, BILL_NO=0003, BILL_SEQ=1, "
-                                "SALE_YN=Y] MEMBER_ADD_NO: '651010' -> '480312'; MODIFY_YN: 'N' -> 'Y'"_s);
+TEST_P(AdditionalNumberSaves, JCS072CorrectsOnlyTheAdditionalNumber) {
+    const auto byBill = [this] {
+        type(u"edt_search_pos_no"_s, u"01"_s);
+        type(u"edt_search_bill_no"_s, u"0003"_s);
+    };
+    EXPECT_EQ(correct(u"JCS072"_s, byBill, {{u"MEMBER_NO"_s, u"4190000001"_s}, {u"MEMBER_ADD_NO"_s, u"480312"_s}}),
+              corrected());
 }
 
+KAVO_DB_TEST_SUITE(AdditionalNumberSaves);
 KAVO_DB_TEST_SUITE(AnalysisSaves);
