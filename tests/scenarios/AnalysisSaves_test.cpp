@@ -56,7 +56,9 @@ TEST_P(AnalysisSaves, JCI030VoidsABillWithAVoidedTwin) {
                                           u"- IA020MS ["_s + bill + u", SALE_YN=Y, PAY_CODE=120, PAY_SEQ=1]"_s,
                                           u"- IA030MS ["_s + bill + u", SALE_YN=Y, PAY_SEQ=1]"_s}));
     for (const RowDiff& row : saved().rows(u"IA010MS"_s)) {
-        if (row.kind == RowDiff::Added) EXPECT_EQ(row.value(u"MODIFY_YN"_s).value_or(DiffValue{}).text, u"Y"_s);
+        if (row.kind == RowDiff::Added) {
+            EXPECT_EQ(row.value(u"MODIFY_YN"_s).value_or(DiffValue{}).text, u"Y"_s);
+        }
     }
 }
 
