@@ -49,6 +49,16 @@ const QString kSauna = QStringLiteral("A.UPJANG_CODE IN (SELECT '4053' UNION %1)
 const QString kOutletOrComplex =
     QStringLiteral("(:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE) AND (:UPJANG_CODE IS NOT NULL OR %1)").arg(kComplex);
 
+// The outlets the ledger holds, found one index look-up at a time (a WITH clause that opens the
+// statement), so that a period's lines over every outlet are read outlet by outlet through the
+// outlet index, from the index alone: "O CROSS JOIN IA010MS A" (CROSS JOIN keeps that order on
+// SQLite) with "A.UPJANG_CODE = O.UPJANG_CODE".
+const QString kLedgerOutlets = QStringLiteral(
+    "WITH RECURSIVE O (UPJANG_CODE) AS (SELECT MIN(UPJANG_CODE) FROM IA010MS UNION ALL SELECT (SELECT MIN(I.UPJANG_CODE) "
+    "FROM IA010MS I WHERE I.UPJANG_CODE > O.UPJANG_CODE) FROM O WHERE O.UPJANG_CODE IS NOT NULL) ");
+const QString kOutletByOutlet = QStringLiteral("O CROSS JOIN IA010MS A");
+const QString kOnOutlet = QStringLiteral("A.UPJANG_CODE = O.UPJANG_CODE");
+
 QString outletName(const QString& column) {
     return QStringLiteral("(SELECT MAX(U.UPJANG_NAME) FROM JA010MS U WHERE U.UPJANG_CODE = %1)").arg(column);
 }
@@ -143,18 +153,19 @@ QList<Column> outletCols() { return {txt("UPJANG_CODE", "영업장", 12), txt("U
 // Sales of the period per outlet and menu class (menu class names of group J0001), with an
 // extra condition on the lines. Each line takes the class of its own menu row (C) by a join, and
 // the lines are summed per outlet and class: summed per menu and price dimensions first, the lines
-// would be sorted on PostgreSQL, which cannot tell how few those groups are.
+// would be sorted on PostgreSQL, which cannot tell how few those groups are. The lines are read
+// outlet by outlet from the outlet index.
 QString salesByMenuClass(const QString& lineFilter) {
     return QStringLiteral(
-               "SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, L.GUBUN_CODE, %2 AS GUBUN_NAME, SUM(L.SALE_QTY) AS SALE_QTY, "
+               "%6SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, L.GUBUN_CODE, %2 AS GUBUN_NAME, SUM(L.SALE_QTY) AS SALE_QTY, "
                "SUM(L.SALE_AMT) AS SALE_AMT, SUM(L.NET_AMT) AS NET_AMT, SUM(L.VAT_AMT) AS VAT_AMT, SUM(L.TIP_AMT) AS TIP_AMT "
                "FROM (SELECT A.UPJANG_CODE, COALESCE(C.MENU_GUBUN_CODE, '') AS GUBUN_CODE, A.SALE_QTY, A.SALE_AMT, A.NET_AMT, "
-               "A.VAT_AMT, A.TIP_AMT FROM IA010MS A LEFT JOIN JB010MS C ON C.UPJANG_CODE = A.UPJANG_CODE AND C.MENU_CODE = "
+               "A.VAT_AMT, A.TIP_AMT FROM %7 LEFT JOIN JB010MS C ON C.UPJANG_CODE = A.UPJANG_CODE AND C.MENU_CODE = "
                "A.MENU_CODE AND C.MENU_ITEM1 = A.MENU_ITEM1 AND C.MENU_ITEM2 = A.MENU_ITEM2 AND C.MENU_ITEM3 = A.MENU_ITEM3 "
-               "AND C.MENU_ITEM4 = A.MENU_ITEM4 AND C.MENU_ITEM5 = A.MENU_ITEM5 WHERE %3 AND %4%5) L "
+               "AND C.MENU_ITEM4 = A.MENU_ITEM4 AND C.MENU_ITEM5 = A.MENU_ITEM5 WHERE %8 AND %3 AND %4%5) L "
                "GROUP BY L.UPJANG_CODE, L.GUBUN_CODE ORDER BY L.UPJANG_CODE, L.GUBUN_CODE")
         .arg(outletName(QStringLiteral("L.UPJANG_CODE")), codeName(QStringLiteral("J0001"), QStringLiteral("L.GUBUN_CODE")),
-             kPeriod, kOutletOpt, lineFilter);
+             kPeriod, kOutletOpt, lineFilter, kLedgerOutlets, kOutletByOutlet, kOnOutlet);
 }
 const QList<Column> kMenuClassCols = outletCols() + QList<Column>{
     txt("GUBUN_CODE", "메뉴구분", 12), txt("GUBUN_NAME", "메뉴구분명", 24), amt("SALE_QTY", "수량", 14),
@@ -512,17 +523,17 @@ QList<Definition> buildCatalog() {
     add("동계시즌영업장별매출집계",
         {from(), to(), choice("UPJANG_TYPE", "업장구분", {{}, u"10"_s, u"30"_s, u"50"_s}), outlet(),
          choice("DAESO_CODE", "대소구분", {{}, u"1"_s, u"2"_s}, {{}, u"대인"_s, u"소인"_s})},
-        QStringLiteral("SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, %2, %3, %7, %4 FROM (SELECT G.UPJANG_CODE, %5 AS DAESO, "
+        QStringLiteral("%8SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, %2, %3, %7, %4 FROM (SELECT G.UPJANG_CODE, %5 AS DAESO, "
                        "G.SALE_QTY, G.SALE_AMT FROM %6) L "
                        "WHERE (:DAESO_CODE IS NULL OR L.DAESO = :DAESO_CODE) GROUP BY L.UPJANG_CODE ORDER BY L.UPJANG_CODE")
             .arg(outletName(QStringLiteral("L.UPJANG_CODE")), sumIf(QStringLiteral("L.DAESO = '1'"), QStringLiteral("ADULT")),
                  sumIf(QStringLiteral("L.DAESO = '2'"), QStringLiteral("CHILD")), sumIf(QStringLiteral("1 = 1"), QStringLiteral("TOTAL")),
                  kGroupDaeso,
-                 menuGroups(kPeriod + QStringLiteral(" AND ") + kOutletOpt +
+                 menuGroups(kOnOutlet + QStringLiteral(" AND ") + kPeriod + QStringLiteral(" AND ") + kOutletOpt +
                                 QStringLiteral(" AND (:UPJANG_TYPE IS NULL OR A.UPJANG_CODE IN (SELECT T.UPJANG_CODE FROM JA010MS T "
                                                "WHERE T.UPJANG_TYPE = :UPJANG_TYPE))"),
-                            {}, kQtyAmt),
-                 sumIf(QStringLiteral("L.DAESO NOT IN ('1', '2')"), QStringLiteral("ETC"))),
+                            {}, kQtyAmt, false, kOutletByOutlet),
+                 sumIf(QStringLiteral("L.DAESO NOT IN ('1', '2')"), QStringLiteral("ETC")), kLedgerOutlets),
         outletCols() + kAdultChild + kEtcAmounts + kTotalAmounts);
     // Banquet sales (accepted numbers "41…") per event and outlet, narrowed to one event number.
     add("연회영업장별매출집계조회", {from(), to(), text("EVENT_NO", "단체연회번호")},

@@ -4,6 +4,7 @@
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -296,6 +297,15 @@ static QVariant sqliteValue(const QVariant& value) {
                                                 : QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
+// A statement that only reads: a SELECT, or a WITH clause before one that changes no rows.
+static bool onlyReads(const QString& text) {
+    const QString statement = text.trimmed();
+    if (statement.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)) return true;
+    static const QRegularExpression writes(QStringLiteral("\\b(INSERT|UPDATE|DELETE|MERGE)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return statement.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive) && !writes.match(statement).hasMatch();
+}
+
 QSqlQuery Database::run(const QString& sql, const NamedValues& values, bool forwardOnly) {
     ensureOpen();
     const QString text = settleOptionalConditions(localSql(sql), values);
@@ -309,7 +319,7 @@ QSqlQuery Database::run(const QString& sql, const NamedValues& values, bool forw
         // server never ran, or one that only reads, runs again on a new session. Failing to
         // connect now is the error the user sees.
         const bool reconnect = !m_inTransaction && !isOpen() && m_settings.driver == DbDriver::PostgreSQL &&
-                               (!executing || text.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive));
+                               (!executing || onlyReads(text));
         if (!reconnect) throw;
     }
     open();

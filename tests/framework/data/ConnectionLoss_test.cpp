@@ -147,7 +147,9 @@ TEST_P(ConnectionLoss, SessionEndedWhileIdleIsReopenedByTheNextSave) {
 TEST_P(ConnectionLoss, SessionEndedWhileIdleIsReplacedByTheNextSearch) {
     exec(QStringLiteral("INSERT INTO T_LOSS (CODE) VALUES ('A')"));
     for (const QString& sql : {QStringLiteral("SELECT COUNT(*) AS N FROM T_LOSS"),
-                               QStringLiteral("SELECT COUNT(*) AS N FROM T_LOSS WHERE CODE = :CODE")}) {
+                               QStringLiteral("SELECT COUNT(*) AS N FROM T_LOSS WHERE CODE = :CODE"),
+                               QStringLiteral("WITH RECURSIVE K (N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM K WHERE N < 2) "
+                                              "SELECT COUNT(*) AS N FROM T_LOSS WHERE CODE = :CODE")}) {
         killNow();
         SqlQuery search;
         search.setSql(sql);
@@ -165,6 +167,9 @@ TEST_P(ConnectionLoss, SessionEndedWhileIdleIsReplacedByTheNextSearch) {
         EXPECT_TRUE(e.message().startsWith(Database::connectionLostText())) << e.message().toStdString();
         EXPECT_EQ(rawWords(e.message()), QStringList()) << e.message().toStdString();
     }
+    EXPECT_EQ(committedRows(), 1);
+    killNow();
+    EXPECT_THROW(db().run(QStringLiteral("WITH K (C) AS (SELECT 'C') INSERT INTO T_LOSS (CODE) SELECT C FROM K"), {}), DbError);
     EXPECT_EQ(committedRows(), 1);
 }
 
