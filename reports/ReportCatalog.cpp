@@ -153,9 +153,10 @@ QList<Column> outletCols() { return {txt("UPJANG_CODE", "영업장", 12), txt("U
 // Sales of the period per outlet and menu class (menu class names of group J0001), with an
 // extra condition on the lines. Each line takes the class of its own menu row (C) by a join, and
 // the lines are summed per outlet and class: summed per menu and price dimensions first, the lines
-// would be sorted on PostgreSQL, which cannot tell how few those groups are. The lines are read
-// outlet by outlet from the outlet index.
-QString salesByMenuClass(const QString& lineFilter) {
+// would be sorted on PostgreSQL, which cannot tell how few those groups are. Over every outlet
+// (everyOutlet) the lines are read outlet by outlet from the outlet index; a filter that lists
+// its outlets reads them through that index by itself.
+QString salesByMenuClass(const QString& lineFilter, bool everyOutlet) {
     return QStringLiteral(
                "%6SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, L.GUBUN_CODE, %2 AS GUBUN_NAME, SUM(L.SALE_QTY) AS SALE_QTY, "
                "SUM(L.SALE_AMT) AS SALE_AMT, SUM(L.NET_AMT) AS NET_AMT, SUM(L.VAT_AMT) AS VAT_AMT, SUM(L.TIP_AMT) AS TIP_AMT "
@@ -165,7 +166,8 @@ QString salesByMenuClass(const QString& lineFilter) {
                "AND C.MENU_ITEM4 = A.MENU_ITEM4 AND C.MENU_ITEM5 = A.MENU_ITEM5 WHERE %8 AND %3 AND %4%5) L "
                "GROUP BY L.UPJANG_CODE, L.GUBUN_CODE ORDER BY L.UPJANG_CODE, L.GUBUN_CODE")
         .arg(outletName(QStringLiteral("L.UPJANG_CODE")), codeName(QStringLiteral("J0001"), QStringLiteral("L.GUBUN_CODE")),
-             kPeriod, kOutletOpt, lineFilter, kLedgerOutlets, kOutletByOutlet, kOnOutlet);
+             kPeriod, kOutletOpt, lineFilter, everyOutlet ? kLedgerOutlets : QString(),
+             everyOutlet ? kOutletByOutlet : QStringLiteral("IA010MS A"), everyOutlet ? kOnOutlet : QStringLiteral("1 = 1"));
 }
 const QList<Column> kMenuClassCols = outletCols() + QList<Column>{
     txt("GUBUN_CODE", "메뉴구분", 12), txt("GUBUN_NAME", "메뉴구분명", 24), amt("SALE_QTY", "수량", 14),
@@ -415,13 +417,13 @@ QList<Definition> buildCatalog() {
     // ---- sales launchers
 
     // Sales of the period per outlet and menu class: quantity, sale, net, VAT and service charge.
-    add("메뉴구분코드별영업장매출집계", {from(), to(), outlet()}, salesByMenuClass({}), kMenuClassCols);
+    add("메뉴구분코드별영업장매출집계", {from(), to(), outlet()}, salesByMenuClass({}, true), kMenuClassCols);
     // The same for the F&B outlets (type 3x), narrowed to group (accepted number "41…") or
     // general customers.
     add("식음영업장메뉴구분별매출집계", {from(), to(), outlet(), choice("GUEST_CLASS", "고객구분", {{}, u"단체"_s, u"일반"_s})},
         salesByMenuClass(QStringLiteral(" AND %1 AND (:GUEST_CLASS IS NULL OR CASE WHEN SUBSTR(COALESCE(A.ACCEPT_MEMBER_NO, ' '), "
                                         "1, 2) = '41' THEN '단체' ELSE '일반' END = :GUEST_CLASS)")
-                             .arg(outletsOfType(QStringLiteral("3")))),
+                             .arg(outletsOfType(QStringLiteral("3"))), false),
         kMenuClassCols);
     // Sauna sales (outlet 4053 and the spa complex) per outlet and menu, adult or child.
     add("사우나매출집계", {from(), to()},
