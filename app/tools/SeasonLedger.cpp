@@ -110,23 +110,26 @@ QString stamp(const QDate& day, int hour, int minute) {
 }
 
 // A discount card shown at the POS: the first line of one bill in three of the F&B outlets 3001 and
-// 3003 and the gondola 5002 carries the number of a discount class (9DC…), the first line of
-// another bill in three of 3001, 3003 and the golf club 2001 that of a card company's discount
-// (9CD…); never on a member's bill or a return. The bill's r picks the class and the class its
-// rate: 10 to 30 % for a class, 10 or 20 % for a card company.
+// 3003 and of two in three of the gondola 5002 carries the number of a discount class (9DC…), the
+// first line of another bill in three of 3001, 3003 and the golf club 2001 that of a card
+// company's discount (9CD…); never on a member's bill or a return. The bill number picks the
+// class, the day's first such bill of a terminal the class the discount screens open on (지역주민,
+// 하나카드), so that it has lines on nearly every day; the class picks the rate: 10 to 30 % for a
+// class, 10 or 20 % for a card company.
 struct DiscountCard {
     QString number;
     int percent = 0;
 };
-DiscountCard discountCard(const QString& outlet, int billNo, qint64 r, qint64 sign, bool member) {
+DiscountCard discountCard(const QString& outlet, int billNo, qint64 sign, bool member) {
     if (sign != 1 || member) return {};
-    const qint64 pick = r / 31;
-    if (billNo % 3 == 0 && (outlet == QLatin1String("3001") || outlet == QLatin1String("3003") || outlet == QLatin1String("5002"))) {
-        const int cls = int(pick % 9) + 1;
+    const int pick = billNo / 3 + 6;
+    const bool fnb = outlet == QLatin1String("3001") || outlet == QLatin1String("3003");
+    if ((fnb && billNo % 3 == 0) || (outlet == QLatin1String("5002") && billNo % 3 != 2)) {
+        const int cls = pick % 9 + 1;
         return {u"9DC000000"_s + QString::number(cls), 10 * (1 + cls % 3)};
     }
-    if (billNo % 3 == 1 && (outlet == QLatin1String("2001") || outlet == QLatin1String("3001") || outlet == QLatin1String("3003"))) {
-        const int cls = int(pick % 8) + 1;
+    if (billNo % 3 == 1 && (fnb || outlet == QLatin1String("2001"))) {
+        const int cls = pick % 8 + 1;
         return {u"9CD000000"_s + QString::number(cls), 10 * (1 + cls % 2)};
     }
     return {};
@@ -248,7 +251,7 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
                     const QString at = stamp(day, hour, 30);
                     const int count = 1 + int((r / 5) % 3);
                     const bool member = r % 5 == 0;
-                    const DiscountCard card = discountCard(sellOutlet, k, r, sign, member);
+                    const DiscountCard card = discountCard(sellOutlet, k, sign, member);
                     qint64 amount = 0;
                     for (int seq = 1; seq <= count; ++seq) {
                         const Menu& m = menuList->at(size_t((r / 13 + seq * 7) % qint64(menuList->size())));

@@ -8,12 +8,14 @@
 --   one line in nine takes a 10 % discount, and one bill in 41 is a return (negative lines and a
 --   negative cash refund).
 -- - Discount cards shown at the POS: the first line of one bill in three of the F&B outlets 3001
---   and 3003 and the gondola 5002 carries the number of a discount class (9DC…), and the first
---   line of another bill in three of 3001, 3003 and the golf club 2001 the number of a card
---   company's discount (9CD…), in MEMBER_NO, as the discount reports read them; the bill's R
---   picks the class, so that every class and every card company has lines on most days. Such a
---   line without a discount of its own takes the card's: 10 to 30 % for a class, 10 or 20 % for
---   a card company (DC_RATE, DC_AMT), and the bill's payment is what its lines come to.
+--   and 3003 and of two in three of the gondola 5002 carries the number of a discount class
+--   (9DC…), and the first line of another bill in three of 3001, 3003 and the golf club 2001 the
+--   number of a card company's discount (9CD…), in MEMBER_NO, as the discount reports read them;
+--   never on a member's bill or a return. The bill number picks the class, the day's first such
+--   bill of a terminal the class the discount screens open on (지역주민, 하나카드), so that it has
+--   lines on nearly every day. Such a line without a discount of its own takes the card's: 10 to 30 %
+--   for a class, 10 or 20 % for a card company (DC_RATE, DC_AMT), and the bill's payment is what
+--   its lines come to.
 -- - Terminals of the multi-outlet map sell one bill in three for the mapped outlet: the lines
 --   stand under the selling outlet, the payment under the physical outlet with the transfer
 --   pair "000" (physical: minus, selling: plus).
@@ -1615,16 +1617,18 @@ L AS (
         CASE WHEN B.BSIGN = 1 AND (B.R / 19 + Q.SEQ * 5) % 67 = 0 THEN 2
              WHEN (B.R / 23 + Q.SEQ) % 9 = 0 THEN 1 ELSE 0 END AS DCKIND,
         CASE WHEN Q.SEQ <> 1 OR B.BSIGN <> 1 OR B.R % 5 = 0 THEN NULL
-             WHEN B.SELL_CODE IN ('3001', '3003', '5002') AND CAST(B.BILL_NO AS INTEGER) % 3 = 0
-                 THEN '9DC000000' || CAST((B.R / 31) % 9 + 1 AS VARCHAR(1))
+             WHEN (B.SELL_CODE IN ('3001', '3003') AND CAST(B.BILL_NO AS INTEGER) % 3 = 0)
+                 OR (B.SELL_CODE = '5002' AND CAST(B.BILL_NO AS INTEGER) % 3 <> 2)
+                 THEN '9DC000000' || CAST((CAST(B.BILL_NO AS INTEGER) / 3 + 6) % 9 + 1 AS VARCHAR(1))
              WHEN B.SELL_CODE IN ('2001', '3001', '3003') AND CAST(B.BILL_NO AS INTEGER) % 3 = 1
-                 THEN '9CD000000' || CAST((B.R / 31) % 8 + 1 AS VARCHAR(1))
+                 THEN '9CD000000' || CAST((CAST(B.BILL_NO AS INTEGER) / 3 + 6) % 8 + 1 AS VARCHAR(1))
              ELSE NULL END AS DCCARD,
         CASE WHEN Q.SEQ <> 1 OR B.BSIGN <> 1 OR B.R % 5 = 0 THEN 0
-             WHEN B.SELL_CODE IN ('3001', '3003', '5002') AND CAST(B.BILL_NO AS INTEGER) % 3 = 0
-                 THEN 10 * (1 + ((B.R / 31) % 9 + 1) % 3)
+             WHEN (B.SELL_CODE IN ('3001', '3003') AND CAST(B.BILL_NO AS INTEGER) % 3 = 0)
+                 OR (B.SELL_CODE = '5002' AND CAST(B.BILL_NO AS INTEGER) % 3 <> 2)
+                 THEN 10 * (1 + ((CAST(B.BILL_NO AS INTEGER) / 3 + 6) % 9 + 1) % 3)
              WHEN B.SELL_CODE IN ('2001', '3001', '3003') AND CAST(B.BILL_NO AS INTEGER) % 3 = 1
-                 THEN 10 * (1 + ((B.R / 31) % 8 + 1) % 2)
+                 THEN 10 * (1 + ((CAST(B.BILL_NO AS INTEGER) / 3 + 6) % 8 + 1) % 2)
              ELSE 0 END AS CARDPCT
     FROM DEMO_BILLX B
     JOIN Q ON Q.SEQ <= 1 + (B.R / 5) % 3
