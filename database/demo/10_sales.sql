@@ -13,9 +13,9 @@
 --   number of a card company's discount (9CD…), in MEMBER_NO, as the discount reports read them;
 --   never on a member's bill or a return. The bill number picks the class, the day's first such
 --   bill of a terminal the class the discount screens open on (지역주민, 하나카드), so that it has
---   lines on nearly every day. Such a line without a discount of its own takes the card's: 10 to 30 %
---   for a class, 10 or 20 % for a card company (DC_RATE, DC_AMT), and the bill's payment is what
---   its lines come to.
+--   lines on nearly every day. Such a line without a discount of its own takes the card's: 10 to
+--   30 % for a class, 10 or 20 % for a card company (DC_RATE, DC_AMT), and the bill's payment is
+--   what its lines come to.
 -- - Terminals of the multi-outlet map sell one bill in three for the mapped outlet: the lines
 --   stand under the selling outlet, the payment under the physical outlet with the transfer
 --   pair "000" (physical: minus, selling: plus).
