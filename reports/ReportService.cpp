@@ -11,6 +11,7 @@
 #include <QAtomicInteger>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <condition_variable>
 #include <deque>
@@ -153,6 +154,58 @@ bool longPeriod(const Reports::Definition& report, const QStringList& values) {
     return first.isValid() && first.daysTo(last) + 1 > kLongPeriodDays;
 }
 
+// The statement that counts the report's rows, reading no more than limit + 1 of them and in no
+// particular order, or an empty text where counting would cost as much as the report itself: a
+// statement that groups, sums or numbers its rows anywhere reads all of them before its first.
+// A report of sale lines over a season or the whole ledger is sorted before its first row comes;
+// the count tells it passes the row limit before any of that.
+QString boundedCount(const QString& sql, int limit) {
+    static const QRegularExpression whole(
+        QStringLiteral(R"(\b(GROUP\s+BY|DISTINCT|HAVING|OVER|SUM|COUNT|MIN|MAX|AVG|GROUP_CONCAT|STRING_AGG|LISTAGG|LIMIT|)"
+                       R"(OFFSET|FETCH|ROWNUM|FOR\s+UPDATE)\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression order(QStringLiteral(R"(\bORDER\s+BY\b)"), QRegularExpression::CaseInsensitiveOption);
+    // The statement outside brackets and quotes, and where each of its characters stands.
+    QString top;
+    QList<qsizetype> at;
+    QString words;  // the statement without its quoted texts
+    int depth = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"') {
+            qsizetype end = i + 1;
+            for (; end < sql.size(); ++end)
+                if (sql[end] == c) {
+                    if (end + 1 < sql.size() && sql[end + 1] == c) ++end;  // a doubled quote
+                    else break;
+                }
+            if (end >= sql.size()) return {};
+            i = end;
+            words += u' ';
+            if (depth == 0) {
+                top += u' ';
+                at << i;
+            }
+            continue;
+        }
+        words += c;
+        if (c == u'(') ++depth;
+        if (depth == 0) {
+            top += c;
+            at << i;
+        }
+        if (c == u')' && --depth < 0) return {};
+    }
+    if (depth != 0 || words.contains(whole) || !top.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+        return {};
+    QString lines = sql;
+    QRegularExpressionMatchIterator it = order.globalMatch(top);
+    qsizetype orderAt = -1;
+    while (it.hasNext()) orderAt = it.next().capturedStart();
+    if (orderAt >= 0) lines.truncate(at[orderAt]);
+    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS ONE FROM (%1) LINES LIMIT %2) COUNTED").arg(lines).arg(limit + 1);
+}
+
 // A request's path or report name as the access log writes it: printable, quoted, at most 200
 // characters.
 QByteArray logText(const QByteArray& raw) {
@@ -223,7 +276,16 @@ struct ReportService::Private {
         RecordSet rows;
         try {
             Database& db = connection();
-            QSqlQuery query = db.run(report.sql, Reports::binds(report, request.values));
+            const NamedValues binds = Reports::binds(report, request.values);
+            if (request.isLong && options.maxRows > 0) {
+                const QString count = boundedCount(report.sql, options.maxRows);
+                if (!count.isEmpty()) {
+                    QSqlQuery counted = db.run(count, binds);
+                    if (counted.next() && counted.value(0).toLongLong() > options.maxRows)
+                        return text(400, tooManyRows(report, request.values));
+                }
+            }
+            QSqlQuery query = db.run(report.sql, binds);
             if (!rows.loadFrom(query, options.maxRows > 0 ? options.maxRows : -1)) {
                 Answer refused = text(400, tooManyRows(report, request.values));
                 refused.rows = rows.recordCount();
