@@ -188,6 +188,8 @@ QString boundedCount(const QString& sql, int limit) {
             }
             continue;
         }
+        if ((c == u'-' || c == u'/') && i + 1 < sql.size() && sql[i + 1] == (c == u'-' ? u'-' : u'*'))
+            return {};  // a comment: not read further
         words += c;
         if (c == u'(') ++depth;
         if (depth == 0) {
@@ -203,7 +205,8 @@ QString boundedCount(const QString& sql, int limit) {
     qsizetype orderAt = -1;
     while (it.hasNext()) orderAt = it.next().capturedStart();
     if (orderAt >= 0) lines.truncate(at[orderAt]);
-    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS ONE FROM (%1) LINES LIMIT %2) COUNTED").arg(lines).arg(limit + 1);
+    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS ONE FROM (%1) LINES LIMIT %2) COUNTED")
+        .arg(lines, QString::number(qint64(limit) + 1));
 }
 
 // A request's path or report name as the access log writes it: printable, quoted, at most 200

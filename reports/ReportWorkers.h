@@ -5,29 +5,18 @@
 #include <future>
 #include <mutex>
 #include <pthread.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 // The worker threads of the report service, in two lanes. Reports over a long period (a season,
 // the whole ledger) take seconds each; reports of a day or a month take milliseconds. Long ones
 // run on at most `longLimit` workers at once, so that the others stay free for the short ones;
 // within that, reports are taken in the order they were asked for, so neither lane waits for
-// the other to run dry. A long report is computed and drawn on a thread of lower priority (one
-// for each that may run at once) while its worker waits for it, so that on a busy processor the
-// reports of a day or a month take their turn first.
+// the other to run dry.
 template <typename Result>
 class ReportWorkers {
 public:
     ReportWorkers(int count, int longLimit) : m_longLimit(longLimit < 1 ? 1 : longLimit) {
-        for (int i = 0; i < m_longLimit; ++i)
-            m_longThreads.emplace_back([this] {
-                pthread_setname_np(pthread_self(), "report-long");
-                setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), kLongNice);
-                runLong();
-            });
         for (int i = 0; i < count; ++i)
             m_threads.emplace_back([this] {
                 pthread_setname_np(pthread_self(), "report-worker");  // as top -H and ps -L name it
@@ -41,12 +30,6 @@ public:
         }
         m_wake.notify_all();
         for (std::thread& t : m_threads) t.join();
-        {
-            std::lock_guard lock(m_longMutex);
-            m_longStopping = true;
-        }
-        m_longWake.notify_all();
-        for (std::thread& t : m_longThreads) t.join();
     }
     ReportWorkers(const ReportWorkers&) = delete;
     ReportWorkers& operator=(const ReportWorkers&) = delete;
@@ -84,43 +67,11 @@ private:
             lane.pop_front();
             if (isLong) ++m_longRunning;
             lock.unlock();
-            if (isLong) runOnLongThread(task);
-            else task();
+            task();
             lock.lock();
             if (isLong && --m_longRunning < m_longLimit && !m_long.empty()) m_wake.notify_one();
         }
     }
-
-    // Hands the task to a thread of the long lane and waits until it has run there.
-    void runOnLongThread(std::packaged_task<Result()>& task) {
-        std::promise<void> ran;
-        std::future<void> done = ran.get_future();
-        {
-            std::lock_guard lock(m_longMutex);
-            m_handed.push_back([&task, &ran] {
-                task();
-                ran.set_value();
-            });
-        }
-        m_longWake.notify_one();
-        done.wait();
-    }
-
-    void runLong() {
-        std::unique_lock lock(m_longMutex);
-        for (;;) {
-            m_longWake.wait(lock, [this] { return m_longStopping || !m_handed.empty(); });
-            if (m_handed.empty()) return;  // stopping, and nothing handed over
-            std::function<void()> work = std::move(m_handed.front());
-            m_handed.pop_front();
-            lock.unlock();
-            work();
-            lock.lock();
-        }
-    }
-
-    // The long lane's niceness: a tenth or so of the processor's share of a short report's.
-    static constexpr int kLongNice = 10;
 
     const int m_longLimit;
     std::mutex m_mutex;
@@ -134,10 +85,4 @@ private:
     int m_longRunning = 0;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
-    // The long lane's threads and the tasks handed to them.
-    std::mutex m_longMutex;
-    std::condition_variable m_longWake;
-    std::deque<std::function<void()>> m_handed;
-    bool m_longStopping = false;
-    std::vector<std::thread> m_longThreads;
 };
