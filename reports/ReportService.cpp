@@ -369,7 +369,9 @@ ReportService::ReportService(ConnectionSettings settings, ReportServiceOptions o
     d->settings = std::move(settings);
     d->options = std::move(options);
     const int workers = d->options.workers > 0 ? d->options.workers : defaultWorkers();
-    d->workers = std::make_unique<ReportWorkers<Answer>>(workers, qMax(1, workers / 2));
+    // Long reports on at most a quarter of the workers: more of them at once only share the same
+    // processors and disks, and take them from the one-page reports.
+    d->workers = std::make_unique<ReportWorkers<Answer>>(workers, qMax(1, workers / 4));
 
     httplib::Server& server = d->server;
     const size_t connections = size_t(qMax(1, d->options.connections));
