@@ -268,7 +268,27 @@ struct ReportService::Private {
         return std::nullopt;
     }
 
-    Answer compute(const Request& request) {
+    // The refusal of a long report whose rows pass the row limit, told by counting them no further
+    // than one past it (a fraction of a second at any size of the ledger); status 0 when it passes,
+    // or when its rows cannot be counted apart from reading them.
+    Answer countedPast(const Request& request) {
+        if (!request.isLong || options.maxRows <= 0) return {0, {}, {}};
+        const QString count = boundedCount(request.report->sql, options.maxRows);
+        if (count.isEmpty()) return {0, {}, {}};
+        try {
+            QSqlQuery counted = connection().run(count, Reports::binds(*request.report, request.values));
+            if (counted.next() && counted.value(0).toLongLong() > options.maxRows)
+                return text(400, tooManyRows(*request.report, request.values));
+        } catch (const DbError&) {
+            // Whatever failed fails again, and is answered, when the report itself is read.
+        }
+        return {0, {}, {}};
+    }
+
+    // counted: countedPast() has let the request pass.
+    Answer compute(const Request& request, bool counted = false) {
+        if (!counted)
+            if (Answer refused = countedPast(request); refused.status != 0) return refused;
         Answer answer = draw(request);
         if (answer.rows >= kLargeRows) returnFreedMemory();
         return answer;
@@ -279,16 +299,7 @@ struct ReportService::Private {
         RecordSet rows;
         try {
             Database& db = connection();
-            const NamedValues binds = Reports::binds(report, request.values);
-            if (request.isLong && options.maxRows > 0) {
-                const QString count = boundedCount(report.sql, options.maxRows);
-                if (!count.isEmpty()) {
-                    QSqlQuery counted = db.run(count, binds);
-                    if (counted.next() && counted.value(0).toLongLong() > options.maxRows)
-                        return text(400, tooManyRows(report, request.values));
-                }
-            }
-            QSqlQuery query = db.run(report.sql, binds);
+            QSqlQuery query = db.run(report.sql, Reports::binds(report, request.values));
             if (!rows.loadFrom(query, options.maxRows > 0 ? options.maxRows : -1)) {
                 Answer refused = text(400, tooManyRows(report, request.values));
                 refused.rows = rows.recordCount();
@@ -409,7 +420,15 @@ ReportService::ReportService(ConnectionSettings settings, ReportServiceOptions o
             respond(res, std::move(*refused));
             return;
         }
-        respond(res, d->workers->run([this, &request] { return d->compute(request); }, request.isLong));
+        // A long report is counted first among the short ones, so that one the row limit refuses
+        // is answered without waiting for the long reports ahead of it.
+        if (request.isLong)
+            if (Answer refused = d->workers->run([this, &request] { return d->countedPast(request); }, false);
+                refused.status != 0) {
+                respond(res, std::move(refused));
+                return;
+            }
+        respond(res, d->workers->run([this, &request] { return d->compute(request, request.isLong); }, request.isLong));
     };
     // The path as decoded by the library: /REPORT/<folder>/<file>, either spelling of REPORT.
     server.Get(R"(/(REPORT|report)/([^/]+)/([^/]+))", handle);

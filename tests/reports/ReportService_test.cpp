@@ -265,6 +265,22 @@ TEST_P(ReportFamilies, LongReportsAreRefusedExactlyPastTheRowLimit) {
     }
     unlimited->releaseConnection();
     EXPECT_GE(refused, 1);
+
+    // The same over HTTP, where the rows are counted before the report waits for a long one's turn.
+    const QString lines = u"/rp [20240101] [20241231] []"_s;
+    const int rows = answer(*service(0), *Reports::find(u"3036"_s), lines).rows;
+    ASSERT_GE(rows, 2);
+    for (const int limit : {rows - 1, rows}) {
+        std::unique_ptr<ReportService> http = service(limit);
+        const int port = http->bind(u"127.0.0.1"_s, 0);
+        ASSERT_GT(port, 0);
+        http->listenInBackground();
+        httplib::Client client("127.0.0.1", port);
+        client.set_url_encode(false);
+        const httplib::Result res = client.Get(requestPath(u"3036"_s, lines).c_str());
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, limit < rows ? 400 : 200) << limit << ": " << res->body;
+    }
 }
 
 KAVO_DB_TEST_SUITE(ReportFamilies);
