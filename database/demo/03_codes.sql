@@ -56,7 +56,11 @@ INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3, ITEM4, ITEM
     ('I0005', '05', '4시간권', NULL, NULL, NULL, NULL, 'Y'),
     ('I0005', '06', '1회권', NULL, NULL, NULL, NULL, 'Y'),
     ('I0005', '07', '시즌권', NULL, NULL, NULL, NULL, 'Y'),
-    ('I0005', '08', '곤도라 왕복권', NULL, NULL, NULL, NULL, 'Y');
+    ('I0005', '08', '곤도라 왕복권', NULL, NULL, NULL, NULL, 'Y'),
+    ('I0005', '12', '단체 오전권', NULL, NULL, NULL, NULL, 'Y'),
+    ('I0005', '13', '단체 오후권', NULL, NULL, NULL, NULL, 'Y'),
+    ('I0005', '14', '단체 야간권', NULL, NULL, NULL, NULL, 'Y'),
+    ('I0005', '22', '단체 주간권', NULL, NULL, NULL, NULL, 'Y');
 
 INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM1, ITEM2, ITEM3, ITEM4) VALUES
     ('I0006', ' ', '할인금액처리', NULL, NULL, NULL, NULL),

@@ -2,10 +2,12 @@
 #include "framework/Clock.h"
 #include "framework/Cp949.h"
 #include "framework/Modal.h"
+#include "framework/data/SqlQuery.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/GridTypes.h"
 #include "framework/grid/MaskEdit.h"
 #include "tests/sales/SalesReportFixture.h"
+#include "tests/support/DemoDb.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <QFile>
@@ -146,4 +148,65 @@ TEST_P(JDS050, WritesTheWorksheetFile) {
     Modal::setFileHook([&](const QString&, const QString&) { return dir.filePath(u"missing/folder/x.xls"_s); });
     screen->bbtExcel->click();
     EXPECT_EQ(messages.errors(), QStringList{u"Excel 파일로 저장할 수 없습니다."_s});
+}
+
+// The demo season as a newcomer opens the screen on it: the events of the last hundred days have
+// group lift tickets in every time band, contracted and executed, and each cell is what the
+// banquet rows of its event and band add up to.
+class JDS050Demo : public DemoDbTest {
+protected:
+    void SetUpDemo() override { Clock::setFixed(QDateTime(kDemoToday, QTime(9, 0))); }
+    void TearDown() override {
+        Clock::setFixed({});
+        DemoDbTest::TearDown();
+    }
+    ScriptedMessages messages;
+};
+KAVO_DB_TEST_SUITE(JDS050Demo);
+
+TEST_P(JDS050Demo, TimeBandsShowTheGroupLiftTickets) {
+    std::unique_ptr<TfrmJDS050> screen(createForm<TfrmJDS050>());
+    screen->bbtSearch->click();
+    ASSERT_GT(screen->rgrGrid->rowCount(), 0);
+
+    // Quantities per event of a band, from the banquet rows and the ticket kinds of their menus.
+    const QString from = kDemoToday.addDays(-100).toString(u"yyyyMMdd"_s), to = kDemoToday.toString(u"yyyyMMdd"_s);
+    auto quantities = [&](const QString& sql, const QString& kind) {
+        SqlQuery q;
+        q.setSql(sql + u" JOIN FA010MS F ON F.EVENT_NO = A.EVENT_NO"
+                       " JOIN (SELECT DISTINCT UPJANG_CODE, MENU_CODE, TICKET_KIND FROM JB010MS) M"
+                       " ON M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE"
+                       " WHERE A.UPJANG_CODE = '5001' AND M.TICKET_KIND = :KIND AND A.DAY BETWEEN :FROM_DATE AND :TO_DATE"
+                       " AND F.MARKET_CODE = '024' AND F.DATE_FROM >= '20181220' GROUP BY A.EVENT_NO"_s);
+        q.setParam(u"KIND"_s, kind);
+        q.setParam(u"FROM_DATE"_s, from);
+        q.setParam(u"TO_DATE"_s, to);
+        q.open();
+        QMap<QString, QString> out;
+        for (int r = 0; r < q.recordCount(); ++r) out.insert(q.cellText(r, 0), q.cellText(r, 1));
+        return out;
+    };
+    const QString contracts = u"SELECT A.EVENT_NO, SUM(A.PERSON_CNT) FROM (SELECT EVENT_NO, UPJANG_CODE, MENU_CODE,"
+                              " PERSON_CNT, START_DATE AS DAY FROM FA013MS WHERE STATUS_CODE = 'Y') A"_s;
+    const QString executions = u"SELECT A.EVENT_NO, SUM(A.SALE_QTY) FROM (SELECT EVENT_NO, UPJANG_CODE, MENU_CODE,"
+                               " SALE_QTY, SALE_DATE AS DAY FROM FA040MS) A"_s;
+    const struct {
+        int column;
+        const char* kind;
+    } bands[] = {{11, "12"}, {13, "13"}, {15, "14"}, {17, "22"}};
+    for (const auto& band : bands) {
+        for (int executed : {0, 1}) {
+            const int column = band.column + executed;
+            SCOPED_TRACE(screen->rgrGrid->columnTitle(column).toStdString());
+            const QMap<QString, QString> expected =
+                quantities(executed ? executions : contracts, QString::fromLatin1(band.kind));
+            EXPECT_FALSE(expected.isEmpty());
+            QMap<QString, QString> shown;
+            for (int r = 0; r < screen->rgrGrid->rowCount(); ++r) {
+                const QString cell = screen->rgrGrid->cellText(r, column).remove(u',');
+                if (!cell.isEmpty()) shown.insert(screen->rgrGrid->cellText(r, 0), cell);
+            }
+            EXPECT_EQ(shown, expected);
+        }
+    }
 }

@@ -734,8 +734,8 @@ TEST_P(MastersSaves, JZH018CreatesASkiMenuWithItsButton) {
     const DatabaseDiff diff = saved();
     EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS +1; JB010NO +1; JB030DT +1"_s);
     EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
-              u"+ JB010MS [UPJANG_CODE=5001, MENU_CODE=50000006, MENU_ITEM1=2, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
-              "MENU_ITEM5=1] UPJANG_CODE='5001', MENU_CODE='50000006', MENU_ITEM1='2', MENU_ITEM2='1', MENU_ITEM3='1', "
+              u"+ JB010MS [UPJANG_CODE=5001, MENU_CODE=50000024, MENU_ITEM1=2, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] UPJANG_CODE='5001', MENU_CODE='50000024', MENU_ITEM1='2', MENU_ITEM2='1', MENU_ITEM3='1', "
               "MENU_ITEM4='1', MENU_ITEM5='1', DATE_FROM='20000101', DATE_TO='99991231', MENU_NAME='오전권', "
               "MENU_SHORT_NAME='오전권', MENU_GUBUN_CODE='51', TAX_YN='Y', TAX_CALCU_CODE='1', UNIT_AMT='45000', NET_AMT='0', "
               "VAT_AMT='0', EXCISE_AMT='0', EDU_AMT='0', VILLAGE_AMT='0', SPORTS_AMT='0', TOUR_AMT='0', ASSOC_AMT='0', "
@@ -744,8 +744,8 @@ TEST_P(MastersSaves, JZH018CreatesASkiMenuWithItsButton) {
               "KITCHEN_PRT_YN='N', TICKET_TYPE='01', USE_YN='Y', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*\n"
               "+ JB010NO [PREFIX=500] PREFIX='500', U_DATE=*\n"
               "+ JB030DT [UPJANG_CODE=5001, MENU_GROUP_NO=1, MENU_NO=4] UPJANG_CODE='5001', MENU_GROUP_NO='1', MENU_NO='4', "
-              "MENU_CODE='50000006', DISPLAY_SEQ='4', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
-    EXPECT_EQ(history(diff), QStringList{u"+ 50000006 2 1 오전권 45000 0 0 I"_s});
+              "MENU_CODE='50000024', DISPLAY_SEQ='4', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ 50000024 2 1 오전권 45000 0 0 I"_s});
 }
 
 KAVO_DB_TEST_SUITE(MastersSaves);
