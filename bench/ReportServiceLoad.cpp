@@ -29,6 +29,7 @@
 #include <ctime>
 #include <cstdio>
 #include <httplib.h>
+#include <map>
 #include <mutex>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -221,7 +222,17 @@ int main(int argc, char** argv) {
     const Percentiles s = percentiles(seasonMs);
     std::printf("   whole-season reports: %zu answered, p50 %.0f ms, p99 %.0f ms, max %.0f ms\n", seasonMs.size(), s.p50,
                 s.p99, s.max);
-    for (const auto& [ms, status] : ledgerAsked) std::printf("   whole-ledger request: %.0f ms, status %d\n", ms, status);
+    std::vector<double> ledgerTimes;
+    std::map<int, int> ledgerStatuses;
+    for (const auto& [ms, status] : ledgerAsked) {
+        ledgerTimes.push_back(ms);
+        ++ledgerStatuses[status];
+    }
+    const Percentiles l = percentiles(ledgerTimes);
+    std::printf("   whole-ledger requests: %zu answered, p50 %.0f ms, p99 %.0f ms, max %.0f ms; status", ledgerTimes.size(), l.p50,
+                l.p99, l.max);
+    for (const auto& [status, n] : ledgerStatuses) std::printf(" %d x%d", status, n);
+    std::printf("\n");
     std::printf("   peak memory of the run: %ld MB\n", memoryMb("VmHWM:"));
     std::printf("   memory after the run: %ld MB; processor time of the whole run %.0f s\n", memoryMb(),
                 double(std::clock() - cpuStart) / CLOCKS_PER_SEC);

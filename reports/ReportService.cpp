@@ -11,6 +11,7 @@
 #include <QAtomicInteger>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <condition_variable>
 #include <deque>
@@ -153,6 +154,61 @@ bool longPeriod(const Reports::Definition& report, const QStringList& values) {
     return first.isValid() && first.daysTo(last) + 1 > kLongPeriodDays;
 }
 
+// The statement that counts the report's rows, reading no more than limit + 1 of them and in no
+// particular order, or an empty text where counting would cost as much as the report itself: a
+// statement that groups, sums or numbers its rows anywhere reads all of them before its first.
+// A report of sale lines over a season or the whole ledger is sorted before its first row comes;
+// the count tells it passes the row limit before any of that.
+QString boundedCount(const QString& sql, int limit) {
+    static const QRegularExpression whole(
+        QStringLiteral(R"(\b(GROUP\s+BY|DISTINCT|HAVING|OVER|SUM|COUNT|MIN|MAX|AVG|GROUP_CONCAT|STRING_AGG|LISTAGG|LIMIT|)"
+                       R"(OFFSET|FETCH|ROWNUM|FOR\s+UPDATE)\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression order(QStringLiteral(R"(\bORDER\s+BY\b)"), QRegularExpression::CaseInsensitiveOption);
+    // The statement outside brackets and quotes, and where each of its characters stands.
+    QString top;
+    QList<qsizetype> at;
+    QString words;  // the statement without its quoted texts
+    int depth = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"') {
+            qsizetype end = i + 1;
+            for (; end < sql.size(); ++end)
+                if (sql[end] == c) {
+                    if (end + 1 < sql.size() && sql[end + 1] == c) ++end;  // a doubled quote
+                    else break;
+                }
+            if (end >= sql.size()) return {};
+            i = end;
+            words += u' ';
+            if (depth == 0) {
+                top += u' ';
+                at << i;
+            }
+            continue;
+        }
+        if ((c == u'-' || c == u'/') && i + 1 < sql.size() && sql[i + 1] == (c == u'-' ? u'-' : u'*'))
+            return {};  // a comment: not read further
+        words += c;
+        if (c == u'(') ++depth;
+        if (depth == 0) {
+            top += c;
+            at << i;
+        }
+        if (c == u')' && --depth < 0) return {};
+    }
+    if (depth != 0 || words.contains(whole) || !top.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+        return {};
+    QString lines = sql;
+    QRegularExpressionMatchIterator it = order.globalMatch(top);
+    qsizetype orderAt = -1;
+    while (it.hasNext()) orderAt = it.next().capturedStart();
+    if (orderAt >= 0) lines.truncate(at[orderAt]);
+    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS ONE FROM (%1) LINES LIMIT %2) COUNTED")
+        .arg(lines, QString::number(qint64(limit) + 1));
+}
+
 // A request's path or report name as the access log writes it: printable, quoted, at most 200
 // characters.
 QByteArray logText(const QByteArray& raw) {
@@ -212,7 +268,27 @@ struct ReportService::Private {
         return std::nullopt;
     }
 
-    Answer compute(const Request& request) {
+    // The refusal of a long report whose rows pass the row limit, told by counting them no further
+    // than one past it (a fraction of a second at any size of the ledger); status 0 when it passes,
+    // or when its rows cannot be counted apart from reading them.
+    Answer countedPast(const Request& request) {
+        if (!request.isLong || options.maxRows <= 0) return {0, {}, {}};
+        const QString count = boundedCount(request.report->sql, options.maxRows);
+        if (count.isEmpty()) return {0, {}, {}};
+        try {
+            QSqlQuery counted = connection().run(count, Reports::binds(*request.report, request.values));
+            if (counted.next() && counted.value(0).toLongLong() > options.maxRows)
+                return text(400, tooManyRows(*request.report, request.values));
+        } catch (const DbError&) {
+            // Whatever failed fails again, and is answered, when the report itself is read.
+        }
+        return {0, {}, {}};
+    }
+
+    // counted: countedPast() has let the request pass.
+    Answer compute(const Request& request, bool counted = false) {
+        if (!counted)
+            if (Answer refused = countedPast(request); refused.status != 0) return refused;
         Answer answer = draw(request);
         if (answer.rows >= kLargeRows) returnFreedMemory();
         return answer;
@@ -304,7 +380,9 @@ ReportService::ReportService(ConnectionSettings settings, ReportServiceOptions o
     d->settings = std::move(settings);
     d->options = std::move(options);
     const int workers = d->options.workers > 0 ? d->options.workers : defaultWorkers();
-    d->workers = std::make_unique<ReportWorkers<Answer>>(workers, qMax(1, workers / 2));
+    // Long reports on at most a quarter of the workers: more of them at once only share the same
+    // processors and disks, and take them from the one-page reports.
+    d->workers = std::make_unique<ReportWorkers<Answer>>(workers, qMax(1, workers / 4));
 
     httplib::Server& server = d->server;
     const size_t connections = size_t(qMax(1, d->options.connections));
@@ -342,7 +420,15 @@ ReportService::ReportService(ConnectionSettings settings, ReportServiceOptions o
             respond(res, std::move(*refused));
             return;
         }
-        respond(res, d->workers->run([this, &request] { return d->compute(request); }, request.isLong));
+        // A long report is counted first among the short ones, so that one the row limit refuses
+        // is answered without waiting for the long reports ahead of it.
+        if (request.isLong)
+            if (Answer refused = d->workers->run([this, &request] { return d->countedPast(request); }, false);
+                refused.status != 0) {
+                respond(res, std::move(refused));
+                return;
+            }
+        respond(res, d->workers->run([this, &request] { return d->compute(request, request.isLong); }, request.isLong));
     };
     // The path as decoded by the library: /REPORT/<folder>/<file>, either spelling of REPORT.
     server.Get(R"(/(REPORT|report)/([^/]+)/([^/]+))", handle);

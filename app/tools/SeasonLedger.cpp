@@ -109,6 +109,32 @@ QString stamp(const QDate& day, int hour, int minute) {
     return day.toString(QStringLiteral("yyyy-MM-dd ")) + QStringLiteral("%1:%2:00").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
 }
 
+// A discount card shown at the POS: the first line of one bill in three of the F&B outlets 3001 and
+// 3003 and of two in three of the gondola 5002 carries the number of a discount class (9DC…), the
+// first line of another bill in three of 3001, 3003 and the golf club 2001 that of a card
+// company's discount (9CD…); never on a member's bill or a return. The bill number picks the
+// class, the day's first such bill of a terminal the class the discount screens open on (지역주민,
+// 하나카드), so that it has lines on nearly every day; the class picks the rate: 10 to 30 % for a
+// class, 10 or 20 % for a card company.
+struct DiscountCard {
+    QString number;
+    int percent = 0;
+};
+DiscountCard discountCard(const QString& outlet, int billNo, qint64 sign, bool member) {
+    if (sign != 1 || member) return {};
+    const int pick = billNo / 3 + 6;
+    const bool fnb = outlet == QLatin1String("3001") || outlet == QLatin1String("3003");
+    if ((fnb && billNo % 3 == 0) || (outlet == QLatin1String("5002") && billNo % 3 != 2)) {
+        const int cls = pick % 9 + 1;
+        return {u"9DC000000"_s + QString::number(cls), 10 * (1 + cls % 3)};
+    }
+    if (billNo % 3 == 1 && (fnb || outlet == QLatin1String("2001"))) {
+        const int cls = pick % 8 + 1;
+        return {u"9CD000000"_s + QString::number(cls), 10 * (1 + cls % 2)};
+    }
+    return {};
+}
+
 // Ten times the menus of every outlet, copies under codes of their own.
 void multiplyMenus(Database& db) {
     QStringList columns;
@@ -138,13 +164,13 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
             db.execRaw(QStringLiteral("DELETE FROM ") + QLatin1String(table));
         if (wanted >= 300000) multiplyMenus(db);
 
-        // Terminals that ring up bills: every POS but the journal-adjustment POS 83, those of the
-        // outlets without POS and those that only stand as the selling side of the map (a POS's
-        // row onto itself does not make it one).
+        // Terminals that ring up bills: every POS but the journal-adjustment POS 83 and the usage
+        // terminal 97, those of the outlets without POS and those that only stand as the selling
+        // side of the map (a POS's row onto itself does not make it one).
         std::vector<Stream> streams;
         for (const QStringList& r : rows(db, QStringLiteral(
                  "SELECT P.UPJANG_CODE, P.POS_NO FROM JA010DT P JOIN JA010MS O ON O.UPJANG_CODE = P.UPJANG_CODE "
-                 "WHERE P.POS_NO <> '83' AND COALESCE(O.ETC_FLAG, 'N') <> 'Y' AND NOT EXISTS (SELECT 1 FROM JA020MS M "
+                 "WHERE P.POS_NO NOT IN ('83', '97') AND COALESCE(O.ETC_FLAG, 'N') <> 'Y' AND NOT EXISTS (SELECT 1 FROM JA020MS M "
                  "WHERE M.MULTI_UPJANG_CODE = P.UPJANG_CODE AND M.MULTI_POS_NO = P.POS_NO AND (M.UPJANG_CODE <> P.UPJANG_CODE OR "
                  "M.POS_NO <> P.POS_NO)) ORDER BY 1, 2")))
             streams.push_back({r[0], r[1], qint64(streams.size()) + 1});
@@ -224,26 +250,32 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
                     const QString billNo = QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0'));
                     const QString at = stamp(day, hour, 30);
                     const int count = 1 + int((r / 5) % 3);
+                    const bool member = r % 5 == 0;
+                    const DiscountCard card = discountCard(sellOutlet, k, sign, member);
                     qint64 amount = 0;
                     for (int seq = 1; seq <= count; ++seq) {
                         const Menu& m = menuList->at(size_t((r / 13 + seq * 7) % qint64(menuList->size())));
                         const qint64 qty = 1 + ((r / 17 + seq) % 4 == 0 ? 1 : 0);
                         const int dcKind = sign == 1 && (r / 19 + seq * 5) % 67 == 0 ? 2 : (r / 23 + seq) % 9 == 0 ? 1 : 0;
+                        // The card stands on the bill's first line and discounts it when nothing else does.
+                        const bool carded = seq == 1 && !card.number.isEmpty();
+                        const int cardPct = carded ? card.percent : 0;
                         const qint64 gross = m.unitAmt * qty;
-                        const qint64 dc = dcKind == 2 ? gross : dcKind == 1 ? gross / 10 : 0;
+                        const qint64 dc = dcKind == 2 ? gross : dcKind == 1 ? gross / 10 : gross * cardPct / 100;
                         const qint64 paid = gross - dc;
                         const qint64 vat = m.taxYn == QLatin1String("Y") ? paid / 11 : 0;
                         const bool voided = sign == 1 && (r / 29 + seq * 3) % 50 == 0;
                         if (!voided) amount += sign * paid;
-                        const bool member = r % 5 == 0;
                         lines.add({date, sellOutlet, sellPos, billNo, seq, voided ? u"N"_s : u"Y"_s, m.code, m.item1,
                                    m.item2, m.item3, m.item4, m.item5, m.taxYn, m.taxCalcu, m.ticketKind, m.unitAmt,
-                                   sign * qty, dcKind == 2 ? 100 : dcKind == 1 ? 10 : 0, dc, sign * paid,
+                                   sign * qty, dcKind == 2 ? 100 : dcKind == 1 ? 10 : cardPct, dc, sign * paid,
                                    sign * (paid - vat), sign * vat, sign * qty, 0, 1 + r % 30,
                                    member ? QVariant(u"01"_s) : QVariant(), dcKind == 1 ? QVariant(u"10"_s) : QVariant(),
                                    (member ? u"00"_s : u"61"_s) + eight(r),
-                                   member ? QVariant(u"00"_s + eight(r)) : QVariant(), u"N"_s, u"N"_s, QVariant(), at,
-                                   cashier, ip});
+                                   member    ? QVariant(u"00"_s + eight(r))
+                                   : carded  ? QVariant(card.number)
+                                             : QVariant(),
+                                   u"N"_s, u"N"_s, QVariant(), at, cashier, ip});
                         ++written;
                     }
                     const qint64 m7 = (r / 7) % 20;

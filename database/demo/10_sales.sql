@@ -7,6 +7,15 @@
 --   three lines; 2 % of the lines are voided (SALE_YN 'N'), about 1.5 % are COMP (amount 0),
 --   one line in nine takes a 10 % discount, and one bill in 41 is a return (negative lines and a
 --   negative cash refund).
+-- - Discount cards shown at the POS: the first line of one bill in three of the F&B outlets 3001
+--   and 3003 and of two in three of the gondola 5002 carries the number of a discount class
+--   (9DC…), and the first line of another bill in three of 3001, 3003 and the golf club 2001 the
+--   number of a card company's discount (9CD…), in MEMBER_NO, as the discount reports read them;
+--   never on a member's bill or a return. The bill number picks the class, the day's first such
+--   bill of a terminal the class the discount screens open on (지역주민, 하나카드), so that it has
+--   lines on nearly every day. Such a line without a discount of its own takes the card's: 10 to
+--   30 % for a class, 10 or 20 % for a card company (DC_RATE, DC_AMT), and the bill's payment is
+--   what its lines come to.
 -- - Terminals of the multi-outlet map sell one bill in three for the mapped outlet: the lines
 --   stand under the selling outlet, the payment under the physical outlet with the transfer
 --   pair "000" (physical: minus, selling: plus).
@@ -1550,12 +1559,13 @@ CREATE TABLE DEMO_DAY AS
 SELECT CALN_DATE AS SALE_DATE, ROW_NUMBER() OVER (ORDER BY CALN_DATE) - 1 AS N, SKI_MENU_ITEM2 AS HOLIDAY
 FROM ZX020MS WHERE CALN_DATE BETWEEN '20261120' AND '20270228';
 
--- The terminals that ring up bills: every POS but the journal-adjustment POS 83, those of the
--- outlets without POS and those that exist only as the selling side of the multi-outlet map
+-- The terminals that ring up bills: every POS but the journal-adjustment POS 83 and the usage
+-- terminal 97, those of the outlets without POS and those that exist only as the selling side of
+-- the multi-outlet map
 CREATE TABLE DEMO_STREAM AS
 SELECT P.UPJANG_CODE, P.POS_NO, ROW_NUMBER() OVER (ORDER BY P.UPJANG_CODE, P.POS_NO) AS S
 FROM JA010DT P JOIN JA010MS O ON O.UPJANG_CODE = P.UPJANG_CODE
-WHERE P.POS_NO <> '83' AND COALESCE(O.ETC_FLAG, 'N') <> 'Y'
+WHERE P.POS_NO NOT IN ('83', '97') AND COALESCE(O.ETC_FLAG, 'N') <> 'Y'
 AND NOT EXISTS (SELECT 1 FROM JA020MS M WHERE M.MULTI_UPJANG_CODE = P.UPJANG_CODE AND M.MULTI_POS_NO = P.POS_NO
     AND (M.UPJANG_CODE <> P.UPJANG_CODE OR M.POS_NO <> P.POS_NO));
 
@@ -1605,18 +1615,35 @@ L AS (
         M.TICKET_KIND, M.UNIT_AMT, T.U_DATE,
         1 + CASE WHEN (B.R / 17 + Q.SEQ) % 4 = 0 THEN 1 ELSE 0 END AS QTY,
         CASE WHEN B.BSIGN = 1 AND (B.R / 19 + Q.SEQ * 5) % 67 = 0 THEN 2
-             WHEN (B.R / 23 + Q.SEQ) % 9 = 0 THEN 1 ELSE 0 END AS DCKIND
+             WHEN (B.R / 23 + Q.SEQ) % 9 = 0 THEN 1 ELSE 0 END AS DCKIND,
+        CASE WHEN Q.SEQ <> 1 OR B.BSIGN <> 1 OR B.R % 5 = 0 THEN NULL
+             WHEN (B.SELL_CODE IN ('3001', '3003') AND CAST(B.BILL_NO AS INTEGER) % 3 = 0)
+                 OR (B.SELL_CODE = '5002' AND CAST(B.BILL_NO AS INTEGER) % 3 <> 2)
+                 THEN '9DC000000' || CAST((CAST(B.BILL_NO AS INTEGER) / 3 + 6) % 9 + 1 AS VARCHAR(1))
+             WHEN B.SELL_CODE IN ('2001', '3001', '3003') AND CAST(B.BILL_NO AS INTEGER) % 3 = 1
+                 THEN '9CD000000' || CAST((CAST(B.BILL_NO AS INTEGER) / 3 + 6) % 8 + 1 AS VARCHAR(1))
+             ELSE NULL END AS DCCARD,
+        CASE WHEN Q.SEQ <> 1 OR B.BSIGN <> 1 OR B.R % 5 = 0 THEN 0
+             WHEN (B.SELL_CODE IN ('3001', '3003') AND CAST(B.BILL_NO AS INTEGER) % 3 = 0)
+                 OR (B.SELL_CODE = '5002' AND CAST(B.BILL_NO AS INTEGER) % 3 <> 2)
+                 THEN 10 * (1 + ((CAST(B.BILL_NO AS INTEGER) / 3 + 6) % 9 + 1) % 3)
+             WHEN B.SELL_CODE IN ('2001', '3001', '3003') AND CAST(B.BILL_NO AS INTEGER) % 3 = 1
+                 THEN 10 * (1 + ((CAST(B.BILL_NO AS INTEGER) / 3 + 6) % 8 + 1) % 2)
+             ELSE 0 END AS CARDPCT
     FROM DEMO_BILLX B
     JOIN Q ON Q.SEQ <= 1 + (B.R / 5) % 3
     JOIN DEMO_MENU M ON M.UPJANG_CODE = B.SELL_CODE AND M.IDX = (B.R / 13 + Q.SEQ * 7) % M.CNT
     JOIN DEMO_TIME T ON T.SALE_DATE = B.SALE_DATE AND T.HH = B.HH),
 A AS (
     SELECT L.*, L.UNIT_AMT * L.QTY AS GROSS,
-        CASE L.DCKIND WHEN 2 THEN 100 WHEN 1 THEN 10 ELSE 0 END AS DC_RATE,
-        CASE L.DCKIND WHEN 2 THEN L.UNIT_AMT * L.QTY WHEN 1 THEN L.UNIT_AMT * L.QTY / 10 ELSE 0 END AS DC_AMT
+        CASE L.DCKIND WHEN 2 THEN 100 WHEN 1 THEN 10 ELSE L.CARDPCT END AS DC_RATE,
+        CASE L.DCKIND WHEN 2 THEN L.UNIT_AMT * L.QTY WHEN 1 THEN L.UNIT_AMT * L.QTY / 10
+             ELSE CAST(L.UNIT_AMT AS BIGINT) * L.QTY * L.CARDPCT / 100 END AS DC_AMT
     FROM L),
 F AS (
-    SELECT A.*, A.GROSS - A.DC_AMT AS PAID, CASE WHEN A.TAX_YN = 'Y' THEN (A.GROSS - A.DC_AMT) / 11 ELSE 0 END AS VAT
+    -- whole won, the tax rounded down on either engine
+    SELECT A.*, A.GROSS - A.DC_AMT AS PAID,
+        CASE WHEN A.TAX_YN = 'Y' THEN CAST(A.GROSS - A.DC_AMT AS BIGINT) / 11 ELSE 0 END AS VAT
     FROM A)
 SELECT F.SALE_DATE, F.SELL_CODE, F.SELL_POS, F.BILL_NO, F.SEQ,
     CASE WHEN F.BSIGN = 1 AND (F.R / 29 + F.SEQ * 3) % 50 = 0 THEN 'N' ELSE 'Y' END,
@@ -1625,7 +1652,7 @@ SELECT F.SALE_DATE, F.SELL_CODE, F.SELL_POS, F.BILL_NO, F.SEQ,
     F.BSIGN * F.VAT, 0, 0, 0, 0, 0, 0, 0, 0, 0, F.BSIGN * F.QTY, 0, 1 + F.R % 30,
     CASE WHEN F.R % 5 = 0 THEN '01' ELSE NULL END, CASE WHEN F.DCKIND = 1 THEN '10' ELSE NULL END,
     CASE WHEN F.R % 5 = 0 THEN '00' ELSE '61' END || SUBSTR(CAST(100000000 + F.R AS VARCHAR(12)), 2, 8),
-    CASE WHEN F.R % 5 = 0 THEN '00' || SUBSTR(CAST(100000000 + F.R AS VARCHAR(12)), 2, 8) ELSE NULL END,
+    CASE WHEN F.R % 5 = 0 THEN '00' || SUBSTR(CAST(100000000 + F.R AS VARCHAR(12)), 2, 8) ELSE F.DCCARD END,
     'N', 'N', NULL, F.U_DATE, F.CASHIER, '10.10.0.1'
 FROM F;
 

@@ -23,6 +23,11 @@ Summary summarise(Database& db) {
         {"line amounts", "SELECT SUM(SALE_AMT) FROM IA010MS"},
         {"line prices", "SELECT SUM(UNIT_AMT) FROM IA010MS"},
         {"line VAT", "SELECT SUM(VAT_AMT) FROM IA010MS"},
+        {"discount-card lines", "SELECT COUNT(*) FROM IA010MS WHERE MEMBER_NO LIKE '9DC%' OR MEMBER_NO LIKE '9CD%'"},
+        {"discount-card discounts", "SELECT SUM(DC_AMT) FROM IA010MS WHERE MEMBER_NO LIKE '9DC%' OR MEMBER_NO LIKE '9CD%'"},
+        {"lines whose discount does not explain them",
+         "SELECT COUNT(*) FROM IA010MS WHERE UNIT_AMT * SALE_QTY - CASE WHEN SALE_QTY < 0 THEN -DC_AMT ELSE DC_AMT END "
+         "<> SALE_AMT"},
         {"payments", "SELECT COUNT(*) FROM IA020MS"},
         {"payment amounts", "SELECT SUM(SALE_AMT) FROM IA020MS"},
         {"approvals", "SELECT COUNT(*) FROM IA030MS"},
@@ -58,6 +63,11 @@ TEST(SeasonLedger, SameSizeGivesTheSameLedgerOnBothEngines) {
     EXPECT_GT(sqlite->at("lines"), kLines - 1);
     EXPECT_LT(sqlite->at("zero-amount lines") * 50, sqlite->at("lines"));
     EXPECT_GT(sqlite->at("approvals"), 0);
+    // The discount cards discount the lines they stand on, and every line is its price less its
+    // discount.
+    EXPECT_GT(sqlite->at("discount-card lines"), 0);
+    EXPECT_GT(sqlite->at("discount-card discounts"), 0);
+    EXPECT_EQ(sqlite->at("lines whose discount does not explain them"), 0);
 
     const std::optional<Summary> postgres = generateOn(DbDriver::PostgreSQL);
     if (!postgres) GTEST_SKIP() << "KAVO_TEST_PG is not set";

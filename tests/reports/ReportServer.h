@@ -35,6 +35,7 @@ protected:
             m_db = &m_pg->db();
             settings = m_pg->settings();
         }
+        m_settings = settings;
         SetUpRows();
         m_service = std::make_unique<ReportService>(settings, serviceOptions());
         m_port = m_service->bind(bindAddress(), 0);
@@ -107,6 +108,7 @@ protected:
     std::unique_ptr<Database> m_own;
     std::unique_ptr<TestDatabase> m_pg;
     Database* m_db = nullptr;
+    ConnectionSettings m_settings;  // of the database the service reads
     std::unique_ptr<ReportService> m_service;
     int m_port = 0;
 };

@@ -223,4 +223,64 @@ TEST_P(ReportFamilies, ServesEveryReport) {
     }
 }
 
+// A report over a long period is refused exactly when its rows pass the row limit: at the
+// limit it is drawn with every row, one row short of its rows it is refused.
+TEST_P(ReportFamilies, LongReportsAreRefusedExactlyPastTheRowLimit) {
+    exec(u"INSERT INTO KE010MS (SALE_DATE, CLOSE_YN) VALUES ('20240610', 'Y'), ('20240611', 'Y'), ('20240701', 'Y'), "
+         "('20240705', 'Y')"_s);
+    const auto service = [this](int maxRows) {
+        ReportServiceOptions options;
+        options.workers = 1;
+        options.maxRows = maxRows;
+        return std::make_unique<ReportService>(m_settings, options);
+    };
+    const auto answer = [](ReportService& service, const Reports::Definition& report, const QString& rp) {
+        return service.answer(u"영업장관리"_s, report.name + u".mrd"_s, rp, true);
+    };
+    std::unique_ptr<ReportService> unlimited = service(0);
+    int refused = 0;
+    for (const Reports::Definition& report : Reports::all()) {
+        QStringList parts;
+        int dates = 0;
+        for (const Reports::Param& p : report.params)
+            parts << u"["_s + (p.kind != Reports::ParamKind::Date ? p.kind == Reports::ParamKind::Choice ? p.choices.value(0) : QString()
+                               : dates++ == 0                    ? u"20240101"_s
+                                                                 : u"20241231"_s) + u"]"_s;
+        if (dates < 2) continue;
+        const QString rp = u"/rp "_s + parts.join(u' ');
+        const ReportService::Answer all = answer(*unlimited, report, rp);
+        ASSERT_EQ(all.status, 200) << report.name.toStdString() << ": " << all.body.toStdString();
+        if (all.rows < 2) continue;
+        std::unique_ptr<ReportService> limited = service(all.rows);
+        const ReportService::Answer atLimit = answer(*limited, report, rp);
+        EXPECT_EQ(atLimit.status, 200) << report.name.toStdString() << ": " << atLimit.body.toStdString();
+        EXPECT_EQ(atLimit.rows, all.rows) << report.name.toStdString();
+        limited->releaseConnection();
+        limited = service(all.rows - 1);
+        const ReportService::Answer past = answer(*limited, report, rp);
+        limited->releaseConnection();
+        EXPECT_EQ(past.status, 400) << report.name.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(past.body).startsWith(u"리포트의 자료가 너무 많습니다"_s)) << report.name.toStdString();
+        ++refused;
+    }
+    unlimited->releaseConnection();
+    EXPECT_GE(refused, 1);
+
+    // The same over HTTP, where the rows are counted before the report waits for a long one's turn.
+    const QString lines = u"/rp [20240101] [20241231] []"_s;
+    const int rows = answer(*service(0), *Reports::find(u"3036"_s), lines).rows;
+    ASSERT_GE(rows, 2);
+    for (const int limit : {rows - 1, rows}) {
+        std::unique_ptr<ReportService> http = service(limit);
+        const int port = http->bind(u"127.0.0.1"_s, 0);
+        ASSERT_GT(port, 0);
+        http->listenInBackground();
+        httplib::Client client("127.0.0.1", port);
+        client.set_url_encode(false);
+        const httplib::Result res = client.Get(requestPath(u"3036"_s, lines).c_str());
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, limit < rows ? 400 : 200) << limit << ": " << res->body;
+    }
+}
+
 KAVO_DB_TEST_SUITE(ReportFamilies);
