@@ -1,7 +1,10 @@
 #include "reports/ReportCatalog.h"
 #include "tests/reports/ReportServer.h"
 #include <atomic>
+#include <map>
+#include <set>
 #include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -237,8 +240,9 @@ TEST_P(ReportFamilies, LongReportsAreRefusedExactlyPastTheRowLimit) {
     const auto answer = [](ReportService& service, const Reports::Definition& report, const QString& rp) {
         return service.answer(u"영업장관리"_s, report.name + u".mrd"_s, rp, true);
     };
+    // Every report over the year, and the rows of those that draw more than one, by their count.
     std::unique_ptr<ReportService> unlimited = service(0);
-    int refused = 0;
+    std::map<int, std::vector<std::pair<const Reports::Definition*, QString>>> byRows;
     for (const Reports::Definition& report : Reports::all()) {
         QStringList parts;
         int dates = 0;
@@ -250,25 +254,35 @@ TEST_P(ReportFamilies, LongReportsAreRefusedExactlyPastTheRowLimit) {
         const QString rp = u"/rp "_s + parts.join(u' ');
         const ReportService::Answer all = answer(*unlimited, report, rp);
         ASSERT_EQ(all.status, 200) << report.name.toStdString() << ": " << all.body.toStdString();
-        if (all.rows < 2) continue;
-        std::unique_ptr<ReportService> limited = service(all.rows);
-        const ReportService::Answer atLimit = answer(*limited, report, rp);
-        EXPECT_EQ(atLimit.status, 200) << report.name.toStdString() << ": " << atLimit.body.toStdString();
-        EXPECT_EQ(atLimit.rows, all.rows) << report.name.toStdString();
-        limited->releaseConnection();
-        limited = service(all.rows - 1);
-        const ReportService::Answer past = answer(*limited, report, rp);
-        limited->releaseConnection();
-        EXPECT_EQ(past.status, 400) << report.name.toStdString();
-        EXPECT_TRUE(QString::fromUtf8(past.body).startsWith(u"리포트의 자료가 너무 많습니다"_s)) << report.name.toStdString();
-        ++refused;
+        if (all.rows >= 2) byRows[all.rows].emplace_back(&report, rp);
     }
+    const QString lines = u"/rp [20240101] [20241231] []"_s;
+    const int rows = answer(*unlimited, *Reports::find(u"3036"_s), lines).rows;
     unlimited->releaseConnection();
-    EXPECT_GE(refused, 1);
+    ASSERT_FALSE(byRows.empty());
+
+    // A service keeps one limit and opens a connection of its own, so each limit gets one service
+    // that draws the reports of exactly that many rows and refuses those of one row more.
+    std::set<int> limits;
+    for (const auto& [rows, reports] : byRows) limits.insert({rows, rows - 1});
+    for (const int limit : limits) {
+        std::unique_ptr<ReportService> limited = service(limit);
+        if (const auto at = byRows.find(limit); at != byRows.end())
+            for (const auto& [report, rp] : at->second) {
+                const ReportService::Answer atLimit = answer(*limited, *report, rp);
+                EXPECT_EQ(atLimit.status, 200) << report->name.toStdString() << ": " << atLimit.body.toStdString();
+                EXPECT_EQ(atLimit.rows, limit) << report->name.toStdString();
+            }
+        if (const auto past = byRows.find(limit + 1); past != byRows.end())
+            for (const auto& [report, rp] : past->second) {
+                const ReportService::Answer refused = answer(*limited, *report, rp);
+                EXPECT_EQ(refused.status, 400) << report->name.toStdString();
+                EXPECT_TRUE(QString::fromUtf8(refused.body).startsWith(u"리포트의 자료가 너무 많습니다"_s)) << report->name.toStdString();
+            }
+        limited->releaseConnection();
+    }
 
     // The same over HTTP, where the rows are counted before the report waits for a long one's turn.
-    const QString lines = u"/rp [20240101] [20241231] []"_s;
-    const int rows = answer(*service(0), *Reports::find(u"3036"_s), lines).rows;
     ASSERT_GE(rows, 2);
     for (const int limit : {rows - 1, rows}) {
         std::unique_ptr<ReportService> http = service(limit);
