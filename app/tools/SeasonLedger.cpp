@@ -165,12 +165,15 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
         if (wanted >= 300000) multiplyMenus(db);
 
         // Terminals that ring up bills: every POS but the journal-adjustment POS 83 and the usage
-        // terminal 97, those of the outlets without POS and those that only stand as the selling
-        // side of the map (a POS's row onto itself does not make it one).
+        // terminal 97, the terminals that stand for a written day of the demo only (the gondola's
+        // 05 and 06, the cafeteria's package counter 80), those of the outlets without POS and
+        // those that only stand as the selling side of the map (a POS's row onto itself does not
+        // make it one).
         std::vector<Stream> streams;
         for (const QStringList& r : rows(db, QStringLiteral(
                  "SELECT P.UPJANG_CODE, P.POS_NO FROM JA010DT P JOIN JA010MS O ON O.UPJANG_CODE = P.UPJANG_CODE "
-                 "WHERE P.POS_NO NOT IN ('83', '97') AND COALESCE(O.ETC_FLAG, 'N') <> 'Y' AND NOT EXISTS (SELECT 1 FROM JA020MS M "
+                 "WHERE P.POS_NO NOT IN ('83', '97') AND P.UPJANG_CODE || '/' || P.POS_NO NOT IN ('3006/80', '5002/05', '5002/06') "
+                 "AND COALESCE(O.ETC_FLAG, 'N') <> 'Y' AND NOT EXISTS (SELECT 1 FROM JA020MS M "
                  "WHERE M.MULTI_UPJANG_CODE = P.UPJANG_CODE AND M.MULTI_POS_NO = P.POS_NO AND (M.UPJANG_CODE <> P.UPJANG_CODE OR "
                  "M.POS_NO <> P.POS_NO)) ORDER BY 1, 2")))
             streams.push_back({r[0], r[1], qint64(streams.size()) + 1});

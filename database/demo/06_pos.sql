@@ -2,8 +2,9 @@
 -- settings its kind of outlet uses (restaurants open on the table screen and count guests,
 -- the ski ticket counters print tickets with season and holiday prices, lockers open on the
 -- locker screen). POS 83 of 3001 is the journal-adjustment terminal: it has no IP of its own.
--- POS 97 of 3001 is the back-office terminal on which the members' benefit uses are entered (the
--- usage demo's bills 8xxx); it rings up no sales of its own.
+-- POS 97 of 3001, 1002, 2001, 3003, 4001 and 5002 is the back-office terminal of each outlet on
+-- which the members' benefit uses are entered (the usage demo's bills 8xxx); it rings up no sales
+-- of its own.
 
 INSERT INTO JA010DT (UPJANG_CODE, POS_NO, POS_IP, FIRST_FORM_CODE, SOD_GUBUN_CODE, CLOSE_YN, MENU_ITEM1_YN, MENU_ITEM2_YN, PRESALE_YN, MODIFY_SAVE_YN, CANCEL_YN, CANCEL_SAVE_YN, VOID_YN, VOID_PRICE_CHANGE_YN, RETURN_YN, ORDER_RESTORE_YN, WAIT_YN, GUEST_COUNT_YN, KEYIN_YN, MASTERKEY_YN, GROUP_TICKET_YN, TICKET_PRT_YN, MEMBER_IMG_YN, OFFLINE_YN,
     CARD_TID, RECEIPT_REMARK1, RECEIPT_REMARK2, DIRECT_SELECT_YN, AREA_GUBUN, U_DATE, U_EMP_NO, U_IP) VALUES
@@ -31,6 +32,16 @@ INSERT INTO JA010DT (UPJANG_CODE, POS_NO, POS_IP, FIRST_FORM_CODE, SOD_GUBUN_COD
      'K300183000', '분개조정 전용 POS', '매출 분개조정 입력', 'Y', '1', '2026-10-20 10:00:00', 'A0001', '127.0.0.1'),
     ('3001', '97', '10.10.30.97', '02', '01', 'Y', 'N', 'N', 'N', 'Y', 'Y', 'Y', 'Y', 'N', 'Y', 'N', 'N', 'N', 'Y', 'Y', 'N', 'N', 'N', 'N',
      'K300197000', '카보벨바린리조트를 찾아주셔서 감사합니다', '회원 이용 입력', 'Y', '1', '2026-10-20 10:00:00', 'A0001', '127.0.0.1'),
+    ('1002', '97', '10.10.10.97', '02', '01', 'Y', 'N', 'N', 'N', 'Y', 'Y', 'Y', 'Y', 'N', 'Y', 'N', 'N', 'N', 'Y', 'Y', 'N', 'N', 'N', 'N',
+     'K100297000', '카보벨바린리조트를 찾아주셔서 감사합니다', '가족호텔 회원 이용 입력', 'Y', '1', '2026-10-20 10:00:00', 'A0001', '127.0.0.1'),
+    ('2001', '97', '10.10.20.97', '02', '01', 'Y', 'N', 'N', 'N', 'Y', 'Y', 'Y', 'Y', 'N', 'Y', 'N', 'N', 'N', 'Y', 'Y', 'N', 'N', 'N', 'N',
+     'K200197000', '카보벨바린리조트를 찾아주셔서 감사합니다', '골프 클럽하우스 회원 이용 입력', 'Y', '1', '2026-10-20 10:00:00', 'A0001', '127.0.0.1'),
+    ('3003', '97', '10.10.33.97', '02', '01', 'Y', 'N', 'N', 'N', 'Y', 'Y', 'Y', 'Y', 'N', 'Y', 'N', 'N', 'N', 'Y', 'Y', 'N', 'N', 'N', 'N',
+     'K300397000', '카보벨바린리조트를 찾아주셔서 감사합니다', '뷔페 레스토랑 회원 이용 입력', 'Y', '1', '2026-10-20 10:00:00', 'A0001', '127.0.0.1'),
+    ('4001', '97', '10.10.40.97', '02', '01', 'Y', 'N', 'N', 'N', 'Y', 'Y', 'Y', 'Y', 'N', 'Y', 'N', 'N', 'N', 'Y', 'Y', 'N', 'N', 'N', 'N',
+     'K400197000', '카보벨바린리조트를 찾아주셔서 감사합니다', '사우나 회원 이용 입력', 'Y', '1', '2026-10-20 10:00:00', 'A0001', '127.0.0.1'),
+    ('5002', '97', '10.10.50.97', '02', '01', 'Y', 'N', 'N', 'N', 'Y', 'Y', 'Y', 'Y', 'N', 'Y', 'N', 'N', 'N', 'Y', 'Y', 'N', 'N', 'N', 'N',
+     'K500297000', '카보벨바린리조트를 찾아주셔서 감사합니다', '관광곤도라 회원 이용 입력', 'Y', '1', '2026-10-20 10:00:00', 'A0001', '127.0.0.1'),
     ('3002', '01', '10.30.2.11', '01', '01', 'N', 'N', 'N', 'N', 'Y', 'Y', 'Y', 'Y', 'N', 'Y', 'N', 'N', 'N', 'N', 'Y', 'N', 'N', 'N', 'N',
      'K300201000', '카보벨바린리조트를 찾아주셔서 감사합니다', '라운지 바 내선 3002', 'Y', '1', '2026-10-20 10:00:00', 'A0001', '127.0.0.1'),
     ('3002', '02', '10.30.2.12', '01', '01', 'N', 'N', 'N', 'N', 'Y', 'Y', 'Y', 'Y', 'N', 'Y', 'N', 'N', 'N', 'N', 'Y', 'N', 'N', 'N', 'N',

@@ -42,6 +42,9 @@ Summary summarise(Database& db) {
         EXPECT_TRUE(q.next()) << name;
         out[name] = q.value(0).toString().toLongLong();
     }
+    QSqlQuery q = db.run(QStringLiteral("SELECT COUNT(*) FROM (") + kLedgerTerminalsWithoutTheirRows + QStringLiteral(") X"), {});
+    EXPECT_TRUE(q.next());
+    out["terminals without their POS or map rows"] = q.value(0).toLongLong();
     return out;
 }
 
@@ -68,6 +71,8 @@ TEST(SeasonLedger, SameSizeGivesTheSameLedgerOnBothEngines) {
     EXPECT_GT(sqlite->at("discount-card lines"), 0);
     EXPECT_GT(sqlite->at("discount-card discounts"), 0);
     EXPECT_EQ(sqlite->at("lines whose discount does not explain them"), 0);
+    // Every terminal it books under has its POS row and the map row that sells under it.
+    EXPECT_EQ(sqlite->at("terminals without their POS or map rows"), 0);
 
     const std::optional<Summary> postgres = generateOn(DbDriver::PostgreSQL);
     if (!postgres) GTEST_SKIP() << "KAVO_TEST_PG is not set";

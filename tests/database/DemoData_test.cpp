@@ -225,6 +225,15 @@ TEST_P(DemoData, TheCodesTheScreensAreFixedOnHaveTheirRows) {
     }
 }
 
+// Every terminal the ledger books under is a POS of its outlet that the multi-outlet map names, so
+// the screens that join the POS table or the map reach all of the ledger's lines and payments.
+TEST_P(DemoData, EveryTerminalOfTheLedgerHasItsPosAndMapRows) {
+    SqlQuery q;
+    q.setSql(kLedgerTerminalsWithoutTheirRows);
+    q.open();
+    EXPECT_EQ(column(q, QStringLiteral("TERMINAL")), QStringList{});
+}
+
 KAVO_DB_TEST_SUITE(DemoData);
 
 TEST(DemoDates, MoveByTheDaysBetweenTheFileDayAndToday) {

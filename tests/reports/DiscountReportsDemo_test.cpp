@@ -82,29 +82,46 @@ TEST_P(DiscountReportsDemo, ReportsShowTheDiscountTheLinesCarry) {
     EXPECT_EQ(scalar(db(), u"SELECT COUNT(*) FROM IA010MS WHERE UPJANG_CODE = '5002' AND UNIT_AMT IS NULL"_s), 0);
 }
 
-// A bill with a discount card stays whole: under each of its keys the lines that stand sum to the
-// payments, and every card approval is its payment's amount.
-TEST_P(DiscountReportsDemo, DiscountedBillsBalance) {
-    const QString bills = u"SELECT DISTINCT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO FROM IA010MS "
-                          "WHERE (MEMBER_NO LIKE '9DC%' OR MEMBER_NO LIKE '9CD%') AND DC_AMT > 0"_s;
-    EXPECT_GT(scalar(db(), u"SELECT COUNT(*) FROM ("_s + bills + u") B"_s), 1000);
-    EXPECT_EQ(scalar(db(), u"SELECT COUNT(*) FROM ("_s + bills +
-                               u") B WHERE (SELECT COALESCE(SUM(L.SALE_AMT), 0) FROM IA010MS L WHERE L.SALE_DATE = B.SALE_DATE "
-                               "AND L.UPJANG_CODE = B.UPJANG_CODE AND L.POS_NO = B.POS_NO AND L.BILL_NO = B.BILL_NO AND "
-                               "L.SALE_YN = 'Y') <> (SELECT COALESCE(SUM(P.SALE_AMT), 0) FROM IA020MS P WHERE P.SALE_DATE = "
-                               "B.SALE_DATE AND P.UPJANG_CODE = B.UPJANG_CODE AND P.POS_NO = B.POS_NO AND P.BILL_NO = B.BILL_NO)"_s),
-              0);
-    const QString approvals = u"SELECT COUNT(*) FROM ("_s + bills +
-                              u") B JOIN IA030MS C ON C.SALE_DATE = B.SALE_DATE AND C.UPJANG_CODE = B.UPJANG_CODE AND "
-                              "C.POS_NO = B.POS_NO AND C.BILL_NO = B.BILL_NO"_s;
-    EXPECT_GT(scalar(db(), approvals), 100);
-    EXPECT_EQ(scalar(db(), u"SELECT COUNT(*) FROM ("_s + bills +
-                               u") B JOIN IA030MS C ON C.SALE_DATE = B.SALE_DATE AND C.UPJANG_CODE = B.UPJANG_CODE AND "
-                               "C.POS_NO = B.POS_NO AND C.BILL_NO = B.BILL_NO LEFT JOIN IA020MS P ON P.SALE_DATE = C.SALE_DATE "
-                               "AND P.UPJANG_CODE = C.UPJANG_CODE AND P.POS_NO = C.POS_NO AND P.BILL_NO = C.BILL_NO AND "
-                               "P.SALE_YN = C.SALE_YN AND P.PAY_SEQ = C.PAY_SEQ AND P.PAY_CODE = '120' "
-                               "WHERE P.SALE_AMT IS NULL OR C.SALE_AMT <> P.SALE_AMT"_s),
-              0);
+// A bill with a discount card stays whole, and so does a bill of the gondola's own day: under
+// each of its keys the lines that stand sum to the payments, and every card approval is its
+// payment's amount.
+TEST_P(DiscountReportsDemo, DiscountCardAndGondolaBillsBalance) {
+    const struct {
+        const char* what;
+        QString bills;
+        qint64 fewestBills, fewestApprovals;
+    } cases[] = {
+        {"discount-card bills",
+         u"SELECT DISTINCT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO FROM IA010MS "
+         "WHERE (MEMBER_NO LIKE '9DC%' OR MEMBER_NO LIKE '9CD%') AND DC_AMT > 0"_s,
+         1000, 100},
+        {"the gondola's day bills",
+         u"SELECT DISTINCT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO FROM IA010MS "
+         "WHERE UPJANG_CODE = '5002' AND POS_NO IN ('05', '06')"_s,
+         50, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString& bills = c.bills;
+        EXPECT_GT(scalar(db(), u"SELECT COUNT(*) FROM ("_s + bills + u") B"_s), c.fewestBills);
+        EXPECT_EQ(scalar(db(), u"SELECT COUNT(*) FROM ("_s + bills +
+                                   u") B WHERE (SELECT COALESCE(SUM(L.SALE_AMT), 0) FROM IA010MS L WHERE L.SALE_DATE = B.SALE_DATE "
+                                   "AND L.UPJANG_CODE = B.UPJANG_CODE AND L.POS_NO = B.POS_NO AND L.BILL_NO = B.BILL_NO AND "
+                                   "L.SALE_YN = 'Y') <> (SELECT COALESCE(SUM(P.SALE_AMT), 0) FROM IA020MS P WHERE P.SALE_DATE = "
+                                   "B.SALE_DATE AND P.UPJANG_CODE = B.UPJANG_CODE AND P.POS_NO = B.POS_NO AND P.BILL_NO = B.BILL_NO)"_s),
+                  0);
+        const QString approvals = u"SELECT COUNT(*) FROM ("_s + bills +
+                                  u") B JOIN IA030MS C ON C.SALE_DATE = B.SALE_DATE AND C.UPJANG_CODE = B.UPJANG_CODE AND "
+                                  "C.POS_NO = B.POS_NO AND C.BILL_NO = B.BILL_NO"_s;
+        EXPECT_GT(scalar(db(), approvals), c.fewestApprovals);
+        EXPECT_EQ(scalar(db(), u"SELECT COUNT(*) FROM ("_s + bills +
+                                   u") B JOIN IA030MS C ON C.SALE_DATE = B.SALE_DATE AND C.UPJANG_CODE = B.UPJANG_CODE AND "
+                                   "C.POS_NO = B.POS_NO AND C.BILL_NO = B.BILL_NO LEFT JOIN IA020MS P ON P.SALE_DATE = C.SALE_DATE "
+                                   "AND P.UPJANG_CODE = C.UPJANG_CODE AND P.POS_NO = C.POS_NO AND P.BILL_NO = C.BILL_NO AND "
+                                   "P.SALE_YN = C.SALE_YN AND P.PAY_SEQ = C.PAY_SEQ AND P.PAY_CODE = '120' "
+                                   "WHERE P.SALE_AMT IS NULL OR C.SALE_AMT <> P.SALE_AMT"_s),
+                  0);
+    }
 }
 
 KAVO_DB_TEST_SUITE(DiscountReportsDemo);

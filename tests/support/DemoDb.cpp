@@ -135,6 +135,17 @@ QString postgresDemo(Database& server) {
 
 }  // namespace
 
+const QString kLedgerTerminalsWithoutTheirRows = QStringLiteral(
+    "SELECT DISTINCT T.UPJANG_CODE || '/' || T.POS_NO AS TERMINAL FROM (SELECT UPJANG_CODE, POS_NO, 'L' AS SIDE "
+    "FROM IA010MS UNION SELECT UPJANG_CODE, POS_NO, 'P' FROM IA020MS UNION SELECT UPJANG_CODE, POS_NO, 'P' FROM IA030MS "
+    "UNION SELECT UPJANG_CODE, POS_NO, 'P' FROM IA040MS) T "
+    "WHERE NOT EXISTS (SELECT 1 FROM JA010MS O WHERE O.UPJANG_CODE = T.UPJANG_CODE AND O.ETC_FLAG = 'Y') "
+    "AND (NOT EXISTS (SELECT 1 FROM JA010DT P WHERE P.UPJANG_CODE = T.UPJANG_CODE AND P.POS_NO = T.POS_NO) "
+    "OR NOT EXISTS (SELECT 1 FROM JA020MS M WHERE M.MULTI_UPJANG_CODE = T.UPJANG_CODE AND M.MULTI_POS_NO = T.POS_NO)) "
+    "AND NOT (T.SIDE = 'P' AND EXISTS (SELECT 1 FROM JA020MS M WHERE M.UPJANG_CODE = T.UPJANG_CODE "
+    "AND M.MULTI_POS_NO = T.POS_NO AND M.MULTI_UPJANG_CODE <> M.UPJANG_CODE)) "
+    "ORDER BY 1");
+
 QDate demoDay(const QDate& written) { return written.addDays(SchemaRunner::demoBaseDay().daysTo(kDemoToday)); }
 
 DemoDatabase::DemoDatabase(DbDriver driver) : m_db(std::make_unique<Database>()) {

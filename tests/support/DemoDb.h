@@ -11,6 +11,14 @@ inline const QDate kDemoToday(2027, 1, 15);
 // A day of the demo files (written around SchemaRunner::demoBaseDay()) as the tests' demo holds it.
 QDate demoDay(const QDate& written);
 
+// The terminals (outlet, POS) of the sales ledger (lines, payments, card approvals, cashier
+// shifts) that lack their POS row or a multi-outlet map row selling under them (onto itself for
+// a terminal that sells alone), as "outlet/POS" rows of one column TERMINAL, in order. Outlets
+// without POS (ETC_FLAG 'Y'), whose manual sales stand under POS 01, are left out, and so are the
+// payments and shifts of a multi-outlet bill under its physical outlet, which carry the selling
+// POS number.
+extern const QString kLedgerTerminalsWithoutTheirRows;
+
 // A fresh copy of the demo database for one test, on either engine. Loading the demo takes
 // seconds (tens of seconds on PostgreSQL), so it is loaded once per engine and build: into a
 // file of the build's test cache for SQLite, into a template database of the PostgreSQL test
