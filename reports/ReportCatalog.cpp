@@ -90,6 +90,14 @@ QList<Key> summed(const QStringList& columns) {
 }
 const QList<Key> kQtyAmt = summed({QStringLiteral("SALE_QTY"), QStringLiteral("SALE_AMT")});
 
+// The menu row (C) of the lines or groups `of`: its outlet, menu code and five price dimensions.
+QString menuRowJoin(const QString& of) {
+    return QStringLiteral("LEFT JOIN JB010MS C ON C.UPJANG_CODE = %1.UPJANG_CODE AND C.MENU_CODE = %1.MENU_CODE AND C.MENU_ITEM1 = "
+                          "%1.MENU_ITEM1 AND C.MENU_ITEM2 = %1.MENU_ITEM2 AND C.MENU_ITEM3 = %1.MENU_ITEM3 AND C.MENU_ITEM4 = "
+                          "%1.MENU_ITEM4 AND C.MENU_ITEM5 = %1.MENU_ITEM5")
+        .arg(of);
+}
+
 // The lines of `from` that meet `where`, summed per outlet and menu code (and the five price
 // dimensions when the menu class is wanted) and per the further keys: a derived table G, joined
 // with the menus (M, one row per outlet and menu code) and, with the dimensions, the menu rows (C).
@@ -110,10 +118,7 @@ QString menuGroups(const QString& where, const QList<Key>& keys, const QList<Key
                          "MENU_NAME, MAX(DAESO_CODE) AS DAESO_CODE FROM JB010MS GROUP BY UPJANG_CODE, MENU_CODE) M "
                          "ON M.UPJANG_CODE = G.UPJANG_CODE AND M.MENU_CODE = G.MENU_CODE")
                          .arg(columns.join(QStringLiteral(", ")), from, where, groupBy.join(QStringLiteral(", ")));
-    if (withItems)
-        joined += QStringLiteral(" LEFT JOIN JB010MS C ON C.UPJANG_CODE = G.UPJANG_CODE AND C.MENU_CODE = G.MENU_CODE "
-                                 "AND C.MENU_ITEM1 = G.MENU_ITEM1 AND C.MENU_ITEM2 = G.MENU_ITEM2 AND C.MENU_ITEM3 = G.MENU_ITEM3 "
-                                 "AND C.MENU_ITEM4 = G.MENU_ITEM4 AND C.MENU_ITEM5 = G.MENU_ITEM5");
+    if (withItems) joined += u' ' + menuRowJoin(QStringLiteral("G"));
     return joined;
 }
 const Key kSaleDate{QStringLiteral("A.SALE_DATE"), QStringLiteral("SALE_DATE")};
@@ -160,14 +165,13 @@ QString salesByMenuClass(const QString& lineFilter, bool everyOutlet) {
     return QStringLiteral(
                "%6SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, L.GUBUN_CODE, %2 AS GUBUN_NAME, SUM(L.SALE_QTY) AS SALE_QTY, "
                "SUM(L.SALE_AMT) AS SALE_AMT, SUM(L.NET_AMT) AS NET_AMT, SUM(L.VAT_AMT) AS VAT_AMT, SUM(L.TIP_AMT) AS TIP_AMT "
-               "FROM (SELECT A.UPJANG_CODE, COALESCE(C.MENU_GUBUN_CODE, '') AS GUBUN_CODE, A.SALE_QTY, A.SALE_AMT, A.NET_AMT, "
-               "A.VAT_AMT, A.TIP_AMT FROM %7 LEFT JOIN JB010MS C ON C.UPJANG_CODE = A.UPJANG_CODE AND C.MENU_CODE = "
-               "A.MENU_CODE AND C.MENU_ITEM1 = A.MENU_ITEM1 AND C.MENU_ITEM2 = A.MENU_ITEM2 AND C.MENU_ITEM3 = A.MENU_ITEM3 "
-               "AND C.MENU_ITEM4 = A.MENU_ITEM4 AND C.MENU_ITEM5 = A.MENU_ITEM5 WHERE %8 AND %3 AND %4%5) L "
+               "FROM (SELECT A.UPJANG_CODE, %9 AS GUBUN_CODE, A.SALE_QTY, A.SALE_AMT, A.NET_AMT, A.VAT_AMT, A.TIP_AMT "
+               "FROM %7 %10 WHERE %8 AND %3 AND %4%5) L "
                "GROUP BY L.UPJANG_CODE, L.GUBUN_CODE ORDER BY L.UPJANG_CODE, L.GUBUN_CODE")
         .arg(outletName(QStringLiteral("L.UPJANG_CODE")), codeName(QStringLiteral("J0001"), QStringLiteral("L.GUBUN_CODE")),
              kPeriod, kOutletOpt, lineFilter, everyOutlet ? kLedgerOutlets : QString(),
-             everyOutlet ? kOutletByOutlet : QStringLiteral("IA010MS A"), everyOutlet ? kOnOutlet : QStringLiteral("1 = 1"));
+             everyOutlet ? kOutletByOutlet : QStringLiteral("IA010MS A"), everyOutlet ? kOnOutlet : QStringLiteral("1 = 1"),
+             kGroupMenuClass, menuRowJoin(QStringLiteral("A")));
 }
 const QList<Column> kMenuClassCols = outletCols() + QList<Column>{
     txt("GUBUN_CODE", "메뉴구분", 12), txt("GUBUN_NAME", "메뉴구분명", 24), amt("SALE_QTY", "수량", 14),
