@@ -11,6 +11,8 @@
 //   bench_ReportBench --only JCS070,JCS120 /tmp/s500k.db      (the searches whose names start so)
 //   bench_ReportBench --profile 200 --only JCS070 /tmp/s500k.db   (the screen side only, 200 times, for a profiler;
 //                                                                   --profile-bare: the bare side only)
+//   bench_ReportBench --season 2026-11-01,2027-03-31 --pairs 3 /tmp/s2m.db   (every search over that window and
+//                                                                   every outlet, day searches too)
 //
 // The searched window is the end of the generated ledger (2027-03-18 to 2027-03-31, or the day
 // 2027-03-25, for a demo laid around 2026-12-12), which holds the same bills at every size; the user sees every outlet. Targets:
@@ -42,11 +44,12 @@
 
 namespace {
 
-constexpr int kPairs = 7;
+int kPairs = 7;
 const QString kOutlet = QStringLiteral("3101");  // the busiest outlet: four POS
-const QString kFrom = QStringLiteral("2027-03-18");
-const QString kTo = QStringLiteral("2027-03-31");
-const QString kDay = QStringLiteral("2027-03-25");
+QString kFrom = QStringLiteral("2027-03-18");
+QString kTo = QStringLiteral("2027-03-31");
+QString kDay = QStringLiteral("2027-03-25");
+bool season = false;  // --season: one long window, every outlet, for every search
 
 // Messages are counted, never shown: a search that finds nothing must not wait for a click.
 class QuietMessages final : public MessageSink {
@@ -157,7 +160,11 @@ Measured measure(Database& db, const Search& search) {
     screen->resize(1280, 800);
     screen->show();
     QApplication::processEvents();
-    if (search.period == Search::Range) {
+    if (season) {
+        setText(screen.get(), "med_sale_date", kFrom);
+        setText(screen.get(), "med_from_sale_date", kFrom);
+        setText(screen.get(), "med_to_sale_date", kTo);
+    } else if (search.period == Search::Range) {
         setText(screen.get(), "med_from_sale_date", kFrom);
         setText(screen.get(), "med_to_sale_date", kTo);
     } else {
@@ -165,7 +172,7 @@ Measured measure(Database& db, const Search& search) {
         setText(screen.get(), "med_from_sale_date", kDay);
         setText(screen.get(), "med_to_sale_date", kDay);
     }
-    setText(screen.get(), "edt_search_upjang_code", search.allOutlets ? QString() : kOutlet);
+    setText(screen.get(), "edt_search_upjang_code", search.allOutlets || season ? QString() : kOutlet);
     if (search.tweak) search.tweak(screen.get());
     QApplication::processEvents();
     auto* button = screen->findChild<QPushButton*>(QStringLiteral("bbtSearch"));
@@ -227,6 +234,17 @@ int main(int argc, char** argv) {
         if (targets[i] == QLatin1String("--only")) {
             only = targets[i + 1].split(QLatin1Char(','), Qt::SkipEmptyParts);
             targets.remove(i, 2);
+        } else if (targets[i] == QLatin1String("--season")) {
+            const QStringList window = targets[i + 1].split(QLatin1Char(','));
+            if (window.size() == 2) {
+                season = true;
+                kFrom = window[0];
+                kTo = window[1];
+            }
+            targets.remove(i, 2);
+        } else if (targets[i] == QLatin1String("--pairs")) {
+            kPairs = qMax(1, targets[i + 1].toInt());
+            targets.remove(i, 2);
         } else if (targets[i] == QLatin1String("--profile") || targets[i] == QLatin1String("--profile-bare")) {
             profileBare = targets[i] == QLatin1String("--profile-bare");
             profileRounds = targets[i + 1].toInt();
@@ -236,7 +254,7 @@ int main(int argc, char** argv) {
         }
     }
     if (targets.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_ReportBench [--only JCS070,JCS120] <file.db | postgresql://...> ...\n");
+        std::fprintf(stderr, "usage: bench_ReportBench [--only JCS070,JCS120] [--season FROM,TO] [--pairs N] <file.db | postgresql://...> ...\n");
         return 2;
     }
     const auto chosen = [&](const Search& search) {
