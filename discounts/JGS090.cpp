@@ -73,10 +73,8 @@ TfrmJGS090::TfrmJGS090(QWidget* parent) : UsageReportScreen(parent, u"frmJGS090"
                 {"MEMBER_NAME", "성명", 70},
                 {"ADDRESS", "주소", 200},
                 {"MEMBER_REMARK", "비고", 120}});
-    // The hotel outlets by the first character of their code, not as a range of codes: the period
-    // picks the lines to read, however long the ledger.
     qryQuery.setSql(linesOf(u"A.MEMBER_ADD_NO"_s, u"A.MEMBER_NO = :MEMBER_NO"_s) + u" UNION ALL "_s +
-                    linesOf(u"A.MEMBER_NO"_s, u"SUBSTR(A.UPJANG_CODE, 1, 1) = '1' AND A.MEMBER_NO LIKE :MEMBER_NO2 ESCAPE '\\'"_s));
+                    linesOf(u"A.MEMBER_NO"_s, u"A.UPJANG_CODE LIKE '1%' AND A.MEMBER_NO LIKE :MEMBER_NO2 ESCAPE '\\'"_s));
 
     onClick(bbtDCOrder, [this] { bbtDCOrderClick(bbtDCOrder); });
     onClick(bbtDetail, [this] { bbtDetailClick(bbtDetail); });
