@@ -7,6 +7,7 @@
 #include "sales/SalesDetailArgs.h"
 #include "tests/analysis/SalesAnalysisFixture.h"
 #include "tests/support/DemoDb.h"
+#include "tests/support/StatementRows.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -405,23 +406,6 @@ QString detail(int variant, bool without, const TicketSales::Given& given) {
 // engines.
 class JCS120Statements : public DemoDbTest {
 protected:
-    // Every row, each value as text; a number as a number (the engines type a sum of sums apart
-    // from a sum).
-    QList<QStringList> resultOf(const QString& sql, const NamedValues& binds) {
-        QList<QStringList> rows;
-        QSqlQuery q = db().run(sql, binds);
-        while (q.next()) {
-            QStringList row;
-            for (int i = 0; i < q.record().count(); ++i) {
-                const QVariant v = q.value(i);
-                bool number = false;
-                const double d = v.toString().toDouble(&number);
-                row << (v.isNull() ? u"<null>"_s : number ? QString::number(d, 'f', 0) : v.toString());
-            }
-            rows << row;
-        }
-        return rows;
-    }
     // The most frequent value of a ledger column over the window's ticket-typed lines that
     // `join` keeps.
     QString busiest(const QString& column, const QString& join, const NamedValues& window) {
@@ -446,8 +430,8 @@ TEST_P(JCS120Statements, GiveTheRowsTheyGaveWhenEveryLineWasNamed) {
 
     int compared = 0;
     const auto same = [&](const QString& former, const QString& now, const std::string& label) {
-        const QList<QStringList> was = resultOf(former, binds);
-        EXPECT_EQ(resultOf(now, binds), was) << label;
+        const QList<QStringList> was = statementRows(db(), former, binds);
+        EXPECT_EQ(statementRows(db(), now, binds), was) << label;
         compared += int(was.size());
     };
     for (const bool without : {true, false}) {
