@@ -214,6 +214,23 @@ TEST_P(JCS070, PrintListsTheSoldLinesOfThePeriodAndOutlet) {
     EXPECT_EQ(dialogs, QStringList{u"미리보기"_s});
 }
 
+// The print names the tax calculation and the ticket kind of each line, and keeps the lines whose
+// codes have no name.
+TEST_P(JCS070, PrintKeepsTheLinesWhoseCodesHaveNoName) {
+    saleLine({{u"BILL_NO"_s, u"KNOWN1"_s}, {u"TAX_CALCU_CODE"_s, u"1"_s}, {u"MEMBER_GROUP_CODE"_s, u"01"_s},
+              {u"GUEST_TYPE"_s, u"110"_s}});
+    saleLine({{u"BILL_NO"_s, u"UNKNOWN1"_s}, {u"TAX_CALCU_CODE"_s, u"9"_s}, {u"TICKET_KIND"_s, u"99"_s},
+              {u"MEMBER_GROUP_CODE"_s, u"77"_s}, {u"GUEST_TYPE"_s, u"999"_s}});
+    saleLine({{u"BILL_NO"_s, u"NOCODE1"_s}, {u"TICKET_KIND"_s, QString()}});
+    search();
+    const QString pdf = dir.filePath(u"jcp070-names.pdf"_s);
+    printDialogsTo(pdf);
+    screen->bbtPrint->click();
+    const QString all = compact(pdfPageTexts(pdf).join(QString()));
+    for (const QString& shown : {u"KNOWN1"_s, u"UNKNOWN1"_s, u"NOCODE1"_s, u"일반과세"_s, u"주간권"_s})
+        EXPECT_TRUE(all.contains(shown)) << shown.toStdString();
+}
+
 // Yes writes the worksheet file; No opens a workbook of every column, the hidden ones too.
 TEST_P(JCS070, ExcelAsksForAFileOrAWorkbook) {
     saleLine({{u"SALE_AMT"_s, qint64(12000)}, {u"TOUR_AMT"_s, qint64(300)}});
