@@ -37,7 +37,8 @@ const QString kCodeNameJoins = QStringLiteral(
 
 // Every sales line of every outlet, whatever its status, with the conditions given. The names
 // come from joins on each table's key (at most one row each), so every name is looked up once per
-// code rather than once per line; a menu's name is the greatest among its outlet's price rows.
+// code rather than once per line; a menu's name is the greatest among its outlet's price rows. A
+// voided line comes before the sold line of the same sequence number.
 QString listSql(const QString& conditions) {
     return QStringLiteral(
                "SELECT A.SALE_DATE, A.UPJANG_CODE, B.UPJANG_NAME,"

@@ -12,6 +12,7 @@ namespace {
 // prepaid card number (it begins with "164275"); the card's serial number and company come from
 // the prepaid cards, for whatever number REMARKS holds. The payment's name is joined on the code
 // table's key (at most one row), so it is looked up once per code rather than once per line.
+// Payments of one bill and sequence number come in the order of their codes.
 QString listSql(const QString& conditions) {
     return QStringLiteral(
                "SELECT A.SALE_DATE, A.UPJANG_CODE, B.UPJANG_NAME,"
@@ -27,7 +28,8 @@ QString listSql(const QString& conditions) {
                " LEFT JOIN ZX010MS Z ON Z.HEAD = 'Z0016' AND Z.DETAIL = A.PAY_CODE"
                " LEFT JOIN BB040MS C ON C.SUNBUL_CARDNO = A.REMARKS"
                " WHERE A.SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO") +
-           conditions + QStringLiteral(" ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.SALE_YN, A.PAY_SEQ");
+           conditions +
+           QStringLiteral(" ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.SALE_YN, A.PAY_SEQ, A.PAY_CODE");
 }
 
 // The print: the payments ("Y") of the period and outlet whose payment code is known, each bound
