@@ -45,6 +45,12 @@ Summary summarise(Database& db) {
     QSqlQuery q = db.run(QStringLiteral("SELECT COUNT(*) FROM (") + kLedgerTerminalsWithoutTheirRows + QStringLiteral(") X"), {});
     EXPECT_TRUE(q.next());
     out["terminals without their POS or map rows"] = q.value(0).toLongLong();
+    q = db.run(QStringLiteral("SELECT COUNT(*) FROM (") + kBillsWhoseLinesAndPaymentsDisagree + QStringLiteral(") X"), {});
+    EXPECT_TRUE(q.next());
+    out["bills whose lines and payments disagree"] = q.value(0).toLongLong();
+    q = db.run(QStringLiteral("SELECT COUNT(*) FROM (") + kCardPaymentsAndApprovalsApart + QStringLiteral(") X"), {});
+    EXPECT_TRUE(q.next());
+    out["card payments and approvals apart"] = q.value(0).toLongLong();
     return out;
 }
 
@@ -73,6 +79,11 @@ TEST(SeasonLedger, SameSizeGivesTheSameLedgerOnBothEngines) {
     EXPECT_EQ(sqlite->at("lines whose discount does not explain them"), 0);
     // Every terminal it books under has its POS row and the map row that sells under it.
     EXPECT_EQ(sqlite->at("terminals without their POS or map rows"), 0);
+    // Every bill's lines, voided twins, returns and multi-outlet transfers included, come to its
+    // payments, and every card payment has its approval.
+    EXPECT_GT(sqlite->at("voided lines"), 0);
+    EXPECT_EQ(sqlite->at("bills whose lines and payments disagree"), 0);
+    EXPECT_EQ(sqlite->at("card payments and approvals apart"), 0);
 
     const std::optional<Summary> postgres = generateOn(DbDriver::PostgreSQL);
     if (!postgres) GTEST_SKIP() << "KAVO_TEST_PG is not set";
