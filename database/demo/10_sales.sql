@@ -5,7 +5,7 @@
 --
 -- - Each POS terminal rings up 12 to 27 bills a day (more on weekends and holidays) of one to
 --   three lines; 2 % of the lines are voided at the POS (the line stays, beside its twin with
---   SALE_YN 'N' and the figures negated), about 1.5 % are COMP (amount 0),
+--   SALE_YN 'N' and every figure negated), about 1.5 % are COMP (amount 0),
 --   one line in nine takes a 10 % discount, and one bill in 41 is a return (negative lines and a
 --   negative cash refund).
 -- - Discount cards shown at the POS: the first line of one bill in three of the F&B outlets 3001
@@ -1646,12 +1646,12 @@ F AS (
     SELECT A.*, A.GROSS - A.DC_AMT AS PAID,
         CASE WHEN A.TAX_YN = 'Y' THEN CAST(A.GROSS - A.DC_AMT AS BIGINT) / 11 ELSE 0 END AS VAT
     FROM A),
--- A voided line keeps its row and gets its "N" twin, every figure but the discount negated, so
--- that the bill's lines come to what was paid.
+-- A voided line keeps its row and gets its "N" twin, every figure negated, so that the bill's
+-- lines come to what was paid.
 V (SALE_YN, SIGN) AS (SELECT 'Y', 1 UNION ALL SELECT 'N', -1)
 SELECT F.SALE_DATE, F.SELL_CODE, F.SELL_POS, F.BILL_NO, F.SEQ, V.SALE_YN,
     F.MENU_CODE, F.MENU_ITEM1, F.MENU_ITEM2, F.MENU_ITEM3, F.MENU_ITEM4, F.MENU_ITEM5, F.TAX_YN, F.TAX_CALCU_CODE,
-    F.TICKET_KIND, F.UNIT_AMT, V.SIGN * F.BSIGN * F.QTY, F.DC_RATE, F.DC_AMT, V.SIGN * F.BSIGN * F.PAID,
+    F.TICKET_KIND, F.UNIT_AMT, V.SIGN * F.BSIGN * F.QTY, F.DC_RATE, V.SIGN * F.DC_AMT, V.SIGN * F.BSIGN * F.PAID,
     V.SIGN * F.BSIGN * (F.PAID - F.VAT), V.SIGN * F.BSIGN * F.VAT, 0, 0, 0, 0, 0, 0, 0, 0, 0, V.SIGN * F.BSIGN * F.QTY,
     0, 1 + F.R % 30,
     CASE WHEN F.R % 5 = 0 THEN '01' ELSE NULL END, CASE WHEN F.DCKIND = 1 THEN '10' ELSE NULL END,

@@ -237,8 +237,8 @@ TEST_P(DemoData, EveryTerminalOfTheLedgerHasItsPosAndMapRows) {
 }
 
 // Every bill's lines come to its payments, and every card payment has its approval, but for the
-// bills of today the mismatch check is shown on: a bill paid 5,000 short (whose approval stands
-// at the full amount), one whose payment was never booked and one with a second cash payment.
+// bills of today the mismatch check is shown on: a rental bill paid 5,000 short, one whose payment
+// was never booked and one with a second cash payment.
 TEST_P(DemoData, EveryBillsLinesComeToItsPayments) {
     const QString today = kToday.toString(QStringLiteral("yyyyMMdd"));
     SqlQuery q;
@@ -254,15 +254,12 @@ TEST_P(DemoData, EveryBillsLinesComeToItsPayments) {
                                   .arg(q.field(QStringLiteral("LINES")).asInteger())
                                   .arg(q.field(QStringLiteral("PAID")).asInteger()));
     }
-    EXPECT_EQ(bills, (QStringList{today + u" 3006/01/0005"_s, today + u" 5002/01/0006"_s, today + u" 5002/03/0004"_s}))
+    EXPECT_EQ(bills, (QStringList{today + u" 3006/01/0005"_s, today + u" 5002/01/0006"_s, today + u" 5003/01/0001"_s}))
         << figures.join(u'\n').toStdString();
 
     q.setSql(kCardPaymentsAndApprovalsApart);
     q.open();
-    QStringList apart = column(q, QStringLiteral("ROW_TEXT"));
-    apart.removeIf([&](const QString& row) { return row.startsWith(today + u" 5002/03/0004 payment"_s) ||
-                                                    row.startsWith(today + u" 5002/03/0004 approval"_s); });
-    EXPECT_EQ(apart, QStringList{});
+    EXPECT_EQ(column(q, QStringLiteral("ROW_TEXT")), QStringList{});
 }
 
 KAVO_DB_TEST_SUITE(DemoData);
