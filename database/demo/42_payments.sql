@@ -2,9 +2,10 @@
 -- and ticket terminals (numbered from 7000, so that they stand apart from the season's bills) and
 -- those of the spa complex 5073, the outlets it sells for, the sauna 4053 and the single-use
 -- ticket office 5014, which ring up no season bills. Each bill is paid what its lines come to,
--- under its own key: two bills in three by card (with the card's approval), the others and every
--- refund in cash; a bill whose lines are all voided has its payment voided too. A bill that
--- comes to nothing has no payment, and a bill with a payment of its own keeps it as it stands.
+-- under its own key: two bills in three by card (with the card's approval, signed over 50,000
+-- won), the others and every refund in cash; a bill whose lines are all voided has its payment
+-- voided too. A bill that comes to nothing has no payment, and a bill with a payment of its own
+-- keeps it as it stands.
 
 CREATE TABLE DEMO_UNPAID AS
 SELECT L.SALE_DATE, L.UPJANG_CODE, L.POS_NO, L.BILL_NO, MAX(L.SALE_YN) AS SALE_YN, SUM(L.SALE_AMT) AS AMT,
@@ -30,5 +31,12 @@ SELECT U.SALE_DATE, U.UPJANG_CODE, U.POS_NO, U.BILL_NO, U.SALE_YN, 1, U.AMT,
     C.NAME, C.NAME, 'Y', U.U_EMP_NO, U.U_DATE, U.U_IP
 FROM DEMO_UNPAID U JOIN C ON C.IDX = CAST(U.BILL_NO AS INTEGER) % 6
 WHERE U.SALE_YN = 'Y' AND U.AMT > 0 AND CAST(U.BILL_NO AS INTEGER) % 3 <> 0;
+
+-- As over the season, a card approval over 50,000 won is signed.
+INSERT INTO IA030DT (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, SALE_AMT, CARD_NO, AGREE_NO, SIGN_IMAGE)
+SELECT C.SALE_DATE, C.UPJANG_CODE, C.POS_NO, C.BILL_NO, C.SALE_YN, C.SALE_AMT, C.CARD_NO, C.AGREE_NO, NULL
+FROM IA030MS C JOIN DEMO_UNPAID U ON U.SALE_DATE = C.SALE_DATE AND U.UPJANG_CODE = C.UPJANG_CODE
+    AND U.POS_NO = C.POS_NO AND U.BILL_NO = C.BILL_NO
+WHERE C.NORMAL_AGREE_YN = 'Y' AND C.SALE_AMT > 50000;
 
 DROP TABLE DEMO_UNPAID;
