@@ -121,32 +121,6 @@ QString menuGroups(const QString& where, const QList<Key>& keys, const QList<Key
     if (withItems) joined += u' ' + menuRowJoin(QStringLiteral("G"));
     return joined;
 }
-// The period's lines summed per outlet and menu code, streamed in the order of the menu index
-// (outlet, menu code, sale date) rather than sorted: the WITH clause of a statement, giving
-// G (UPJANG_CODE, MENU_CODE, SALE_QTY, SALE_AMT, LINES) for the menu codes that have a menu row,
-// driven by the first menu row of each code (the menu table's key order), and F, the outlets of
-// the ledger (O) whose period holds lines of a code without any menu row: their line count is more
-// than G's. `outlets` is a condition on the outlet, "%1" standing for its column. A statement
-// takes G's rows and, for the outlets of F, kUnlistedMenuSums.
-QString menuPairSums(const QString& outlets) {
-    return kLedgerOutlets.trimmed() +
-           QStringLiteral(
-               ", G (UPJANG_CODE, MENU_CODE, SALE_QTY, SALE_AMT, LINES) AS (SELECT C.UPJANG_CODE, C.MENU_CODE, SUM(A.SALE_QTY), "
-               "SUM(A.SALE_AMT), COUNT(*) FROM JB010MS C CROSS JOIN IA010MS A WHERE %1 AND NOT EXISTS (SELECT 1 FROM JB010MS P "
-               "WHERE P.UPJANG_CODE = C.UPJANG_CODE AND P.MENU_CODE = C.MENU_CODE AND (P.MENU_ITEM1, P.MENU_ITEM2, P.MENU_ITEM3, "
-               "P.MENU_ITEM4, P.MENU_ITEM5) < (C.MENU_ITEM1, C.MENU_ITEM2, C.MENU_ITEM3, C.MENU_ITEM4, C.MENU_ITEM5)) "
-               "AND A.UPJANG_CODE = C.UPJANG_CODE AND A.MENU_CODE = C.MENU_CODE AND A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE "
-               "GROUP BY C.UPJANG_CODE, C.MENU_CODE), "
-               "F (UPJANG_CODE) AS (SELECT O.UPJANG_CODE FROM O WHERE O.UPJANG_CODE IS NOT NULL AND %2 AND (SELECT COUNT(*) "
-               "FROM IA010MS A WHERE A.UPJANG_CODE = O.UPJANG_CODE AND A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE) > "
-               "COALESCE((SELECT SUM(G.LINES) FROM G WHERE G.UPJANG_CODE = O.UPJANG_CODE), 0)) ")
-               .arg(QString(outlets).replace(u"%1"_s, u"C.UPJANG_CODE"_s), QString(outlets).replace(u"%1"_s, u"O.UPJANG_CODE"_s));
-}
-// The period's lines of the outlets F whose menu code has no menu row, summed per outlet and code.
-const QString kUnlistedMenuSums = QStringLiteral(
-    "SELECT A.UPJANG_CODE, A.MENU_CODE, SUM(A.SALE_QTY), SUM(A.SALE_AMT) FROM F CROSS JOIN IA010MS A WHERE A.UPJANG_CODE = "
-    "F.UPJANG_CODE AND A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE AND NOT EXISTS (SELECT 1 FROM JB010MS N WHERE N.UPJANG_CODE = "
-    "A.UPJANG_CODE AND N.MENU_CODE = A.MENU_CODE) GROUP BY A.UPJANG_CODE, A.MENU_CODE");
 const Key kSaleDate{QStringLiteral("A.SALE_DATE"), QStringLiteral("SALE_DATE")};
 const Key kSaleHour{QStringLiteral("SUBSTR(CAST(A.U_DATE AS VARCHAR(30)), 12, 2)"), QStringLiteral("SALE_HOUR")};
 
@@ -555,17 +529,17 @@ QList<Definition> buildCatalog() {
     add("동계시즌영업장별매출집계",
         {from(), to(), choice("UPJANG_TYPE", "업장구분", {{}, u"10"_s, u"30"_s, u"50"_s}), outlet(),
          choice("DAESO_CODE", "대소구분", {{}, u"1"_s, u"2"_s}, {{}, u"대인"_s, u"소인"_s})},
-        QStringLiteral("%6SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, %2, %3, %5, %4 FROM (SELECT G.UPJANG_CODE, %7 AS DAESO, "
-                       "G.SALE_QTY, G.SALE_AMT FROM (SELECT UPJANG_CODE, MENU_CODE, SALE_QTY, SALE_AMT FROM G UNION ALL %8) G "
-                       "LEFT JOIN (SELECT UPJANG_CODE, MENU_CODE, MAX(DAESO_CODE) AS DAESO_CODE FROM JB010MS GROUP BY UPJANG_CODE, "
-                       "MENU_CODE) M ON M.UPJANG_CODE = G.UPJANG_CODE AND M.MENU_CODE = G.MENU_CODE) L "
+        QStringLiteral("%8SELECT L.UPJANG_CODE, %1 AS UPJANG_NAME, %2, %3, %7, %4 FROM (SELECT G.UPJANG_CODE, %5 AS DAESO, "
+                       "G.SALE_QTY, G.SALE_AMT FROM %6) L "
                        "WHERE (:DAESO_CODE IS NULL OR L.DAESO = :DAESO_CODE) GROUP BY L.UPJANG_CODE ORDER BY L.UPJANG_CODE")
             .arg(outletName(QStringLiteral("L.UPJANG_CODE")), sumIf(QStringLiteral("L.DAESO = '1'"), QStringLiteral("ADULT")),
                  sumIf(QStringLiteral("L.DAESO = '2'"), QStringLiteral("CHILD")), sumIf(QStringLiteral("1 = 1"), QStringLiteral("TOTAL")),
-                 sumIf(QStringLiteral("L.DAESO NOT IN ('1', '2')"), QStringLiteral("ETC")),
-                 menuPairSums(QStringLiteral("(:UPJANG_CODE IS NULL OR %1 = :UPJANG_CODE) AND (:UPJANG_TYPE IS NULL OR %1 IN "
-                                             "(SELECT T.UPJANG_CODE FROM JA010MS T WHERE T.UPJANG_TYPE = :UPJANG_TYPE))")),
-                 kGroupDaeso, kUnlistedMenuSums),
+                 kGroupDaeso,
+                 menuGroups(kOnOutlet + QStringLiteral(" AND ") + kPeriod + QStringLiteral(" AND ") + kOutletOpt +
+                                QStringLiteral(" AND (:UPJANG_TYPE IS NULL OR A.UPJANG_CODE IN (SELECT T.UPJANG_CODE FROM JA010MS T "
+                                               "WHERE T.UPJANG_TYPE = :UPJANG_TYPE))"),
+                            {}, kQtyAmt, false, kOutletByOutlet),
+                 sumIf(QStringLiteral("L.DAESO NOT IN ('1', '2')"), QStringLiteral("ETC")), kLedgerOutlets),
         outletCols() + kAdultChild + kEtcAmounts + kTotalAmounts);
     // Banquet sales (accepted numbers "41…") per event and outlet, narrowed to one event number.
     add("연회영업장별매출집계조회", {from(), to(), text("EVENT_NO", "단체연회번호")},
