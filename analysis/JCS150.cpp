@@ -31,7 +31,9 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 // Sale and cancelled payment lines alike, per bill and payment code; a payment code without its
 // name in the code table, or an outlet missing from the outlet table, is not listed. The outlet,
 // POS and bill compare as typed. A condition is part of the statement only when its value is
-// given (an empty field means all), so the period and the outlet choose the lines to read.
+// given (an empty field means all), so the period and the outlet choose the lines to read. The
+// names depend on the codes alone, so the groups are kept in the order they are listed: one sort
+// serves both.
 QString salesSql(const QString& conditions) {
     return QStringLiteral(
                "SELECT A.SALE_DATE AS SALE_DATE, A.UPJANG_CODE || ' - ' || COALESCE(B.UPJANG_NAME, '') AS UPJANG_INFO,"
@@ -39,8 +41,8 @@ QString salesSql(const QString& conditions) {
                " FROM IA020MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
                " JOIN ZX010MS Z ON Z.HEAD = 'Z0016' AND Z.DETAIL = A.PAY_CODE WHERE 1 = 1") +
            conditions +
-           QStringLiteral(" GROUP BY A.SALE_DATE, A.UPJANG_CODE, B.UPJANG_NAME, A.POS_NO, A.BILL_NO, A.PAY_CODE, Z.DETAIL_NAME"
-                          " ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.PAY_CODE");
+           QStringLiteral(" GROUP BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.PAY_CODE, B.UPJANG_NAME, Z.DETAIL_NAME"
+                          " ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.PAY_CODE, B.UPJANG_NAME, Z.DETAIL_NAME");
 }
 }  // namespace
 

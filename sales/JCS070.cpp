@@ -27,40 +27,45 @@ const QString kGondolaOutlet = QStringLiteral("5002");
 const QString kNumberClass = QStringLiteral(
     "CASE WHEN SUBSTR(A.UPJANG_CODE, 1, 1) = '1' THEN SUBSTR(A.MEMBER_NO, 1, 2) ELSE SUBSTR(A.ACCEPT_MEMBER_NO, 1, 2) END");
 
-QString codeName(const char* group, const char* column) {
-    return QStringLiteral("(SELECT Z.DETAIL_NAME FROM ZX010MS Z WHERE Z.HEAD = '%1' AND Z.DETAIL = A.%2)")
-        .arg(QLatin1String(group), QLatin1String(column));
-}
+// The code names a line shows, each joined on the code table's key (at most one row), so a name is
+// looked up once per code rather than once per line.
+const QString kCodeNameJoins = QStringLiteral(
+    " LEFT JOIN ZX010MS ZT ON ZT.HEAD = 'Z0020' AND ZT.DETAIL = A.TAX_CALCU_CODE"
+    " LEFT JOIN ZX010MS ZK ON ZK.HEAD = 'I0005' AND ZK.DETAIL = A.TICKET_KIND"
+    " LEFT JOIN ZX010MS ZM ON ZM.HEAD = 'B0001' AND ZM.DETAIL = A.MEMBER_GROUP_CODE"
+    " LEFT JOIN ZX010MS ZG ON ZG.HEAD = 'Z0006' AND ZG.DETAIL = A.GUEST_TYPE");
 
-// Every sales line of every outlet, whatever its status, with the conditions given.
+// Every sales line of every outlet, whatever its status, with the conditions given. The names
+// come from joins on each table's key (at most one row each), so every name is looked up once per
+// code rather than once per line; a menu's name is the greatest among its outlet's price rows. A
+// voided line comes before the sold line of the same sequence number.
 QString listSql(const QString& conditions) {
     return QStringLiteral(
                "SELECT A.SALE_DATE, A.UPJANG_CODE, B.UPJANG_NAME,"
                " COALESCE(B.UPJANG_NAME, '') || '(' || A.UPJANG_CODE || ')' AS UPJANG_INFO,"
                " A.POS_NO, A.BILL_NO, A.BILL_SEQ, A.SALE_YN, A.MENU_CODE,"
-               " COALESCE((SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE"
-               " AND M.MENU_CODE = A.MENU_CODE), '') || '(' || COALESCE(A.MENU_CODE, '') || ')' AS MENU_INFO,"
-               " A.MENU_ITEM1, A.MENU_ITEM2, A.MENU_ITEM3, A.MENU_ITEM4, A.MENU_ITEM5, A.TAX_YN, A.TAX_CALCU_CODE, ") +
-           codeName("Z0020", "TAX_CALCU_CODE") +
-           QStringLiteral(" AS TAX_CALCU_NAME,"
-                          " A.UNIT_AMT, A.SALE_QTY, A.DC_RATE, A.DC_AMT, A.SALE_AMT, A.NET_AMT, A.VAT_AMT, A.TIP_AMT,"
-                          " A.EXCISE_AMT, A.EDU_AMT, A.VILLAGE_AMT, A.SPORTS_AMT, A.TOUR_AMT, A.ASSOC_AMT, A.ETC1_AMT,"
-                          " A.ETC2_AMT, A.KOREAN_QTY, A.FOREIGN_QTY, A.TICKET_KIND, ") +
-           codeName("I0005", "TICKET_KIND") + QStringLiteral(" AS TICKET_KIND_NAME, A.TABLE_NO, A.MEMBER_GROUP_CODE, ") +
-           codeName("B0001", "MEMBER_GROUP_CODE") + QStringLiteral(" AS MEMBER_GROUP_NAME, A.GUEST_TYPE, ") +
-           codeName("Z0006", "GUEST_TYPE") +
-           QStringLiteral(
-               " AS GUEST_TYPE_NAME, A.ACCEPT_MEMBER_NO,"
-               " (SELECT C.MEMBER_NAME FROM BB010MS C WHERE C.MEMBER_NO = A.ACCEPT_MEMBER_NO) AS REMARKS,"
+               " COALESCE(M.MENU_NAME, '') || '(' || COALESCE(A.MENU_CODE, '') || ')' AS MENU_INFO,"
+               " A.MENU_ITEM1, A.MENU_ITEM2, A.MENU_ITEM3, A.MENU_ITEM4, A.MENU_ITEM5, A.TAX_YN, A.TAX_CALCU_CODE,"
+               " ZT.DETAIL_NAME AS TAX_CALCU_NAME,"
+               " A.UNIT_AMT, A.SALE_QTY, A.DC_RATE, A.DC_AMT, A.SALE_AMT, A.NET_AMT, A.VAT_AMT, A.TIP_AMT,"
+               " A.EXCISE_AMT, A.EDU_AMT, A.VILLAGE_AMT, A.SPORTS_AMT, A.TOUR_AMT, A.ASSOC_AMT, A.ETC1_AMT,"
+               " A.ETC2_AMT, A.KOREAN_QTY, A.FOREIGN_QTY, A.TICKET_KIND, ZK.DETAIL_NAME AS TICKET_KIND_NAME,"
+               " A.TABLE_NO, A.MEMBER_GROUP_CODE, ZM.DETAIL_NAME AS MEMBER_GROUP_NAME, A.GUEST_TYPE,"
+               " ZG.DETAIL_NAME AS GUEST_TYPE_NAME, A.ACCEPT_MEMBER_NO, C.MEMBER_NAME AS REMARKS,"
                " A.MEMBER_NO, A.MEMBER_ADD_NO, A.KEYIN_YN, A.MODIFY_YN, A.COOK_METHOD, A.SET_MENU_BILL_SEQ,"
                " A.SET_MENU_BILL_SEQ1, A.SET_MENU_BILL_SEQ2, A.SET_MENU_BILL_SEQ3, A.SET_MENU_BILL_SEQ4,"
                " A.SET_MENU_BILL_SEQ5, SUBSTR(A.SERIES_TICKET_CODE, 3, 8) AS SERIES_TICKET_CODE,"
                " A.SERIES_TICKET_NAME, A.DC_REMARKS, A.U_EMP_NO, A.U_DATE, A.U_IP, A.RF_NUMBER,"
-               " CASE WHEN EXISTS (SELECT 1 FROM FA010MS F WHERE F.EVENT_NO = A.ACCEPT_MEMBER_NO"
-               " AND F.MARKET_CODE = '024') THEN '스키캠프' ELSE '' END AS CAMP_GUBUN"
+               " CASE WHEN F.EVENT_NO IS NULL THEN '' ELSE '스키캠프' END AS CAMP_GUBUN"
                " FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
+               " LEFT JOIN (SELECT UPJANG_CODE, MENU_CODE, MAX(MENU_NAME) AS MENU_NAME FROM JB010MS"
+               " GROUP BY UPJANG_CODE, MENU_CODE) M ON M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE") +
+           kCodeNameJoins +
+           QStringLiteral(
+               " LEFT JOIN BB010MS C ON C.MEMBER_NO = A.ACCEPT_MEMBER_NO"
+               " LEFT JOIN FA010MS F ON F.EVENT_NO = A.ACCEPT_MEMBER_NO AND F.MARKET_CODE = '024'"
                " WHERE A.SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO") +
-           conditions + QStringLiteral(" ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ");
+           conditions + QStringLiteral(" ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ, A.SALE_YN");
 }
 
 // The print: the lines sold ("Y") of the period and outlet, each bound of the period open when
@@ -71,18 +76,14 @@ QString printSql(const QString& conditions) {
                " A.MENU_CODE, (SELECT MAX(M.MENU_NAME) FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE"
                " AND M.MENU_CODE = A.MENU_CODE AND M.MENU_ITEM1 = A.MENU_ITEM1 AND M.MENU_ITEM2 = A.MENU_ITEM2"
                " AND M.MENU_ITEM3 = A.MENU_ITEM3 AND M.MENU_ITEM4 = A.MENU_ITEM4) AS MENU_NAME,"
-               " A.MENU_ITEM1, A.MENU_ITEM2, A.MENU_ITEM3, A.MENU_ITEM4, A.TAX_YN, ") +
-           codeName("Z0020", "TAX_CALCU_CODE") +
-           QStringLiteral(" AS TAX_CALCU_NAME, A.SALE_QTY, A.UNIT_AMT, A.DC_RATE, A.DC_AMT, A.SALE_AMT, A.NET_AMT,"
-                          " A.VAT_AMT, A.EXCISE_AMT, A.EDU_AMT, A.VILLAGE_AMT, A.SPORTS_AMT, A.TOUR_AMT, A.ASSOC_AMT,"
-                          " A.TIP_AMT, A.ETC1_AMT, A.ETC2_AMT, ") +
-           codeName("I0005", "TICKET_KIND") + QStringLiteral(" AS TICKET_KIND_NAME, ") +
-           codeName("B0001", "MEMBER_GROUP_CODE") + QStringLiteral(" AS MEMBER_GROUP_NAME, ") +
-           codeName("Z0006", "GUEST_TYPE") +
-           QStringLiteral(" AS GUEST_TYPE_NAME, A.TABLE_NO, A.ACCEPT_MEMBER_NO, A.MEMBER_NO, A.KEYIN_YN, A.MODIFY_YN,"
-                          " A.KOREAN_QTY, A.FOREIGN_QTY, A.REMARKS, A.SERIES_TICKET_CODE, A.U_DATE, A.U_EMP_NO"
-                          " FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE WHERE ") +
-           visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) + conditions +
+               " A.MENU_ITEM1, A.MENU_ITEM2, A.MENU_ITEM3, A.MENU_ITEM4, A.TAX_YN, ZT.DETAIL_NAME AS TAX_CALCU_NAME,"
+               " A.SALE_QTY, A.UNIT_AMT, A.DC_RATE, A.DC_AMT, A.SALE_AMT, A.NET_AMT, A.VAT_AMT, A.EXCISE_AMT,"
+               " A.EDU_AMT, A.VILLAGE_AMT, A.SPORTS_AMT, A.TOUR_AMT, A.ASSOC_AMT, A.TIP_AMT, A.ETC1_AMT, A.ETC2_AMT,"
+               " ZK.DETAIL_NAME AS TICKET_KIND_NAME, ZM.DETAIL_NAME AS MEMBER_GROUP_NAME,"
+               " ZG.DETAIL_NAME AS GUEST_TYPE_NAME, A.TABLE_NO, A.ACCEPT_MEMBER_NO, A.MEMBER_NO, A.KEYIN_YN,"
+               " A.MODIFY_YN, A.KOREAN_QTY, A.FOREIGN_QTY, A.REMARKS, A.SERIES_TICKET_CODE, A.U_DATE, A.U_EMP_NO"
+               " FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE") +
+           kCodeNameJoins + QStringLiteral(" WHERE ") + visibleOutletTypes(QStringLiteral("B.UPJANG_TYPE")) + conditions +
            QStringLiteral(" AND A.SALE_YN = 'Y' ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ");
 }
 

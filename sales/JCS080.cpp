@@ -10,22 +10,26 @@ namespace {
 
 // Every payment line of every outlet, whatever its status, with the conditions given. REMARKS shows a
 // prepaid card number (it begins with "164275"); the card's serial number and company come from
-// the prepaid cards, for whatever number REMARKS holds.
+// the prepaid cards, for whatever number REMARKS holds. The payment's name is joined on the code
+// table's key (at most one row), so it is looked up once per code rather than once per line.
+// Payments of one bill and sequence number come in the order of their codes.
 QString listSql(const QString& conditions) {
     return QStringLiteral(
                "SELECT A.SALE_DATE, A.UPJANG_CODE, B.UPJANG_NAME,"
                " COALESCE(B.UPJANG_NAME, '') || '(' || A.UPJANG_CODE || ')' AS UPJANG_INFO,"
                " A.POS_NO, A.BILL_NO, A.SALE_YN, A.PAY_CODE,"
-               " (SELECT Z.DETAIL_NAME FROM ZX010MS Z WHERE Z.HEAD = 'Z0016' AND Z.DETAIL = A.PAY_CODE) AS PAY_NAME,"
+               " Z.DETAIL_NAME AS PAY_NAME,"
                " A.PAY_SEQ, A.SALE_AMT, A.MEMBER_NO, A.MEMBER_NAME, A.GOLF_LOCKER_NO, A.HOTEL_UPJANG_CODE,"
                " A.HOTEL_RSV_NO, A.HOTEL_MANAGE_NO, A.HOTEL_SEQ_NO,"
                " CASE WHEN SUBSTR(A.REMARKS, 1, 6) = '164275' THEN A.REMARKS ELSE '' END AS REMARKS,"
                " CAST(C.SEQ_NO AS VARCHAR(10)) AS CARD_SEQ_NO, C.COMPANY_NAME AS CARD_COMPANY_NAME,"
                " A.U_EMP_NO, A.U_DATE"
                " FROM IA020MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
+               " LEFT JOIN ZX010MS Z ON Z.HEAD = 'Z0016' AND Z.DETAIL = A.PAY_CODE"
                " LEFT JOIN BB040MS C ON C.SUNBUL_CARDNO = A.REMARKS"
                " WHERE A.SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO") +
-           conditions + QStringLiteral(" ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.SALE_YN, A.PAY_SEQ");
+           conditions +
+           QStringLiteral(" ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.SALE_YN, A.PAY_SEQ, A.PAY_CODE");
 }
 
 // The print: the payments ("Y") of the period and outlet whose payment code is known, each bound

@@ -267,19 +267,25 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
                         const qint64 dc = dcKind == 2 ? gross : dcKind == 1 ? gross / 10 : gross * cardPct / 100;
                         const qint64 paid = gross - dc;
                         const qint64 vat = m.taxYn == QLatin1String("Y") ? paid / 11 : 0;
+                        // A line voided at the POS stays beside its "N" twin, every figure negated:
+                        // the two come to nothing, as the payment does.
                         const bool voided = sign == 1 && (r / 29 + seq * 3) % 50 == 0;
                         if (!voided) amount += sign * paid;
-                        lines.add({date, sellOutlet, sellPos, billNo, seq, voided ? u"N"_s : u"Y"_s, m.code, m.item1,
-                                   m.item2, m.item3, m.item4, m.item5, m.taxYn, m.taxCalcu, m.ticketKind, m.unitAmt,
-                                   sign * qty, dcKind == 2 ? 100 : dcKind == 1 ? 10 : cardPct, dc, sign * paid,
-                                   sign * (paid - vat), sign * vat, sign * qty, 0, 1 + r % 30,
-                                   member ? QVariant(u"01"_s) : QVariant(), dcKind == 1 ? QVariant(u"10"_s) : QVariant(),
-                                   (member ? u"00"_s : u"61"_s) + eight(r),
-                                   member    ? QVariant(u"00"_s + eight(r))
-                                   : carded  ? QVariant(card.number)
-                                             : QVariant(),
-                                   u"N"_s, u"N"_s, QVariant(), at, cashier, ip});
-                        ++written;
+                        for (const qint64 twin : {qint64(1), qint64(-1)}) {
+                            if (twin == -1 && !voided) break;
+                            const qint64 f = twin * sign;
+                            lines.add({date, sellOutlet, sellPos, billNo, seq, twin == 1 ? u"Y"_s : u"N"_s, m.code,
+                                       m.item1, m.item2, m.item3, m.item4, m.item5, m.taxYn, m.taxCalcu, m.ticketKind,
+                                       m.unitAmt, f * qty, dcKind == 2 ? 100 : dcKind == 1 ? 10 : cardPct, twin * dc, f * paid,
+                                       f * (paid - vat), f * vat, f * qty, 0, 1 + r % 30,
+                                       member ? QVariant(u"01"_s) : QVariant(), dcKind == 1 ? QVariant(u"10"_s) : QVariant(),
+                                       (member ? u"00"_s : u"61"_s) + eight(r),
+                                       member    ? QVariant(u"00"_s + eight(r))
+                                       : carded  ? QVariant(card.number)
+                                                 : QVariant(),
+                                       u"N"_s, u"N"_s, QVariant(), at, cashier, ip});
+                            ++written;
+                        }
                     }
                     const qint64 m7 = (r / 7) % 20;
                     const QString pay = sign == -1 ? u"110"_s

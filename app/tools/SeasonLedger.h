@@ -10,7 +10,8 @@ class Database;
 // as many days as the size needs. The same size gives the same rows on either engine, a given day
 // holds the same bills at every size, and moving the demo moves the ledger's dates only.
 //
-// Each POS rings up 12 to 26 bills a day of one to three lines; about 2 % of the lines are voided,
+// Each POS rings up 12 to 26 bills a day of one to three lines; about 2 % of the lines are voided
+// (the line stays beside its "N" twin, so that every bill's lines come to its payments),
 // some are COMP (amount 0), one in nine takes a 10 % discount, one bill in 41 is a return. POS of
 // the multi-outlet map sell every third bill for a mapped outlet (the payment stands under the
 // physical outlet with the "000" transfer pair). Card payments carry their approval. Two cashier

@@ -4,7 +4,8 @@
 -- sequence (R), so the data is the same on every load and on both databases.
 --
 -- - Each POS terminal rings up 12 to 27 bills a day (more on weekends and holidays) of one to
---   three lines; 2 % of the lines are voided (SALE_YN 'N'), about 1.5 % are COMP (amount 0),
+--   three lines; 2 % of the lines are voided at the POS (the line stays, beside its twin with
+--   SALE_YN 'N' and every figure negated), about 1.5 % are COMP (amount 0),
 --   one line in nine takes a 10 % discount, and one bill in 41 is a return (negative lines and a
 --   negative cash refund).
 -- - Discount cards shown at the POS: the first line of one bill in three of the F&B outlets 3001
@@ -1644,21 +1645,25 @@ F AS (
     -- whole won, the tax rounded down on either engine
     SELECT A.*, A.GROSS - A.DC_AMT AS PAID,
         CASE WHEN A.TAX_YN = 'Y' THEN CAST(A.GROSS - A.DC_AMT AS BIGINT) / 11 ELSE 0 END AS VAT
-    FROM A)
-SELECT F.SALE_DATE, F.SELL_CODE, F.SELL_POS, F.BILL_NO, F.SEQ,
-    CASE WHEN F.BSIGN = 1 AND (F.R / 29 + F.SEQ * 3) % 50 = 0 THEN 'N' ELSE 'Y' END,
+    FROM A),
+-- A voided line keeps its row and gets its "N" twin, every figure negated, so that the bill's
+-- lines come to what was paid.
+V (SALE_YN, SIGN) AS (SELECT 'Y', 1 UNION ALL SELECT 'N', -1)
+SELECT F.SALE_DATE, F.SELL_CODE, F.SELL_POS, F.BILL_NO, F.SEQ, V.SALE_YN,
     F.MENU_CODE, F.MENU_ITEM1, F.MENU_ITEM2, F.MENU_ITEM3, F.MENU_ITEM4, F.MENU_ITEM5, F.TAX_YN, F.TAX_CALCU_CODE,
-    F.TICKET_KIND, F.UNIT_AMT, F.BSIGN * F.QTY, F.DC_RATE, F.DC_AMT, F.BSIGN * F.PAID, F.BSIGN * (F.PAID - F.VAT),
-    F.BSIGN * F.VAT, 0, 0, 0, 0, 0, 0, 0, 0, 0, F.BSIGN * F.QTY, 0, 1 + F.R % 30,
+    F.TICKET_KIND, F.UNIT_AMT, V.SIGN * F.BSIGN * F.QTY, F.DC_RATE, V.SIGN * F.DC_AMT, V.SIGN * F.BSIGN * F.PAID,
+    V.SIGN * F.BSIGN * (F.PAID - F.VAT), V.SIGN * F.BSIGN * F.VAT, 0, 0, 0, 0, 0, 0, 0, 0, 0, V.SIGN * F.BSIGN * F.QTY,
+    0, 1 + F.R % 30,
     CASE WHEN F.R % 5 = 0 THEN '01' ELSE NULL END, CASE WHEN F.DCKIND = 1 THEN '10' ELSE NULL END,
     CASE WHEN F.R % 5 = 0 THEN '00' ELSE '61' END || SUBSTR(CAST(100000000 + F.R AS VARCHAR(12)), 2, 8),
     CASE WHEN F.R % 5 = 0 THEN '00' || SUBSTR(CAST(100000000 + F.R AS VARCHAR(12)), 2, 8) ELSE F.DCCARD END,
     'N', 'N', NULL, F.U_DATE, F.CASHIER, '10.10.0.1'
-FROM F;
+FROM F JOIN V ON V.SALE_YN = 'Y' OR (F.BSIGN = 1 AND (F.R / 29 + F.SEQ * 3) % 50 = 0);
 
 -- ---------------------------------------------------------------- payments and card approvals
 
--- The payment of each bill: the sum of its lines that stand, by a method drawn from R
+-- The payment of each bill: what its lines come to (a voided line and its twin come to nothing),
+-- by a method drawn from R
 CREATE TABLE DEMO_PAY AS
 SELECT B.SALE_DATE, B.PHYS_CODE, B.SELL_CODE, B.SELL_POS, B.BILL_NO, B.R, B.BSIGN, B.CASHIER, T.U_DATE, S.AMT,
     CASE WHEN B.BSIGN = -1 THEN '110'
@@ -1672,7 +1677,7 @@ SELECT B.SALE_DATE, B.PHYS_CODE, B.SELL_CODE, B.SELL_POS, B.BILL_NO, B.R, B.BSIG
          WHEN B.R % 2 = 0 THEN '115' ELSE '430' END AS PAY_CODE
 FROM DEMO_BILLX B
 JOIN (SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SUM(SALE_AMT) AS AMT FROM IA010MS
-      WHERE SALE_DATE BETWEEN '20261120' AND '20270228' AND SALE_YN = 'Y'
+      WHERE SALE_DATE BETWEEN '20261120' AND '20270228'
       GROUP BY SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO) S
   ON S.SALE_DATE = B.SALE_DATE AND S.UPJANG_CODE = B.SELL_CODE AND S.POS_NO = B.SELL_POS AND S.BILL_NO = B.BILL_NO
 JOIN DEMO_TIME T ON T.SALE_DATE = B.SALE_DATE AND T.HH = B.HH;

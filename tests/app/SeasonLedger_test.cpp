@@ -26,8 +26,8 @@ Summary summarise(Database& db) {
         {"discount-card lines", "SELECT COUNT(*) FROM IA010MS WHERE MEMBER_NO LIKE '9DC%' OR MEMBER_NO LIKE '9CD%'"},
         {"discount-card discounts", "SELECT SUM(DC_AMT) FROM IA010MS WHERE MEMBER_NO LIKE '9DC%' OR MEMBER_NO LIKE '9CD%'"},
         {"lines whose discount does not explain them",
-         "SELECT COUNT(*) FROM IA010MS WHERE UNIT_AMT * SALE_QTY - CASE WHEN SALE_QTY < 0 THEN -DC_AMT ELSE DC_AMT END "
-         "<> SALE_AMT"},
+         "SELECT COUNT(*) FROM IA010MS WHERE UNIT_AMT * SALE_QTY - CASE WHEN SALE_QTY < 0 AND SALE_YN = 'Y' THEN -DC_AMT "
+         "ELSE DC_AMT END <> SALE_AMT"},
         {"payments", "SELECT COUNT(*) FROM IA020MS"},
         {"payment amounts", "SELECT SUM(SALE_AMT) FROM IA020MS"},
         {"approvals", "SELECT COUNT(*) FROM IA030MS"},
@@ -45,6 +45,12 @@ Summary summarise(Database& db) {
     QSqlQuery q = db.run(QStringLiteral("SELECT COUNT(*) FROM (") + kLedgerTerminalsWithoutTheirRows + QStringLiteral(") X"), {});
     EXPECT_TRUE(q.next());
     out["terminals without their POS or map rows"] = q.value(0).toLongLong();
+    q = db.run(QStringLiteral("SELECT COUNT(*) FROM (") + kBillsWhoseLinesAndPaymentsDisagree + QStringLiteral(") X"), {});
+    EXPECT_TRUE(q.next());
+    out["bills whose lines and payments disagree"] = q.value(0).toLongLong();
+    q = db.run(QStringLiteral("SELECT COUNT(*) FROM (") + kCardPaymentsAndApprovalsApart + QStringLiteral(") X"), {});
+    EXPECT_TRUE(q.next());
+    out["card payments and approvals apart"] = q.value(0).toLongLong();
     return out;
 }
 
@@ -67,12 +73,17 @@ TEST(SeasonLedger, SameSizeGivesTheSameLedgerOnBothEngines) {
     EXPECT_LT(sqlite->at("zero-amount lines") * 50, sqlite->at("lines"));
     EXPECT_GT(sqlite->at("approvals"), 0);
     // The discount cards discount the lines they stand on, and every line is its price less its
-    // discount.
+    // discount (a return keeps its discount positive, a voided twin negates it with the rest).
     EXPECT_GT(sqlite->at("discount-card lines"), 0);
     EXPECT_GT(sqlite->at("discount-card discounts"), 0);
     EXPECT_EQ(sqlite->at("lines whose discount does not explain them"), 0);
     // Every terminal it books under has its POS row and the map row that sells under it.
     EXPECT_EQ(sqlite->at("terminals without their POS or map rows"), 0);
+    // Every bill's lines, voided twins, returns and multi-outlet transfers included, come to its
+    // payments, and every card payment has its approval.
+    EXPECT_GT(sqlite->at("voided lines"), 0);
+    EXPECT_EQ(sqlite->at("bills whose lines and payments disagree"), 0);
+    EXPECT_EQ(sqlite->at("card payments and approvals apart"), 0);
 
     const std::optional<Summary> postgres = generateOn(DbDriver::PostgreSQL);
     if (!postgres) GTEST_SKIP() << "KAVO_TEST_PG is not set";

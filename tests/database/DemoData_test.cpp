@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QSet>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kProject = QStringLiteral("KAVO_J");
@@ -232,6 +234,32 @@ TEST_P(DemoData, EveryTerminalOfTheLedgerHasItsPosAndMapRows) {
     q.setSql(kLedgerTerminalsWithoutTheirRows);
     q.open();
     EXPECT_EQ(column(q, QStringLiteral("TERMINAL")), QStringList{});
+}
+
+// Every bill's lines come to its payments, and every card payment has its approval, but for the
+// bills of today the mismatch check is shown on: a rental bill paid 5,000 short, one whose payment
+// was never booked and one with a second cash payment.
+TEST_P(DemoData, EveryBillsLinesComeToItsPayments) {
+    const QString today = kToday.toString(QStringLiteral("yyyyMMdd"));
+    SqlQuery q;
+    q.setSql(kBillsWhoseLinesAndPaymentsDisagree);
+    q.open();
+    QStringList bills, figures;
+    for (q.first(); !q.eof(); q.next()) {
+        const QString bill = q.field(QStringLiteral("SALE_DATE")).asString() + u' ' +
+                             q.field(QStringLiteral("UPJANG_CODE")).asString() + u'/' +
+                             q.field(QStringLiteral("POS_NO")).asString() + u'/' + q.field(QStringLiteral("BILL_NO")).asString();
+        bills.append(bill);
+        figures.append(bill + QStringLiteral(": lines %1, payments %2")
+                                  .arg(q.field(QStringLiteral("LINES")).asInteger())
+                                  .arg(q.field(QStringLiteral("PAID")).asInteger()));
+    }
+    EXPECT_EQ(bills, (QStringList{today + u" 3006/01/0005"_s, today + u" 5002/01/0006"_s, today + u" 5003/01/0001"_s}))
+        << figures.join(u'\n').toStdString();
+
+    q.setSql(kCardPaymentsAndApprovalsApart);
+    q.open();
+    EXPECT_EQ(column(q, QStringLiteral("ROW_TEXT")), QStringList{});
 }
 
 KAVO_DB_TEST_SUITE(DemoData);

@@ -83,8 +83,8 @@ TEST_P(DiscountReportsDemo, ReportsShowTheDiscountTheLinesCarry) {
 }
 
 // A bill with a discount card stays whole, and so does a bill of the gondola's own day: under
-// each of its keys the lines that stand sum to the payments, and every card approval is its
-// payment's amount.
+// each of its keys its lines (a line voided at the POS and its "N" twin come to nothing) sum to
+// the payments, and every card approval is its payment's amount.
 TEST_P(DiscountReportsDemo, DiscountCardAndGondolaBillsBalance) {
     const struct {
         const char* what;
@@ -106,8 +106,8 @@ TEST_P(DiscountReportsDemo, DiscountCardAndGondolaBillsBalance) {
         EXPECT_GT(scalar(db(), u"SELECT COUNT(*) FROM ("_s + bills + u") B"_s), c.fewestBills);
         EXPECT_EQ(scalar(db(), u"SELECT COUNT(*) FROM ("_s + bills +
                                    u") B WHERE (SELECT COALESCE(SUM(L.SALE_AMT), 0) FROM IA010MS L WHERE L.SALE_DATE = B.SALE_DATE "
-                                   "AND L.UPJANG_CODE = B.UPJANG_CODE AND L.POS_NO = B.POS_NO AND L.BILL_NO = B.BILL_NO AND "
-                                   "L.SALE_YN = 'Y') <> (SELECT COALESCE(SUM(P.SALE_AMT), 0) FROM IA020MS P WHERE P.SALE_DATE = "
+                                   "AND L.UPJANG_CODE = B.UPJANG_CODE AND L.POS_NO = B.POS_NO AND L.BILL_NO = B.BILL_NO) <> "
+                                   "(SELECT COALESCE(SUM(P.SALE_AMT), 0) FROM IA020MS P WHERE P.SALE_DATE = "
                                    "B.SALE_DATE AND P.UPJANG_CODE = B.UPJANG_CODE AND P.POS_NO = B.POS_NO AND P.BILL_NO = B.BILL_NO)"_s),
                   0);
         const QString approvals = u"SELECT COUNT(*) FROM ("_s + bills +

@@ -231,9 +231,9 @@ protected:
         return sets;
     }
 
-    // Compares the former and the present statement of every report on the data at hand; returns
-    // how many rows were compared.
-    int compareAll(const QStringList& window) {
+    // Compares the former and the present statement of every report (or of the one named) on the
+    // data at hand; returns how many rows were compared.
+    int compareAll(const QStringList& window, const char* only = nullptr) {
         QStringList outlets{u"4053"_s, u"5073"_s};
         QSqlQuery busiest = db().run(u"SELECT UPJANG_CODE FROM IA010MS WHERE SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE "
                                      "GROUP BY UPJANG_CODE ORDER BY COUNT(*) DESC, UPJANG_CODE LIMIT 2"_s,
@@ -246,6 +246,7 @@ protected:
             if (!discount.value(0).toString().isEmpty()) classes << discount.value(0).toString();
         int compared = 0;
         for (const Former& former : kFormer) {
+            if (only && QString::fromUtf8(former.name) != QString::fromUtf8(only)) continue;
             const Reports::Definition* report = Reports::find(QString::fromUtf8(former.name));
             EXPECT_NE(report, nullptr) << former.name;
             if (!report) continue;
@@ -268,6 +269,17 @@ TEST_P(ReportStatements, GiveTheRowsTheyGaveOnTheDemoAndOnAGeneratedSeason) {
     EXPECT_GT(compareAll({u"20261201"_s, u"20261207"_s}), 500);
     GenerateSeasonLedger(db(), 4000);
     EXPECT_GT(compareAll({u"20270301"_s, u"20270331"_s}), 500);
+
+    // Lines whose menu code has lost its menu rows (the three busiest codes of the month) still
+    // count, as lines of no adult or child class, in every outlet that sold them.
+    db().run(u"DELETE FROM JB010MS WHERE MENU_CODE IN (SELECT MENU_CODE FROM IA010MS WHERE SALE_DATE BETWEEN '20270301' AND "
+             "'20270331' GROUP BY MENU_CODE ORDER BY COUNT(*) DESC, MENU_CODE LIMIT 3)"_s, {});
+    QSqlQuery unlisted = db().run(u"SELECT COUNT(*) FROM IA010MS A WHERE A.SALE_DATE BETWEEN '20270301' AND '20270331' AND NOT "
+                                  "EXISTS (SELECT 1 FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = "
+                                  "A.MENU_CODE)"_s, {});
+    ASSERT_TRUE(unlisted.next());
+    EXPECT_GT(unlisted.value(0).toInt(), 0);
+    EXPECT_GT(compareAll({u"20270301"_s, u"20270331"_s}, "동계시즌영업장별매출집계"), 5);
 }
 
 KAVO_DB_TEST_SUITE(ReportStatements);

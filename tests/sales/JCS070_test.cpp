@@ -214,6 +214,23 @@ TEST_P(JCS070, PrintListsTheSoldLinesOfThePeriodAndOutlet) {
     EXPECT_EQ(dialogs, QStringList{u"미리보기"_s});
 }
 
+// The print names the tax calculation and the ticket kind of each line, and keeps the lines whose
+// codes have no name.
+TEST_P(JCS070, PrintKeepsTheLinesWhoseCodesHaveNoName) {
+    saleLine({{u"BILL_NO"_s, u"KNOWN1"_s}, {u"TAX_CALCU_CODE"_s, u"1"_s}, {u"MEMBER_GROUP_CODE"_s, u"01"_s},
+              {u"GUEST_TYPE"_s, u"110"_s}});
+    saleLine({{u"BILL_NO"_s, u"UNKNOWN1"_s}, {u"TAX_CALCU_CODE"_s, u"9"_s}, {u"TICKET_KIND"_s, u"99"_s},
+              {u"MEMBER_GROUP_CODE"_s, u"77"_s}, {u"GUEST_TYPE"_s, u"999"_s}});
+    saleLine({{u"BILL_NO"_s, u"NOCODE1"_s}, {u"TICKET_KIND"_s, QString()}});
+    search();
+    const QString pdf = dir.filePath(u"jcp070-names.pdf"_s);
+    printDialogsTo(pdf);
+    screen->bbtPrint->click();
+    const QString all = compact(pdfPageTexts(pdf).join(QString()));
+    for (const QString& shown : {u"KNOWN1"_s, u"UNKNOWN1"_s, u"NOCODE1"_s, u"일반과세"_s, u"주간권"_s})
+        EXPECT_TRUE(all.contains(shown)) << shown.toStdString();
+}
+
 // Yes writes the worksheet file; No opens a workbook of every column, the hidden ones too.
 TEST_P(JCS070, ExcelAsksForAFileOrAWorkbook) {
     saleLine({{u"SALE_AMT"_s, qint64(12000)}, {u"TOUR_AMT"_s, qint64(300)}});
@@ -241,6 +258,75 @@ TEST_P(JCS070, ExcelAsksForAFileOrAWorkbook) {
     EXPECT_EQ(titles.at(tour - 1), u"관광기금"_s);
     EXPECT_EQ(sheet.cell(2, tour).number, 300);
     EXPECT_EQ(sheet.cell(2, screen->rgrGrid->columnIndex(u"SALE_AMT"_s) + 1).number, 12000);
+}
+
+// The listing as it was written when every name was looked up line by line; %1 takes the
+// conditions.
+const QString kFormerSalesListing = QStringLiteral(
+    "SELECT A.SALE_DATE, A.UPJANG_CODE, B.UPJANG_NAME, COALESCE(B.UPJANG_NAME, '') || '(' || A.UPJANG_CODE || ')' AS UPJANG_INFO,"
+    " A.POS_NO, A.BILL_NO, A.BILL_SEQ, A.SALE_YN, A.MENU_CODE, COALESCE((SELECT MAX(M.MENU_NAME) FROM JB010MS M"
+    " WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE), '') || '(' || COALESCE(A.MENU_CODE, '') || ')'"
+    " AS MENU_INFO, A.MENU_ITEM1, A.MENU_ITEM2, A.MENU_ITEM3, A.MENU_ITEM4, A.MENU_ITEM5, A.TAX_YN, A.TAX_CALCU_CODE,"
+    " (SELECT Z.DETAIL_NAME FROM ZX010MS Z WHERE Z.HEAD = 'Z0020' AND Z.DETAIL = A.TAX_CALCU_CODE) AS TAX_CALCU_NAME,"
+    " A.UNIT_AMT, A.SALE_QTY, A.DC_RATE, A.DC_AMT, A.SALE_AMT, A.NET_AMT, A.VAT_AMT, A.TIP_AMT, A.EXCISE_AMT, A.EDU_AMT,"
+    " A.VILLAGE_AMT, A.SPORTS_AMT, A.TOUR_AMT, A.ASSOC_AMT, A.ETC1_AMT, A.ETC2_AMT, A.KOREAN_QTY, A.FOREIGN_QTY,"
+    " A.TICKET_KIND, (SELECT Z.DETAIL_NAME FROM ZX010MS Z WHERE Z.HEAD = 'I0005' AND Z.DETAIL = A.TICKET_KIND)"
+    " AS TICKET_KIND_NAME, A.TABLE_NO, A.MEMBER_GROUP_CODE, (SELECT Z.DETAIL_NAME FROM ZX010MS Z WHERE Z.HEAD = 'B0001'"
+    " AND Z.DETAIL = A.MEMBER_GROUP_CODE) AS MEMBER_GROUP_NAME, A.GUEST_TYPE, (SELECT Z.DETAIL_NAME FROM ZX010MS Z"
+    " WHERE Z.HEAD = 'Z0006' AND Z.DETAIL = A.GUEST_TYPE) AS GUEST_TYPE_NAME, A.ACCEPT_MEMBER_NO,"
+    " (SELECT C.MEMBER_NAME FROM BB010MS C WHERE C.MEMBER_NO = A.ACCEPT_MEMBER_NO) AS REMARKS, A.MEMBER_NO,"
+    " A.MEMBER_ADD_NO, A.KEYIN_YN, A.MODIFY_YN, A.COOK_METHOD, A.SET_MENU_BILL_SEQ, A.SET_MENU_BILL_SEQ1,"
+    " A.SET_MENU_BILL_SEQ2, A.SET_MENU_BILL_SEQ3, A.SET_MENU_BILL_SEQ4, A.SET_MENU_BILL_SEQ5,"
+    " SUBSTR(A.SERIES_TICKET_CODE, 3, 8) AS SERIES_TICKET_CODE, A.SERIES_TICKET_NAME, A.DC_REMARKS, A.U_EMP_NO,"
+    " A.U_DATE, A.U_IP, A.RF_NUMBER, CASE WHEN EXISTS (SELECT 1 FROM FA010MS F WHERE F.EVENT_NO = A.ACCEPT_MEMBER_NO"
+    " AND F.MARKET_CODE = '024') THEN '스키캠프' ELSE '' END AS CAMP_GUBUN"
+    " FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
+    " WHERE A.SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO%1"
+    " ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ");
+
+// The names come through joins now: the listing still gives the rows, columns, order and values it
+// gave when each was looked up line by line, with names missing, codes of other groups, menus
+// without a price row or with several, members and events unknown, and an outlet without its row.
+TEST_P(JCS070, ListsWhatTheLineByLineLookUpsListed) {
+    menu(u"30010001"_s, u"아메리카노"_s);
+    menu(u"30010001"_s, u"카페라떼"_s, {{u"MENU_ITEM5"_s, u"1"_s}});
+    menu(u"30010002"_s, u"녹차"_s, {{u"UPJANG_CODE"_s, u"3002"_s}});  // another outlet's menu
+    insert(u"BB010MS"_s, {{u"MEMBER_NO"_s, u"0012345678"_s}, {u"MEMBER_NAME"_s, u"홍길동"_s}});
+    insert(u"FA010MS"_s, {{u"EVENT_NO"_s, u"4100000001"_s}, {u"MARKET_CODE"_s, u"024"_s}});
+    insert(u"FA010MS"_s, {{u"EVENT_NO"_s, u"4100000002"_s}, {u"MARKET_CODE"_s, u"011"_s}});
+    const QVariant null{QMetaType::fromType<QString>()};
+    const QList<NamedValues> lines = {
+        {{u"ACCEPT_MEMBER_NO"_s, u"0012345678"_s}, {u"TAX_CALCU_CODE"_s, u"1"_s}, {u"MEMBER_GROUP_CODE"_s, u"01"_s},
+         {u"GUEST_TYPE"_s, u"110"_s}, {u"SERIES_TICKET_CODE"_s, u"AB12345678"_s}, {u"MEMBER_NO"_s, u"6100000001"_s}},
+        {{u"MENU_CODE"_s, u"30010002"_s}, {u"TAX_CALCU_CODE"_s, u"9"_s}, {u"TICKET_KIND"_s, u"1"_s},
+         {u"MEMBER_GROUP_CODE"_s, u"77"_s}, {u"GUEST_TYPE"_s, u" "_s}, {u"ACCEPT_MEMBER_NO"_s, u"4100000001"_s}},
+        {{u"MENU_CODE"_s, null}, {u"TICKET_KIND"_s, null}, {u"GUEST_TYPE"_s, u"999"_s}, {u"ACCEPT_MEMBER_NO"_s, u"4100000002"_s},
+         {u"SALE_YN"_s, u"N"_s}},
+        {{u"MENU_CODE"_s, u"39999999"_s}, {u"ACCEPT_MEMBER_NO"_s, u"6100000009"_s}, {u"UPJANG_CODE"_s, u"3002"_s}},
+        {{u"MENU_CODE"_s, u"30010002"_s}, {u"UPJANG_CODE"_s, u"3002"_s}, {u"POS_NO"_s, u"02"_s}},
+        {{u"UPJANG_CODE"_s, u"1001"_s}, {u"MEMBER_NO"_s, u"6000000001"_s}},
+        {{u"UPJANG_CODE"_s, u"9999"_s}},  // an outlet without its row is not listed
+        {{u"SALE_DATE"_s, u"20260303"_s}},
+    };
+    int bill = 0;
+    for (const NamedValues& line : lines) {
+        saleLine(with({{u"BILL_NO"_s, u"%1"_s.arg(++bill, 4, 10, QChar(u'0'))}, {u"BILL_SEQ"_s, bill}}, line));
+        saleLine(with({{u"BILL_NO"_s, u"%1"_s.arg(bill, 4, 10, QChar(u'0'))}, {u"BILL_SEQ"_s, bill + 10}}, line));
+    }
+
+    const struct {
+        const char* outlet;
+        const char* numberClass;
+        int lines;
+    } searches[] = {{"", "", 12}, {"3002", "", 4}, {"", "61", 4}};
+    for (const auto& s : searches) {
+        screen->edt_search_upjang_code->setText(QLatin1String(s.outlet));
+        screen->edt_MemGubun->setText(QLatin1String(s.numberClass));
+        search();
+        const QList<QStringList> listed = texts(screen->cdsQuery);
+        EXPECT_EQ(listed.size() - 1, s.lines) << s.outlet << " " << s.numberClass;
+        EXPECT_EQ(listed, formerRows(kFormerSalesListing, screen->qryQuery)) << s.outlet << " " << s.numberClass;
+    }
 }
 
 KAVO_DB_TEST_SUITE(JCS070);

@@ -162,4 +162,43 @@ TEST_P(JCS080, PrintListsTheSoldPaymentsOfKnownCodes) {
     EXPECT_TRUE(hasText(page, u"1/1"_s));
 }
 
+// The listing as it was written when the payment's name was looked up line by line; %1 takes the
+// conditions.
+const QString kFormerPaymentListing = QStringLiteral(
+    "SELECT A.SALE_DATE, A.UPJANG_CODE, B.UPJANG_NAME, COALESCE(B.UPJANG_NAME, '') || '(' || A.UPJANG_CODE || ')' AS UPJANG_INFO,"
+    " A.POS_NO, A.BILL_NO, A.SALE_YN, A.PAY_CODE, (SELECT Z.DETAIL_NAME FROM ZX010MS Z WHERE Z.HEAD = 'Z0016'"
+    " AND Z.DETAIL = A.PAY_CODE) AS PAY_NAME, A.PAY_SEQ, A.SALE_AMT, A.MEMBER_NO, A.MEMBER_NAME, A.GOLF_LOCKER_NO,"
+    " A.HOTEL_UPJANG_CODE, A.HOTEL_RSV_NO, A.HOTEL_MANAGE_NO, A.HOTEL_SEQ_NO,"
+    " CASE WHEN SUBSTR(A.REMARKS, 1, 6) = '164275' THEN A.REMARKS ELSE '' END AS REMARKS,"
+    " CAST(C.SEQ_NO AS VARCHAR(10)) AS CARD_SEQ_NO, C.COMPANY_NAME AS CARD_COMPANY_NAME, A.U_EMP_NO, A.U_DATE"
+    " FROM IA020MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE LEFT JOIN BB040MS C ON C.SUNBUL_CARDNO = A.REMARKS"
+    " WHERE A.SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO%1"
+    " ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.SALE_YN, A.PAY_SEQ");
+
+// The payment's name comes through a join now: the listing still gives the rows, columns, order and
+// values it gave, with a code without its name, a code of another group, prepaid cards known and
+// unknown, and an outlet without its row.
+TEST_P(JCS080, ListsWhatTheLineByLineLookUpListed) {
+    const QList<NamedValues> payments = {
+        {{u"REMARKS"_s, u"1642750000000001"_s}},
+        {{u"PAY_CODE"_s, u"999"_s}, {u"REMARKS"_s, u"9990000000000002"_s}, {u"SALE_YN"_s, u"N"_s}},
+        {{u"PAY_CODE"_s, u"1"_s}, {u"REMARKS"_s, u"1642759999999999"_s}},  // a code of the tax group only
+        {{u"PAY_CODE"_s, u"120"_s}, {u"UPJANG_CODE"_s, u"3002"_s}, {u"MEMBER_NO"_s, u"0012345678"_s}},
+        {{u"UPJANG_CODE"_s, u"9999"_s}},
+        {{u"SALE_DATE"_s, u"20260303"_s}},
+    };
+    int bill = 0;
+    for (const NamedValues& p : payments) {
+        payment(with({{u"BILL_NO"_s, u"%1"_s.arg(++bill, 4, 10, QChar(u'0'))}, {u"PAY_SEQ"_s, 1}}, p));
+        payment(with({{u"BILL_NO"_s, u"%1"_s.arg(bill, 4, 10, QChar(u'0'))}, {u"PAY_SEQ"_s, 2}}, p));
+    }
+    for (const auto& [outlet, lines] : {std::pair{"", 8}, {"3002", 2}}) {
+        screen->edt_search_upjang_code->setText(QLatin1String(outlet));
+        screen->bbtSearch->click();
+        const QList<QStringList> listed = texts(screen->cdsQuery);
+        EXPECT_EQ(listed.size() - 1, lines) << outlet;
+        EXPECT_EQ(listed, formerRows(kFormerPaymentListing, screen->qryQuery)) << outlet;
+    }
+}
+
 KAVO_DB_TEST_SUITE(JCS080);

@@ -87,6 +87,31 @@ protected:
                     given));
     }
 
+    // The field names, then every record of the set, each value as its text ("<null>" for NULL).
+    static QList<QStringList> texts(const RecordSet& set) {
+        QList<QStringList> rows{set.fieldNames()};
+        for (int r = 0; r < set.recordCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < set.fieldCount(); ++c)
+                row << (set.cell(r, c).isNull() ? QStringLiteral("<null>") : set.cellText(r, c));
+            rows << row;
+        }
+        return rows;
+    }
+    // What a listing statement of earlier gives with the conditions and values the screen's last
+    // search used: the conditions are the screen statement's text between the period and the order.
+    static QList<QStringList> formerRows(const QString& former, const SqlQuery& screenQuery) {
+        const QString period = QStringLiteral(":SALE_DATE_TO");
+        const QString& present = screenQuery.sql();
+        const qsizetype from = present.indexOf(period) + period.size();
+        const QString conditions = present.mid(from, present.lastIndexOf(QStringLiteral(" ORDER BY ")) - from);
+        SqlQuery query;
+        query.setSql(former.arg(conditions));
+        for (const QString& name : screenQuery.paramNames()) query.setParam(name, screenQuery.param(name));
+        query.open();
+        return texts(query);
+    }
+
     // Print dialogs print to this PDF file; a preview prints what it shows there too.
     void printDialogsTo(const QString& pdf) {
         Modal::setExecHook([this, pdf](QDialog* dialog) {

@@ -19,6 +19,19 @@ QDate demoDay(const QDate& written);
 // POS number.
 extern const QString kLedgerTerminalsWithoutTheirRows;
 
+// The bills whose lines do not come to their payments, one row each in order: SALE_DATE,
+// UPJANG_CODE, POS_NO, BILL_NO, LINES (the sum of SALE_AMT over every line of the bill, voided
+// twins and returns included) and PAID (the same over its payment lines). A bill is the key
+// every row carries, so a multi-outlet sale agrees per outlet: the selling outlet's lines with
+// its "000" transfer, the physical outlet's payment with the opposite transfer. A bill with
+// payments and no lines must come to nothing as well.
+extern const QString kBillsWhoseLinesAndPaymentsDisagree;
+
+// The card payments (PAY_CODE 120) without the approval of the same bill, SALE_YN, PAY_SEQ and
+// amount, and the approvals without such a payment, as "date outlet/POS/bill seq amount" rows
+// of one column ROW_TEXT, in order.
+extern const QString kCardPaymentsAndApprovalsApart;
+
 // A fresh copy of the demo database for one test, on either engine. Loading the demo takes
 // seconds (tens of seconds on PostgreSQL), so it is loaded once per engine and build: into a
 // file of the build's test cache for SQLite, into a template database of the PostgreSQL test
