@@ -13,13 +13,6 @@ constexpr Qt::Alignment kRight = Qt::AlignRight;
 const QString kOutletText = QStringLiteral("COALESCE(B.UPJANG_NAME, '') || '(' || B.UPJANG_CODE || ')' AS UPJANG_INFO");
 const QString kTicketNames = QStringLiteral(" JOIN ZX010MS K ON K.HEAD = 'I0005' AND K.DETAIL = A.TICKET_KIND");
 
-// The lines, with their outlet's name where a pane shows it (a line of an unknown outlet then
-// drops out).
-QString lines(bool outletNames) {
-    return outletNames ? QStringLiteral(" FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE")
-                       : QStringLiteral(" FROM IA010MS A");
-}
-
 QString outletFilter(const Given& given) {
     return given.outlet ? QStringLiteral(" AND A.UPJANG_CODE = :UPJANG_CODE") : QString();
 }
@@ -33,6 +26,23 @@ QString periodCondition(bool withoutAdjustmentPos) {
     return QStringLiteral(" WHERE A.TICKET_KIND IS NOT NULL AND A.SALE_DATE >= :SALE_DATE_FROM"
                           " AND A.SALE_DATE <= :SALE_DATE_TO") +
            (withoutAdjustmentPos ? QStringLiteral(" AND A.POS_NO <> '83'") : QString());
+}
+
+QString joined(const QStringList& parts) { return parts.join(QStringLiteral(", ")); }
+
+// " FROM (...) A": the lines that `conditions` (a WHERE clause over the ledger row A) picks, summed
+// per `keys` into the columns `sums` of the same names. The panes join their names to these sums
+// rather than to every line: the period is read once, and what the names add is a few thousand
+// rows, whatever the row estimates of the ledger say. Every name joined is unique per key (or
+// drops the key), so the pane's sums of these sums are its sums of the lines.
+QString summedLines(const QStringList& keys, const QStringList& sums, const QString& conditions) {
+    QStringList select;
+    for (const QString& key : keys) select.append(QStringLiteral("A.") + key + QStringLiteral(" AS ") + key);
+    for (const QString& sum : sums) select.append(QStringLiteral("SUM(A.%1) AS %1").arg(sum));
+    QStringList group;
+    for (const QString& key : keys) group.append(QStringLiteral("A.") + key);
+    return QStringLiteral(" FROM (SELECT ") + joined(select) + QStringLiteral(" FROM IA010MS A") + conditions +
+           QStringLiteral(" GROUP BY ") + joined(group) + QStringLiteral(") A");
 }
 
 // The grouping of a mode: "1" none, "2" per outlet, "3" per outlet and POS.
@@ -65,7 +75,13 @@ void addGroupingColumns(const Grouping& g, Pane& pane, QStringList& select, QStr
     }
 }
 
-QString joined(const QStringList& parts) { return parts.join(QStringLiteral(", ")); }
+// The ledger keys a grouping sums the lines by.
+QStringList groupingKeys(const Grouping& g) {
+    QStringList keys;
+    if (g.outlet) keys.append(QStringLiteral("UPJANG_CODE"));
+    if (g.pos) keys.append(QStringLiteral("POS_NO"));
+    return keys;
+}
 
 }  // namespace
 
@@ -78,11 +94,16 @@ Pane totalPane(const QString& mode, bool withoutAdjustmentPos, const Given& give
     pane.columns.append(g.outlet ? PaneColumn{"SALE_AMT", "판매금액", kRight, 100, Cell::Amount}
                                  : PaneColumn{"SALE_AMT", "[권 종 매 출]", kRight, 100, Cell::Amount});
     select.append(QStringLiteral("SUM(A.SALE_AMT) AS SALE_AMT"));
-    pane.sql = QStringLiteral("SELECT ") + joined(select) + lines(g.outlet) +
-               periodCondition(withoutAdjustmentPos) + (g.outlet ? outletFilter(given) : QString()) +
-               (g.pos ? posFilter(given) : QString());
-    if (!group.isEmpty())
-        pane.sql += QStringLiteral(" GROUP BY ") + joined(group) + QStringLiteral(" ORDER BY ") + joined(order);
+    const QString conditions = periodCondition(withoutAdjustmentPos) + (g.outlet ? outletFilter(given) : QString()) +
+                               (g.pos ? posFilter(given) : QString());
+    if (group.isEmpty()) {
+        pane.sql = QStringLiteral("SELECT ") + joined(select) + QStringLiteral(" FROM IA010MS A") + conditions;
+        return pane;
+    }
+    pane.sql = QStringLiteral("SELECT ") + joined(select) +
+               summedLines(groupingKeys(g), {QStringLiteral("SALE_AMT")}, conditions) +
+               QStringLiteral(" JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE GROUP BY ") + joined(group) +
+               QStringLiteral(" ORDER BY ") + joined(order);
     return pane;
 }
 
@@ -104,10 +125,15 @@ Pane ticketPane(const QString& mode, bool withoutAdjustmentPos, const Given& giv
            << QStringLiteral("SUM(A.VAT_AMT) AS VAT_AMT") << QStringLiteral("A.TICKET_KIND AS TICKET_KIND");
     group << QStringLiteral("A.TICKET_KIND") << QStringLiteral("K.DETAIL_NAME");
     order << QStringLiteral("A.TICKET_KIND");
-    pane.sql = QStringLiteral("SELECT ") + joined(select) + lines(g.outlet) + kTicketNames +
-               periodCondition(withoutAdjustmentPos) + (g.outlet ? outletFilter(given) : QString()) +
-               (g.pos ? posFilter(given) : QString()) + QStringLiteral(" GROUP BY ") + joined(group) +
-               QStringLiteral(" ORDER BY ") + joined(order);
+    const QString conditions = periodCondition(withoutAdjustmentPos) + (g.outlet ? outletFilter(given) : QString()) +
+                               (g.pos ? posFilter(given) : QString());
+    pane.sql = QStringLiteral("SELECT ") + joined(select) +
+               summedLines(groupingKeys(g) << QStringLiteral("TICKET_KIND"),
+                           {QStringLiteral("SALE_QTY"), QStringLiteral("SALE_AMT"), QStringLiteral("NET_AMT"),
+                            QStringLiteral("VAT_AMT")},
+                           conditions) +
+               (g.outlet ? QStringLiteral(" JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE") : QString()) + kTicketNames +
+               QStringLiteral(" GROUP BY ") + joined(group) + QStringLiteral(" ORDER BY ") + joined(order);
     return pane;
 }
 
@@ -141,7 +167,7 @@ bool shapeOf(const QString& variant, DetailShape& shape) {
 // A line counts when its menu row exists with the line's first four price dimensions. The menu
 // rows are taken once per those dimensions (the greatest name when the fifth differs), so that a
 // line is never counted twice; with an outlet given only its menus are grouped. The lines of the
-// period are read first and each looks its menu up.
+// period are summed first and each sum looks its menu up.
 Pane detailPane(const QString& variant, bool withoutAdjustmentPos, const Given& given) {
     DetailShape s;
     if (!shapeOf(variant, s)) return {};
@@ -149,12 +175,17 @@ Pane detailPane(const QString& variant, bool withoutAdjustmentPos, const Given& 
     Pane pane;
     QStringList select{kOutletText}, group{QStringLiteral("B.UPJANG_CODE"), QStringLiteral("B.UPJANG_NAME")},
         order{QStringLiteral("B.UPJANG_CODE")};
+    QStringList keys{QStringLiteral("UPJANG_CODE"), QStringLiteral("MENU_CODE"), QStringLiteral("MENU_ITEM1"),
+                     QStringLiteral("MENU_ITEM2"), QStringLiteral("MENU_ITEM3"), QStringLiteral("MENU_ITEM4"),
+                     QStringLiteral("TICKET_KIND")};
+    QStringList sums{QStringLiteral("SALE_QTY"), QStringLiteral("SALE_AMT")};
     pane.columns.append({"UPJANG_INFO", "영 업 장", kLeft, 100, Cell::LongText});
     if (s.pos) {
         pane.columns.append({"POS_NO", "POS", kCentre, 30, Cell::Text});
         select.append(QStringLiteral("A.POS_NO AS POS_NO"));
         group.append(QStringLiteral("A.POS_NO"));
         order.append(QStringLiteral("A.POS_NO"));
+        keys.append(QStringLiteral("POS_NO"));
     }
     pane.columns.append({"MENU_INFO", "메    뉴", kLeft, 130, Cell::LongText});
     pane.columns.append({"TICKET_NAME", "권  종", plainTicket ? kCentre : kLeft, 60, Cell::Text});
@@ -163,24 +194,23 @@ Pane detailPane(const QString& variant, bool withoutAdjustmentPos, const Given& 
     group << QStringLiteral("A.MENU_CODE") << QStringLiteral("M.MENU_NAME") << QStringLiteral("A.TICKET_KIND")
           << QStringLiteral("K.DETAIL_NAME");
     order.append(QStringLiteral("K.DETAIL_NAME"));
-    QString joins = QStringLiteral(" CROSS JOIN (SELECT UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4,"
+    QString joins = QStringLiteral(" JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
+                                   " CROSS JOIN (SELECT UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4,"
                                    " MAX(MENU_NAME) AS MENU_NAME FROM JB010MS") +
                     (given.outlet ? QStringLiteral(" WHERE UPJANG_CODE = :UPJANG_CODE") : QString()) +
                     QStringLiteral(" GROUP BY UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4) M") +
                     kTicketNames;
-    QString conditions = outletFilter(given) +
-                         QStringLiteral(" AND M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE"
-                                        " AND M.MENU_ITEM1 = A.MENU_ITEM1 AND M.MENU_ITEM2 = A.MENU_ITEM2"
-                                        " AND M.MENU_ITEM3 = A.MENU_ITEM3 AND M.MENU_ITEM4 = A.MENU_ITEM4");
-    if (given.ticketKind) conditions += QStringLiteral(" AND A.TICKET_KIND = :TICKET_KIND");
-    if (s.pos) conditions += QStringLiteral(" AND A.POS_NO = :POS_NO");
+    QString ledger = periodCondition(withoutAdjustmentPos) + outletFilter(given);
+    if (given.ticketKind) ledger += QStringLiteral(" AND A.TICKET_KIND = :TICKET_KIND");
+    if (s.pos) ledger += QStringLiteral(" AND A.POS_NO = :POS_NO");
     if (s.guestType) {
         pane.columns.append({"GUEST_NAME", "우대구분", kLeft, 100, Cell::Text});
         select.append(QStringLiteral("G.DETAIL_NAME AS GUEST_NAME"));
         group << QStringLiteral("A.GUEST_TYPE") << QStringLiteral("G.DETAIL_NAME");
         order.append(QStringLiteral("G.DETAIL_NAME"));
         joins += QStringLiteral(" JOIN ZX010MS G ON G.HEAD = 'Z0006' AND G.DETAIL = A.GUEST_TYPE");
-        conditions += QStringLiteral(" AND A.GUEST_TYPE = :GUEST_TYPE");
+        ledger += QStringLiteral(" AND A.GUEST_TYPE = :GUEST_TYPE");
+        keys.append(QStringLiteral("GUEST_TYPE"));
     }
     if (s.member) {
         pane.columns.append({"ACCEPT_MEMBER_NO", "회원번호", kCentre, 80, Cell::Text});
@@ -188,7 +218,8 @@ Pane detailPane(const QString& variant, bool withoutAdjustmentPos, const Given& 
         select << QStringLiteral("A.ACCEPT_MEMBER_NO AS ACCEPT_MEMBER_NO") << QStringLiteral("C.MEMBER_NAME AS MEMBER_NAME");
         group << QStringLiteral("A.ACCEPT_MEMBER_NO") << QStringLiteral("C.MEMBER_NAME");
         joins += QStringLiteral(" JOIN BB010MS C ON C.MEMBER_NO = A.ACCEPT_MEMBER_NO");
-        conditions += QStringLiteral(" AND A.ACCEPT_MEMBER_NO = :ACCEPT_MEMBER_NO");
+        ledger += QStringLiteral(" AND A.ACCEPT_MEMBER_NO = :ACCEPT_MEMBER_NO");
+        keys.append(QStringLiteral("ACCEPT_MEMBER_NO"));
     }
     order.append(QStringLiteral("A.MENU_CODE"));
     pane.columns.append({"SALE_QTY", "수  량", kRight, 50, Cell::Quantity});
@@ -197,14 +228,18 @@ Pane detailPane(const QString& variant, bool withoutAdjustmentPos, const Given& 
     if (s.net) {
         pane.columns.append({"NET_AMT", "NET금액", kRight, 100, Cell::Amount});
         select.append(QStringLiteral("SUM(A.NET_AMT) AS NET_AMT"));
+        sums.append(QStringLiteral("NET_AMT"));
     }
     if (s.vat) {
         pane.columns.append({"VAT_AMT", "VAT금액", kRight, 100, Cell::Amount});
         select.append(QStringLiteral("SUM(A.VAT_AMT) AS VAT_AMT"));
+        sums.append(QStringLiteral("VAT_AMT"));
     }
-    pane.sql = QStringLiteral("SELECT ") + joined(select) + lines(true) + joins +
-               periodCondition(withoutAdjustmentPos) + conditions + QStringLiteral(" GROUP BY ") + joined(group) +
-               QStringLiteral(" ORDER BY ") + joined(order);
+    pane.sql = QStringLiteral("SELECT ") + joined(select) + summedLines(keys, sums, ledger) + joins +
+               QStringLiteral(" WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE"
+                              " AND M.MENU_ITEM1 = A.MENU_ITEM1 AND M.MENU_ITEM2 = A.MENU_ITEM2"
+                              " AND M.MENU_ITEM3 = A.MENU_ITEM3 AND M.MENU_ITEM4 = A.MENU_ITEM4 GROUP BY ") +
+               joined(group) + QStringLiteral(" ORDER BY ") + joined(order);
     return pane;
 }
 

@@ -93,7 +93,8 @@ QString monthAfter(const QString& key) {
 }
 
 // Targets and actual figures per outlet and month. The sales lines of the given dates are summed
-// per outlet and month; each month's target is read beside them, so a stored target shows only
+// per outlet and day, in the order the ledger keeps its days (no sort of the lines), and the days
+// per month; each month's target is read beside them, so a stored target shows only
 // where the outlet sold in that month, and an outlet is listed only when it sold. Outlets
 // missing from the outlet table are left out.
 QString targetSql() {
@@ -103,8 +104,10 @@ QString targetSql() {
            " CAST(COALESCE(A.REAL_AMT, 0) AS BIGINT) AS REAL_AMT, CAST(COALESCE(A.REAL_USERS, 0) AS BIGINT) AS REAL_USERS,"
            " CAST(COALESCE(A.REAL_VISITS, 0) AS BIGINT) AS REAL_VISITS"
            " FROM (SELECT UPJANG_CODE, SUBSTR(SALE_DATE, 1, 6) AS SALE_MONTH, SUM(NET_AMT) AS REAL_AMT,"
-           " SUM(KOREAN_QTY + FOREIGN_QTY) AS REAL_USERS, SUM(SALE_QTY) AS REAL_VISITS"
-           " FROM IA010MS WHERE SALE_DATE >= :LINES_FROM AND SALE_DATE < :LINES_UNTIL"
+           " SUM(USERS) AS REAL_USERS, SUM(VISITS) AS REAL_VISITS"
+           " FROM (SELECT UPJANG_CODE, SALE_DATE, SUM(NET_AMT) AS NET_AMT, SUM(KOREAN_QTY + FOREIGN_QTY) AS USERS,"
+           " SUM(SALE_QTY) AS VISITS FROM IA010MS WHERE SALE_DATE >= :LINES_FROM AND SALE_DATE < :LINES_UNTIL"
+           " GROUP BY UPJANG_CODE, SALE_DATE) D"
            " GROUP BY UPJANG_CODE, SUBSTR(SALE_DATE, 1, 6)) A"
            " JOIN JA010MS O ON O.UPJANG_CODE = A.UPJANG_CODE"
            " LEFT JOIN JH010MS T ON T.UPJANG_CODE = A.UPJANG_CODE AND T.SALE_DATE = A.SALE_MONTH || '01'"

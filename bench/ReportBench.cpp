@@ -25,6 +25,7 @@
 #include "framework/Memory.h"
 #include "framework/Messages.h"
 #include "framework/ScreenRegistry.h"
+#include "framework/ZZI010.h"
 #include "framework/data/Database.h"
 #include "framework/data/DbError.h"
 #include "framework/grid/DataGrid.h"
@@ -65,6 +66,7 @@ struct Search {
     enum Period { Range, Day } period;
     bool allOutlets;
     std::function<void(QWidget*)> tweak;  // the variant's own choices
+    bool leavesSearchMode = false;        // an input screen: back to search mode before each search
 };
 
 void setText(QWidget* screen, const char* name, const QString& text) {
@@ -87,6 +89,9 @@ const std::vector<Search>& searches() {
         {"JCS100 VOID and returns", "TfrmJCS100", Search::Range, true, {}},
         {"JCS120 ticket-type", "TfrmJCS120", Search::Range, false, {}},
         {"JCS150 payment-method", "TfrmJCS150", Search::Range, false, {}},
+        {"JGS090 resident results", "TfrmJGS090", Search::Range, true, {}},
+        {"JCI010 manual sales (every date)", "TfrmJCI010", Search::Range, true, {}, true},
+        {"JHI020 outlet targets (fiscal year)", "TfrmJHI020", Search::Range, true, {}, true},
     };
     return list;
 }
@@ -178,7 +183,9 @@ Measured measure(Database& db, const Search& search) {
     auto* button = screen->findChild<QPushButton*>(QStringLiteral("bbtSearch"));
     if (!button) throw DbError(QStringLiteral("no search button"));
     const QList<DataGrid*> grids = screen->findChildren<DataGrid*>();
+    auto* input = search.leavesSearchMode ? qobject_cast<TfrmZZI010*>(screen.get()) : nullptr;
     const auto filled = [&] {
+        if (input) input->SetSearchMode(true);
         button->click();
         for (DataGrid* grid : grids) (void)grid->currentRow();  // its rows handed to the view
     };

@@ -72,6 +72,8 @@ CREATE INDEX IA010MS_RF ON IA010MS (RF_NUMBER);
 -- Voided and returned lines are a few in a hundred: the listings of them read only these
 CREATE INDEX IA010MS_VOID ON IA010MS (SALE_DATE, UPJANG_CODE) WHERE SALE_YN = 'N';
 CREATE INDEX IA010MS_RETURN ON IA010MS (SALE_DATE, UPJANG_CODE) WHERE SALE_QTY < 0;
+-- So are the complimentary (COMP) lines, sold at no charge: their listing reads only these
+CREATE INDEX IA010MS_COMP ON IA010MS (SALE_DATE, UPJANG_CODE) WHERE SALE_AMT = 0 AND SALE_YN = 'Y';
 -- Lines of a preferential guest class are about one in ten: the sales per class read only these,
 -- from the index alone
 CREATE INDEX IA010MS_GUEST ON IA010MS (SALE_DATE, GUEST_TYPE, UPJANG_CODE, SALE_QTY, UNIT_AMT, SALE_AMT)

@@ -1,15 +1,20 @@
 #include "analysis/JCS120.h"
+#include "analysis/JCS120_query.h"
 #include "framework/LookupState.h"
 #include "framework/grid/MaskEdit.h"
 #include "framework/workbook/WorkbookReader.h"
 #include "sales/JZH010.h"
 #include "sales/SalesDetailArgs.h"
 #include "tests/analysis/SalesAnalysisFixture.h"
+#include "tests/support/DemoDb.h"
+#include "tests/support/StatementRows.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <memory>
 
@@ -295,3 +300,166 @@ TEST_P(JCS120, MemberLookUp) {
 }
 
 KAVO_DB_TEST_SUITE(JCS120);
+
+namespace FormerTicketStatements {
+
+// The pane statements as they were when every line of the period was joined to its names, kept
+// here to compare with.
+const QString kOutletText = u"COALESCE(B.UPJANG_NAME, '') || '(' || B.UPJANG_CODE || ')' AS UPJANG_INFO"_s;
+const QString kTicketNames = u" JOIN ZX010MS K ON K.HEAD = 'I0005' AND K.DETAIL = A.TICKET_KIND"_s;
+
+QString lines(bool names) {
+    return names ? u" FROM IA010MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"_s : u" FROM IA010MS A"_s;
+}
+
+QString conditions(bool without, bool outlet, bool pos) {
+    return u" WHERE A.TICKET_KIND IS NOT NULL AND A.SALE_DATE >= :SALE_DATE_FROM AND A.SALE_DATE <= :SALE_DATE_TO"_s +
+           (without ? u" AND A.POS_NO <> '83'"_s : QString()) + (outlet ? u" AND A.UPJANG_CODE = :UPJANG_CODE"_s : QString()) +
+           (pos ? u" AND A.POS_NO = :POS_NO"_s : QString());
+}
+
+// Mode "1", "2" or "3": the grouping's columns, groups and order.
+void grouping(const QString& mode, QStringList& select, QStringList& group) {
+    if (mode != u"1"_s) {
+        select << kOutletText;
+        group << u"B.UPJANG_CODE"_s << u"B.UPJANG_NAME"_s;
+    }
+    if (mode == u"3"_s) {
+        select << u"A.POS_NO AS POS_NO"_s;
+        group << u"A.POS_NO"_s;
+    }
+}
+
+QString order(const QString& mode) {
+    return mode == u"1"_s ? QString() : mode == u"2"_s ? u"B.UPJANG_CODE"_s : u"B.UPJANG_CODE, A.POS_NO"_s;
+}
+
+QString total(const QString& mode, bool without, const TicketSales::Given& given) {
+    QStringList select, group;
+    grouping(mode, select, group);
+    select << u"SUM(A.SALE_AMT) AS SALE_AMT"_s;
+    QString sql = u"SELECT "_s + select.join(u", "_s) + lines(mode != u"1"_s) +
+                  conditions(without, mode != u"1"_s && given.outlet, mode == u"3"_s && given.pos);
+    if (!group.isEmpty()) sql += u" GROUP BY "_s + group.join(u", "_s) + u" ORDER BY "_s + order(mode);
+    return sql;
+}
+
+QString tickets(const QString& mode, bool without, const TicketSales::Given& given) {
+    QStringList select, group;
+    grouping(mode, select, group);
+    select << u"K.DETAIL_NAME AS TICKET_NAME, SUM(A.SALE_QTY) AS SALE_QTY, SUM(A.SALE_AMT) AS SALE_AMT, "
+              "SUM(A.NET_AMT) AS NET_AMT, SUM(A.VAT_AMT) AS VAT_AMT, A.TICKET_KIND AS TICKET_KIND"_s;
+    group << u"A.TICKET_KIND"_s << u"K.DETAIL_NAME"_s;
+    const QString ordered = order(mode);
+    return u"SELECT "_s + select.join(u", "_s) + lines(mode != u"1"_s) + kTicketNames +
+           conditions(without, mode != u"1"_s && given.outlet, mode == u"3"_s && given.pos) + u" GROUP BY "_s +
+           group.join(u", "_s) + u" ORDER BY "_s + (ordered.isEmpty() ? QString() : ordered + u", "_s) + u"A.TICKET_KIND"_s;
+}
+
+QString detail(int variant, bool without, const TicketSales::Given& given) {
+    const bool pos = variant <= 4, guest = variant == 2 || variant == 4 || variant == 6 || variant == 8,
+               member = variant == 3 || variant == 4 || variant == 7 || variant == 8, net = variant == 1 || variant == 2 || variant == 5,
+               vat = variant == 5;
+    QStringList select{kOutletText}, group{u"B.UPJANG_CODE"_s, u"B.UPJANG_NAME"_s}, ordered{u"B.UPJANG_CODE"_s};
+    if (pos) {
+        select << u"A.POS_NO AS POS_NO"_s;
+        group << u"A.POS_NO"_s;
+        ordered << u"A.POS_NO"_s;
+    }
+    select << u"COALESCE(M.MENU_NAME, '') || '(' || A.MENU_CODE || ')' AS MENU_INFO"_s << u"K.DETAIL_NAME AS TICKET_NAME"_s;
+    group << u"A.MENU_CODE"_s << u"M.MENU_NAME"_s << u"A.TICKET_KIND"_s << u"K.DETAIL_NAME"_s;
+    ordered << u"K.DETAIL_NAME"_s;
+    QString joins = u" CROSS JOIN (SELECT UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, "
+                    "MAX(MENU_NAME) AS MENU_NAME FROM JB010MS"_s +
+                    (given.outlet ? u" WHERE UPJANG_CODE = :UPJANG_CODE"_s : QString()) +
+                    u" GROUP BY UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4) M"_s + kTicketNames;
+    QString where = (given.outlet ? u" AND A.UPJANG_CODE = :UPJANG_CODE"_s : QString()) +
+                    u" AND M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE AND M.MENU_ITEM1 = A.MENU_ITEM1"
+                    " AND M.MENU_ITEM2 = A.MENU_ITEM2 AND M.MENU_ITEM3 = A.MENU_ITEM3 AND M.MENU_ITEM4 = A.MENU_ITEM4"_s;
+    if (given.ticketKind) where += u" AND A.TICKET_KIND = :TICKET_KIND"_s;
+    if (pos) where += u" AND A.POS_NO = :POS_NO"_s;
+    if (guest) {
+        select << u"G.DETAIL_NAME AS GUEST_NAME"_s;
+        group << u"A.GUEST_TYPE"_s << u"G.DETAIL_NAME"_s;
+        ordered << u"G.DETAIL_NAME"_s;
+        joins += u" JOIN ZX010MS G ON G.HEAD = 'Z0006' AND G.DETAIL = A.GUEST_TYPE"_s;
+        where += u" AND A.GUEST_TYPE = :GUEST_TYPE"_s;
+    }
+    if (member) {
+        select << u"A.ACCEPT_MEMBER_NO AS ACCEPT_MEMBER_NO"_s << u"C.MEMBER_NAME AS MEMBER_NAME"_s;
+        group << u"A.ACCEPT_MEMBER_NO"_s << u"C.MEMBER_NAME"_s;
+        joins += u" JOIN BB010MS C ON C.MEMBER_NO = A.ACCEPT_MEMBER_NO"_s;
+        where += u" AND A.ACCEPT_MEMBER_NO = :ACCEPT_MEMBER_NO"_s;
+    }
+    ordered << u"A.MENU_CODE"_s;
+    select << u"SUM(A.SALE_QTY) AS SALE_QTY"_s << u"SUM(A.SALE_AMT) AS SALE_AMT"_s;
+    if (net) select << u"SUM(A.NET_AMT) AS NET_AMT"_s;
+    if (vat) select << u"SUM(A.VAT_AMT) AS VAT_AMT"_s;
+    return u"SELECT "_s + select.join(u", "_s) + lines(true) + joins + conditions(without, false, false) + where +
+           u" GROUP BY "_s + group.join(u", "_s) + u" ORDER BY "_s + ordered.join(u", "_s);
+}
+
+}  // namespace FormerTicketStatements
+
+// The panes sum the ledger before they name what they group. On a week of the demo, every mode,
+// variant and condition gives the rows the statements gave when they named every line, on both
+// engines.
+class JCS120Statements : public DemoDbTest {
+protected:
+    // The most frequent value of a ledger column over the window's ticket-typed lines that
+    // `join` keeps.
+    QString busiest(const QString& column, const QString& join, const NamedValues& window) {
+        QSqlQuery q = db().run(u"SELECT A."_s + column + u" FROM IA010MS A"_s + join +
+                                   u" WHERE A.TICKET_KIND IS NOT NULL AND A.SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO"
+                                   " AND A."_s + column + u" IS NOT NULL GROUP BY A."_s + column +
+                                   u" ORDER BY COUNT(*) DESC, A."_s + column + u" LIMIT 1"_s,
+                               window);
+        return q.next() ? q.value(0).toString() : QString();
+    }
+};
+
+TEST_P(JCS120Statements, GiveTheRowsTheyGaveWhenEveryLineWasNamed) {
+    NamedValues binds{{u"SALE_DATE_FROM"_s, u"20270109"_s}, {u"SALE_DATE_TO"_s, u"20270115"_s}};
+    binds.insert(u"UPJANG_CODE"_s, busiest(u"UPJANG_CODE"_s, {}, binds));
+    binds.insert(u"POS_NO"_s, busiest(u"POS_NO"_s, {}, binds));
+    binds.insert(u"TICKET_KIND"_s, busiest(u"TICKET_KIND"_s, {}, binds));
+    binds.insert(u"GUEST_TYPE"_s, busiest(u"GUEST_TYPE"_s, {}, binds));
+    binds.insert(u"ACCEPT_MEMBER_NO"_s,
+                 busiest(u"ACCEPT_MEMBER_NO"_s, u" JOIN BB010MS C ON C.MEMBER_NO = A.ACCEPT_MEMBER_NO"_s, binds));
+    for (const QString& name : binds.keys()) ASSERT_FALSE(binds.value(name).toString().isEmpty()) << name.toStdString();
+
+    int compared = 0;
+    const auto same = [&](const QString& former, const QString& now, const std::string& label) {
+        const QList<QStringList> was = statementRows(db(), former, binds);
+        EXPECT_EQ(statementRows(db(), now, binds), was) << label;
+        compared += int(was.size());
+    };
+    for (const bool without : {true, false}) {
+        const std::string pos83 = without ? " without POS 83" : " with POS 83";
+        for (const QString& mode : {u"1"_s, u"2"_s, u"3"_s}) {
+            for (const bool outlet : {false, true}) {
+                for (const bool pos : {false, true}) {
+                    const TicketSales::Given given{outlet, pos, true};
+                    const std::string label = "mode " + mode.toStdString() + (outlet ? " outlet" : "") + (pos ? " POS" : "") + pos83;
+                    same(FormerTicketStatements::total(mode, without, given), TicketSales::totalPane(mode, without, given).sql,
+                         "total " + label);
+                    same(FormerTicketStatements::tickets(mode, without, given),
+                         TicketSales::ticketPane(mode, without, given).sql, "tickets " + label);
+                }
+            }
+        }
+        for (int variant = 1; variant <= 8; ++variant) {
+            for (const bool outlet : {false, true}) {
+                for (const bool kind : {false, true}) {
+                    const TicketSales::Given given{outlet, variant <= 4, kind};
+                    same(FormerTicketStatements::detail(variant, without, given),
+                         TicketSales::detailPane(QString::number(variant), without, given).sql,
+                         "variant " + std::to_string(variant) + (outlet ? " outlet" : "") + (kind ? " kind" : "") + pos83);
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 1000) << compared;
+}
+
+KAVO_DB_TEST_SUITE(JCS120Statements);

@@ -97,6 +97,35 @@ TEST_P(JGS090, PickedNumbersSelectTheResidentsLines) {
     EXPECT_TRUE(messages.log().isEmpty());
 }
 
+// The period bounds both parts, its ends included; an empty end leaves that end open.
+TEST_P(JGS090, ThePeriodBoundsTheLinesAndAnEmptyEndLeavesItOpen) {
+    exec(u"INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, SALE_QTY, SALE_AMT, "
+         "MEMBER_NO, MEMBER_ADD_NO) VALUES ('20260228', '1001', '01', '0501', 1, 'Y', '10000001', 1, 1000, '1001000101', NULL), "
+         "('20260306', '1002', '01', '0502', 1, 'Y', '10000001', 1, 1000, '1002000101', NULL), "
+         "('20260306', '3001', '04', '0503', 1, 'Y', '30000001', 1, 1000, '9100000001', 'R000000001')"_s);
+    const struct {
+        const char* from;
+        const char* to;
+        bool facility;  // the facility number picked
+        QStringList bills;
+    } cases[] = {
+        {"2026-03-05", "2026-03-05", false, {u"0402"_s, u"0403"_s}},
+        {"2026-03-01", "2026-03-31", false, {u"0402"_s, u"0403"_s, u"0502"_s}},
+        {"", "2026-03-05", false, {u"0402"_s, u"0403"_s, u"0501"_s}},
+        {"2026-03-06", "", false, {u"0502"_s}},
+        {"2026-03-06", "", true, {u"0502"_s, u"0503"_s}},
+        {"", "", true, {u"0401"_s, u"0402"_s, u"0403"_s, u"0501"_s, u"0502"_s, u"0503"_s}},
+    };
+    for (const auto& c : cases) {
+        screen->edt_member_no->setText(c.facility ? u"9100000001"_s : QString());
+        setPeriod(screen.get(), QLatin1String(c.from), QLatin1String(c.to));
+        screen->bbtSearch->click();
+        QStringList bills = listed(screen->rgrGrid, {u"BILL_NO"_s});
+        bills.sort();
+        EXPECT_EQ(bills, c.bills) << c.from << "~" << c.to << " " << c.facility;
+    }
+}
+
 // Each click opens another report window with the period; without the window a message says so.
 TEST_P(JGS090, ReportButtonOpensAWindowPerClick) {
     ScreenRegistry::add(u"TfrmJGR091"_s, [] { return new ReportStandIn; });

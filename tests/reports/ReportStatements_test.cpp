@@ -4,6 +4,7 @@
 #include "app/tools/SeasonLedger.h"
 #include "database/SchemaRunner.h"
 #include "reports/ReportCatalog.h"
+#include "tests/support/StatementRows.h"
 #include "tests/support/TestDb.h"
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -206,24 +207,6 @@ const Former kFormer[] = {
 };
 // clang-format on
 
-// Every row of the statement, each value as text (numbers as numbers: the engines type a sum of
-// sums apart from a sum).
-QList<QStringList> rowsOf(Database& db, const QString& sql, const NamedValues& binds) {
-    QList<QStringList> rows;
-    QSqlQuery q = db.run(sql, binds);
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < q.record().count(); ++i) {
-            const QVariant v = q.value(i);
-            bool number = false;
-            const double d = v.toString().toDouble(&number);
-            row << (v.isNull() ? u"<null>"_s : number ? QString::number(d, 'f', 2) : v.toString());
-        }
-        rows << row;
-    }
-    return rows;
-}
-
 class ReportStatements : public DbTest {
 protected:
     // The values each report is asked with: the window, with no outlet and no other condition,
@@ -269,8 +252,8 @@ protected:
             if (!report) continue;
             for (const QStringList& values : valueSets(*report, window, outlets, classes)) {
                 const NamedValues binds = Reports::binds(*report, values);
-                const QList<QStringList> was = rowsOf(db(), former.sql, binds);
-                const QList<QStringList> is = rowsOf(db(), report->sql, binds);
+                const QList<QStringList> was = statementRows(db(), former.sql, binds);
+                const QList<QStringList> is = statementRows(db(), report->sql, binds);
                 EXPECT_EQ(is, was) << former.name << " " << values.join(u'|').toStdString();
                 compared += was.size();
             }
