@@ -310,7 +310,14 @@ void measure(const QString& label, const QString& address, const Options& option
         int pages = 0;
         size_t bytes = 0;
         // One untimed round of each, then interleaved pairs (fewer for reports of many seconds).
+        // Every worker of the service answers the report once before the pairs, as in steady
+        // use: a PostgreSQL session reads its first statement on new tables far slower.
         const double first = bench::timeMs([&] { fetch(port, path); });
+        if (first <= 3000) {
+            std::vector<std::thread> warm;
+            for (int i = 0; i < service.workerCount(); ++i) warm.emplace_back([&] { fetch(port, path); });
+            for (std::thread& t : warm) t.join();
+        }
         rows = runBare(direct.qt(), bare);
         pages = printBare(*report, values, rows, &pdf);
         const int pairs = first > 3000 ? 2 : options.pairs;
