@@ -12,7 +12,7 @@ cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build" -j "$(nproc)" --target Kavo_J make_demo_db kavo_report_server
 cd "$root/build"
 today=$(date +%Y%m%d)
-if [ ! -f demo.db ] || [ "$(cat demo.day 2>/dev/null)" != "$today" ]; then
+if [ ! -f demo.db ] || [ "$(cat demo.day 2>/dev/null)" != "$today" ] || [ make_demo_db -nt demo.db ]; then
   rm -f demo.db demo_*.db demo.day
   echo "Laying out the demo database around $today (a minute or two)..."
   ./make_demo_db demo.db --today "$today"
