@@ -299,6 +299,23 @@ void measure(const QString& label, const QString& address, const Options& option
         std::fflush(stdout);
     }
 
+    // What any report over the window costs at least: its lines read once, summed with no grouping
+    // and no names (the engine's floor for the season-long summaries).
+    {
+        std::vector<double> times;
+        QString lines;
+        for (int i = 0; i < std::max(3, options.pairs); ++i)
+            times.push_back(bench::timeMs([&] {
+                QSqlQuery q = direct.run(u"SELECT COUNT(*), SUM(SALE_QTY), SUM(SALE_AMT) FROM IA010MS "
+                                         u"WHERE SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE"_s,
+                                         {{u"FROM_DATE"_s, g_from}, {u"TO_DATE"_s, g_to}});
+                if (q.next()) lines = q.value(0).toString();
+            }));
+        g_results[label][engineName][u" (the window's lines summed once)"_s] = {bench::median(times), 1};
+        std::printf("floor: the window's %s lines summed once, no grouping: %.1f ms\n", qPrintable(lines),
+                    bench::median(times));
+    }
+
     std::printf("%-34s %7s %5s %9s %9s %10s %6s %9s\n", "report", "rows", "pages", "SQL ms", "print ms", "service ms", "ratio",
                 "engine ms");
     for (const Reports::Definition* report : reports) {
