@@ -18,6 +18,14 @@ constexpr double kPortraitWidth = 190;
 
 double numberOf(const QVariant& value) {
     if (value.isNull()) return 0;
+    switch (value.metaType().id()) {  // the same double as through its text, without the text
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double: return value.toDouble();
+    default: break;
+    }
     bool ok = false;
     const double d = value.toString().toDouble(&ok);
     return ok ? d : value.toDouble();
@@ -61,10 +69,13 @@ PrintedRows printedRows(const Definition& report, const RecordSet& rows) {
             case ColumnKind::Text: line << valueText(value).trimmed(); break;
             case ColumnKind::Masked: line << MaskIdentityNumber(valueText(value).trimmed()); break;
             case ColumnKind::Date: line << DashDate(valueText(value).trimmed()); break;
-            case ColumnKind::Amount:
-                sums[c] += numberOf(value);
-                groupSums[c] += numberOf(value);
-                [[fallthrough]];
+            case ColumnKind::Amount: {
+                const double number = numberOf(value);
+                sums[c] += number;
+                groupSums[c] += number;
+                line << (value.isNull() ? QString() : amountText(number));
+                break;
+            }
             case ColumnKind::Count:
             case ColumnKind::Balance: line << (value.isNull() ? QString() : amountText(numberOf(value))); break;
             }
