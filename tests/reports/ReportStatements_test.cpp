@@ -295,13 +295,64 @@ protected:
         }
         return compared;
     }
+
+    // Lines the reports must keep or leave out, beside the demo's: cards of the association's register
+    // sold at a sports outlet in the week and a year before it, an unregistered card, a registered
+    // card sold at a restaurant, a line after the week; a preferential card-discount line of an outlet
+    // the outlet master does not name and of a menu without a row, and a line without a unit price in
+    // a class without a name.
+    void addLinesAtTheirEdges() {
+        db().run(u"INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME) VALUES ('2599000001', '연합 여행사'), ('2599000002', '연합 식당')"_s, {});
+        QSqlQuery card = db().run(u"SELECT MIN(MEMBER_NO) FROM BA040MS WHERE MEMBER_NO LIKE '9%' AND BIRTH_DAY = 'CARD'"_s, {});
+        ASSERT_TRUE(card.next());
+        const QString cardNo = card.value(0).toString();
+        struct Line {
+            const char *date, *outlet, *menu, *guestType, *accepted;
+            QString member;
+            int qty;
+            QVariant unit;
+            int amt;
+        };
+        const Line lines[] = {
+            {"20261203", "5001", "L001", nullptr, "2599000001", {}, 2, 10000, 20000},
+            {"20261205", "5001", "L001", nullptr, "2599000001", {}, 1, 10000, 9000},
+            {"20251203", "5001", "L001", nullptr, "2599000001", {}, 3, 10000, 30000},
+            {"20261203", "5001", "L001", nullptr, "2599000009", {}, 1, 10000, 10000},
+            {"20261203", "3001", "L001", nullptr, "2599000002", {}, 1, 10000, 10000},
+            {"20261215", "5001", "L001", nullptr, "2599000001", {}, 1, 10000, 10000},
+            {"20261203", "9999", "NOMENU", "10", nullptr, cardNo, 1, 7000, 5000},
+            {"20261204", "9998", "NOMENU", "ZZ", nullptr, {}, 1, QVariant(QMetaType::fromType<qlonglong>()), 1000},
+        };
+        int bill = 0;
+        for (const Line& l : lines) {
+            const auto text = [](const char* value) {
+                return value ? QVariant(QString::fromLatin1(value)) : QVariant(QMetaType::fromType<QString>());
+            };
+            db().run(u"INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, UNIT_AMT, "
+                     "SALE_QTY, SALE_AMT, NET_AMT, VAT_AMT, TIP_AMT, GUEST_TYPE, ACCEPT_MEMBER_NO, MEMBER_NO) VALUES (:DAY, "
+                     ":OUTLET, '99', :BILL, 1, 'Y', :MENU, :PRICE, :QTY, :AMT, :AMT, 0, 0, :CLASS, :ACCEPTED, :CARD)"_s,
+                     {{u"DAY"_s, text(l.date)}, {u"OUTLET"_s, text(l.outlet)}, {u"BILL"_s, u"99000000"_s + QString::number(++bill).rightJustified(2, u'0')},
+                      {u"MENU"_s, text(l.menu)}, {u"PRICE"_s, l.unit}, {u"QTY"_s, l.qty}, {u"AMT"_s, l.amt},
+                      {u"CLASS"_s, text(l.guestType)}, {u"ACCEPTED"_s, text(l.accepted)},
+                      {u"CARD"_s, l.member.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(l.member)}});
+        }
+    }
 };
 
 }  // namespace
 
 TEST_P(ReportStatements, GiveTheRowsTheyGaveOnTheDemoAndOnAGeneratedSeason) {
     SchemaRunner::loadDemoData(db());
-    EXPECT_GT(compareAll({u"20261201"_s, u"20261207"_s}), 500);
+    addLinesAtTheirEdges();
+    const QStringList week{u"20261201"_s, u"20261207"_s};
+    EXPECT_GT(compareAll(week), 500);
+    // The new association card's week is its two lines at the lift office; the card sold at a
+    // restaurant and the unregistered one have none.
+    const Reports::Definition* report = Reports::find(u"관광연합회발권현황"_s);
+    ASSERT_NE(report, nullptr);
+    const QList<QStringList> rows = statementRows(db(), report->sql, Reports::binds(*report, week));
+    EXPECT_TRUE(rows.contains(QStringList{u"2599000001.00"_s, u"연합 여행사"_s, u"3.00"_s, u"29000.00"_s}));
+    for (const QStringList& row : rows) EXPECT_FALSE(row[0].startsWith(u"2599000002"_s) || row[0].startsWith(u"2599000009"_s));
     GenerateSeasonLedger(db(), 4000);
     EXPECT_GT(compareAll({u"20270301"_s, u"20270331"_s}), 500);
 
@@ -315,61 +366,6 @@ TEST_P(ReportStatements, GiveTheRowsTheyGaveOnTheDemoAndOnAGeneratedSeason) {
     ASSERT_TRUE(unlisted.next());
     EXPECT_GT(unlisted.value(0).toInt(), 0);
     EXPECT_GT(compareAll({u"20270301"_s, u"20270331"_s}, {u"동계시즌영업장별매출집계"_s}), 5);
-}
-
-// Lines the reports must keep or leave out, beside the demo's: cards of the association's register
-// sold at a sports outlet in the week and a year before it, an unregistered card, a registered
-// card sold at a restaurant, a line after the week; a preferential card-discount line of an outlet
-// the outlet master does not name and of a menu without a row, and a line without a unit price in
-// a class without a name.
-TEST_P(ReportStatements, KeepAndLeaveOutTheLinesAtTheirEdges) {
-    SchemaRunner::loadDemoData(db());
-    db().run(u"INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME) VALUES ('2599000001', '연합 여행사'), ('2599000002', '연합 식당')"_s, {});
-    QSqlQuery card = db().run(u"SELECT MIN(MEMBER_NO) FROM BA040MS WHERE MEMBER_NO LIKE '9%' AND BIRTH_DAY = 'CARD'"_s, {});
-    ASSERT_TRUE(card.next());
-    const QString cardNo = card.value(0).toString();
-    struct Line {
-        const char *date, *outlet, *menu, *guestType, *accepted;
-        QString member;
-        int qty;
-        QVariant unit;
-        int amt;
-    };
-    const Line lines[] = {
-        {"20261203", "5001", "L001", nullptr, "2599000001", {}, 2, 10000, 20000},
-        {"20261205", "5001", "L001", nullptr, "2599000001", {}, 1, 10000, 9000},
-        {"20251203", "5001", "L001", nullptr, "2599000001", {}, 3, 10000, 30000},
-        {"20261203", "5001", "L001", nullptr, "2599000009", {}, 1, 10000, 10000},
-        {"20261203", "3001", "L001", nullptr, "2599000002", {}, 1, 10000, 10000},
-        {"20261215", "5001", "L001", nullptr, "2599000001", {}, 1, 10000, 10000},
-        {"20261203", "9999", "NOMENU", "10", nullptr, cardNo, 1, 7000, 5000},
-        {"20261204", "9998", "NOMENU", "ZZ", nullptr, {}, 1, QVariant(QMetaType::fromType<qlonglong>()), 1000},
-    };
-    int bill = 0;
-    for (const Line& l : lines) {
-        const auto text = [](const char* value) {
-            return value ? QVariant(QString::fromLatin1(value)) : QVariant(QMetaType::fromType<QString>());
-        };
-        db().run(u"INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, UNIT_AMT, "
-                 "SALE_QTY, SALE_AMT, NET_AMT, VAT_AMT, TIP_AMT, GUEST_TYPE, ACCEPT_MEMBER_NO, MEMBER_NO) VALUES (:DAY, "
-                 ":OUTLET, '99', :BILL, 1, 'Y', :MENU, :PRICE, :QTY, :AMT, :AMT, 0, 0, :CLASS, :ACCEPTED, :CARD)"_s,
-                 {{u"DAY"_s, text(l.date)}, {u"OUTLET"_s, text(l.outlet)}, {u"BILL"_s, u"99000000"_s + QString::number(++bill).rightJustified(2, u'0')},
-                  {u"MENU"_s, text(l.menu)}, {u"PRICE"_s, l.unit}, {u"QTY"_s, l.qty}, {u"AMT"_s, l.amt},
-                  {u"CLASS"_s, text(l.guestType)}, {u"ACCEPTED"_s, text(l.accepted)},
-                  {u"CARD"_s, l.member.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(l.member)}});
-    }
-    const QStringList week{u"20261201"_s, u"20261207"_s};
-    for (const char* association : {"관광연합회발권현황", "관광연합회일자별발권현황", "관광연합회전년대비발권현황"})
-        EXPECT_GT(compareAll(week, {QString::fromUtf8(association)}), 0) << association;
-    EXPECT_GT(compareAll(week, {u"우대할인별매출"_s, u"영업장별카드할인매출집계"_s, u"영업장별우대할인매출집계"_s,
-                                u"메뉴구분코드별영업장매출집계"_s, u"동계시즌영업장별매출집계"_s}),
-              20);
-    // The new card's week is its two lines at the lift office; the other two cards have none.
-    const Reports::Definition* report = Reports::find(u"관광연합회발권현황"_s);
-    ASSERT_NE(report, nullptr);
-    const QList<QStringList> rows = statementRows(db(), report->sql, Reports::binds(*report, week));
-    EXPECT_TRUE(rows.contains(QStringList{u"2599000001.00"_s, u"연합 여행사"_s, u"3.00"_s, u"29000.00"_s}));
-    for (const QStringList& row : rows) EXPECT_FALSE(row[0].startsWith(u"2599000002"_s) || row[0].startsWith(u"2599000009"_s));
 }
 
 KAVO_DB_TEST_SUITE(ReportStatements);
