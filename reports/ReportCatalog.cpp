@@ -52,12 +52,15 @@ const QString kOutletOrComplex =
 // The outlets the ledger holds, found one index look-up at a time (a WITH clause that opens the
 // statement), so that a period's lines over every outlet are read outlet by outlet through the
 // outlet index, from the index alone: "O CROSS JOIN IA010MS A" (CROSS JOIN keeps that order on
-// SQLite) with "A.UPJANG_CODE = O.UPJANG_CODE".
+// SQLite) with kOnOutlet. PostgreSQL guesses a hundred rows for such a walk, and for a hundred
+// outlets it would rather read the whole period's rows and hash them; "O.UPJANG_CODE >= ''",
+// which every outlet code meets, brings its guess down to a few dozen, where it reads the lines
+// outlet by outlet as well.
 const QString kLedgerOutlets = QStringLiteral(
     "WITH RECURSIVE O (UPJANG_CODE) AS (SELECT MIN(UPJANG_CODE) FROM IA010MS UNION ALL SELECT (SELECT MIN(I.UPJANG_CODE) "
     "FROM IA010MS I WHERE I.UPJANG_CODE > O.UPJANG_CODE) FROM O WHERE O.UPJANG_CODE IS NOT NULL) ");
 const QString kOutletByOutlet = QStringLiteral("O CROSS JOIN IA010MS A");
-const QString kOnOutlet = QStringLiteral("A.UPJANG_CODE = O.UPJANG_CODE");
+const QString kOnOutlet = QStringLiteral("A.UPJANG_CODE = O.UPJANG_CODE AND O.UPJANG_CODE >= ''");
 
 QString outletName(const QString& column) {
     return QStringLiteral("(SELECT MAX(U.UPJANG_NAME) FROM JA010MS U WHERE U.UPJANG_CODE = %1)").arg(column);
@@ -103,7 +106,7 @@ QString menuRowJoin(const QString& of) {
 // with the menus (M, one row per outlet and menu code) and, with the dimensions, the menu rows (C).
 // The menu table is read once for the groups, not once per line.
 QString menuGroups(const QString& where, const QList<Key>& keys, const QList<Key>& sums, bool withItems = false,
-                   const QString& from = QStringLiteral("IA010MS A")) {
+                   const QString& from = QStringLiteral("IA010MS A"), bool withMenus = true) {
     QStringList columns{QStringLiteral("A.UPJANG_CODE"), QStringLiteral("A.MENU_CODE")};
     if (withItems)
         for (int i = 1; i <= 5; ++i) columns << QStringLiteral("A.MENU_ITEM%1").arg(i);
@@ -113,11 +116,12 @@ QString menuGroups(const QString& where, const QList<Key>& keys, const QList<Key
         groupBy << k.expression;
     }
     for (const Key& k : sums) columns << QStringLiteral("SUM(%1) AS %2").arg(k.expression, k.name);
-    QString joined = QStringLiteral(
-                         "(SELECT %1 FROM %2 WHERE %3 GROUP BY %4) G LEFT JOIN (SELECT UPJANG_CODE, MENU_CODE, MAX(MENU_NAME) AS "
-                         "MENU_NAME, MAX(DAESO_CODE) AS DAESO_CODE FROM JB010MS GROUP BY UPJANG_CODE, MENU_CODE) M "
-                         "ON M.UPJANG_CODE = G.UPJANG_CODE AND M.MENU_CODE = G.MENU_CODE")
+    QString joined = QStringLiteral("(SELECT %1 FROM %2 WHERE %3 GROUP BY %4) G")
                          .arg(columns.join(QStringLiteral(", ")), from, where, groupBy.join(QStringLiteral(", ")));
+    if (withMenus)
+        joined += QStringLiteral(" LEFT JOIN (SELECT UPJANG_CODE, MENU_CODE, MAX(MENU_NAME) AS MENU_NAME, MAX(DAESO_CODE) AS "
+                                 "DAESO_CODE FROM JB010MS GROUP BY UPJANG_CODE, MENU_CODE) M "
+                                 "ON M.UPJANG_CODE = G.UPJANG_CODE AND M.MENU_CODE = G.MENU_CODE");
     if (withItems) joined += u' ' + menuRowJoin(QStringLiteral("G"));
     return joined;
 }
@@ -182,22 +186,24 @@ const QList<Column> kMenuClassCols = outletCols() + QList<Column>{
 // price times quantity, the discount what the sale fell short of it. keys are the grouping
 // columns of the derived table L (SALE_DATE, UPJANG_CODE, MENU_NAME, DC_CLASS). The register's
 // numbers are read first (CROSS JOIN keeps that order on SQLite), so that only their lines of the
-// period are read, through the member index.
+// period are read, through the member index. The menus are joined only where the menu name is a
+// key.
 QString discountSales(const QString& mark, const QString& classParam, const QString& lineFilter, const QString& keys,
                       const QString& keyColumns) {
+    const bool named = keys.contains(QStringLiteral("MENU_NAME"));
     return QStringLiteral(
                "SELECT %1, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.GROSS_AMT) AS GROSS_AMT, "
                "SUM(L.GROSS_AMT) - SUM(L.SALE_AMT) AS DC_AMT, SUM(L.SALE_AMT) AS SALE_AMT "
-               "FROM (SELECT G.SALE_DATE, G.UPJANG_CODE, %2 AS MENU_NAME, G.DC_CLASS, G.SALE_QTY, G.GROSS_AMT, G.SALE_AMT "
+               "FROM (SELECT G.SALE_DATE, G.UPJANG_CODE, %2G.DC_CLASS, G.SALE_QTY, G.GROSS_AMT, G.SALE_AMT "
                "FROM %3) L GROUP BY %4 ORDER BY %4")
-        .arg(keyColumns, kGroupMenuName,
+        .arg(keyColumns, named ? kGroupMenuName + QStringLiteral(" AS MENU_NAME, ") : QString(),
              menuGroups(QStringLiteral("A.MEMBER_NO = B.MEMBER_NO AND %1 AND B.MEMBER_NO LIKE '9%' AND %2 AND (:%3 IS NULL OR "
                                        "B.MEMORIAL_DAY = :%3)%4")
                             .arg(kPeriod, mark, classParam, lineFilter),
                         {kSaleDate, {QStringLiteral("B.MEMORIAL_DAY"), QStringLiteral("DC_CLASS")}},
                         {{QStringLiteral("A.SALE_QTY"), QStringLiteral("SALE_QTY")}, {kGross, QStringLiteral("GROSS_AMT")},
                          {QStringLiteral("A.SALE_AMT"), QStringLiteral("SALE_AMT")}},
-                        false, QStringLiteral("BA040MS B CROSS JOIN IA010MS A")),
+                        false, QStringLiteral("BA040MS B CROSS JOIN IA010MS A"), named),
              keys);
 }
 const QList<Column> kDiscountAmounts = {amt("SALE_QTY", "수량", 14), amt("GROSS_AMT", "정상금액"), amt("DC_AMT", "할인금액"),
@@ -212,12 +218,13 @@ const QString kClosedLines = QStringLiteral(
     "WHERE A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE)");
 
 // Ski-area ticketing of the association's member cards: the lines of the sports outlets whose
-// accepted number is an association card ("25…") of the member-card register.
+// accepted number is an association card ("25…") of the member-card register. The register's
+// association cards are listed first, so that only their lines are looked up by accepted number.
 QString associationLines(const QString& period) {
     return QStringLiteral(
                "SELECT A.SALE_DATE, A.ACCEPT_MEMBER_NO AS MEMBER_NO, A.SALE_QTY, A.SALE_AMT FROM IA010MS A "
                "WHERE %1 AND %2 AND A.ACCEPT_MEMBER_NO LIKE '25%' "
-               "AND A.ACCEPT_MEMBER_NO IN (SELECT B.MEMBER_NO FROM BB010MS B)")
+               "AND A.ACCEPT_MEMBER_NO IN (SELECT B.MEMBER_NO FROM BB010MS B WHERE B.MEMBER_NO LIKE '25%')")
         .arg(period, outletsOfType(QStringLiteral("5")));
 }
 const QString kAssociationName =
@@ -622,12 +629,15 @@ QList<Definition> buildCatalog() {
                              {QStringLiteral("A.SALE_AMT"), QStringLiteral("SALE_AMT")}})),
         QList<Column>{date("SALE_DATE"), txt("UPJANG_NAME", "영업장명", 26), txt("MENU_NAME", "메뉴명", 40)} + kDiscountAmounts);
     // Sales of preferential classes (the line's guest type, names of Z0006) per class and outlet.
+    // The lines are summed per day, class and outlet first, the order of the class index, so that
+    // only those few sums are sorted.
     add("우대할인별매출", {from(), to(), text("GUEST_TYPE", "우대구분")},
         QStringLiteral("SELECT L.GUEST_TYPE, %1 AS GUEST_NAME, L.UPJANG_CODE, %2 AS UPJANG_NAME, SUM(L.SALE_QTY) AS SALE_QTY, "
                        "SUM(L.GROSS_AMT) AS GROSS_AMT, SUM(L.GROSS_AMT) - SUM(L.SALE_AMT) AS DC_AMT, SUM(L.SALE_AMT) AS SALE_AMT "
-                       "FROM (SELECT A.GUEST_TYPE, A.UPJANG_CODE, A.SALE_QTY, %4 AS GROSS_AMT, A.SALE_AMT "
-                       "FROM IA010MS A WHERE %3 AND A.GUEST_TYPE IS NOT NULL AND (:GUEST_TYPE IS NULL OR A.GUEST_TYPE = "
-                       ":GUEST_TYPE)) L GROUP BY L.GUEST_TYPE, L.UPJANG_CODE ORDER BY L.GUEST_TYPE, L.UPJANG_CODE")
+                       "FROM (SELECT A.GUEST_TYPE, A.UPJANG_CODE, SUM(A.SALE_QTY) AS SALE_QTY, SUM(%4) AS GROSS_AMT, "
+                       "SUM(A.SALE_AMT) AS SALE_AMT FROM IA010MS A WHERE %3 AND A.GUEST_TYPE IS NOT NULL AND (:GUEST_TYPE IS "
+                       "NULL OR A.GUEST_TYPE = :GUEST_TYPE) GROUP BY A.SALE_DATE, A.GUEST_TYPE, A.UPJANG_CODE) L "
+                       "GROUP BY L.GUEST_TYPE, L.UPJANG_CODE ORDER BY L.GUEST_TYPE, L.UPJANG_CODE")
             .arg(codeName(QStringLiteral("Z0006"), QStringLiteral("L.GUEST_TYPE")), outletName(QStringLiteral("L.UPJANG_CODE")), kPeriod,
                  kGross),
         QList<Column>{txt("GUEST_TYPE", "우대구분", 12), txt("GUEST_NAME", "우대구분명", 26)} + outletCols() + kDiscountAmounts);

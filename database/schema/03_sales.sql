@@ -105,6 +105,9 @@ CREATE TABLE IA020MS (
     PRIMARY KEY (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_CODE, PAY_SEQ)
 );
 CREATE INDEX IA020MS_UPJANG ON IA020MS (UPJANG_CODE, SALE_DATE);
+-- An outlet's payments by payment code and day with their amount: the sums per outlet and
+-- payment code over a period come from the index alone, in the order they are summed
+CREATE INDEX IA020MS_PAY ON IA020MS (UPJANG_CODE, PAY_CODE, SALE_DATE, SALE_AMT);
 CREATE INDEX IA020MS_MEMBER ON IA020MS (MEMBER_NO, SALE_DATE);
 
 -- Card approvals, one per card payment (same bill key, SALE_YN and PAY_SEQ as the payment)

@@ -195,6 +195,41 @@ const Former kFormer[] = {
      u"A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE), A.MENU_CODE) AS MENU_NAME, A.SALE_QTY, A.SALE_AMT FROM IA010MS "_s +
      u"A WHERE A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE) L WHERE L.MENU_NAME LIKE '%막걸리%' GROUP BY L.SALE_DATE, "_s +
      u"L.UPJANG_CODE, L.MENU_NAME ORDER BY L.SALE_DATE, L.UPJANG_CODE, L.MENU_NAME"_s},
+    // The association's cards: every card of the register was looked up in the lines.
+    {"관광연합회발권현황",
+     u"SELECT L.MEMBER_NO, (SELECT MAX(B.MEMBER_NAME) FROM BB010MS B WHERE B.MEMBER_NO = L.MEMBER_NO) AS MEMBER_NAME, "_s +
+     u"SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT A.SALE_DATE, A.ACCEPT_MEMBER_NO AS "_s +
+     u"MEMBER_NO, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE A.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE AND "_s +
+     u"A.UPJANG_CODE IN (SELECT T.UPJANG_CODE FROM JA010MS T WHERE T.UPJANG_TYPE LIKE '5%') AND A.ACCEPT_MEMBER_NO "_s +
+     u"LIKE '25%' AND A.ACCEPT_MEMBER_NO IN (SELECT B.MEMBER_NO FROM BB010MS B)) L GROUP BY L.MEMBER_NO ORDER BY "_s +
+     u"L.MEMBER_NO"_s},
+    {"관광연합회일자별발권현황",
+     u"SELECT L.SALE_DATE, L.MEMBER_NO, (SELECT MAX(B.MEMBER_NAME) FROM BB010MS B WHERE B.MEMBER_NO = L.MEMBER_NO) AS "_s +
+     u"MEMBER_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT A.SALE_DATE, "_s +
+     u"A.ACCEPT_MEMBER_NO AS MEMBER_NO, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE A.SALE_DATE BETWEEN :FROM_DATE AND "_s +
+     u":TO_DATE AND A.UPJANG_CODE IN (SELECT T.UPJANG_CODE FROM JA010MS T WHERE T.UPJANG_TYPE LIKE '5%') AND "_s +
+     u"A.ACCEPT_MEMBER_NO LIKE '25%' AND A.ACCEPT_MEMBER_NO IN (SELECT B.MEMBER_NO FROM BB010MS B)) L WHERE "_s +
+     u"(:MEMBER_NO IS NULL OR L.MEMBER_NO = :MEMBER_NO) GROUP BY L.SALE_DATE, L.MEMBER_NO ORDER BY L.SALE_DATE, "_s +
+     u"L.MEMBER_NO"_s},
+    {"관광연합회전년대비발권현황",
+     u"SELECT L.MEMBER_NO, (SELECT MAX(B.MEMBER_NAME) FROM BB010MS B WHERE B.MEMBER_NO = L.MEMBER_NO) AS MEMBER_NAME, "_s +
+     u"SUM(CASE WHEN L.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE THEN L.SALE_QTY ELSE 0 END) AS CUR_QTY, SUM(CASE "_s +
+     u"WHEN L.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE THEN L.SALE_AMT ELSE 0 END) AS CUR_AMT, SUM(CASE WHEN "_s +
+     u"L.SALE_DATE BETWEEN :PREV_FROM AND :PREV_TO THEN L.SALE_QTY ELSE 0 END) AS PREV_QTY, SUM(CASE WHEN "_s +
+     u"L.SALE_DATE BETWEEN :PREV_FROM AND :PREV_TO THEN L.SALE_AMT ELSE 0 END) AS PREV_AMT FROM (SELECT A.SALE_DATE, "_s +
+     u"A.ACCEPT_MEMBER_NO AS MEMBER_NO, A.SALE_QTY, A.SALE_AMT FROM IA010MS A WHERE (A.SALE_DATE BETWEEN :FROM_DATE "_s +
+     u"AND :TO_DATE OR A.SALE_DATE BETWEEN :PREV_FROM AND :PREV_TO) AND A.UPJANG_CODE IN (SELECT T.UPJANG_CODE FROM "_s +
+     u"JA010MS T WHERE T.UPJANG_TYPE LIKE '5%') AND A.ACCEPT_MEMBER_NO LIKE '25%' AND A.ACCEPT_MEMBER_NO IN (SELECT "_s +
+     u"B.MEMBER_NO FROM BB010MS B)) L GROUP BY L.MEMBER_NO ORDER BY L.MEMBER_NO"_s},
+    // Preferential classes summed line by line.
+    {"우대할인별매출",
+     u"SELECT L.GUEST_TYPE, (SELECT MAX(C.DETAIL_NAME) FROM ZX010MS C WHERE C.HEAD = 'Z0006' AND C.DETAIL = "_s +
+     u"L.GUEST_TYPE) AS GUEST_NAME, L.UPJANG_CODE, (SELECT MAX(U.UPJANG_NAME) FROM JA010MS U WHERE U.UPJANG_CODE = "_s +
+     u"L.UPJANG_CODE) AS UPJANG_NAME, SUM(L.SALE_QTY) AS SALE_QTY, SUM(L.GROSS_AMT) AS GROSS_AMT, SUM(L.GROSS_AMT) - "_s +
+     u"SUM(L.SALE_AMT) AS DC_AMT, SUM(L.SALE_AMT) AS SALE_AMT FROM (SELECT A.GUEST_TYPE, A.UPJANG_CODE, A.SALE_QTY, "_s +
+     u"COALESCE(A.UNIT_AMT * A.SALE_QTY, A.SALE_AMT) AS GROSS_AMT, A.SALE_AMT FROM IA010MS A WHERE A.SALE_DATE "_s +
+     u"BETWEEN :FROM_DATE AND :TO_DATE AND A.GUEST_TYPE IS NOT NULL AND (:GUEST_TYPE IS NULL OR A.GUEST_TYPE = "_s +
+     u":GUEST_TYPE)) L GROUP BY L.GUEST_TYPE, L.UPJANG_CODE ORDER BY L.GUEST_TYPE, L.UPJANG_CODE"_s},
     // The coupon lines, named line by line and sorted in one statement.
     {"쿠폰번호판매조회",
      u"SELECT A.SALE_DATE, A.ACCEPT_MEMBER_NO, (SELECT MAX(B.MEMBER_NAME) FROM BA040MS B WHERE B.MEMBER_NO = "_s +
@@ -233,7 +268,7 @@ protected:
 
     // Compares the former and the present statement of every report (or of the one named) on the
     // data at hand; returns how many rows were compared.
-    int compareAll(const QStringList& window, const char* only = nullptr) {
+    int compareAll(const QStringList& window, const QStringList& only = {}) {
         QStringList outlets{u"4053"_s, u"5073"_s};
         QSqlQuery busiest = db().run(u"SELECT UPJANG_CODE FROM IA010MS WHERE SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE "
                                      "GROUP BY UPJANG_CODE ORDER BY COUNT(*) DESC, UPJANG_CODE LIMIT 2"_s,
@@ -246,7 +281,7 @@ protected:
             if (!discount.value(0).toString().isEmpty()) classes << discount.value(0).toString();
         int compared = 0;
         for (const Former& former : kFormer) {
-            if (only && QString::fromUtf8(former.name) != QString::fromUtf8(only)) continue;
+            if (!only.isEmpty() && !only.contains(QString::fromUtf8(former.name))) continue;
             const Reports::Definition* report = Reports::find(QString::fromUtf8(former.name));
             EXPECT_NE(report, nullptr) << former.name;
             if (!report) continue;
@@ -260,13 +295,64 @@ protected:
         }
         return compared;
     }
+
+    // Lines the reports must keep or leave out, beside the demo's: cards of the association's register
+    // sold at a sports outlet in the week and a year before it, an unregistered card, a registered
+    // card sold at a restaurant, a line after the week; a preferential card-discount line of an outlet
+    // the outlet master does not name and of a menu without a row, and a line without a unit price in
+    // a class without a name.
+    void addLinesAtTheirEdges() {
+        db().run(u"INSERT INTO BB010MS (MEMBER_NO, MEMBER_NAME) VALUES ('2599000001', '연합 여행사'), ('2599000002', '연합 식당')"_s, {});
+        QSqlQuery card = db().run(u"SELECT MIN(MEMBER_NO) FROM BA040MS WHERE MEMBER_NO LIKE '9%' AND BIRTH_DAY = 'CARD'"_s, {});
+        ASSERT_TRUE(card.next());
+        const QString cardNo = card.value(0).toString();
+        struct Line {
+            const char *date, *outlet, *menu, *guestType, *accepted;
+            QString member;
+            int qty;
+            QVariant unit;
+            int amt;
+        };
+        const Line lines[] = {
+            {"20261203", "5001", "L001", nullptr, "2599000001", {}, 2, 10000, 20000},
+            {"20261205", "5001", "L001", nullptr, "2599000001", {}, 1, 10000, 9000},
+            {"20251203", "5001", "L001", nullptr, "2599000001", {}, 3, 10000, 30000},
+            {"20261203", "5001", "L001", nullptr, "2599000009", {}, 1, 10000, 10000},
+            {"20261203", "3001", "L001", nullptr, "2599000002", {}, 1, 10000, 10000},
+            {"20261215", "5001", "L001", nullptr, "2599000001", {}, 1, 10000, 10000},
+            {"20261203", "9999", "NOMENU", "10", nullptr, cardNo, 1, 7000, 5000},
+            {"20261204", "9998", "NOMENU", "ZZ", nullptr, {}, 1, QVariant(QMetaType::fromType<qlonglong>()), 1000},
+        };
+        int bill = 0;
+        for (const Line& l : lines) {
+            const auto text = [](const char* value) {
+                return value ? QVariant(QString::fromLatin1(value)) : QVariant(QMetaType::fromType<QString>());
+            };
+            db().run(u"INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, UNIT_AMT, "
+                     "SALE_QTY, SALE_AMT, NET_AMT, VAT_AMT, TIP_AMT, GUEST_TYPE, ACCEPT_MEMBER_NO, MEMBER_NO) VALUES (:DAY, "
+                     ":OUTLET, '99', :BILL, 1, 'Y', :MENU, :PRICE, :QTY, :AMT, :AMT, 0, 0, :CLASS, :ACCEPTED, :CARD)"_s,
+                     {{u"DAY"_s, text(l.date)}, {u"OUTLET"_s, text(l.outlet)}, {u"BILL"_s, u"99000000"_s + QString::number(++bill).rightJustified(2, u'0')},
+                      {u"MENU"_s, text(l.menu)}, {u"PRICE"_s, l.unit}, {u"QTY"_s, l.qty}, {u"AMT"_s, l.amt},
+                      {u"CLASS"_s, text(l.guestType)}, {u"ACCEPTED"_s, text(l.accepted)},
+                      {u"CARD"_s, l.member.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(l.member)}});
+        }
+    }
 };
 
 }  // namespace
 
 TEST_P(ReportStatements, GiveTheRowsTheyGaveOnTheDemoAndOnAGeneratedSeason) {
     SchemaRunner::loadDemoData(db());
-    EXPECT_GT(compareAll({u"20261201"_s, u"20261207"_s}), 500);
+    addLinesAtTheirEdges();
+    const QStringList week{u"20261201"_s, u"20261207"_s};
+    EXPECT_GT(compareAll(week), 500);
+    // The new association card's week is its two lines at the lift office; the card sold at a
+    // restaurant and the unregistered one have none.
+    const Reports::Definition* report = Reports::find(u"관광연합회발권현황"_s);
+    ASSERT_NE(report, nullptr);
+    const QList<QStringList> rows = statementRows(db(), report->sql, Reports::binds(*report, week));
+    EXPECT_TRUE(rows.contains(QStringList{u"2599000001.00"_s, u"연합 여행사"_s, u"3.00"_s, u"29000.00"_s}));
+    for (const QStringList& row : rows) EXPECT_FALSE(row[0].startsWith(u"2599000002"_s) || row[0].startsWith(u"2599000009"_s));
     GenerateSeasonLedger(db(), 4000);
     EXPECT_GT(compareAll({u"20270301"_s, u"20270331"_s}), 500);
 
@@ -279,7 +365,7 @@ TEST_P(ReportStatements, GiveTheRowsTheyGaveOnTheDemoAndOnAGeneratedSeason) {
                                   "A.MENU_CODE)"_s, {});
     ASSERT_TRUE(unlisted.next());
     EXPECT_GT(unlisted.value(0).toInt(), 0);
-    EXPECT_GT(compareAll({u"20270301"_s, u"20270331"_s}, "동계시즌영업장별매출집계"), 5);
+    EXPECT_GT(compareAll({u"20270301"_s, u"20270331"_s}, {u"동계시즌영업장별매출집계"_s}), 5);
 }
 
 KAVO_DB_TEST_SUITE(ReportStatements);
