@@ -21,6 +21,7 @@
 #include "framework/Memory.h"
 #include "framework/data/Database.h"
 #include "framework/data/SqlText.h"
+#include "framework/print/PrintElements.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportParams.h"
 #include "reports/ReportPdf.h"
@@ -314,6 +315,32 @@ void measure(const QString& label, const QString& address, const Options& option
         g_results[label][engineName][u" (the window's lines summed once)"_s] = {bench::median(times), 1};
         std::printf("floor: the window's %s lines summed once, no grouping: %.1f ms\n", qPrintable(lines),
                     bench::median(times));
+    }
+
+    // What any PDF costs before its first row: one character in each font it embeds. The program's
+    // reports embed two (regular and bold); the bare print embeds one.
+    {
+        const auto onePdf = [](const QList<QFont>& fonts, int dpi) {
+            QByteArray out;
+            QBuffer buffer(&out);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter pdf(&buffer);
+            pdf.setResolution(dpi);
+            QPainter p(&pdf);
+            for (const QFont& font : fonts) {
+                p.setFont(font);
+                p.drawText(QPointF(100, 100), u"가"_s);
+            }
+        };
+        const QList<QFont> program = {gulimFont(8), gulimFont(8, true)};
+        const QList<QFont> bare = {QFont(u"NanumGothic"_s)};
+        std::vector<double> twoFonts, oneFont;
+        for (int i = 0; i < 7; ++i) {
+            twoFonts.push_back(bench::timeMs([&] { onePdf(program, 1200); }));
+            oneFont.push_back(bench::timeMs([&] { onePdf(bare, 600); }));
+        }
+        std::printf("pdf floor: one character in the report's two fonts %.1f ms, in the bare print's one font %.1f ms\n",
+                    bench::median(twoFonts), bench::median(oneFont));
     }
 
     std::printf("%-34s %7s %5s %9s %9s %10s %6s %9s\n", "report", "rows", "pages", "SQL ms", "print ms", "service ms", "ratio",

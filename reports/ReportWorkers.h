@@ -48,8 +48,9 @@ public:
             std::lock_guard lock(m_mutex);
             (isLong ? m_long : m_short).push_back({m_asked++, std::move(task)});
         }
-        // Every idle worker checks: the one woken for a long report may find the lane full.
-        m_wake.notify_all();
+        // One idle worker wakes; whoever takes a report wakes the next while more can start, so
+        // a request does not wake every worker to find one of them work.
+        m_wake.notify_one();
         return done;
     }
 
@@ -66,6 +67,7 @@ private:
             std::packaged_task<Result()> task = std::move(lane.front().task);
             lane.pop_front();
             if (isLong) ++m_longRunning;
+            if (!m_short.empty() || longMayStart()) m_wake.notify_one();
             lock.unlock();
             task();
             lock.lock();

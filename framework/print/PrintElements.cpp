@@ -66,7 +66,9 @@ void PrintText::paint(PrintPaintContext& ctx) const {
     if (m_background.isValid()) ctx.painter->fillRect(area, m_background);
     const QString text = textFor(ctx);
     if (text.isEmpty()) return;
-    if (ctx.currentFont != &m_font) {
+    // Neighbouring elements mostly print in equal fonts of their own: each change makes the
+    // painter look its font up again, so only a font that differs is set.
+    if (ctx.currentFont != &m_font && (!ctx.currentFont || *ctx.currentFont != m_font)) {
         ctx.painter->setFont(m_font);
         ctx.currentFont = &m_font;
     }

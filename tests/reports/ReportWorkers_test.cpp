@@ -65,3 +65,23 @@ TEST(ReportWorkers, TakesReportsInTheOrderAskedWithinTheLanes) {
     for (std::future<int>& d : done) d.get();
     EXPECT_EQ(order, (std::vector<char>{'S', 'L', 'S', 'L'}));
 }
+
+// Reports asked for at the same moment run on as many workers at once: each of these waits until
+// all of them have started, which they only do when every idle worker took one.
+TEST(ReportWorkers, ReportsAskedTogetherRunOnEveryIdleWorker) {
+    constexpr int kWorkers = 4;
+    ReportWorkers<int> workers(kWorkers, 1);
+    for (int round = 0; round < 20; ++round) {
+        std::mutex mutex;
+        std::condition_variable all;
+        int started = 0;
+        const auto work = [&] {
+            std::unique_lock lock(mutex);
+            if (++started == kWorkers) all.notify_all();
+            return all.wait_for(lock, 30s, [&] { return started == kWorkers; }) ? 1 : 0;
+        };
+        std::vector<std::future<int>> done;
+        for (int i = 0; i < kWorkers; ++i) done.push_back(workers.submit(work, i == 0 && round % 2 == 1));
+        for (std::future<int>& d : done) ASSERT_EQ(d.get(), 1) << "round " << round;
+    }
+}

@@ -5,6 +5,8 @@
 #include "tests/framework/print/PrintTestUtil.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -229,6 +231,46 @@ TEST(PrintLayout, FieldsFollowTheRecordSetWhenItsColumnsChange) {
     data.appendRecord({QStringLiteral("냉면")});
     ASSERT_TRUE(report.exportPdf(pdf));
     EXPECT_EQ(compact(pdfPageTexts(pdf).value(0)), QStringLiteral("냉면"));
+}
+
+// The font each text item of the first page selects ("/F7 142 Tf"), in the order they print.
+static QStringList pdfTextFonts(const QByteArray& pdf) {
+    QStringList fonts;
+    static const QRegularExpression tf(QStringLiteral("(/F\\d+ \\d+) Tf"));
+    for (qsizetype at = 0; (at = pdf.indexOf("stream\n", at)) >= 0;) {
+        at += 7;
+        const qsizetype end = pdf.indexOf("endstream", at);
+        QByteArray packed = QByteArray("\x00\x10\x00\x00", 4) + pdf.mid(at, end - at);
+        const QString content = QString::fromLatin1(qUncompress(packed));
+        for (QRegularExpressionMatchIterator it = tf.globalMatch(content); it.hasNext();) fonts << it.next().captured(1);
+        if (!fonts.isEmpty() || end < 0) break;
+        at = end + 9;
+    }
+    return fonts;
+}
+
+TEST(PrintLayout, EachTextPrintsInItsOwnFontWhateverItsNeighbourHeld) {
+    PrintReport report;
+    PrintBand* band = report.addBand(BandType::Title, 40, QStringLiteral("qrbTitle"));
+    band->setFont(gulimFont(9));
+    band->addLabel(QStringLiteral("a"), QStringLiteral("가"), QRectF(0, 0, 20, 5));
+    band->addLabel(QStringLiteral("b"), QStringLiteral("나"), QRectF(0, 6, 20, 5))->setBold(true);
+    band->addLabel(QStringLiteral("c"), QStringLiteral("다"), QRectF(0, 12, 20, 5));  // an equal font of its own
+    band->addLabel(QStringLiteral("d"), QStringLiteral("라"), QRectF(0, 18, 20, 5))->setFontSize(12);
+    band->addLabel(QStringLiteral("e"), QStringLiteral("마"), QRectF(0, 24, 20, 5));
+    QByteArray pdf;
+    {
+        QBuffer out(&pdf);
+        out.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&out);
+        ASSERT_TRUE(report.render(&writer));
+    }
+    const QStringList fonts = pdfTextFonts(pdf);
+    ASSERT_EQ(fonts.size(), 5) << fonts.join(u' ').toStdString();
+    EXPECT_NE(fonts[1], fonts[0]);
+    EXPECT_EQ(fonts[2], fonts[0]);
+    EXPECT_NE(fonts[3], fonts[0]);
+    EXPECT_EQ(fonts[4], fonts[0]);
 }
 
 TEST(PrintLayout, LandscapeBaseDrawsTheTitleBoxOverItsShadow) {
