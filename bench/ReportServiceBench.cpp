@@ -1,7 +1,8 @@
 // Every report of the report service on generated seasons, as a viewer asks for it over HTTP
 // (request until the whole PDF is in) against the same statement run bare (prepare, bind, read
 // every value) plus the same rows drawn bare with QPainter (title, conditions, header, rows,
-// totals, page numbers), median of interleaved pairs; then a load run of 50 viewers on loopback.
+// totals, page numbers, in the reports' fonts), median of interleaved pairs; then a load run of
+// 50 viewers on loopback.
 //
 //   make_demo_db /tmp/s500k.db --lines 500000          (and 2000000; or a postgresql:// address)
 //   bench_ReportServiceBench 500k=/tmp/s500k.db 2M=/tmp/s2m.db 500k=postgresql://me@127.0.0.1:25427/p500k ...
@@ -151,13 +152,15 @@ QString grouped(const QString& number) {
 }
 
 // The rows drawn bare: A4, title, condition line, column header, 5 mm rows, a totals line and
-// "page / pages" at the bottom of each page. Returns the page count.
+// "page / pages" at the bottom of each page, in the fonts the reports print in (the title, the
+// header and the totals bold, so that the bare PDF embeds the same two fonts). Returns the page
+// count.
 int printBare(const Reports::Definition& report, const QStringList& values, const QList<QStringList>& rows, QByteArray* out) {
     QBuffer buffer(out);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setResolution(600);
+    pdf.setResolution(1200);
     pdf.setPageMargins(QMarginsF(10, 15, 10, 10), QPageLayout::Millimeter);
     const double mm = pdf.resolution() / 25.4;
     const double width = pdf.width(), height = pdf.height();
@@ -165,20 +168,20 @@ int printBare(const Reports::Definition& report, const QStringList& values, cons
     const int pages = qMax(1, int((rows.size() + perPage) / perPage));
     QList<double> sums(report.columns.size(), 0);
     QPainter p(&pdf);
-    QFont font(u"NanumGothic"_s);
+    const QFont title = gulimFont(16, true), plain = gulimFont(8), bold = gulimFont(8.5, true);
     const double columnWidth = width / qMax<qsizetype>(1, report.columns.size());
     int row = 0;
     for (int page = 1; page <= pages; ++page) {
         if (page > 1) pdf.newPage();
-        font.setPointSizeF(16);
-        p.setFont(font);
+        p.setFont(title);
         p.drawText(QRectF(0, 0, width, 10 * mm), Qt::AlignCenter, report.printedTitle());
-        font.setPointSizeF(8);
-        p.setFont(font);
+        p.setFont(plain);
         p.drawText(QRectF(0, 12 * mm, width, 5 * mm), Qt::AlignLeft, Reports::conditionLine(report, values));
+        p.setFont(bold);
         for (int c = 0; c < report.columns.size(); ++c)
             p.drawText(QRectF(c * columnWidth, 20 * mm, columnWidth, 5 * mm), Qt::AlignCenter, report.columns[c].title);
         double y = 26 * mm;
+        p.setFont(plain);
         for (int n = 0; n < perPage && row < rows.size(); ++n, ++row) {
             for (int c = 0; c < report.columns.size() && c < rows[row].size(); ++c) {
                 const bool amount = report.columns[c].kind == Reports::ColumnKind::Amount;
@@ -188,11 +191,13 @@ int printBare(const Reports::Definition& report, const QStringList& values, cons
             }
             y += 5 * mm;
         }
+        p.setFont(bold);
         if (page == pages)
             for (int c = 0; c < report.columns.size(); ++c)
                 if (report.columns[c].kind == Reports::ColumnKind::Amount)
                     p.drawText(QRectF(c * columnWidth, y, columnWidth, 5 * mm), Qt::AlignRight,
                                grouped(QString::number(sums[c], 'f', 0)));
+        p.setFont(plain);
         p.drawText(QRectF(0, height - 5 * mm, width, 5 * mm), Qt::AlignCenter, u"%1 / %2"_s.arg(page).arg(pages));
     }
     return pages;
@@ -317,8 +322,9 @@ void measure(const QString& label, const QString& address, const Options& option
                     bench::median(times));
     }
 
-    // What any PDF costs before its first row: one character in each font it embeds. The program's
-    // reports embed two (regular and bold); the bare print embeds one.
+    // What any PDF costs before its first row: one character in each font it embeds. The reports
+    // (and the bare print beside them) embed two, regular and bold; most of a one-page report's
+    // drawing is this.
     {
         const auto onePdf = [](const QList<QFont>& fonts, int dpi) {
             QByteArray out;
@@ -332,14 +338,14 @@ void measure(const QString& label, const QString& address, const Options& option
                 p.drawText(QPointF(100, 100), u"가"_s);
             }
         };
-        const QList<QFont> program = {gulimFont(8), gulimFont(8, true)};
-        const QList<QFont> bare = {QFont(u"NanumGothic"_s)};
+        const QList<QFont> two = {gulimFont(8), gulimFont(8, true)};
+        const QList<QFont> one = {gulimFont(8)};
         std::vector<double> twoFonts, oneFont;
         for (int i = 0; i < 7; ++i) {
-            twoFonts.push_back(bench::timeMs([&] { onePdf(program, 1200); }));
-            oneFont.push_back(bench::timeMs([&] { onePdf(bare, 600); }));
+            twoFonts.push_back(bench::timeMs([&] { onePdf(two, 1200); }));
+            oneFont.push_back(bench::timeMs([&] { onePdf(one, 1200); }));
         }
-        std::printf("pdf floor: one character in the report's two fonts %.1f ms, in the bare print's one font %.1f ms\n",
+        std::printf("pdf floor: one character in the reports' two fonts %.1f ms, in one of them %.1f ms\n",
                     bench::median(twoFonts), bench::median(oneFont));
     }
 
