@@ -317,7 +317,8 @@ void measure(const QString& label, const QString& address, const Options& option
                                          {{u"FROM_DATE"_s, g_from}, {u"TO_DATE"_s, g_to}});
                 if (q.next()) lines = q.value(0).toString();
             }));
-        g_results[label][engineName][u" (the window's lines summed once)"_s] = {bench::median(times), 1};
+        // Listed with the reports side by side, with no page count: no report's target applies to it.
+        g_results[label][engineName][u" (the window's lines summed once)"_s] = {bench::median(times), 0};
         std::printf("floor: the window's %s lines summed once, no grouping: %.1f ms\n", qPrintable(lines),
                     bench::median(times));
     }
