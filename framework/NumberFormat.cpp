@@ -149,7 +149,32 @@ struct ReadPattern {
     QString text;
     QList<Section> sections;
     QList<bool> given;
+    bool wholeGrouped = false;  // "#,##0" and the like: one section, whole numbers in thousands
 };
+
+bool isWholeGrouped(const Section& s) {
+    if (!s.thousands || s.maxDec != 0 || s.minInt != 1) return false;
+    for (const Token& t : s.tokens)
+        if (t.kind != Token::Zero && t.kind != Token::Hash) return false;
+    return true;
+}
+
+// A whole number of at most 15 digits grouped by thousands, as render() writes it with such a
+// section: straight from its digits, for the long columns of amounts reports print.
+QString groupedWhole(double value) {
+    unsigned long long n = static_cast<unsigned long long>(std::fabs(value));
+    char digits[32];
+    int at = int(sizeof digits);
+    int written = 0;
+    do {
+        if (written > 0 && written % 3 == 0) digits[--at] = ',';
+        digits[--at] = char('0' + n % 10);
+        n /= 10;
+        ++written;
+    } while (n > 0);
+    if (value < 0) digits[--at] = '-';
+    return QString::fromLatin1(digits + at, qsizetype(sizeof digits) - at);
+}
 
 // A column's values are formatted one after another with one pattern: the last pattern read is
 // kept, per thread.
@@ -162,6 +187,7 @@ const ReadPattern& readPattern(const QString& pattern) {
             read.sections.append(readSection(section));
             read.given.append(!section.isEmpty());
         }
+        read.wholeGrouped = read.sections.size() == 1 && isWholeGrouped(read.sections[0]);
         last = std::move(read);
     }
     return last;
@@ -249,6 +275,7 @@ double NumberFormat::roundHalfAway(double value, int decimals) {
 QString NumberFormat::format(double value, const QString& pattern) {
     if (pattern.isEmpty()) return plain(value);
     const ReadPattern& read = readPattern(pattern);
+    if (read.wholeGrouped && std::fabs(value) < 1e15 && value == std::trunc(value)) return groupedWhole(value);
     bool negative = value < 0;
     const Section* section = &read.sections[0];
     bool signWritten = negative;

@@ -18,39 +18,14 @@ constexpr double kPortraitWidth = 190;
 
 double numberOf(const QVariant& value) {
     if (value.isNull()) return 0;
-    switch (value.metaType().id()) {  // the same double as through its text, without the text
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double: return value.toDouble();
-    default: break;
-    }
+    if (NumberFormat::isNumber(value)) return value.toDouble();  // no need to go through its text
     bool ok = false;
     const double d = value.toString().toDouble(&ok);
     return ok ? d : value.toDouble();
 }
 
-// The amount as the '#,##0' picture writes it: rounded to whole won, thousands grouped, no "-0".
 QString amountText(double value) {
-    const double whole = std::round(value);
-    if (!(std::fabs(whole) < 1e14)) return NumberFormat::format(whole, QStringLiteral("#,##0"));
-    // Exact in a double and within the picture's 15 significant digits: grouped here directly,
-    // a column of a long report at a time.
-    qint64 n = qint64(whole);
-    const bool negative = n < 0;
-    if (negative) n = -n;
-    char digits[32];
-    int at = int(sizeof digits);
-    int written = 0;
-    do {
-        if (written > 0 && written % 3 == 0) digits[--at] = ',';
-        digits[--at] = char('0' + n % 10);
-        n /= 10;
-        ++written;
-    } while (n > 0);
-    if (negative) digits[--at] = '-';
-    return QString::fromLatin1(digits + at, qsizetype(sizeof digits) - at);
+    return NumberFormat::format(std::round(value), QStringLiteral("#,##0"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "tests/reports/TakenPort.h"
 #include <QElapsedTimer>
 #include <QNetworkInterface>
+#include <algorithm>
 #include <arpa/inet.h>
 #include <mutex>
 #include <netinet/in.h>
@@ -139,20 +140,31 @@ TEST_P(ServiceFrontHttp, LogsEveryRequest) {
 
     const QStringList lines = logLines(4);
     ASSERT_EQ(lines.size(), 4) << lines.join(u'\n').toStdString();
+    // A line is written once its answer has gone out, so the client may have its answer, and ask
+    // again, before the line is written: lines of requests that follow one another may come in
+    // either order.
+    const auto lineWith = [&lines](const QString& text) {
+        for (const QString& l : lines)
+            if (l.contains(text)) return l;
+        return QString();
+    };
     const QRegularExpression line(uR"re(^(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}) 127\.0\.0\.1 GET "([^"]*)" (\d{3}) (\d+) (\d+)(?: "(.*)")?$)re"_s);
-    const QRegularExpressionMatch first = line.match(lines[0]);
-    ASSERT_TRUE(first.hasMatch()) << lines[0].toStdString();
+    const QString drawnLine = lineWith(u"\" 200 "_s);
+    const QRegularExpressionMatch first = line.match(drawnLine);
+    ASSERT_TRUE(first.hasMatch()) << lines.join(u'\n').toStdString();
     EXPECT_EQ(first.captured(2), u"환급기일일마감"_s);
     EXPECT_EQ(first.captured(3), u"200"_s);
     EXPECT_EQ(first.captured(4).toLongLong(), drawn.body.size());
     EXPECT_FALSE(first.hasCaptured(6)) << "no text after a report";
 
-    const QRegularExpressionMatch refused = line.match(lines[1]);
-    ASSERT_TRUE(refused.hasMatch()) << lines[1].toStdString();
+    const QString refusedLine = lineWith(u"\" 400 "_s);
+    const QRegularExpressionMatch refused = line.match(refusedLine);
+    ASSERT_TRUE(refused.hasMatch()) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(refused.captured(2), u"환급기일일마감"_s);
     EXPECT_EQ(refused.captured(3), u"400"_s);
-    EXPECT_TRUE(refused.captured(6).startsWith(u"리포트의 자료가 너무 많습니다"_s)) << lines[1].toStdString();
-    EXPECT_TRUE(lines[2].contains(u"\"없는리포트\" 404"_s)) << lines[2].toStdString();
-    EXPECT_TRUE(lines[3].contains(u"\"/favicon.ico\" 404"_s)) << lines[3].toStdString();
+    EXPECT_TRUE(refused.captured(6).startsWith(u"리포트의 자료가 너무 많습니다"_s)) << refusedLine.toStdString();
+    EXPECT_FALSE(lineWith(u"\"없는리포트\" 404"_s).isEmpty()) << lines.join(u'\n').toStdString();
+    EXPECT_FALSE(lineWith(u"\"/favicon.ico\" 404"_s).isEmpty()) << lines.join(u'\n').toStdString();
 }
 
 // A request that carries a body is answered 413 at once, before the body is read.
@@ -253,7 +265,10 @@ TEST_P(GuardedServiceHttp, AsksForTheTokenAndTheAllowedAddress) {
     reply = get(closing("20240611"), withToken, other.toStdString());
     EXPECT_EQ(reply.status, 403);
     EXPECT_TRUE(reply.text.contains(other)) << reply.text.toStdString();
-    EXPECT_TRUE(logLines(4).last().contains(other + u" GET \"환급기일일마감\" 403"_s)) << logLines(4).last().toStdString();
+    const QStringList lines = logLines(4);  // in the order the answers went out, not always that of the requests
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&](const QString& l) { return l.contains(other + u" GET \"환급기일일마감\" 403"_s); }))
+        << lines.join(u'\n').toStdString();
 }
 
 // Reports drawn on several threads at once come out as each one alone does.
