@@ -3,6 +3,8 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <set>
+#include <thread>
 
 namespace {
 
@@ -84,4 +86,36 @@ TEST(ReportWorkers, ReportsAskedTogetherRunOnEveryIdleWorker) {
         for (int i = 0; i < kWorkers; ++i) done.push_back(workers.submit(work, i == 0 && round % 2 == 1));
         for (std::future<int>& d : done) ASSERT_EQ(d.get(), 1) << "round " << round;
     }
+}
+
+// Reports asked for one after another keep to the worker that drew the last one, whose thread,
+// caches and database connection are warm, instead of going round every idle worker.
+TEST(ReportWorkers, ReportsOneAfterAnotherKeepToTheWorkerLastIdle) {
+    constexpr int kWorkers = 4;
+    ReportWorkers<std::thread::id> workers(kWorkers, 1);
+    {  // every worker started and busy once
+        std::promise<void> release;
+        const std::shared_future<void> released = release.get_future().share();
+        std::atomic<int> started{0};
+        std::vector<std::future<std::thread::id>> held;
+        const auto hold = [&] {
+            ++started;
+            released.wait();
+            return std::this_thread::get_id();
+        };
+        for (int i = 0; i < kWorkers; ++i) held.push_back(workers.submit(hold, false));
+        while (started < kWorkers) std::this_thread::yield();
+        release.set_value();
+        for (auto& h : held) h.get();
+    }
+    std::thread::id last;
+    int changes = 0;
+    for (int i = 0; i < 50; ++i) {
+        const std::thread::id id = workers.run([] { return std::this_thread::get_id(); }, i % 5 == 4);
+        if (i > 0 && id != last) ++changes;
+        last = id;
+    }
+    // A worker still on its way back from the held reports may take one or two of them; going
+    // round the workers would change worker at almost every report.
+    EXPECT_LE(changes, 3);
 }
