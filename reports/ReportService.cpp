@@ -22,6 +22,7 @@
 #include <pthread.h>
 #include <sys/socket.h>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 
@@ -268,13 +269,24 @@ struct ReportService::Private {
         return std::nullopt;
     }
 
+    // Each report's statement that counts its rows up to the row limit, or an empty text where
+    // they cannot be counted apart from reading them (made once, when the service starts).
+    std::unordered_map<const Reports::Definition*, QString> countStatements;
+
+    // Whether a request's rows are counted before the report is read: a long report whose rows
+    // can be counted.
+    bool counts(const Request& request) const {
+        if (!request.isLong || options.maxRows <= 0) return false;
+        const auto it = countStatements.find(request.report);
+        return it != countStatements.end() && !it->second.isEmpty();
+    }
+
     // The refusal of a long report whose rows pass the row limit, told by counting them no further
     // than one past it (a fraction of a second at any size of the ledger); status 0 when it passes,
     // or when its rows cannot be counted apart from reading them.
     Answer countedPast(const Request& request) {
-        if (!request.isLong || options.maxRows <= 0) return {0, {}, {}};
-        const QString count = boundedCount(request.report->sql, options.maxRows);
-        if (count.isEmpty()) return {0, {}, {}};
+        if (!counts(request)) return {0, {}, {}};
+        const QString& count = countStatements.at(request.report);
         try {
             QSqlQuery counted = connection().run(count, Reports::binds(*request.report, request.values));
             if (counted.next() && counted.value(0).toLongLong() > options.maxRows)
@@ -379,6 +391,9 @@ ReportService::ReportService(ConnectionSettings settings, ReportServiceOptions o
     : d(std::make_unique<Private>()) {
     d->settings = std::move(settings);
     d->options = std::move(options);
+    if (d->options.maxRows > 0)
+        for (const Reports::Definition& report : Reports::all())
+            d->countStatements.emplace(&report, boundedCount(report.sql, d->options.maxRows));
     const int workers = d->options.workers > 0 ? d->options.workers : defaultWorkers();
     // Long reports on at most a quarter of the workers: more of them at once only share the same
     // processors and disks, and take them from the one-page reports.
@@ -422,7 +437,7 @@ ReportService::ReportService(ConnectionSettings settings, ReportServiceOptions o
         }
         // A long report is counted first among the short ones, so that one the row limit refuses
         // is answered without waiting for the long reports ahead of it.
-        if (request.isLong)
+        if (d->counts(request))
             if (Answer refused = d->workers->run([this, &request] { return d->countedPast(request); }, false);
                 refused.status != 0) {
                 respond(res, std::move(refused));
