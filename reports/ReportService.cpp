@@ -155,12 +155,12 @@ bool longPeriod(const Reports::Definition& report, const QStringList& values) {
     return first.isValid() && first.daysTo(last) + 1 > kLongPeriodDays;
 }
 
-// The statement that counts the report's rows, reading no more than limit + 1 of them and in no
-// particular order, or an empty text where counting would cost as much as the report itself: a
-// statement that groups, sums or numbers its rows anywhere reads all of them before its first.
-// A report of sale lines over a season or the whole ledger is sorted before its first row comes;
-// the count tells it passes the row limit before any of that.
-QString boundedCount(const QString& sql, int limit) {
+// The report's rows in no particular order (the statement without its last ORDER BY), to be
+// counted no further than one past the row limit; or an empty text where counting would cost as
+// much as the report itself: a statement that groups, sums or numbers its rows anywhere reads all
+// of them before its first. A report of sale lines over a season or the whole ledger is sorted
+// before its first row comes; the count tells it passes the row limit before any of that.
+QString unorderedLines(const QString& sql) {
     static const QRegularExpression whole(
         QStringLiteral(R"(\b(GROUP\s+BY|DISTINCT|HAVING|OVER|SUM|COUNT|MIN|MAX|AVG|GROUP_CONCAT|STRING_AGG|LISTAGG|LIMIT|)"
                        R"(OFFSET|FETCH|ROWNUM|FOR\s+UPDATE)\b)"),
@@ -206,8 +206,19 @@ QString boundedCount(const QString& sql, int limit) {
     qsizetype orderAt = -1;
     while (it.hasNext()) orderAt = it.next().capturedStart();
     if (orderAt >= 0) lines.truncate(at[orderAt]);
-    return QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS ONE FROM (%1) LINES LIMIT %2) COUNTED")
-        .arg(lines, QString::number(qint64(limit) + 1));
+    return lines;
+}
+
+// unorderedLines() of a report of the catalog, worked out once for all of them.
+const QString& unorderedLines(const Reports::Definition& report) {
+    static const std::unordered_map<const Reports::Definition*, QString> lines = [] {
+        std::unordered_map<const Reports::Definition*, QString> out;
+        for (const Reports::Definition& r : Reports::all()) out.emplace(&r, unorderedLines(r.sql));
+        return out;
+    }();
+    static const QString none;
+    const auto it = lines.find(&report);
+    return it == lines.end() ? none : it->second;
 }
 
 // A request's path or report name as the access log writes it: printable, quoted, at most 200
@@ -269,16 +280,10 @@ struct ReportService::Private {
         return std::nullopt;
     }
 
-    // Each report's statement that counts its rows up to the row limit, or an empty text where
-    // they cannot be counted apart from reading them (made once, when the service starts).
-    std::unordered_map<const Reports::Definition*, QString> countStatements;
-
     // Whether a request's rows are counted before the report is read: a long report whose rows
-    // can be counted.
+    // can be counted apart from reading them.
     bool counts(const Request& request) const {
-        if (!request.isLong || options.maxRows <= 0) return false;
-        const auto it = countStatements.find(request.report);
-        return it != countStatements.end() && !it->second.isEmpty();
+        return request.isLong && options.maxRows > 0 && !unorderedLines(*request.report).isEmpty();
     }
 
     // The refusal of a long report whose rows pass the row limit, told by counting them no further
@@ -286,7 +291,8 @@ struct ReportService::Private {
     // or when its rows cannot be counted apart from reading them.
     Answer countedPast(const Request& request) {
         if (!counts(request)) return {0, {}, {}};
-        const QString& count = countStatements.at(request.report);
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS ONE FROM (%1) LINES LIMIT %2) COUNTED")
+                                  .arg(unorderedLines(*request.report), QString::number(qint64(options.maxRows) + 1));
         try {
             QSqlQuery counted = connection().run(count, Reports::binds(*request.report, request.values));
             if (counted.next() && counted.value(0).toLongLong() > options.maxRows)
@@ -391,9 +397,6 @@ ReportService::ReportService(ConnectionSettings settings, ReportServiceOptions o
     : d(std::make_unique<Private>()) {
     d->settings = std::move(settings);
     d->options = std::move(options);
-    if (d->options.maxRows > 0)
-        for (const Reports::Definition& report : Reports::all())
-            d->countStatements.emplace(&report, boundedCount(report.sql, d->options.maxRows));
     const int workers = d->options.workers > 0 ? d->options.workers : defaultWorkers();
     // Long reports on at most a quarter of the workers: more of them at once only share the same
     // processors and disks, and take them from the one-page reports.
