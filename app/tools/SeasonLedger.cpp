@@ -160,7 +160,7 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
     const QDate lastDay = kLastDay.addDays(shift);
     db.startTransaction();
     try {
-        for (const char* table : {"IA010MS", "IA020MS", "IA030MS", "IA040MS", "KE020MS", "KE010MS", "IA010NO"})
+        for (const char* table : {"IA010MS", "IA020MS", "IA030MS", "IA040MS", "KE020MS", "KE010MS"})
             db.execRaw(QStringLiteral("DELETE FROM ") + QLatin1String(table));
         if (wanted >= 300000) multiplyMenus(db);
 
@@ -215,7 +215,6 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
                          .split(u','));
         Batch outletCloses(db, QStringLiteral("KE020MS"), {QStringLiteral("SALE_DATE"), QStringLiteral("UPJANG_CODE"), QStringLiteral("CLOSE_YN")});
         Batch dayCloses(db, QStringLiteral("KE010MS"), {QStringLiteral("SALE_DATE"), QStringLiteral("CLOSE_YN")});
-        Batch numbering(db, QStringLiteral("IA010NO"), {QStringLiteral("SALE_DATE")});
         Batch calendar(db, QStringLiteral("ZX020MS"),
                        {QStringLiteral("CALN_DATE"), QStringLiteral("YOIL_CODE"), QStringLiteral("SKI_MENU_ITEM1"),
                         QStringLiteral("SKI_MENU_ITEM2")});
@@ -370,9 +369,8 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
             }
             for (const QStringList& o : outlets) outletCloses.add({date, o[0], closed ? u"Y"_s : u"N"_s});
             dayCloses.add({date, closed ? u"Y"_s : u"N"_s});
-            numbering.add({date});
         }
-        for (Batch* b : {&lines, &payments, &cards, &shifts, &outletCloses, &dayCloses, &numbering, &calendar})
+        for (Batch* b : {&lines, &payments, &cards, &shifts, &outletCloses, &dayCloses, &calendar})
             b->finish();
         db.commit();
         return written;

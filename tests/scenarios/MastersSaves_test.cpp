@@ -592,10 +592,10 @@ TEST_P(MastersSaves, JBI210AddsAnOtherCharge) {
     press(u"bbtSave"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
     const DatabaseDiff diff = saved();
-    // The serial is drawn again under the lock row of its prefix, in case another workstation took
-    // the one proposed; the row keeps the discount method typed.
+    // The serial is drawn again under the lock of its prefix, in case another workstation took the
+    // one proposed; the row keeps the discount method typed.
     EXPECT_EQ(code, u"D1003"_s);
-    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS +1; JB010NO +1"_s);
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS +1"_s);
     EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
               u"+ JB010MS [UPJANG_CODE=1001, MENU_CODE=D1003, MENU_ITEM1=D3, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
               "MENU_ITEM5=1] UPJANG_CODE='1001', MENU_CODE='D1003', MENU_ITEM1='D3', MENU_ITEM2='1', MENU_ITEM3='1', "
@@ -604,8 +604,7 @@ TEST_P(MastersSaves, JBI210AddsAnOtherCharge) {
               "VAT_AMT='0', EXCISE_AMT='0', EDU_AMT='0', VILLAGE_AMT='0', SPORTS_AMT='0', TOUR_AMT='0', ASSOC_AMT='0', "
               "TIP_AMT='0', ETC1_AMT='0', ETC2_AMT='0', TYPE_CODE_1='D3', TICKET_KIND='00', DAESO_CODE='Z', "
               "DISP_TIME_FROM='0000', DISP_TIME_TO='0000', DC_YN='N', DC_CALCU_CODE='11', OPEN_CODE_YN='N', "
-              "KITCHEN_PRT_YN='N', USE_YN='Y', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*\n"
-              "+ JB010NO [PREFIX=D1] PREFIX='D1', U_DATE=*"_s);
+              "KITCHEN_PRT_YN='N', USE_YN='Y', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*"_s);
     EXPECT_EQ(history(diff), QStringList{u"+ D1003 D3 1 세탁 5000 0 0 I"_s});
 }
 
@@ -743,9 +742,9 @@ TEST_P(MastersSaves, JZH018CreatesASkiMenuWithItsButton) {
     s->SearchSkiMenuGrid();
     press(u"bbtAdd"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    // The code is the next of the outlet's "500" codes, drawn under the lock row of its prefix.
+    // The code is the next of the outlet's "500" codes, drawn under the lock of its prefix.
     const DatabaseDiff diff = saved();
-    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS +1; JB010NO +1; JB030DT +1"_s);
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS +1; JB030DT +1"_s);
     EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
               u"+ JB010MS [UPJANG_CODE=5001, MENU_CODE=50000024, MENU_ITEM1=2, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
               "MENU_ITEM5=1] UPJANG_CODE='5001', MENU_CODE='50000024', MENU_ITEM1='2', MENU_ITEM2='1', MENU_ITEM3='1', "
@@ -755,7 +754,6 @@ TEST_P(MastersSaves, JZH018CreatesASkiMenuWithItsButton) {
               "TIP_AMT='0', ETC1_AMT='0', ETC2_AMT='0', TYPE_CODE_1='21', TYPE_CODE_2='2101', TICKET_KIND='00', "
               "DAESO_CODE='1', DISP_TIME_FROM='0000', DISP_TIME_TO='2400', DC_YN='Y', DC_CALCU_CODE='15', OPEN_CODE_YN='N', "
               "KITCHEN_PRT_YN='N', TICKET_TYPE='01', USE_YN='Y', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*\n"
-              "+ JB010NO [PREFIX=500] PREFIX='500', U_DATE=*\n"
               "+ JB030DT [UPJANG_CODE=5001, MENU_GROUP_NO=1, MENU_NO=4] UPJANG_CODE='5001', MENU_GROUP_NO='1', MENU_NO='4', "
               "MENU_CODE='50000024', DISPLAY_SEQ='4', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
     EXPECT_EQ(history(diff), QStringList{u"+ 50000024 2 1 오전권 45000 0 0 I"_s});
