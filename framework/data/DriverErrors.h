@@ -14,3 +14,11 @@ QString connectionLostDescription();
 
 // True when the failure names a table or column the database does not have.
 bool isMissingTableError(DbDriver driver, const QString& code, const QString& text);
+
+// The objects the program adds to a suite database with kavo_upgrade_db (its tables, its
+// columns as "TABLE.COLUMN" and its functions), given by the database layer. A failure that names
+// one of them is described as that object missing, with the command that adds it.
+void setUpgradeObjects(QStringList (*objects)());
+
+// That description, or empty when the failure names no such object.
+QString missingUpgradeObjectText(DbDriver driver, const QString& code, const QString& text);
