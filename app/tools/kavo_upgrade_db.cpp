@@ -37,8 +37,8 @@ int usageError(const QString& why) {
     return Usage;
 }
 
-int fail(const QString& text) {
-    std::fprintf(stderr, "kavo_upgrade_db: %s\n", qPrintable(text));
+int fail(QString text) {
+    std::fprintf(stderr, "kavo_upgrade_db: %s\n", qPrintable(text.replace(u'\r', u'\n')));
     return Failed;
 }
 
