@@ -63,14 +63,6 @@ protected:
              "('20240611', '4053', '01', '0003', 'Y', 1, 7000, '10000004', '5210111122223333', '신한카드', '신한카드'), "
              "('20240610', '5002', '01', '0001', 'Y', 1, 15000, '10000005', '9410999988887777', '휘런카드', '휘런은행')"_s);
     }
-
-    // The report's text without blanks.
-    QString report(const QString& name, const QString& rp, const QString& root = u"REPORT"_s) {
-        const Reply reply = get(requestPath(name, rp, root));
-        EXPECT_EQ(reply.status, 200) << name.toStdString() << ": " << reply.text.toStdString();
-        EXPECT_TRUE(reply.body.startsWith("%PDF-")) << name.toStdString();
-        return reply.text;
-    }
 };
 
 }  // namespace
@@ -78,7 +70,7 @@ protected:
 // Per line of the member at the outlet asked for, with its 휘런 card: normal price, sale,
 // quantity and the discount between them, the card number masked.
 TEST_P(LauncherReportFigures, HwirunListsTheCardDiscountLinesOfTheOutlet) {
-    const QString text = report(u"HWIRUN"_s, u"/rp  [20240601] [20240630] [4053]"_s);
+    const QString text = reportText(u"HWIRUN"_s, u"/rp  [20240601] [20240630] [4053]"_s);
     // date, POS, bill, normal price, sale, quantity, discount, acquirer, issuer, card
     EXPECT_TRUE(text.contains(u"2024-06-1001000120,00016,00024,000휘런카드휘런은행9410"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"2024-06-110100028,0006,00012,000휘런카드휘런은행9410"_s)) << text.toStdString();
@@ -92,7 +84,7 @@ TEST_P(LauncherReportFigures, HwirunListsTheCardDiscountLinesOfTheOutlet) {
 // The Paronia lines of closed days with their menu: cost price, quantity, the cost amount, the
 // discount and the sale; summed per menu and price in 3036_HAP.
 TEST_P(LauncherReportFigures, ParoniaReportsCountTheLinesOfClosedDays) {
-    const QString lines = report(u"3036"_s, u"/rp  [20240601] [20240630] [3036]"_s, u"report"_s);
+    const QString lines = reportText(u"3036"_s, u"/rp  [20240601] [20240630] [3036]"_s, u"report"_s);
     // date, POS, bill, menu, cost price, quantity, cost amount, discount, sale
     EXPECT_TRUE(lines.contains(u"2024-06-10010001스테이크12,000224,0004,00020,000"_s)) << lines.toStdString();
     EXPECT_TRUE(lines.contains(u"2024-06-10010001와인3,00013,00003,000"_s)) << lines.toStdString();
@@ -100,7 +92,7 @@ TEST_P(LauncherReportFigures, ParoniaReportsCountTheLinesOfClosedDays) {
     EXPECT_FALSE(lines.contains(u"2024-06-11"_s)) << "the 11th is not closed: " << lines.toStdString();
     EXPECT_FALSE(lines.contains(u"1,000"_s)) << "a line without a menu row";
 
-    const QString menus = report(u"3036_HAP"_s, u"/rp  [20240601] [20240630] [3036]"_s, u"report"_s);
+    const QString menus = reportText(u"3036_HAP"_s, u"/rp  [20240601] [20240630] [3036]"_s, u"report"_s);
     // menu code, name, discount rate, cost price, quantity, total, discount, sale
     EXPECT_TRUE(menus.contains(u"P1스테이크1012,000336,0004,00032,000"_s)) << menus.toStdString();
     EXPECT_TRUE(menus.contains(u"P2와인03,00013,00003,000"_s)) << menus.toStdString();
@@ -110,14 +102,14 @@ TEST_P(LauncherReportFigures, ParoniaReportsCountTheLinesOfClosedDays) {
 // Banquet sales per event number and outlet, named by the event or, without one, by the member;
 // one number asked for narrows the report to its outlets.
 TEST_P(LauncherReportFigures, BanquetSalesPerEventAndOutlet) {
-    const QString all = report(u"연회영업장별매출집계조회"_s, u"/rp [20240601] [20240630][] "_s);
+    const QString all = reportText(u"연회영업장별매출집계조회"_s, u"/rp [20240601] [20240630][] "_s);
     // number, name, outlet, outlet name, quantity, sale
     EXPECT_TRUE(all.contains(u"4100000001가을연회3001노르벤3120,000"_s)) << all.toStdString();
     EXPECT_TRUE(all.contains(u"4100000001가을연회3002한식당130,000"_s)) << all.toStdString();
     EXPECT_TRUE(all.contains(u"4100000002봄워크숍3001노르벤150,000"_s)) << all.toStdString();
     EXPECT_FALSE(all.contains(u"0012345678"_s));
 
-    const QString one = report(u"연회영업장별매출집계조회"_s, u"/rp [20240601] [20240612][4100000001] "_s);
+    const QString one = reportText(u"연회영업장별매출집계조회"_s, u"/rp [20240601] [20240612][4100000001] "_s);
     EXPECT_TRUE(one.contains(u"4100000001가을연회3001노르벤2100,000"_s)) << one.toStdString();
     EXPECT_TRUE(one.contains(u"4100000001가을연회3002한식당130,000"_s)) << one.toStdString();
     EXPECT_FALSE(one.contains(u"4100000002"_s));
@@ -126,7 +118,7 @@ TEST_P(LauncherReportFigures, BanquetSalesPerEventAndOutlet) {
 // The card class's discounts at the golf outlets per day and outlet: quantity, normal price,
 // discount and sale.
 TEST_P(LauncherReportFigures, GolfCardDiscountsPerDayAndOutlet) {
-    const QString text = report(u"골프도파카드할인집계"_s, u"/rp [20240601] [20240630] [도파카드]"_s);
+    const QString text = reportText(u"골프도파카드할인집계"_s, u"/rp [20240601] [20240630] [도파카드]"_s);
     // date, outlet, name, quantity, normal price, discount, sale
     EXPECT_TRUE(text.contains(u"2024-06-102001클럽하우스3130,00013,000117,000"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"2024-06-112001클럽하우스150,0005,00045,000"_s)) << text.toStdString();
