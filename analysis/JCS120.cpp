@@ -123,6 +123,7 @@ QString TfrmJCS120::ChooseTicketDetailVariant(bool pos, bool guestType, bool mem
 
 TfrmJCS120::TfrmJCS120(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS120")) {
     setWindowTitle(QStringLiteral("권종별 매출 조회"));
+    datesAsTyped = true;  // the dates go to the queries as typed
     buildSearchPanel();
     buildPanes();
 

@@ -1,5 +1,4 @@
 #include "analysis/JCS130.h"
-#include "framework/SearchDates.h"
 #include "framework/session/Session.h"
 #include "framework/Guard.h"
 #include "framework/Messages.h"
@@ -156,6 +155,7 @@ TfrmJCS130::TypeQuery TfrmJCS130::ChooseTypeQuery(bool allLargeTypes, const QStr
 
 TfrmJCS130::TfrmJCS130(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS130")) {
     setWindowTitle(QStringLiteral("유형별 매출 조회"));
+    datesAsTyped = true;  // the dates go to the queries as typed
     buildSearchPanel();
     buildGrid();
 
@@ -399,7 +399,6 @@ void TfrmJCS130::RelabelTypeChecks() {
 // ------------------------------------------------------------------ search
 
 void TfrmJCS130::bbtSearchClick(QObject*) {
-    refuseImpossibleDates(panSearch);
     rgr_Grid->clearRows();
     if (!rdb_deptinfo->isChecked() && !rdb_upjanginfo->isChecked()) {
         ShowInfo(QStringLiteral("부서별/영업장별 구분 조건을 선택하십시오!"));

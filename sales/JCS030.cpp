@@ -71,6 +71,7 @@ QStringList amountFields() { return QStringList{QStringLiteral("SALE_AMT")} + Sa
 
 TfrmJCS030::TfrmJCS030(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS030")) {
     setWindowTitle(QStringLiteral("메뉴별 매출 조회/출력"));
+    datesAsTyped = true;  // a date the calendar lacks only bounds the text comparison
     buildSearchPanel();
     buildGrid();
     buildButtons();

@@ -94,6 +94,7 @@ bool isAmountColumn(const Column& c) { return c.line >= 0 && c.excel >= 0; }
 
 TfrmJCS050::TfrmJCS050(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS050")) {
     setWindowTitle(QStringLiteral("기간별 매출 조회/출력"));
+    datesAsTyped = true;  // no condition is checked: the dates bound a text comparison
     addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
                  QStringLiteral("med_to_sale_date"))
         .assignTo(med_from_sale_date, med_to_sale_date);

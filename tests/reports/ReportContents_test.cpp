@@ -53,12 +53,7 @@ protected:
              "(1, '1', '20240601', '01', 978, NULL, NULL), (2, '2', '20240603', '01', NULL, 3600, 60)"_s);
     }
 
-    QString pdf(const QString& name, const QString& rp) {
-        const Reply reply = get(name, rp);
-        EXPECT_EQ(reply.status, 200) << name.toStdString() << ": " << reply.text.toStdString();
-        EXPECT_TRUE(reply.body.startsWith("%PDF-")) << name.toStdString();
-        return reply.text;
-    }
+    QString pdf(const QString& name, const QString& rp) { return reportText(name, rp); }
 };
 
 }  // namespace

@@ -45,6 +45,31 @@ TEST_P(SalesSaves, JCI010DeletesTheListedSaleOnly) {
         EXPECT_TRUE(row.key.startsWith(u"SALE_DATE=20270228, UPJANG_CODE=5069, POS_NO=01, BILL_NO=0001"_s)) << row.key.toStdString();
 }
 
+// JCI010: a listed sale whose date and outlet were typed over with another day and another outlet
+// without POS: the delete takes the bill of that number there, whole (its line, its cash payment
+// and the cash-receipt approval issued for it), and nothing else; the listed bill stays.
+TEST_P(SalesSaves, JCI010DeletesTheBillOfTheInputFieldsWhole) {
+    stage(u"INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, SALE_YN, AGREE_YN, AGREE_NO, AGREE_AMT) "
+          "SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, 1, 'Y', 'Y', '7' || SALE_DATE, SALE_AMT FROM IA020MS "
+          "WHERE SALE_DATE IN ('20270227', '20270228') AND UPJANG_CODE IN ('5069', '6001') AND BILL_NO = '0001'"_s);
+    open(u"JCI010"_s);
+    type(u"edt_search_upjang_code"_s, u"5069"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"SALE_DATE"_s, u"20270228"_s}, {u"BILL_NO"_s, u"0001"_s}}));
+    type(u"med_sale_date"_s, u"20270227"_s);
+    type(u"edt_upjang_code"_s, u"6001"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtDelete"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s, u"info: 자료를 정상적으로 삭제했습니다."_s}));
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"IA010MS -1; IA020MS -1; IA035MS -1"_s) << diff.report().toStdString();
+    for (const RowDiff& row : diff.rows()) {
+        EXPECT_EQ(row.kind, RowDiff::Removed);
+        EXPECT_TRUE(row.key.startsWith(u"SALE_DATE=20270227, UPJANG_CODE=6001, POS_NO=01, BILL_NO=0001"_s)) << row.key.toStdString();
+    }
+}
+
 // JCI010: the outlet of a listed sale typed over with an outlet that has its own POS: the delete
 // takes the typed outlet, and a POS-booked bill is refused with nothing removed.
 TEST_P(SalesSaves, JCI010RefusesToDeleteAPosBill) {

@@ -113,14 +113,23 @@ TEST_F(OpeningPrograms, EnterRightAfterOpeningLeavesTheScreenOpen) {
 
 // A search screen asked to search with 30 February refuses with the date message, whatever its
 // kind of search (grid, print layout or report of the report server), and reads nothing. The
-// report launchers and the group usage listings take their dates as typed and are left out.
-TEST_F(OpeningPrograms, EverySearchScreenRefusesAnImpossibleDate) {
+// sales reports whose search takes its dates as typed (a text comparison, or checks of their
+// own) search without that message; the report launchers and the group usage listings, which
+// hand their dates on as typed too, are left to their own tests.
+TEST_F(OpeningPrograms, SearchScreensThatCheckDatesRefuseAnImpossibleOne) {
+    const QStringList asTyped{u"JCS020"_s, u"JCS030"_s, u"JCS050"_s, u"JCS060"_s,
+                              u"JCS110"_s, u"JCS120"_s, u"JCS130"_s, u"JCS150"_s};
+    const QString dateMessage = u"info: [2027-02-30] 은유효하지 않은 날짜타입입니다."_s;
     int checked = 0;
     eachProgram([&](const QString& id, QWidget* screen) {
         auto* search = qobject_cast<TfrmZZS010*>(screen);
         auto* viewer = qobject_cast<TfrmZZS040*>(screen);
-        if ((!search && !viewer) || (search && search->takesDatesAsTyped()) || (viewer && viewer->takesDatesAsTyped()))
+        if (!search && !viewer) return;
+        const bool typed = (search && search->takesDatesAsTyped()) || (viewer && viewer->takesDatesAsTyped());
+        if (typed != asTyped.contains(id)) {
+            if (!typed) faults.append(id + u": checks its dates"_s);
             return;
+        }
         const QList<MaskEdit*> dates = searchDates(screen);
         if (dates.isEmpty()) return;
         ++checked;
@@ -131,11 +140,13 @@ TEST_F(OpeningPrograms, EverySearchScreenRefusesAnImpossibleDate) {
         dates.first()->setText(u"2027-02-30"_s);
         messages.clear();
         screen->findChild<QAbstractButton*>(u"bbtSearch"_s)->click();
-        const QStringList expected{u"info: [2027-02-30] 은유효하지 않은 날짜타입입니다."_s};
-        if (messages.log() != expected)
+        if (typed) {
+            if (messages.log().contains(dateMessage)) faults.append(id + u": refused the date"_s);
+        } else if (messages.log() != QStringList{dateMessage}) {
             faults.append(id + u": "_s + (messages.log().isEmpty() ? u"searched"_s : messages.log().join(u" / "_s)));
-        else if (QApplication::focusWidget() != dates.first())
+        } else if (QApplication::focusWidget() != dates.first()) {
             faults.append(id + u": focus on "_s + describe(QApplication::focusWidget()));
+        }
     });
     EXPECT_GE(checked, 25);
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
