@@ -241,7 +241,8 @@ TEST_P(ServiceFrontHttp, LogsEveryRequest) {
 
 // A request that carries a body is answered 413 at once, before the body is read.
 TEST_P(ServiceFrontHttp, RefusesARequestBodyWithoutReadingIt) {
-    for (const QByteArray& framing : {QByteArray("Content-Length: 200000000"), QByteArray("Transfer-Encoding: chunked")}) {
+    for (const QByteArray& framing : {QByteArray("Content-Length: 200000000"), QByteArray("Transfer-Encoding: chunked"),
+                                      QByteArray("Content-Length: 10\r\nExpect: 100-continue")}) {
         RawClient client(m_port);
         ASSERT_TRUE(client.connected());
         QElapsedTimer timer;
