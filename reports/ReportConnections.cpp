@@ -1,6 +1,7 @@
 #include "reports/ReportConnections.h"
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -78,6 +79,19 @@ private:
     bool m_stopping = false;
 };
 
+// The numeric address and port of the socket's client (peer) or of its own end.
+void addressOf(socket_t sock, bool peer, std::string& host, int& port) {
+    sockaddr_storage at{};
+    socklen_t length = sizeof at;
+    char name[NI_MAXHOST] = {}, service[NI_MAXSERV] = {};
+    auto* address = reinterpret_cast<sockaddr*>(&at);
+    if ((peer ? ::getpeername(sock, address, &length) : ::getsockname(sock, address, &length)) == 0 &&
+        ::getnameinfo(address, length, name, sizeof name, service, sizeof service, NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
+        host = name;
+        port = std::atoi(service);
+    }
+}
+
 enum class Wait { Ready, TimedOut, Ended };
 
 // The connection's socket as the library reads and writes it. A request is read within its
@@ -136,17 +150,7 @@ public:
         ip = m_client;
         port = m_port;
     }
-    void get_local_ip_and_port(std::string& ip, int& port) const override {
-        sockaddr_storage at{};
-        socklen_t length = sizeof at;
-        char host[NI_MAXHOST] = {}, service[NI_MAXSERV] = {};
-        if (::getsockname(m_sock, reinterpret_cast<sockaddr*>(&at), &length) == 0 &&
-            ::getnameinfo(reinterpret_cast<sockaddr*>(&at), length, host, sizeof host, service, sizeof service,
-                          NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
-            ip = host;
-            port = std::atoi(service);
-        }
-    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { addressOf(m_sock, false, ip, port); }
     socket_t socket() const override { return m_sock; }
 
 private:
@@ -176,18 +180,6 @@ private:
     char m_buffer[4096];
     size_t m_at = 0, m_end = 0;
 };
-
-void peerOf(socket_t sock, std::string& client, int& port) {
-    sockaddr_storage at{};
-    socklen_t length = sizeof at;
-    char host[NI_MAXHOST] = {}, service[NI_MAXSERV] = {};
-    if (::getpeername(sock, reinterpret_cast<sockaddr*>(&at), &length) == 0 &&
-        ::getnameinfo(reinterpret_cast<sockaddr*>(&at), length, host, sizeof host, service, sizeof service,
-                      NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
-        client = host;
-        port = std::atoi(service);
-    }
-}
 
 bool isThisComputer(const std::string& client) {
     return client == "127.0.0.1" || client == "::1" || client == "::ffff:127.0.0.1";
@@ -258,7 +250,7 @@ void ReportHttpServer::refuseCrowded(socket_t sock, const std::string& client) {
 bool ReportHttpServer::process_and_close_socket(socket_t sock) {
     std::string client;
     int port = -1;
-    peerOf(sock, client, port);
+    addressOf(sock, true, client, port);
     t_state = ConnectionState{client};
     bool ok = true;
     if (!admit(client)) {

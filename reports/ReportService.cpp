@@ -14,13 +14,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSqlQuery>
-#include <condition_variable>
-#include <deque>
-#include <future>
 #include <httplib.h>
-#include <list>
-#include <mutex>
-#include <pthread.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unordered_map>
