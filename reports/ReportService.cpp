@@ -423,7 +423,10 @@ ReportService::ReportService(ConnectionSettings settings, ReportServiceOptions o
     server.set_error_handler(httplib::Server::HandlerWithResponse([this](const httplib::Request& req, httplib::Response& res) {
         if (!res.body.empty() || res.content_provider_) return httplib::Server::HandlerResponse::Unhandled;
         Answer answer = d->libraryAnswer(req, res.status);
-        if (answer.status != 404) ReportHttpServer::closeAfterAnswer();
+        if (answer.status != 404) {
+            res.set_header("Connection", "close");
+            ReportHttpServer::closeAfterAnswer();
+        }
         res.set_header("Content-Length", std::to_string(answer.body.size()));
         respond(res, std::move(answer));
         return httplib::Server::HandlerResponse::Unhandled;
