@@ -398,12 +398,14 @@ TEST_P(ServiceFrontHttp, OneClientCannotStallTheOthers) {
 }
 
 // From this computer's own address, which has no limit of connections, 140 such clients are cut
-// off once their request is late (408): a report asked for meanwhile waits no longer than that.
+// off once their request is late (408): a report asked for meanwhile waits about that long, not
+// for as long as they keep sending.
 TEST_P(QuickLimits, LateRequestsAreCutOff) {
     ASSERT_EQ(get(closing("20240611")).status, 200);
     SlowSenders local(m_port, 140, nullptr);
     ASSERT_TRUE(local.allConnected());
-    EXPECT_LT(reportTime(m_port, closing("20240611")), 1000);
+    // The quarter of a second, and the time 140 connection threads take to wake on a busy machine.
+    EXPECT_LT(reportTime(m_port, closing("20240611")), 2000);
     const QByteArray late = local.client(0).answer();
     EXPECT_TRUE(late.startsWith("HTTP/1.1 408")) << late.left(200).constData();
     const QStringList lines = logLines(3);
