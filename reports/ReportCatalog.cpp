@@ -590,7 +590,12 @@ QList<Definition> buildCatalog() {
              amt("CUR_AMT", "당해금액"), amt("PREV_QTY", "전년수량", 16), amt("PREV_AMT", "전년금액")});
         d.extraBinds = [](const QStringList& values, NamedValues& binds) {
             const auto yearBefore = [](const QString& ymd) {
-                return QDate::fromString(ymd, QStringLiteral("yyyyMMdd")).addYears(-1).toString(QStringLiteral("yyyyMMdd"));
+                const QDate day = QDate::fromString(ymd, QStringLiteral("yyyyMMdd"));
+                if (day.isValid()) return day.addYears(-1).toString(QStringLiteral("yyyyMMdd"));
+                // A date as typed that is none of the calendar ("20270230"): the same text a year earlier.
+                bool isYear = false;
+                const int year = ymd.left(4).toInt(&isYear);
+                return isYear && year > 0 ? QString::number(year - 1).rightJustified(4, u'0') + ymd.mid(4) : ymd;
             };
             binds.insert(QStringLiteral("PREV_FROM"), yearBefore(values.value(0)));
             binds.insert(QStringLiteral("PREV_TO"), yearBefore(values.value(1)));
@@ -979,9 +984,8 @@ bool checkValues(const Definition& report, const QStringList& values, QString* e
         const QString& v = values[i];
         switch (p.kind) {
         case ParamKind::Date:
+            // Compared with the ledger's dates as text, as typed: "20270230" reads up to 28 February.
             if (v.isEmpty()) return fail(QStringLiteral("[%1] 을(를) 입력하십시오.").arg(p.label));
-            if (v.size() != 8 || !IsValidDateYmd(v))
-                return fail(QStringLiteral("[%1] 이(가) 올바른 날짜(yyyymmdd)가 아닙니다: %2").arg(p.label, v));
             break;
         case ParamKind::Number: {
             bool ok = true;
@@ -1022,19 +1026,27 @@ NamedValues binds(const Definition& report, const QStringList& values) {
     return out;
 }
 
+namespace {
+// A date value as the screen showed it: eight characters "yyyy-mm-dd", a day of the calendar or
+// not ("2027-02-30"); any other text as it came.
+QString shownDate(const QString& value) {
+    return value.size() == 8 ? value.left(4) + u'-' + value.mid(4, 2) + u'-' + value.mid(6) : value;
+}
+}  // namespace
+
 QString conditionLine(const Definition& report, const QStringList& values) {
     QStringList parts;
     for (int i = 0; i < report.params.size() && i < values.size(); ++i) {
         const Param& p = report.params[i];
         if (p.kind == ParamKind::Ignored) continue;
         if (p.bind == u"FROM_DATE" && i + 1 < report.params.size() && report.params[i + 1].bind == u"TO_DATE") {
-            parts << QStringLiteral("조회기간 : %1 ~ %2").arg(DashDate(values[i]), DashDate(values[i + 1]));
+            parts << QStringLiteral("조회기간 : %1 ~ %2").arg(shownDate(values[i]), shownDate(values[i + 1]));
             ++i;
             continue;
         }
         QString v = values[i];
         if (p.kind == ParamKind::Date)
-            v = DashDate(v);
+            v = shownDate(v);
         else if (p.kind == ParamKind::Pattern)  // what the name is to contain, without the wildcards
             v.remove(u'%');
         else if (p.kind == ParamKind::Choice && p.choices.indexOf(v) < p.captions.size())

@@ -11,7 +11,7 @@
 namespace Reports {
 
 enum class ParamKind {
-    Date,     // "yyyymmdd", required
+    Date,     // "yyyymmdd" as typed (compared as text, so "20270230" reads up to 28 February); required
     Text,     // any text; empty means all
     Number,   // digits; empty means all
     Choice,   // one of choices (empty only when listed)

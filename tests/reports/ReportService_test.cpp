@@ -157,9 +157,9 @@ TEST_P(ReportFamilies, RefusesBadRequestsAndKeepsAnswering) {
     reply = get(name, u"/rp [20240601]"_s);
     EXPECT_EQ(reply.status, 400);
     EXPECT_TRUE(reply.text.contains(u"개수"_s));
-    reply = get(name, u"/rp [20240601] [2024-06-30]"_s);
+    reply = get(name, u"/rp [20240601] []"_s);
     EXPECT_EQ(reply.status, 400);
-    EXPECT_TRUE(reply.text.contains(u"종료일자"_s));
+    EXPECT_TRUE(reply.text.contains(u"[종료일자] 을(를) 입력하십시오."_s)) << reply.text.toStdString();
 
     reply = get(u"없는리포트"_s, u"/rp [1]"_s);
     EXPECT_EQ(reply.status, 404);
