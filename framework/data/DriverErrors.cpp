@@ -1,4 +1,5 @@
 #include "framework/data/DriverErrors.h"
+#include <QRegularExpression>
 
 namespace {
 
@@ -124,6 +125,20 @@ QString connectionLostDescription() { return lostConnectionText() + u'\r' + kCon
 
 QString describeDriverError(DbDriver driver, const QString& code, const QString& text) {
     return driver == DbDriver::PostgreSQL ? postgresError(code.trimmed(), text) : sqliteError(code.trimmed(), text);
+}
+
+QString describeStatementFailure(DbDriver driver, const QString& code, const QString& text) {
+    const QString described = describeDriverError(driver, code, text);
+    const QString message = databaseMessage(text);
+    if (message.isEmpty()) return described;
+    return described == kOther ? message : described + u'\r' + message;
+}
+
+QString databaseMessage(const QString& text) {
+    static const QRegularExpression sqlState(QStringLiteral("\\s*\\([0-9A-Z]{5}\\)$"));
+    QString line = text.section(u'\n', 0, 0).trimmed();
+    line.remove(sqlState);
+    return line;
 }
 
 bool isMissingTableError(DbDriver driver, const QString& code, const QString& text) {
