@@ -180,6 +180,20 @@ QString missingUpgradeObjectText(DbDriver driver, const QString& code, const QSt
     return {};
 }
 
+QString describeStatementFailure(DbDriver driver, const QString& code, const QString& text) {
+    const QString described = describeDriverError(driver, code, text);
+    const QString message = databaseMessage(text);
+    if (message.isEmpty()) return described;
+    return described == kOther ? message : described + u'\r' + message;
+}
+
+QString databaseMessage(const QString& text) {
+    static const QRegularExpression sqlState(QStringLiteral("\\s*\\([0-9A-Z]{5}\\)$"));
+    QString line = text.section(u'\n', 0, 0).trimmed();
+    line.remove(sqlState);
+    return line;
+}
+
 bool isMissingTableError(DbDriver driver, const QString& code, const QString& text) {
     if (driver == DbDriver::PostgreSQL)
         return code == QLatin1String("42P01") || code == QLatin1String("42703") || code == QLatin1String("3F000");

@@ -2,11 +2,20 @@
 #include "framework/data/SqlText.h"
 #include <QString>
 
-// What the user is told of a failure the driver or the database server reported: a Korean
-// description of the kind of failure, never the driver's or the server's own text, which comes
-// in English and may quote the statement (it is kept as the error's detail). code is the
-// server's SQLSTATE on PostgreSQL and the result code on SQLite; text is the driver's text.
+// What the user is told of a connection the driver could not make or keep: a Korean description
+// of the kind of failure, never the driver's or the server's own text, which comes in English
+// and may quote the statement (it is kept as the error's detail). code is the server's SQLSTATE
+// on PostgreSQL and the result code on SQLite; text is the driver's text.
 QString describeDriverError(DbDriver driver, const QString& code, const QString& text);
+
+// What the user is told of a statement the database refused: the database's own message, and
+// above it, on a line of its own, the Korean description of a known cause. A failure of no
+// known kind shows the database's message alone.
+QString describeStatementFailure(DbDriver driver, const QString& code, const QString& text);
+
+// The database's own message in a driver's text: its first line, without the statement the
+// further lines may quote and without the SQLSTATE the driver appends.
+QString databaseMessage(const QString& text);
 
 // The first line of every lost-connection message, and the whole message.
 QString lostConnectionText();

@@ -70,7 +70,8 @@ TEST_P(MastersSaves, JAI030ChangesOneTerminal) {
 }
 
 // JAI010 "POS번호 일괄등록": the standard outlet's terminals are copied onto an outlet that has
-// terminals of its own; the terminals it had keep their address and card terminal id.
+// terminals of its own; the terminals it had keep their address and card terminal id, and the
+// hotel's usage terminal 97, which the standard outlet lacks, stays as it was with its map row.
 TEST_P(MastersSaves, JAI010BatchOfTerminalsKeepsTheirAddresses) {
     open(u"JAI010"_s);
     type(u"edt_search_upjang_code"_s, u"1002"_s);
@@ -99,14 +100,7 @@ TEST_P(MastersSaves, JAI010BatchOfTerminalsKeepsTheirAddresses) {
               "CANCEL_SAVE_YN='Y', VOID_YN='Y', VOID_PRICE_CHANGE_YN='N', RETURN_YN='Y', ORDER_RESTORE_YN='N', WAIT_YN='N', "
               "GUEST_COUNT_YN='N', KEYIN_YN='Y', MASTERKEY_YN='N', GROUP_TICKET_YN='N', TICKET_PRT_YN='N', MEMBER_IMG_YN='N', "
               "OFFLINE_YN='Y', RECEIPT_REMARK1='카페테리아를 이용해 주셔서 감사합니다.', RECEIPT_REMARK2='패키지 판매', "
-              "DIRECT_SELECT_YN='N', AREA_GUBUN='1', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
-              "- JA010DT [UPJANG_CODE=1002, POS_NO=97] UPJANG_CODE='1002', POS_NO='97', POS_IP='10.10.10.97', FIRST_FORM_CODE='02', "
-              "SOD_GUBUN_CODE='01', CLOSE_YN='Y', MENU_ITEM1_YN='N', MENU_ITEM2_YN='N', PRESALE_YN='N', MODIFY_SAVE_YN='Y', "
-              "CANCEL_YN='Y', CANCEL_SAVE_YN='Y', VOID_YN='Y', VOID_PRICE_CHANGE_YN='N', RETURN_YN='Y', ORDER_RESTORE_YN='N', "
-              "WAIT_YN='N', GUEST_COUNT_YN='N', KEYIN_YN='Y', MASTERKEY_YN='Y', GROUP_TICKET_YN='N', TICKET_PRT_YN='N', "
-              "MEMBER_IMG_YN='N', OFFLINE_YN='N', CARD_TID='K100297000', RECEIPT_REMARK1='카보벨바린리조트를 찾아주셔서 감사합니다', "
-              "RECEIPT_REMARK2='가족호텔 회원 이용 입력', DIRECT_SELECT_YN='Y', AREA_GUBUN='1', U_DATE=*, U_EMP_NO='A0001', "
-              "U_IP='127.0.0.1'"_s);
+              "DIRECT_SELECT_YN='N', AREA_GUBUN='1', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
 }
 
 // JAI040: a menu group renamed.

@@ -258,8 +258,13 @@ const QMap<QString, Expectation> kPrograms = {
 
 QString oneLine(QString text) { return text.remove(u'\r').remove(u'\n'); }
 
-// The boxes of a screen without its RF reader, which no test machine has: not the screen's answer.
-bool readerBox(const QString& text) { return text.isEmpty() || text == u"RF리더를 열 수 없습니다."_s; }
+// The box of a screen whose RF reader cannot be opened, which no test machine has: not the
+// screen's answer. Only the reader's own texts count as such (JFI120's port, JJI010's reader);
+// any other box, an empty one included, is the screen's.
+bool readerBox(const QString& text) {
+    return text == u"RF리더를 열 수 없습니다."_s || text.startsWith(u"RF 리더기를 찾지 못했습니다."_s) ||
+           text.startsWith(u"RF 리더기(COM"_s);
+}
 
 QString fieldValue(const Field& field) {
     const QString value = QString::fromUtf8(field.value);
