@@ -323,9 +323,8 @@ const QString kMasterCoupons = QStringLiteral(
     "FROM BA040MS B LEFT JOIN JI030MS R ON R.PKG_MASTER_NO = B.MAIN_MEMBER_NO AND CAST(R.SEQ_NO AS VARCHAR(10)) = B.JOB_CODE "
     "WHERE B.MAIN_MEMBER_NO = :PKG_MASTER_NO AND B.MEMBER_NO NOT LIKE '70%' "
     "AND (:MANAGE_NUMBER IS NULL OR R.MANAGE_NUMBER = :MANAGE_NUMBER)");
-QList<Param> manageMaster() {
-    return {text("MANAGE_NUMBER", "관리번호"), text("PKG_MASTER_NO", "쿠폰마스타번호")};
-}
+Param masterKey() { return {QStringLiteral("PKG_MASTER_NO"), QStringLiteral("쿠폰마스타번호"), PK::Key, {}}; }
+QList<Param> manageMaster() { return {text("MANAGE_NUMBER", "관리번호"), masterKey()}; }
 
 // Hours of one outlet (or the complex): member, group and general lines (adult/child code other
 // than "Z"), the "Z" lines apart as others, and all of them.
@@ -771,7 +770,7 @@ QList<Definition> buildCatalog() {
             couponSums + couponUses + QStringLiteral("GROUP BY L.GUEST_TYPE ORDER BY L.GUEST_TYPE"),
         QList<Column>{txt("GUEST_TYPE", "우대구분", 14), txt("GUEST_NAME", "우대구분명", 36)} + couponCols);
     // The outlet rows of a coupon master: numbers issued, numbers with a sale line, the rest.
-    add("쿠폰관리이용집계", {text("PKG_MASTER_NO", "쿠폰마스타번호")},
+    add("쿠폰관리이용집계", {masterKey()},
         QStringLiteral("SELECT A.SEQ_NO, A.MANAGE_NUMBER, A.UPJANG_CODE, %1 AS UPJANG_NAME, A.FROM_DATE, A.TO_DATE, "
                        "A.END_NUMBER - A.START_NUMBER + 1 AS ISSUE_QTY, (SELECT COUNT(*) FROM BA040MS B WHERE B.MAIN_MEMBER_NO = "
                        "A.PKG_MASTER_NO AND B.JOB_CODE = CAST(A.SEQ_NO AS VARCHAR(10)) AND B.MEMBER_NO NOT LIKE '70%' AND EXISTS "
@@ -999,6 +998,9 @@ bool checkValues(const Definition& report, const QStringList& values, QString* e
                 for (const QString& c : p.choices) shown << (c.isEmpty() ? QStringLiteral("(빈 값)") : c);
                 return fail(QStringLiteral("[%1] 은(는) %2 중 하나여야 합니다: %3").arg(p.label, shown.join(QStringLiteral(", ")), v));
             }
+            break;
+        case ParamKind::Key:
+            if (v.trimmed().isEmpty()) return fail(QStringLiteral("[%1] 을(를) 선택하십시오.").arg(p.label));
             break;
         case ParamKind::Text:
         case ParamKind::Pattern:

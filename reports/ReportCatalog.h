@@ -17,6 +17,7 @@ enum class ParamKind {
     Choice,   // one of choices (empty only when listed)
     Ignored,  // carried but not used (the "[]" of a report without conditions)
     Pattern,  // a LIKE pattern ("%name%"); empty means all
+    Key,      // the text the report is about (a coupon master's number), required
 };
 
 struct Param {

@@ -216,7 +216,10 @@ TEST_P(ReportFamilies, ServesEveryReport) {
         QString rp = u"/rp "_s;
         QStringList parts;
         for (const Reports::Param& p : report.params)
-            parts << u"["_s + (p.kind == Reports::ParamKind::Date ? u"20240610"_s : p.kind == Reports::ParamKind::Choice ? p.choices.value(0) : QString()) + u"]"_s;
+            parts << u"["_s + (p.kind == Reports::ParamKind::Date     ? u"20240610"_s
+                               : p.kind == Reports::ParamKind::Choice ? p.choices.value(0)
+                               : p.kind == Reports::ParamKind::Key    ? u"7000000001"_s
+                                                                      : QString()) + u"]"_s;
         rp += parts.join(u' ');
         const Reply reply = get(report.name, rp);
         EXPECT_EQ(reply.status, 200) << report.name.toStdString() << ": " << reply.text.toStdString();

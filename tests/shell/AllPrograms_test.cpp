@@ -64,6 +64,7 @@ struct Expectation {
     std::vector<Field> dialog = {};     // the condition dialog the button opens, confirmed
     const char* grid = nullptr;         // the grid whose rows count (any grid when none)
     const char* shows = nullptr;        // a text one of the chosen search's cells shows
+    bool fromService = false;           // the refusal is the report service's, within the viewer's box
 };
 
 constexpr Shows Rows = Shows::Rows;
@@ -73,6 +74,7 @@ constexpr Shows Nothing = Shows::Nothing;
 
 const char* const kNoOutlet = "영업장이 선택되지 않았습니다. 확인하시기 바랍니다.";
 const char* const kNoCondition = "검색 조건을 입력하십시오.";
+const char* const kNoMaster = "[쿠폰마스타번호] 을(를) 선택하십시오.";
 const char* const kNothingFound = "검색 자료가 없습니다. 검색 조건을 확인하십시오.";
 const char* const kNoPackageOutlet = "패키지영업장코드가 올바르게 입력되지 않았습니다. 확인하세요";
 
@@ -167,8 +169,8 @@ const QMap<QString, Expectation> kPrograms = {
     {u"JES080"_s, {.opening = Report}},
     {u"JES090"_s, {.opening = Rows}},
     {u"JFI010"_s, {.opening = Rows}},
-    // A screen of layout only: the base search finds nothing.
-    {u"JFI015"_s, {.opening = Refusal, .refusal = kNothingFound}},
+    // A screen of layout only: the base search loads nothing and says nothing.
+    {u"JFI015"_s, {.opening = Nothing}},
     {u"JFI020"_s, {.opening = Rows}},
     // The screen has no query of its own.
     {u"JFI030"_s, {.opening = Refusal, .refusal = "qryQuery의 쿼리문이 없습니다."}},
@@ -212,12 +214,15 @@ const QMap<QString, Expectation> kPrograms = {
     {u"JII091"_s, {.opening = Nothing, .choice = {{"edt_pkg_master_no", "5200002701"}}, .grid = "rgrGrid"}},
     {u"JII092"_s, {.opening = Rows}},
     {u"JIS021"_s, {.opening = Report}},
-    {u"JIS022"_s, {.opening = Nothing, .choice = {{"edt_pkg_master_no", "7000002701"}}, .chosen = Report}},
+    {u"JIS022"_s,
+     {.opening = Refusal, .refusal = kNoMaster, .choice = {{"edt_pkg_master_no", "7000002701"}}, .chosen = Report, .fromService = true}},
     {u"JIS023"_s, {.opening = Report}},
     {u"JIS060"_s,
      {.opening = Refusal, .refusal = "무료쿠폰 마스터번호가 선택되지 않았습니다.", .choice = {{"edt_master_no", "7000000001"}}}},
-    {u"JIS073"_s, {.opening = Nothing, .choice = {{"edt_pkg_master_no", "7000002701"}}, .chosen = Report}},
-    {u"JIS074"_s, {.opening = Nothing, .choice = {{"edt_pkg_master_no", "7000002701"}}, .chosen = Report}},
+    {u"JIS073"_s,
+     {.opening = Refusal, .refusal = kNoMaster, .choice = {{"edt_pkg_master_no", "7000002701"}}, .chosen = Report, .fromService = true}},
+    {u"JIS074"_s,
+     {.opening = Refusal, .refusal = kNoMaster, .choice = {{"edt_pkg_master_no", "7000002701"}}, .chosen = Report, .fromService = true}},
     {u"JIS110"_s, {.opening = Rows}},
     {u"JIS112"_s, {.opening = Rows}},
     {u"JIS120"_s, {.opening = Report}},
@@ -226,9 +231,9 @@ const QMap<QString, Expectation> kPrograms = {
     {u"JJI010"_s,
      {.opening = Refusal, .refusal = "시작 락카번호를 입력 하십시오.", .choice = {{"wneLockerNoFrom", "1"}, {"wneLockerNoTo", "30"}}}},
     {u"JJI040"_s, {.opening = Rows}},
-    // Screens of layout only: the base search loads nothing.
-    {u"JJS020"_s, {.opening = Refusal, .refusal = kNothingFound}},
-    {u"JJS030"_s, {.opening = Refusal, .refusal = kNothingFound}},
+    // Screens of layout only: the base search loads nothing and says nothing.
+    {u"JJS020"_s, {.opening = Nothing}},
+    {u"JJS030"_s, {.opening = Nothing}},
     {u"JJS050"_s, {.opening = Rows}},
     {u"JJS051"_s, {.opening = Rows}},
     {u"JJS052"_s, {.opening = Rows}},
@@ -259,12 +264,9 @@ const QMap<QString, Expectation> kPrograms = {
 QString oneLine(QString text) { return text.remove(u'\r').remove(u'\n'); }
 
 // The box of a screen whose RF reader cannot be opened, which no test machine has: not the
-// screen's answer. Only the reader's own texts count as such (JFI120's port, JJI010's reader);
-// any other box, an empty one included, is the screen's.
-bool readerBox(const QString& text) {
-    return text == u"RF리더를 열 수 없습니다."_s || text.startsWith(u"RF 리더기를 찾지 못했습니다."_s) ||
-           text.startsWith(u"RF 리더기(COM"_s);
-}
+// screen's answer. Only the reader's own texts count as such (JFI120's port, JJI010's and the
+// wristband reader's); any other box, an empty one included, is the screen's.
+bool readerBox(const QString& text) { return text.startsWith(u"RF 리더기"_s) || text == u"RF리더를 열 수 없습니다."_s; }
 
 QString fieldValue(const Field& field) {
     const QString value = QString::fromUtf8(field.value);
@@ -423,7 +425,9 @@ TEST_P(AllPrograms, EverySearchShowsWhatTheDemoHolds) {
             if (!opening.report) outcome = u"no report with figures"_s;
             break;
         case Refusal:
-            if (boxes.size() != 1 || oneLine(boxes.value(0)) != oneLine(QString::fromUtf8(e.refusal)))
+            if (boxes.size() != 1 ||
+                (e.fromService ? !oneLine(boxes.value(0)).contains(oneLine(QString::fromUtf8(e.refusal)))
+                               : oneLine(boxes.value(0)) != oneLine(QString::fromUtf8(e.refusal))))
                 outcome = u"not the refusal"_s;
             break;
         case Nothing:
