@@ -4,6 +4,7 @@
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
+#include "framework/SearchResult.h"
 #include "framework/WaitCursor.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
@@ -181,6 +182,7 @@ TfrmJCS130::TfrmJCS130(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
     onChange(cmb_choiceinfo, &TfrmJCS130::cmb_choiceinfoChange);
     onChange(cmb_FGubun, &TfrmJCS130::cmb_FGubunChange);
     onChange(cmb_MGubun, &TfrmJCS130::cmb_MGubunChange);
+    SearchResult::shownBy(this, {bbtExcel}, {}, [this] { m_found = false; });
 }
 
 void TfrmJCS130::buildSearchPanel() {

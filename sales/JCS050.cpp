@@ -8,6 +8,7 @@
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
+#include "framework/SearchResult.h"
 #include "framework/WaitCursor.h"
 #include "framework/data/DbError.h"
 #include "framework/grid/DataGrid.h"
@@ -107,6 +108,10 @@ TfrmJCS050::TfrmJCS050(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
     addBarButton(bbtExcel);
     onClick(bbtExcel, [this] { bbtExcelClick(bbtExcel); });
     onClick(bbt_help_search_upjang_code, [this] { bbt_help_search_upjang_codeClick(bbt_help_search_upjang_code); });
+    SearchResult::shownBy(this, {}, {rgrGrid}, [this] {
+        m_found = false;
+        enableOutputs();
+    });
 }
 
 TfrmJCS050::~TfrmJCS050() = default;

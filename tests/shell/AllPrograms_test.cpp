@@ -14,8 +14,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QStatusBar>
 #include <algorithm>
 #include <vector>
 
@@ -462,3 +464,115 @@ TEST_P(AllPrograms, EverySearchShowsWhatTheDemoHolds) {
 }
 
 KAVO_DB_TEST_SUITE(AllPrograms);
+
+namespace {
+
+// What a screen shows beside its rows, for telling what a search left behind: the texts of its
+// fields and labels outside the search conditions and the status line, its grids' footers, and
+// whether its outputs (print, preview, Excel) can be used.
+struct ResultLook {
+    QMap<const QObject*, QString> figures;
+    QMap<const QObject*, QString> names;
+    QMap<const QObject*, bool> outputs;
+    int rows = 0;
+};
+
+bool isOutput(const QAbstractButton* button) {
+    const QString name = button->objectName();
+    return name.contains(u"Print"_s, Qt::CaseInsensitive) || name.contains(u"Preview"_s, Qt::CaseInsensitive) ||
+           name.contains(u"Excel"_s, Qt::CaseInsensitive);
+}
+
+ResultLook resultLook(QWidget* screen) {
+    ResultLook look;
+    const QWidget* conditions = screen->findChild<QWidget*>(u"panSearch"_s);
+    const auto outside = [&](const QWidget* w) {
+        if (!w->isVisibleTo(screen) || (conditions && conditions->isAncestorOf(w))) return false;
+        for (const QWidget* p = w; p && p != screen; p = p->parentWidget())
+            if (qobject_cast<const QStatusBar*>(p) || p->objectName() == u"stbMessage") return false;
+        return true;
+    };
+    const auto name = [](const QObject* o) {
+        return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+    };
+    for (QLineEdit* edit : screen->findChildren<QLineEdit*>())
+        if (outside(edit)) look.figures[edit] = edit->text(), look.names[edit] = name(edit);
+    for (QLabel* label : screen->findChildren<QLabel*>())
+        if (outside(label)) look.figures[label] = label->text(), look.names[label] = name(label);
+    for (DataGrid* grid : screen->findChildren<DataGrid*>()) {
+        if (!grid->isVisibleTo(screen)) continue;
+        look.rows += grid->rowCount();
+        QStringList footers;
+        for (int r = 0; r < grid->footerRowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c) footers.append(grid->footerText(r, c));
+        look.figures[grid] = footers.join(u'|');
+        look.names[grid] = name(grid) + u" footers"_s;
+    }
+    for (QAbstractButton* button : screen->findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(screen) && isOutput(button)) look.outputs[button] = button->isEnabled(), look.names[button] = name(button);
+    return look;
+}
+
+// A figure: a text with a digit other than 0 in it.
+bool showsFigure(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit() && c != u'0'; });
+}
+
+}  // namespace
+
+// A search that fails (the database cannot be reached) after one that found rows leaves nothing
+// of the earlier result beside the emptied grid: no total or footer of it, and the outputs that
+// wait for a result (print, preview, Excel) are disabled again, as before the first search.
+TEST_P(AllPrograms, AFailedSearchLeavesNothingOfTheEarlierResult) {
+    RecordingMessages messages;
+    TfrmJ0Main window;
+    window.show();
+    ConnectionSettings nowhere;
+    nowhere.driver = DbDriver::SQLite;
+    nowhere.database = env.path() + u"/no such folder/kavo.db"_s;
+    Database unreachable;
+    unreachable.setSettings(nowhere);
+    QStringList faults;
+    int checked = 0;
+    for (auto entry = kPrograms.cbegin(); entry != kPrograms.cend(); ++entry) {
+        const QString& id = entry.key();
+        const Expectation& e = entry.value();
+        const bool choose = e.opening != Rows;
+        if (choose && (e.choice.empty() || e.chosen != Rows || !e.dialog.empty() || QLatin1String(e.button) != "bbtSearch"))
+            continue;
+        if (!window.OpenProgram(id, id)) continue;
+        QWidget* screen = window.activeScreen();
+        if (choose)
+            for (const Field& field : e.choice) setField(screen, field);
+        auto* search = screen->findChild<QAbstractButton*>(u"bbtSearch"_s);
+        const ResultLook before = resultLook(screen);
+        if (search && search->isVisibleTo(screen) && search->isEnabled()) search->click();
+        QCoreApplication::processEvents();
+        const ResultLook found = resultLook(screen);
+        if (found.rows > 0 && search->isVisibleTo(screen) && search->isEnabled()) {
+            ++checked;
+            Database* shared = Database::shared();
+            Database::setShared(&unreachable);
+            messages.clear();
+            search->click();
+            QCoreApplication::processEvents();
+            Database::setShared(shared);
+            const ResultLook failed = resultLook(screen);
+            if (messages.errors.isEmpty()) faults.append(id + u": the failure said nothing"_s);
+            if (failed.rows == 0) {
+                for (auto f = failed.figures.cbegin(); f != failed.figures.cend(); ++f)
+                    if (showsFigure(f.value()) && f.value() == found.figures.value(f.key()) &&
+                        f.value() != before.figures.value(f.key()))
+                        faults.append(id + u": "_s + failed.names.value(f.key()) + u" still shows \""_s + f.value() + u'"');
+                for (auto o = failed.outputs.cbegin(); o != failed.outputs.cend(); ++o)
+                    if (o.value() && found.outputs.value(o.key()) && !before.outputs.value(o.key(), true))
+                        faults.append(id + u": "_s + failed.names.value(o.key()) + u" still enabled"_s);
+            }
+        }
+        window.mmuMenuWindowCloseClick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(window.tabCount(), 0);
+    EXPECT_GE(checked, 25);
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
+}
