@@ -137,23 +137,30 @@ void TableWriter::finish() {
 }
 
 IndexesAside::IndexesAside(Database& db, const std::vector<QString>& tables) : m_db(db) {
+    // What makes each index again, and what drops it: on PostgreSQL the primary key too (built
+    // in one sorted pass as well), on SQLite the indexes that are not part of the table.
     const bool pg = db.driver() == DbDriver::PostgreSQL;
     for (const QString& table : tables) {
-        QSqlQuery q = db.run(pg ? QStringLiteral(
-                                      "SELECT PG_GET_INDEXDEF(I.INDEXRELID), X.RELNAME FROM PG_INDEX I "
-                                      "JOIN PG_CLASS T ON T.OID = I.INDRELID JOIN PG_CLASS X ON X.OID = I.INDEXRELID "
-                                      "WHERE T.RELNAME = LOWER(:T) AND T.RELNAMESPACE = TO_REGNAMESPACE(CURRENT_SCHEMA()) "
-                                      "AND NOT EXISTS (SELECT 1 FROM PG_CONSTRAINT K WHERE K.CONINDID = I.INDEXRELID) "
-                                      "ORDER BY 2")
-                                : QStringLiteral("SELECT sql, name FROM sqlite_master WHERE type = 'index' "
-                                                 "AND tbl_name = :T COLLATE NOCASE AND sql IS NOT NULL ORDER BY 2"),
-                             {{QStringLiteral("T"), table}});
-        QStringList names;
+        QSqlQuery q = db.run(
+            pg ? QStringLiteral(
+                     "SELECT 'ALTER TABLE ' || T.RELNAME || ' ADD CONSTRAINT ' || K.CONNAME || ' ' || PG_GET_CONSTRAINTDEF(K.OID), "
+                     "'ALTER TABLE ' || T.RELNAME || ' DROP CONSTRAINT ' || K.CONNAME, 0 "
+                     "FROM PG_CONSTRAINT K JOIN PG_CLASS T ON T.OID = K.CONRELID "
+                     "WHERE T.RELNAME = LOWER(:T) AND T.RELNAMESPACE = TO_REGNAMESPACE(CURRENT_SCHEMA()) AND K.CONTYPE = 'p' "
+                     "UNION ALL SELECT PG_GET_INDEXDEF(I.INDEXRELID), 'DROP INDEX ' || X.RELNAME, 1 FROM PG_INDEX I "
+                     "JOIN PG_CLASS T ON T.OID = I.INDRELID JOIN PG_CLASS X ON X.OID = I.INDEXRELID "
+                     "WHERE T.RELNAME = LOWER(:T) AND T.RELNAMESPACE = TO_REGNAMESPACE(CURRENT_SCHEMA()) "
+                     "AND NOT EXISTS (SELECT 1 FROM PG_CONSTRAINT K WHERE K.CONINDID = I.INDEXRELID) "
+                     "ORDER BY 3, 2")
+               : QStringLiteral("SELECT sql, 'DROP INDEX ' || name FROM sqlite_master WHERE type = 'index' "
+                                "AND tbl_name = :T COLLATE NOCASE AND sql IS NOT NULL ORDER BY 2"),
+            {{QStringLiteral("T"), table}});
+        QStringList drops;
         while (q.next()) {
             m_definitions.push_back(q.value(0).toString());
-            names.append(q.value(1).toString());
+            drops.append(q.value(1).toString());
         }
-        for (const QString& name : names) db.execRaw(QStringLiteral("DROP INDEX ") + name);
+        for (const QString& drop : drops) db.execRaw(drop);
     }
 }
 
