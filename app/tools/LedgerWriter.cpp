@@ -138,7 +138,9 @@ void TableWriter::finish() {
 
 IndexesAside::IndexesAside(Database& db, const std::vector<QString>& tables) : m_db(db) {
     // What makes each index again, and what drops it: on PostgreSQL the primary key too (built
-    // in one sorted pass as well), on SQLite the indexes that are not part of the table.
+    // in one sorted pass as well), on SQLite the indexes that are not part of the table. A partial
+    // index stays: it takes a few rows in a hundred, cheaply kept up to date, where building it
+    // afresh would read the whole table.
     const bool pg = db.driver() == DbDriver::PostgreSQL;
     for (const QString& table : tables) {
         QSqlQuery q = db.run(
@@ -151,9 +153,10 @@ IndexesAside::IndexesAside(Database& db, const std::vector<QString>& tables) : m
                      "JOIN PG_CLASS T ON T.OID = I.INDRELID JOIN PG_CLASS X ON X.OID = I.INDEXRELID "
                      "WHERE T.RELNAME = LOWER(:T) AND T.RELNAMESPACE = TO_REGNAMESPACE(CURRENT_SCHEMA()) "
                      "AND NOT EXISTS (SELECT 1 FROM PG_CONSTRAINT K WHERE K.CONINDID = I.INDEXRELID) "
-                     "ORDER BY 3, 2")
+                     "AND I.INDPRED IS NULL ORDER BY 3, 2")
                : QStringLiteral("SELECT sql, 'DROP INDEX ' || name FROM sqlite_master WHERE type = 'index' "
-                                "AND tbl_name = :T COLLATE NOCASE AND sql IS NOT NULL ORDER BY 2"),
+                                "AND tbl_name = :T COLLATE NOCASE AND sql IS NOT NULL "
+                                "AND UPPER(sql) NOT LIKE '% WHERE %' ORDER BY 2"),
             {{QStringLiteral("T"), table}});
         QStringList drops;
         while (q.next()) {

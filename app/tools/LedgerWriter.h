@@ -55,8 +55,8 @@ private:
 // made again, from their own definitions, by restore(). Filling a table of many rows and then
 // building each index in one sorted pass is several times faster than keeping every index up to
 // date row by row. PostgreSQL's primary keys go aside too; SQLite's are part of their tables and
-// stay. A failure before restore() leaves the rollback of the caller's transaction to bring them
-// back.
+// stay, and so do partial indexes. A failure before restore() leaves the rollback of the caller's
+// transaction to bring them back.
 class IndexesAside {
 public:
     IndexesAside(Database& db, const std::vector<QString>& tables);
