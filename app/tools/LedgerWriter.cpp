@@ -4,6 +4,10 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <charconv>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
@@ -43,7 +47,7 @@ struct TableWriter::Engine {
     sqlite3* lite = nullptr;
     sqlite3_stmt* insert = nullptr;
     // PostgreSQL
-    PGconn* pg = nullptr;
+    CopyLanes* lanes = nullptr;
     std::string copy;  // the COPY statement
     std::string rows;  // rows not yet sent, in COPY's text form
 
@@ -53,24 +57,13 @@ struct TableWriter::Engine {
 
     void sendRows() {
         if (rows.empty()) return;
-        PGresult* result = PQexec(pg, copy.c_str());
-        const bool started = PQresultStatus(result) == PGRES_COPY_IN;
-        PQclear(result);
-        if (!started) fail(PQerrorMessage(pg));
-        if (PQputCopyData(pg, rows.data(), int(rows.size())) != 1 || PQputCopyEnd(pg, nullptr) != 1)
-            fail(PQerrorMessage(pg));
-        QString error;
-        while ((result = PQgetResult(pg))) {
-            if (PQresultStatus(result) != PGRES_COMMAND_OK && error.isEmpty())
-                error = QString::fromUtf8(PQresultErrorMessage(result));
-            PQclear(result);
-        }
-        if (!error.isEmpty()) fail(error.toUtf8().constData());
-        rows.clear();
+        lanes->copy(copy, std::move(rows));
+        rows = std::string();
+        rows.reserve(kCopyChunk + (64 << 10));
     }
 };
 
-TableWriter::TableWriter(Database& db, const char* table, const char* columns, Table state)
+TableWriter::TableWriter(Database& db, const char* table, const char* columns, CopyLanes* lanes)
     : m_engine(std::make_unique<Engine>()) {
     Engine& e = *m_engine;
     e.table = QLatin1String(table);
@@ -81,8 +74,9 @@ TableWriter::TableWriter(Database& db, const char* table, const char* columns, T
         sql += ')';
         if (sqlite3_prepare_v2(e.lite, sql.c_str(), int(sql.size()), &e.insert, nullptr) != SQLITE_OK)
             e.fail(sqlite3_errmsg(e.lite));
-    } else if ((e.pg = handleOf<PGconn>(db, "pg_conn*"))) {  // the driver names the struct behind PGconn
-        e.copy = std::string("COPY ") + table + " (" + columns + ") FROM STDIN" + (state == Emptied ? " WITH (FREEZE)" : "");
+    } else if (db.driver() == DbDriver::PostgreSQL && lanes) {
+        e.lanes = lanes;
+        e.copy = std::string("COPY ") + table + " (" + columns + ") FROM STDIN";
         e.rows.reserve(kCopyChunk + (64 << 10));
     } else {
         e.fail("no connection of a known engine");
@@ -133,7 +127,7 @@ void TableWriter::add(std::initializer_list<Value> row) {
 }
 
 void TableWriter::finish() {
-    if (m_engine->pg) m_engine->sendRows();
+    if (m_engine->lanes) m_engine->sendRows();
 }
 
 IndexesAside::IndexesAside(Database& db, const std::vector<QString>& tables) : m_db(db) {
@@ -167,8 +161,10 @@ IndexesAside::IndexesAside(Database& db, const std::vector<QString>& tables) : m
     }
 }
 
-void IndexesAside::restore() {
-    for (const QString& definition : m_definitions) m_db.execRaw(definition);
+void IndexesAside::restore(CopyLanes* lanes) {
+    if (lanes) lanes->runSpread(m_definitions);
+    else
+        for (const QString& definition : m_definitions) m_db.execRaw(definition);
     m_definitions.clear();
 }
 
@@ -176,12 +172,147 @@ void emptyTable(Database& db, const char* table) {
     db.execRaw(QLatin1String(db.driver() == DbDriver::PostgreSQL ? "TRUNCATE " : "DELETE FROM ") + QLatin1String(table));
 }
 
-EngineRoom::EngineRoom(Database& db) : m_db(db) {
-    if (db.driver() == DbDriver::PostgreSQL) {
-        db.execRaw(QStringLiteral("SET LOCAL maintenance_work_mem = '1GB'"));
-        db.execRaw(QStringLiteral("SET LOCAL max_parallel_maintenance_workers = 4"));
-        return;
+// What the lanes share: their connections, the work queued for each, the first failure.
+struct CopyLanes::Shared {
+    struct Job {
+        std::string statement;
+        std::string rows;  // COPY's data; none: the statement runs alone
+    };
+    struct Lane {
+        PGconn* connection = nullptr;
+        std::deque<Job> queue;
+        bool busy = false;
+    };
+    std::vector<Lane> lanes;
+    std::vector<std::thread> threads;
+    std::mutex mutex;
+    std::condition_variable changed;
+    size_t queuedBytes = 0;
+    size_t next = 0;
+    bool stopping = false;
+    QString failure;
+
+    static constexpr size_t kInHand = 16 * kCopyChunk;  // what may wait at once, over every lane
+
+    // Runs one job on a connection: empty text, or what went wrong.
+    static QString run(PGconn* connection, const Job& job) {
+        PGresult* result = PQexec(connection, job.statement.c_str());
+        const ExecStatusType status = PQresultStatus(result);
+        PQclear(result);
+        if (job.rows.empty() && status != PGRES_COPY_IN)
+            return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK ? QString() : QString::fromUtf8(PQerrorMessage(connection));
+        if (status != PGRES_COPY_IN) return QString::fromUtf8(PQerrorMessage(connection));
+        if (PQputCopyData(connection, job.rows.data(), int(job.rows.size())) != 1 || PQputCopyEnd(connection, nullptr) != 1)
+            return QString::fromUtf8(PQerrorMessage(connection));
+        QString error;
+        while ((result = PQgetResult(connection))) {
+            if (PQresultStatus(result) != PGRES_COMMAND_OK && error.isEmpty())
+                error = QString::fromUtf8(PQresultErrorMessage(result));
+            PQclear(result);
+        }
+        return error;
     }
+
+    void work(size_t index) {
+        std::unique_lock lock(mutex);
+        Lane& lane = lanes[index];
+        for (;;) {
+            changed.wait(lock, [&] { return stopping || !lane.queue.empty(); });
+            if (lane.queue.empty()) return;
+            Job job = std::move(lane.queue.front());
+            lane.queue.pop_front();
+            lane.busy = true;
+            lock.unlock();
+            const QString error = failure.isEmpty() ? run(lane.connection, job) : QString();
+            lock.lock();
+            lane.busy = false;
+            queuedBytes -= job.rows.size();
+            if (!error.isEmpty() && failure.isEmpty()) failure = error.trimmed();
+            changed.notify_all();
+        }
+    }
+
+    void throwFailure() {
+        if (!failure.isEmpty()) throw DbError(QStringLiteral("COPY: ") + failure);
+    }
+
+    void enqueue(size_t index, Job&& job) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return queuedBytes < kInHand || !failure.isEmpty(); });
+        throwFailure();
+        queuedBytes += job.rows.size();
+        lanes[index].queue.push_back(std::move(job));
+        changed.notify_all();
+    }
+
+    void waitIdle() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] {
+            for (const Lane& lane : lanes)
+                if (lane.busy || !lane.queue.empty()) return false;
+            return true;
+        });
+        throwFailure();
+    }
+};
+
+CopyLanes::CopyLanes(const ConnectionSettings& settings, int count) : m_shared(std::make_unique<Shared>()) {
+    Shared& s = *m_shared;
+    const QByteArray host = settings.host.toUtf8(), port = QByteArray::number(settings.port),
+                     name = settings.database.toUtf8(), user = settings.user.toUtf8(), password = settings.password.toUtf8();
+    const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
+    const char* values[] = {host.constData(), port.constData(), name.constData(), user.constData(),
+                            password.isEmpty() ? nullptr : password.constData(), nullptr};
+    s.lanes.resize(size_t(qMax(1, count)));
+    for (Shared::Lane& lane : s.lanes) {
+        lane.connection = PQconnectdbParams(keys, values, 0);
+        if (PQstatus(lane.connection) != CONNECTION_OK) {
+            const QString error = QString::fromUtf8(PQerrorMessage(lane.connection)).trimmed();
+            for (Shared::Lane& l : s.lanes) PQfinish(l.connection);
+            throw DbError(QStringLiteral("COPY: ") + error);
+        }
+        // Index builds: memory for their sorts and two helper processes each.
+        std::string setup = "SET maintenance_work_mem = '256MB'; SET max_parallel_maintenance_workers = 2; ";
+        if (!settings.schema.isEmpty())
+            setup += "SET search_path TO \"" + QString(settings.schema).remove(u'"').toStdString() + "\"; ";
+        lane.queue.push_back({setup + "BEGIN", {}});
+    }
+    for (size_t i = 0; i < s.lanes.size(); ++i) s.threads.emplace_back([&s, i] { s.work(i); });
+}
+
+CopyLanes::~CopyLanes() {
+    Shared& s = *m_shared;
+    {
+        std::lock_guard lock(s.mutex);
+        s.stopping = true;
+        if (s.failure.isEmpty()) s.failure = QStringLiteral("stopped");  // what is still queued is not sent
+        for (Shared::Lane& lane : s.lanes) lane.queue.clear();
+    }
+    s.changed.notify_all();
+    for (std::thread& t : s.threads) t.join();
+    for (Shared::Lane& lane : s.lanes) PQfinish(lane.connection);
+}
+
+void CopyLanes::copy(const std::string& statement, std::string&& rows) {
+    Shared& s = *m_shared;
+    const size_t lane = s.next++ % s.lanes.size();
+    s.enqueue(lane, {statement, std::move(rows)});
+}
+
+void CopyLanes::commit() {
+    Shared& s = *m_shared;
+    for (size_t i = 0; i < s.lanes.size(); ++i) s.enqueue(i, {"COMMIT", {}});
+    s.waitIdle();
+}
+
+void CopyLanes::runSpread(const std::vector<QString>& statements) {
+    Shared& s = *m_shared;
+    for (const QString& statement : statements) s.enqueue(s.next++ % s.lanes.size(), {statement.toStdString(), {}});
+    s.waitIdle();
+}
+
+EngineRoom::EngineRoom(Database& db) : m_db(db) {
+    if (db.driver() != DbDriver::SQLite) return;
     const auto pragma = [&](const char* name) {
         QSqlQuery q = db.run(QStringLiteral("PRAGMA ") + QLatin1String(name), {});
         return q.next() ? q.value(0).toString() : QString();

@@ -3,6 +3,7 @@
 // inside its transaction: prepared single-row inserts straight through SQLite's library, COPY
 // through PostgreSQL's client library. The caller hands every value typed (a whole number, a
 // text or NULL), so nothing is converted twice on the way.
+#include "framework/data/Database.h"
 #include <QString>
 #include <QtGlobal>
 #include <initializer_list>
@@ -11,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-class Database;
 
 namespace ledger {
 
@@ -31,13 +31,13 @@ struct Value {
     Value(const char* t) : kind(Text), text(t) {}
 };
 
+class CopyLanes;
+
 class TableWriter {
 public:
     // `columns`: comma-separated column names of `table`, in the order add() takes the values.
-    // `emptied`: the table was emptied in this transaction (Emptied), so that PostgreSQL may write
-    // its rows frozen, as if already read by every later transaction.
-    enum Table { Filled, Emptied };
-    TableWriter(Database& db, const char* table, const char* columns, Table state = Filled);
+    // On PostgreSQL the rows go through `lanes`, COPY by COPY.
+    TableWriter(Database& db, const char* table, const char* columns, CopyLanes* lanes = nullptr);
     ~TableWriter();
     TableWriter(const TableWriter&) = delete;
     TableWriter& operator=(const TableWriter&) = delete;
@@ -60,21 +60,44 @@ private:
 class IndexesAside {
 public:
     IndexesAside(Database& db, const std::vector<QString>& tables);
-    void restore();
+    // Makes them again: on the database's own connection, or spread over the lanes.
+    void restore(CopyLanes* lanes = nullptr);
 
 private:
     Database& m_db;
     std::vector<QString> m_definitions;
 };
 
-// Empties a table for TableWriter::Emptied: TRUNCATE on PostgreSQL, DELETE on SQLite.
+// Empties a table: TRUNCATE on PostgreSQL, DELETE on SQLite.
 void emptyTable(Database& db, const char* table);
 
-// Room for the engine to work in while a ledger is laid and its indexes built, given back when it
-// goes: on SQLite a page cache of 512 MB, the file read through memory mapping rather than page
-// by page (the defaults keep 2 MB and read every page through a call of the system) and helper
-// threads for the sorts of the index builds; on PostgreSQL 1 GB for the index builds and four
-// helper processes for each (until the transaction ends).
+// Connections to a PostgreSQL database that write side by side, for a server that takes one COPY
+// at a time on each: every lane has a connection and a transaction of its own and a thread that
+// sends, in order, what it is given. Work goes to the lanes in turn.
+class CopyLanes {
+public:
+    CopyLanes(const ConnectionSettings& settings, int lanes);
+    ~CopyLanes();  // what a lane has not committed is rolled back
+    CopyLanes(const CopyLanes&) = delete;
+    CopyLanes& operator=(const CopyLanes&) = delete;
+
+    // Queues `rows` (COPY's text form) for the COPY `statement` on the next lane; waits while the
+    // lanes have enough in hand. Throws DbError when a lane has failed.
+    void copy(const std::string& statement, std::string&& rows);
+    // Waits until every lane has written what it was given and commits each.
+    void commit();
+    // Runs the statements spread over the lanes, each on its own, after commit(), and waits.
+    void runSpread(const std::vector<QString>& statements);
+
+private:
+    struct Shared;
+    std::unique_ptr<Shared> m_shared;
+};
+
+// Room for SQLite to work in while a ledger is laid and its indexes built, given back when it
+// goes: a page cache of 512 MB, the file read through memory mapping rather than page by page
+// (the defaults keep 2 MB and read every page through a call of the system) and helper threads
+// for the sorts of the index builds. Nothing on PostgreSQL (its lanes ask for their own).
 class EngineRoom {
 public:
     explicit EngineRoom(Database& db);

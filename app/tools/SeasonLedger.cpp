@@ -152,6 +152,8 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
     const qint64 shift = today.isValid() ? SchemaRunner::demoBaseDay().daysTo(today) : 0;
     const QDate lastDay = kLastDay.addDays(shift);
     const bool numbered = tableExists(db, QStringLiteral("IA010NO"));  // asked before: a failed statement ends a transaction
+    std::unique_ptr<ledger::IndexesAside> indexes;
+    std::unique_ptr<ledger::CopyLanes> lanes;
     db.startTransaction();
     try {
         for (const char* table : {"IA010MS", "IA020MS", "IA030MS", "IA040MS", "KE020MS", "KE010MS"})
@@ -203,30 +205,37 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
 
         // The ledger's indexes are built once it is laid, not row by row.
         ledger::EngineRoom room(db);
-        ledger::IndexesAside indexes(db, {QStringLiteral("IA010MS"), QStringLiteral("IA020MS"), QStringLiteral("IA030MS"),
-                                          QStringLiteral("IA040MS")});
+        indexes = std::make_unique<ledger::IndexesAside>(
+            db, std::vector<QString>{QStringLiteral("IA010MS"), QStringLiteral("IA020MS"), QStringLiteral("IA030MS"),
+                                     QStringLiteral("IA040MS")});
+        // PostgreSQL takes one COPY at a time on a connection: the rows go over several, each in
+        // a transaction of its own, once the emptied tables without their indexes are committed.
+        if (db.driver() == DbDriver::PostgreSQL) {
+            db.commit();
+            lanes = std::make_unique<ledger::CopyLanes>(db.settings(), int(std::clamp<qint64>(wanted / 250000, 1, 4)));
+        }
         TableWriter lines(db, "IA010MS",
                           "SALE_DATE,UPJANG_CODE,POS_NO,BILL_NO,BILL_SEQ,SALE_YN,MENU_CODE,MENU_ITEM1,MENU_ITEM2,MENU_ITEM3,"
                           "MENU_ITEM4,MENU_ITEM5,TAX_YN,TAX_CALCU_CODE,TICKET_KIND,UNIT_AMT,SALE_QTY,DC_RATE,DC_AMT,SALE_AMT,"
                           "NET_AMT,VAT_AMT,EXCISE_AMT,EDU_AMT,VILLAGE_AMT,SPORTS_AMT,TOUR_AMT,ASSOC_AMT,TIP_AMT,ETC1_AMT,"
                           "ETC2_AMT,KOREAN_QTY,FOREIGN_QTY,TABLE_NO,MEMBER_GROUP_CODE,GUEST_TYPE,ACCEPT_MEMBER_NO,MEMBER_NO,"
                           "KEYIN_YN,MODIFY_YN,REMARKS,U_DATE,U_EMP_NO,U_IP",
-                          TableWriter::Emptied);
+                          lanes.get());
         TableWriter payments(db, "IA020MS",
                              "SALE_DATE,UPJANG_CODE,POS_NO,BILL_NO,SALE_YN,PAY_CODE,PAY_SEQ,SALE_AMT,MEMBER_NO,MEMBER_NAME,"
                              "GOLF_LOCKER_NO,HOTEL_UPJANG_CODE,HOTEL_RSV_NO,HOTEL_ROOM_NO,REMARKS,U_DATE,U_EMP_NO,U_IP",
-                             TableWriter::Emptied);
+                             lanes.get());
         TableWriter cards(db, "IA030MS",
                           "SALE_DATE,UPJANG_CODE,POS_NO,BILL_NO,SALE_YN,PAY_SEQ,SALE_AMT,AGREE_NO,CARD_NO,CARD_COMPANY_NAME,"
-                          "ISSUE_COMPANY_NAME,NORMAL_AGREE_YN,U_EMP_NO,U_DATE,U_IP", TableWriter::Emptied);
+                          "ISSUE_COMPANY_NAME,NORMAL_AGREE_YN,U_EMP_NO,U_DATE,U_IP", lanes.get());
         TableWriter shifts(db, "IA040MS",
                            "SALE_DATE,UPJANG_CODE,POS_NO,EMP_NO,CLOSE_SEQ,OPEN_TIME,CLOSE_TIME,IPGUM_AMT,RESERVE_AMT,CASH_AMT,"
-                           "SALE_AMT,OVERSHORT_AMT,U_EMP_NO,U_DATE,U_IP", TableWriter::Emptied);
-        TableWriter outletCloses(db, "KE020MS", "SALE_DATE,UPJANG_CODE,CLOSE_YN", TableWriter::Emptied);
-        TableWriter dayCloses(db, "KE010MS", "SALE_DATE,CLOSE_YN", TableWriter::Emptied);
+                           "SALE_AMT,OVERSHORT_AMT,U_EMP_NO,U_DATE,U_IP", lanes.get());
+        TableWriter outletCloses(db, "KE020MS", "SALE_DATE,UPJANG_CODE,CLOSE_YN", lanes.get());
+        TableWriter dayCloses(db, "KE010MS", "SALE_DATE,CLOSE_YN", lanes.get());
         std::unique_ptr<TableWriter> numbering;
-        if (numbered) numbering = std::make_unique<TableWriter>(db, "IA010NO", "SALE_DATE", TableWriter::Emptied);
-        TableWriter calendar(db, "ZX020MS", "CALN_DATE,YOIL_CODE,SKI_MENU_ITEM1,SKI_MENU_ITEM2");
+        if (numbered) numbering = std::make_unique<TableWriter>(db, "IA010NO", "SALE_DATE", lanes.get());
+        TableWriter calendar(db, "ZX020MS", "CALN_DATE,YOIL_CODE,SKI_MENU_ITEM1,SKI_MENU_ITEM2", lanes.get());
         static const char* const kCardNames[] = {"신한카드", "KB국민카드", "삼성카드", "현대카드", "BC카드", "롯데카드"};
         static const char* const kPosIp = "10.10.0.1";
         static const char* const kManualIp = "10.10.30.21";
@@ -392,11 +401,24 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
         }
         for (TableWriter* w : {&lines, &payments, &cards, &shifts, &outletCloses, &dayCloses, &calendar}) w->finish();
         if (numbering) numbering->finish();
-        indexes.restore();
-        db.commit();
+        if (lanes) {
+            lanes->commit();
+            indexes->restore(lanes.get());
+        } else {
+            indexes->restore();
+            db.commit();
+        }
         return written;
     } catch (...) {
         db.rollback();
+        if (lanes && indexes) {
+            // The emptied tables were committed: they get their indexes back, whatever the lanes wrote.
+            lanes.reset();
+            try {
+                indexes->restore();
+            } catch (const DbError&) {
+            }
+        }
         throw;
     }
 }
