@@ -13,6 +13,8 @@
 //                                                                   --profile-bare: the bare side only)
 //   bench_ReportBench --season 2026-11-01,2027-03-31 --pairs 3 /tmp/s2m.db   (every search over that window and
 //                                                                   every outlet, day searches too)
+//   bench_ReportBench --today 2026-12-12 /tmp/s2m.db     (the clerk's day: the clock on that day, every search over
+//                                                          it and every outlet)
 //
 // The searched window is the end of the generated ledger (2027-03-18 to 2027-03-31, or the day
 // 2027-03-25, for a demo laid around 2026-12-12), which holds the same bills at every size; the user sees every outlet. Targets:
@@ -237,6 +239,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList targets = QCoreApplication::arguments().mid(1);
     QStringList only;
+    QDate today(2027, 3, 31);
     for (int i = 0; i + 1 < targets.size();) {
         if (targets[i] == QLatin1String("--only")) {
             only = targets[i + 1].split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -247,6 +250,14 @@ int main(int argc, char** argv) {
                 season = true;
                 kFrom = window[0];
                 kTo = window[1];
+            }
+            targets.remove(i, 2);
+        } else if (targets[i] == QLatin1String("--today")) {
+            const QDate day = QDate::fromString(targets[i + 1], Qt::ISODate);
+            if (day.isValid()) {
+                season = true;
+                kFrom = kTo = targets[i + 1];
+                today = day;
             }
             targets.remove(i, 2);
         } else if (targets[i] == QLatin1String("--pairs")) {
@@ -261,7 +272,8 @@ int main(int argc, char** argv) {
         }
     }
     if (targets.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_ReportBench [--only JCS070,JCS120] [--season FROM,TO] [--pairs N] <file.db | postgresql://...> ...\n");
+        std::fprintf(stderr, "usage: bench_ReportBench [--only JCS070,JCS120] [--season FROM,TO | --today DAY] [--pairs N] "
+                             "<file.db | postgresql://...> ...\n");
         return 2;
     }
     const auto chosen = [&](const Search& search) {
@@ -275,7 +287,7 @@ int main(int argc, char** argv) {
     userId = QStringLiteral("A0001");
     userName = QStringLiteral("관리자");
     localIP = QStringLiteral("127.0.0.1");
-    Clock::setFixed(QDateTime(QDate(2027, 3, 31), QTime(18, 0)));
+    Clock::setFixed(QDateTime(today, QTime(18, 0)));
 
     std::printf("%-34s %-16s %5s %6s %10s %9s %10s %7s %7s\n", "search", "database", "stmts", "rows", "program",
                 "+paint", "bare", "ratio", "shown");

@@ -18,6 +18,7 @@
 // all (default 400); requests per second, latency p50 and p99, and the process's peak memory
 // during the run. The table's last column ("engine") is the program's print engine alone on the
 // same rows, in the bench's process: where the service's time beyond the bare statement goes.
+#include "bench/BareReport.h"
 #include "bench/Pairs.h"
 #include "framework/Memory.h"
 #include "framework/data/Database.h"
@@ -58,165 +59,13 @@ struct Options {
     int load = 400;
 };
 
-// The first value of a query on the database (for the reports that need a key the data holds).
-QString firstValue(Database& db, const QString& sql) {
-    QSqlQuery q = db.run(sql, {});
-    return q.next() ? q.value(0).toString() : QString();
-}
+// The window every report is asked for.
+bench::Window window() { return {g_from, g_to, kDay}; }
 
-// Keys that some reports cannot do without, taken from the data: a bill with a card approval on
-// the day, a coupon master.
-struct Keys {
-    QStringList slip;
-    QString master;
-};
-Keys keysOf(Database& db) {
-    return {firstValue(db, u"SELECT SALE_DATE || '|' || UPJANG_CODE || '|' || POS_NO || '|' || BILL_NO || '|' || SALE_YN "
-                           "FROM IA030MS WHERE SALE_DATE = '20270325' ORDER BY 1 LIMIT 1"_s)
-                .split(u'|'),
-            firstValue(db, u"SELECT MIN(PKG_MASTER_NO) FROM JI030MS"_s)};
-}
-
-// The values a viewer sends for the report: the season, every outlet, the first choice.
-QStringList valuesFor(const Reports::Definition& report, const Keys& keys) {
-    if (report.name.startsWith(u"전자결재승인전표발행")) return keys.slip;
-    QStringList values;
-    for (const Reports::Param& p : report.params) {
-        if (p.bind == u"FROM_DATE") values << g_from;
-        else if (p.bind == u"TO_DATE") values << g_to;
-        else if (p.kind == Reports::ParamKind::Date) values << kDay;
-        else if (p.kind == Reports::ParamKind::Choice) values << p.choices.value(0);
-        else if (p.bind == u"PKG_MASTER_NO") values << keys.master;
-        else if (p.bind == u"UPJANG_CODE" && report.name.startsWith(u"영업장POS메뉴")) values << u"3001"_s;
-        else if (p.kind == Reports::ParamKind::Pattern) values << u"%%"_s;
-        else values << QString();
-    }
-    return values;
-}
-
-QString rpOf(const QStringList& values) {
-    QString rp = u"/rp"_s;
-    for (const QString& v : values) rp += u" ["_s + v + u']';
-    return rp;
-}
-
-// The statement as the service sends it, its values in binding order.
-struct Bare {
-    QString text;
-    QList<QVariant> bound;
-};
-Bare bareStatement(const Reports::Definition& report, const QStringList& values, DbDriver driver) {
-    const NamedValues binds = Reports::binds(report, values);
-    const ParsedSql parsed = parseNamedSql(settleOptionalConditions(report.sql, binds));
-    QList<QVariant> byName;
-    QStringList types;
-    for (const QString& name : parsed.names) {
-        byName << boundValue(binds.value(name));
-        types << pgTypeOf(byName.last());
-    }
-    Bare bare{parsed.render(driver, types), {}};
-    if (driver == DbDriver::SQLite)
-        for (const int ref : parsed.refs) bare.bound << byName[ref];
-    else
-        bare.bound = byName;
-    return bare;
-}
-
-// Runs the statement and reads every value as text.
-QList<QStringList> runBare(QSqlDatabase& db, const Bare& bare) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(bare.text);
-    for (const QVariant& v : bare.bound) q.addBindValue(v);
-    if (!q.exec()) {
-        std::fprintf(stderr, "bare statement failed\n");
-        std::exit(1);
-    }
-    QList<QStringList> rows;
-    const int columns = q.record().count();
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < columns; ++i) row << q.value(i).toString();
-        rows << row;
-    }
-    return rows;
-}
-
-QString grouped(const QString& number) {
-    bool ok = false;
-    const qlonglong n = qRound64(number.toDouble(&ok));
-    if (!ok) return number;
-    QString digits = QString::number(qAbs(n));
-    for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, u',');
-    return n < 0 ? u'-' + digits : digits;
-}
-
-// The rows drawn bare: A4, title, condition line, column header, 5 mm rows, a totals line and
-// "page / pages" at the bottom of each page, in the fonts the reports print in (the title, the
-// header and the totals bold, so that the bare PDF embeds the same two fonts). Returns the page
-// count.
-int printBare(const Reports::Definition& report, const QStringList& values, const QList<QStringList>& rows, QByteArray* out) {
-    QBuffer buffer(out);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setResolution(1200);
-    pdf.setPageMargins(QMarginsF(10, 15, 10, 10), QPageLayout::Millimeter);
-    const double mm = pdf.resolution() / 25.4;
-    const double width = pdf.width(), height = pdf.height();
-    const int perPage = int((height / mm - 40) / 5);
-    const int pages = qMax(1, int((rows.size() + perPage) / perPage));
-    QList<double> sums(report.columns.size(), 0);
-    QPainter p(&pdf);
-    const QFont title = gulimFont(16, true), plain = gulimFont(8), bold = gulimFont(8.5, true);
-    const double columnWidth = width / qMax<qsizetype>(1, report.columns.size());
-    int row = 0;
-    for (int page = 1; page <= pages; ++page) {
-        if (page > 1) pdf.newPage();
-        p.setFont(title);
-        p.drawText(QRectF(0, 0, width, 10 * mm), Qt::AlignCenter, report.printedTitle());
-        p.setFont(plain);
-        p.drawText(QRectF(0, 12 * mm, width, 5 * mm), Qt::AlignLeft, Reports::conditionLine(report, values));
-        p.setFont(bold);
-        for (int c = 0; c < report.columns.size(); ++c)
-            p.drawText(QRectF(c * columnWidth, 20 * mm, columnWidth, 5 * mm), Qt::AlignCenter, report.columns[c].title);
-        double y = 26 * mm;
-        p.setFont(plain);
-        for (int n = 0; n < perPage && row < rows.size(); ++n, ++row) {
-            for (int c = 0; c < report.columns.size() && c < rows[row].size(); ++c) {
-                const bool amount = report.columns[c].kind == Reports::ColumnKind::Amount;
-                if (amount) sums[c] += rows[row][c].toDouble();
-                p.drawText(QRectF(c * columnWidth, y, columnWidth, 5 * mm), amount ? Qt::AlignRight : Qt::AlignLeft,
-                           amount ? grouped(rows[row][c]) : rows[row][c]);
-            }
-            y += 5 * mm;
-        }
-        p.setFont(bold);
-        if (page == pages)
-            for (int c = 0; c < report.columns.size(); ++c)
-                if (report.columns[c].kind == Reports::ColumnKind::Amount)
-                    p.drawText(QRectF(c * columnWidth, y, columnWidth, 5 * mm), Qt::AlignRight,
-                               grouped(QString::number(sums[c], 'f', 0)));
-        p.setFont(plain);
-        p.drawText(QRectF(0, height - 5 * mm, width, 5 * mm), Qt::AlignCenter, u"%1 / %2"_s.arg(page).arg(pages));
-    }
-    return pages;
-}
-
-std::string pathOf(const Reports::Definition& report, const QStringList& values) {
-    return (QString::fromLatin1(QUrl::toPercentEncoding(u"/REPORT/영업장관리/"_s + report.name + u".mrd"_s, "/")) + u"?rp="_s +
-            QString::fromLatin1(QUrl::toPercentEncoding(rpOf(values))))
-        .toStdString();
-}
-
-bool fetch(int port, const std::string& path, size_t* bytes = nullptr) {
-    httplib::Client client("127.0.0.1", port);
-    client.set_url_encode(false);
-    client.set_read_timeout(600, 0);
-    const httplib::Result res = client.Get(path.c_str());
-    if (bytes && res) *bytes = res->body.size();
-    return res && res->status == 200;
-}
+using bench::fetch;
+using bench::pathOf;
+using bench::printBare;
+using bench::runBare;
 
 long kilobytes(const char* key) {
     QFile status(u"/proc/self/status"_s);
@@ -244,7 +93,7 @@ void measure(const QString& label, const QString& address, const Options& option
     Database direct;
     direct.setSettings(settings);
     direct.open();
-    const Keys keys = keysOf(direct);
+    const bench::Keys keys = bench::keysOf(direct, window());
     ReportService service(settings);
     const int port = service.bind(u"127.0.0.1"_s, 0);
     service.listenInBackground();
@@ -252,7 +101,7 @@ void measure(const QString& label, const QString& address, const Options& option
     {
         std::vector<std::thread> warm;
         const Reports::Definition* first = Reports::find(u"사우나매출집계"_s);
-        const std::string path = pathOf(*first, valuesFor(*first, keys));
+        const std::string path = pathOf(*first, bench::valuesFor(*first, keys, window()));
         for (int i = 0; i < 16; ++i) warm.emplace_back([&] { fetch(port, path); });
         for (std::thread& t : warm) t.join();
     }
@@ -269,8 +118,8 @@ void measure(const QString& label, const QString& address, const Options& option
     // asking for the one-page reports (at most 40 rows) in turn.
     QList<std::string> onePage;
     for (const Reports::Definition* report : reports) {
-        const QStringList values = valuesFor(*report, keys);
-        if (runBare(direct.qt(), bareStatement(*report, values, settings.driver)).size() <= 40)
+        const QStringList values = bench::valuesFor(*report, keys, window());
+        if (runBare(direct.qt(), bench::bareStatement(*report, values, settings.driver)).size() <= 40)
             onePage << pathOf(*report, values);
     }
     if (options.load > 0 && !onePage.isEmpty()) {
@@ -353,13 +202,12 @@ void measure(const QString& label, const QString& address, const Options& option
     std::printf("%-34s %7s %5s %9s %9s %10s %6s %9s\n", "report", "rows", "pages", "SQL ms", "print ms", "service ms", "ratio",
                 "engine ms");
     for (const Reports::Definition* report : reports) {
-        const QStringList values = valuesFor(*report, keys);
+        const QStringList values = bench::valuesFor(*report, keys, window());
         const std::string path = pathOf(*report, values);
-        const Bare bare = bareStatement(*report, values, settings.driver);
+        const bench::BareStatement bare = bench::bareStatement(*report, values, settings.driver);
         QList<QStringList> rows;
         QByteArray pdf;
         int pages = 0;
-        size_t bytes = 0;
         // One untimed round of each, then interleaved pairs (fewer for reports of many seconds).
         // Every worker of the service answers the report once before the pairs, as in steady
         // use: a PostgreSQL session reads its first statement on new tables far slower.
@@ -375,7 +223,7 @@ void measure(const QString& label, const QString& address, const Options& option
         std::vector<double> sql, print, viaService, ratios;
         for (int i = 0; i < pairs; ++i) {
             double ts = 0, tq = 0, tp = 0;
-            const auto program = [&] { ts = bench::timeMs([&] { fetch(port, path, &bytes); }); };
+            const auto program = [&] { ts = bench::timeMs([&] { fetch(port, path); }); };
             const auto plain = [&] {
                 tq = bench::timeMs([&] { rows = runBare(direct.qt(), bare); });
                 pdf.clear();

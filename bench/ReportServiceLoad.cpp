@@ -1,52 +1,59 @@
 // The report service under load, over loopback, on a database made by make_demo_db (the demo,
 // or one of --lines N):
 //
-//     bench_ReportServiceLoad <file.db | postgresql://user@host:port/db> [--workers N]
-//                             [--max-rows N] [--viewers N] [--seconds S] [--think MS]
+//     bench_ReportServiceLoad <file.db | postgresql://user@host:port/db> [--workers N] [--max-rows N]
+//                             [--viewers N] [--every MS] [--seconds S] [--window FROM,TO] [--beside]
 //
-// 1. Slow senders: a one-page report asked for alone, then while 8, 16 and 64 clients each send
+// Run it on the processors to be measured, the PostgreSQL server with it (taskset -c 6,7 for two;
+// a server started under the same mask serves from them too).
+//
+// 0. The season's one-page reports: every report of the catalog over the window (the season of a
+//    generated ledger, 2026-11-01 to 2027-03-31, every outlet), asked once; those whose PDF has
+//    one page are the viewers' reports.
+// 1. Saturation: twice as many clients as the service has workers ask for them in turn, without a
+//    pause, for S seconds: reports per second. Beside it the bare throughput on the same
+//    processors: as many threads as the service has workers, each with a connection of its own,
+//    run the same reports' statements (prepare, bind, read every value) and draw their rows bare
+//    with QPainter, in turn, for S seconds. Goal: the service at least 0.8 times the bare figure.
+// 2. Viewers: N clients (50), each asking for one of the reports every --every milliseconds
+//    (5000), for S seconds: latencies p50/p90/p99/max (goal p99 under 1 s). With --beside, once more
+//    while two clients ask for whole-season reports (3036_HAP, MENU_UPJANG) the whole time.
+// 3. Slow senders: one of the reports asked for alone, then while 8, 16 and 64 clients each send
 //    their request one byte every half second; the delay must stay under a second.
-// 2. A long report beside a one-page one: the one-page report asked for alone, then while the
-//    long one is drawn; the delay must stay under the long report's time / workers.
-// 3. Memory: the process's resident size before, at the peak of and after a request for the
+// 4. A long report beside a one-page one: the delay must stay under the long report's time / workers.
+// 5. Memory: the process's resident size before, at the peak of and after a request for the
 //    whole ledger line by line (drawn, or refused by the row limit).
-// 4. Viewers: N clients (50) asking for one-page reports one after another, without a pause or
-//    with --think milliseconds between a report and the next (a clerk reading it), while two clients ask for whole-season reports the whole time, and one for the whole
-//    ledger (refused by the row limit): latencies p50/p90/p99/max of the one-page reports.
-// The service runs in this process with the options given; clients are threads of it.
+// The load average is printed before and after each part. The service runs in this process with
+// the options given; clients are threads of it.
+#include "bench/BareReport.h"
+#include "bench/Pairs.h"
 #include "framework/Memory.h"
 #include "framework/session/DatabaseTarget.h"
 #include "reports/ReportService.h"
-#include "bench/Pairs.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QUrl>
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
-#include <httplib.h>
 #include <map>
 #include <mutex>
 #include <netinet/in.h>
+#include <poppler-qt6.h>
+#include <random>
+#include <sched.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
 int g_port = 0;
-
-std::string path(const QString& name, const QString& rp) {
-    return (QString::fromLatin1(QUrl::toPercentEncoding(u"/REPORT/영업장관리/"_s + name + u".mrd"_s, "/")) + u"?rp="_s +
-            QString::fromLatin1(QUrl::toPercentEncoding(rp)))
-        .toStdString();
-}
 
 // One request on a fresh connection: milliseconds, and the status (0: no answer).
 std::pair<double, int> ask(const std::string& target) {
@@ -72,6 +79,19 @@ long memoryMb(const char* which = "VmRSS:") {
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith(which)) return line.mid(int(qstrlen(which))).trimmed().split(' ').value(0).toLong() / 1024;
     return -1;
+}
+
+// The machine's load average over 1, 5 and 15 minutes, as /proc/loadavg has it.
+std::string loadAverage() {
+    QFile file(u"/proc/loadavg"_s);
+    if (!file.open(QIODevice::ReadOnly)) return "?";
+    const QList<QByteArray> fields = file.readAll().split(' ');
+    return fields.mid(0, 3).join(' ').toStdString();
+}
+
+int processorsAvailable() {
+    cpu_set_t set;
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : int(std::thread::hardware_concurrency());
 }
 
 // Clients that send a request one byte every half second, until stopped.
@@ -115,6 +135,79 @@ Percentiles percentiles(std::vector<double> v) {
     return {at(0.50), at(0.90), at(0.99), v.back()};
 }
 
+// A one-page report of the window: what a viewer asks for and what the bare side does.
+struct OnePage {
+    const Reports::Definition* report;
+    QStringList values;
+    std::string path;
+    bench::BareStatement bare;
+};
+
+// Reports per second of `threads` threads each running `one(thread, round)` in a loop for
+// `seconds`, counted from the moment every thread has run one round untimed (its connection open,
+// its caches filled).
+template <typename One>
+double throughput(int threads, int seconds, One&& one) {
+    std::atomic<bool> go{false}, stop{false};
+    std::atomic<int> ready{0};
+    std::atomic<long> done{0};
+    std::vector<std::thread> running;
+    for (int t = 0; t < threads; ++t)
+        running.emplace_back([&, t] {
+            one(t, t);
+            ++ready;
+            while (!go) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            for (long round = t; !stop; round += threads)
+                if (one(t, round) && !stop) ++done;  // finished within the time
+        });
+    while (ready < threads) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto start = Clock::now();
+    go = true;
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    stop = true;
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    for (std::thread& t : running) t.join();
+    return double(done) / elapsed;
+}
+
+// N viewers, each asking for a report every `everyMs` (the first at a random moment of the first
+// period), for `seconds`: the latencies of the answered ones; `failed` counts the others.
+std::vector<double> viewers(const std::vector<OnePage>& pages, int n, int everyMs, int seconds, int* failed) {
+    std::mutex mutex;
+    std::vector<double> latencies;
+    std::atomic<int> errors{0};
+    const auto end = Clock::now() + std::chrono::seconds(seconds);
+    std::vector<std::thread> clients;
+    for (int v = 0; v < n; ++v)
+        clients.emplace_back([&, v] {
+            std::mt19937 random(unsigned(v) * 7919u + 1u);
+            auto next = Clock::now() + std::chrono::milliseconds(std::uniform_int_distribution<int>(0, everyMs - 1)(random));
+            for (size_t i = size_t(v); next < end; ++i) {
+                std::this_thread::sleep_until(next);
+                const auto [ms, status] = ask(pages[i % pages.size()].path);
+                if (status == 200) {
+                    std::lock_guard lock(mutex);
+                    latencies.push_back(ms);
+                } else {
+                    ++errors;
+                }
+                next += std::chrono::milliseconds(everyMs);
+                next = std::max(next, Clock::now());
+            }
+        });
+    for (std::thread& t : clients) t.join();
+    *failed = errors;
+    return latencies;
+}
+
+void printViewers(const char* what, const std::vector<double>& latencies, int failed, int n, int everyMs, int seconds) {
+    const Percentiles p = percentiles(latencies);
+    std::printf("   %s: %d viewers, one report every %d ms each, %d s: %zu answered (%.1f/s), %d failed; p50 %.0f ms, "
+                "p90 %.0f ms, p99 %.0f ms, max %.0f ms (goal p99 < 1000) %s\n",
+                what, n, everyMs, seconds, latencies.size(), double(latencies.size()) / seconds, failed, p.p50, p.p90, p.p99,
+                p.max, p.p99 < 1000 && failed == 0 ? "met" : "MISSED");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,17 +216,23 @@ int main(int argc, char** argv) {
     keepFreedMemoryForReuse();
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_ReportServiceLoad <database> [--workers N] [--max-rows N] [--viewers N] [--seconds S]\n");
+        std::fprintf(stderr, "usage: bench_ReportServiceLoad <database> [--workers N] [--max-rows N] [--viewers N] [--every MS] "
+                             "[--seconds S] [--window FROM,TO] [--beside]\n");
         return 2;
     }
     ReportServiceOptions options;
-    int viewers = 50, seconds = 20, think = 0;
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == u"--workers") options.workers = args[i + 1].toInt();
-        if (args[i] == u"--max-rows") options.maxRows = args[i + 1].toInt();
-        if (args[i] == u"--viewers") viewers = args[i + 1].toInt();
-        if (args[i] == u"--seconds") seconds = args[i + 1].toInt();
-        if (args[i] == u"--think") think = args[i + 1].toInt();
+    int viewerCount = 50, seconds = 30, every = 5000;
+    bool beside = false;
+    bench::Window window{u"20261101"_s, u"20270331"_s, u"20270325"_s};
+    for (int i = 1; i < args.size(); ++i) {
+        const QString value = args.value(i + 1);
+        if (args[i] == u"--beside") beside = true;
+        else if (args[i] == u"--workers") options.workers = value.toInt(), ++i;
+        else if (args[i] == u"--max-rows") options.maxRows = value.toInt(), ++i;
+        else if (args[i] == u"--viewers") viewerCount = value.toInt(), ++i;
+        else if (args[i] == u"--seconds") seconds = value.toInt(), ++i;
+        else if (args[i] == u"--every") every = qMax(1, value.toInt()), ++i;
+        else if (args[i] == u"--window") window.from = value.section(u',', 0, 0), window.to = value.section(u',', 1, 1), ++i;
     }
     ConnectionSettings settings = databaseTarget(args[0], QDir::currentPath() + u'/');
     if (settings.user.isEmpty()) settings.user = u"KVUSER"_s;
@@ -141,101 +240,114 @@ int main(int argc, char** argv) {
     ReportService service(settings, options);
     g_port = service.bind(u"127.0.0.1"_s, 0);
     service.listenInBackground();
-    std::printf("workers %d, row limit %d, %u processors\n", service.workerCount(), options.maxRows,
-                std::thread::hardware_concurrency());
-    std::clock_t cpuStart = std::clock();
+    std::printf("workers %d, row limit %d, %d processors available (%u in the machine); load average %s\n",
+                service.workerCount(), options.maxRows, processorsAvailable(), std::thread::hardware_concurrency(),
+                loadAverage().c_str());
 
-    // A one-page report (one outlet, one day), a long one (one outlet's lines over a season),
-    // the whole-season summaries, and the whole ledger line by line.
-    const std::string page = path(u"메뉴구분코드별영업장매출집계"_s, u"/rp [20270225] [20270225] [3101]"_s);
-    const std::string longReport = path(u"3036"_s, u"/rp [20261101] [20270331] [3101]"_s);
-    const std::vector<std::string> season = {path(u"3036_HAP"_s, u"/rp [20261101] [20270331] []"_s),
-                                             path(u"MENU_UPJANG"_s, u"/rp [] [20261101] [20270331]"_s)};
-    const std::string ledger = path(u"3036"_s, u"/rp [20000101] [20991231] []"_s);
-    for (int i = 0; i < 2 * service.workerCount(); ++i) ask(page);  // every worker has its connection
+    // 0. The window's one-page reports.
+    Database direct;
+    direct.setSettings(settings);
+    direct.open();
+    const bench::Keys keys = bench::keysOf(direct, window);
+    std::vector<OnePage> pages;
+    for (const Reports::Definition& report : Reports::all()) {
+        const QStringList values = bench::valuesFor(report, keys, window);
+        OnePage page{&report, values, bench::pathOf(report, values), bench::bareStatement(report, values, settings.driver)};
+        std::string pdf;
+        if (!bench::fetch(g_port, page.path, &pdf)) continue;
+        const std::unique_ptr<Poppler::Document> doc(Poppler::Document::loadFromData(QByteArray::fromStdString(pdf)));
+        if (doc && doc->numPages() == 1) pages.push_back(std::move(page));
+    }
+    if (pages.empty()) {
+        std::fprintf(stderr, "no report of the window prints on one page\n");
+        return 1;
+    }
+    std::printf("\n0. %zu reports print on one page over %s to %s, every outlet:", pages.size(), qPrintable(window.from),
+                qPrintable(window.to));
+    for (const OnePage& p : pages) std::printf(" %s", qPrintable(p.report->name));
+    std::printf("\n");
+    for (int i = 0; i < 2 * service.workerCount(); ++i) ask(pages[size_t(i) % pages.size()].path);  // every worker warm
 
-    // 1. Slow senders.
+    // 1. Saturation, the service against the same work done bare.
+    std::printf("\n1. saturation (load average %s)\n", loadAverage().c_str());
+    std::fflush(stdout);
+    const int workers = service.workerCount();
+    const double served = throughput(2 * workers, seconds, [&](int, long round) {
+        return ask(pages[size_t(round) % pages.size()].path).second == 200;
+    });
+    const double bare = throughput(workers, seconds, [&](int, long round) {
+        // The thread's own connection, opened on its first round as a worker opens its own.
+        thread_local std::unique_ptr<Database> db;
+        if (!db) {
+            db = std::make_unique<Database>();
+            db->setSettings(settings);
+            db->open();
+        }
+        const OnePage& page = pages[size_t(round) % pages.size()];
+        QByteArray pdf;
+        bench::printBare(*page.report, page.values, bench::runBare(db->qt(), page.bare), &pdf);
+        return !pdf.isEmpty();
+    });
+    const double ratio = served / bare;
+    std::printf("   service %.1f reports/s, bare (statement + plain print, %d threads) %.1f reports/s: ratio %.2f "
+                "(goal >= 0.80) %s; load average %s\n",
+                served, workers, bare, ratio, ratio >= 0.8 ? "met" : "MISSED", loadAverage().c_str());
+
+    // 2. Viewers.
+    std::printf("\n2. viewers (load average %s)\n", loadAverage().c_str());
+    std::fflush(stdout);
+    int failed = 0;
+    printViewers("alone", viewers(pages, viewerCount, every, seconds, &failed), failed, viewerCount, every, seconds);
+    if (beside) {
+        const std::vector<std::string> season = {
+            bench::pathOf(*Reports::find(u"3036_HAP"_s), {window.from, window.to, QString()}),
+            bench::pathOf(*Reports::find(u"MENU_UPJANG"_s), {QString(), window.from, window.to})};
+        std::atomic<bool> stop{false};
+        std::atomic<int> seasonAnswered{0};
+        std::vector<std::thread> readers;
+        for (int h = 0; h < 2; ++h)
+            readers.emplace_back([&, h] {
+                for (size_t i = size_t(h); !stop; ++i)
+                    if (ask(season[i % season.size()]).second == 200) ++seasonAnswered;
+            });
+        const std::vector<double> latencies = viewers(pages, viewerCount, every, seconds, &failed);
+        stop = true;
+        for (std::thread& t : readers) t.join();
+        printViewers("beside two whole-season readers", latencies, failed, viewerCount, every, seconds);
+        std::printf("   whole-season reports answered meanwhile: %d\n", seasonAnswered.load());
+    }
+    std::printf("   load average %s\n", loadAverage().c_str());
+
+    // 3. Slow senders.
+    const std::string& page = pages.front().path;
     const double alone = medianOf(page, 9);
-    std::printf("\n1. one-page report alone: %.1f ms (status %d)\n", alone, ask(page).second);
+    std::printf("\n3. %s alone: %.1f ms (status %d)\n", qPrintable(pages.front().report->name), alone, ask(page).second);
     for (const int n : {8, 16, 64}) {
         SlowSenders slow(n);
         const double with = medianOf(page, 9);
         std::printf("   with %2d slow senders: %.1f ms, delay %+.1f ms (goal < 1000)\n", n, with, with - alone);
     }
 
-    // 2. A long report beside a one-page one.
+    // 4. A long report beside a one-page one.
+    const std::string longReport = bench::pathOf(*Reports::find(u"3036"_s), {window.from, window.to, u"3101"_s});
     const auto [longAlone, longStatus] = ask(longReport);
-    std::vector<double> beside;
+    std::vector<double> besideLong;
     for (int round = 0; round < 3; ++round) {
         std::thread running([&] { ask(longReport); });
         std::this_thread::sleep_for(std::chrono::milliseconds(int(longAlone / 4)));
-        for (int i = 0; i < 3; ++i) beside.push_back(ask(page).first);
+        for (int i = 0; i < 3; ++i) besideLong.push_back(ask(page).first);
         running.join();
     }
-    const double besideMedian = bench::median(beside);
-    std::printf("\n2. long report alone: %.0f ms (status %d); one-page report beside it: %.1f ms, delay %+.1f ms "
+    const double besideMedian = bench::median(besideLong);
+    std::printf("\n4. long report alone: %.0f ms (status %d); one-page report beside it: %.1f ms, delay %+.1f ms "
                 "(goal < %.0f ms = long / workers)\n",
-                longAlone, longStatus, besideMedian, besideMedian - alone, longAlone / service.workerCount());
+                longAlone, longStatus, besideMedian, besideMedian - alone, longAlone / workers);
 
-    // 3. The whole ledger line by line: drawn when the row limit allows, else refused.
+    // 5. The whole ledger line by line: drawn when the row limit allows, else refused.
     const long before = memoryMb();
-    const auto [ledgerMs, ledgerStatus] = ask(ledger);
-    std::printf("\n3. whole ledger: status %d in %.0f ms; memory %ld MB before, peak %ld MB, %ld MB after\n", ledgerStatus,
-                ledgerMs, before, memoryMb("VmHWM:"), memoryMb());
-
-    // 4. Viewers beside whole-season reports.
-    std::atomic<bool> stop{false};
-    std::mutex mutex;
-    std::vector<double> pages;
-    std::vector<double> seasonMs;                 // whole-season reports answered
-    std::vector<std::pair<double, int>> ledgerAsked;  // whole-ledger requests and their status
-    int errors = 0;
-    std::vector<std::thread> clients;
-    for (int v = 0; v < viewers; ++v)
-        clients.emplace_back([&] {
-            while (!stop) {
-                const auto [ms, status] = ask(page);
-                std::unique_lock lock(mutex);
-                if (status == 200) pages.push_back(ms);
-                else ++errors;
-                lock.unlock();
-                for (int t = 0; t < think / 10 && !stop; ++t) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-        });
-    for (int h = 0; h < 3; ++h)
-        clients.emplace_back([&, h] {
-            for (size_t i = 0; !stop; ++i) {
-                const auto answer = ask(h < 2 ? season[(i + size_t(h)) % season.size()] : ledger);
-                std::lock_guard lock(mutex);
-                if (h == 2) ledgerAsked.push_back(answer);
-                else if (answer.second == 200) seasonMs.push_back(answer.first);
-                else ++errors;
-            }
-        });
-    std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    stop = true;
-    for (std::thread& t : clients) t.join();
-    const Percentiles p = percentiles(pages);
-    std::printf("\n4. %d viewers (%d ms between reports) for %d s beside whole-season reports: %zu one-page reports "
-                "(%.1f/s), %d failed; p50 %.0f ms, p90 %.0f ms, p99 %.0f ms, max %.0f ms (goal p99 < 1000)\n",
-                viewers, think, seconds, pages.size(), double(pages.size()) / seconds, errors, p.p50, p.p90, p.p99, p.max);
-    const Percentiles s = percentiles(seasonMs);
-    std::printf("   whole-season reports: %zu answered, p50 %.0f ms, p99 %.0f ms, max %.0f ms\n", seasonMs.size(), s.p50,
-                s.p99, s.max);
-    std::vector<double> ledgerTimes;
-    std::map<int, int> ledgerStatuses;
-    for (const auto& [ms, status] : ledgerAsked) {
-        ledgerTimes.push_back(ms);
-        ++ledgerStatuses[status];
-    }
-    const Percentiles l = percentiles(ledgerTimes);
-    std::printf("   whole-ledger requests: %zu answered, p50 %.0f ms, p99 %.0f ms, max %.0f ms; status", ledgerTimes.size(), l.p50,
-                l.p99, l.max);
-    for (const auto& [status, n] : ledgerStatuses) std::printf(" %d x%d", status, n);
-    std::printf("\n");
-    std::printf("   peak memory of the run: %ld MB\n", memoryMb("VmHWM:"));
-    std::printf("   memory after the run: %ld MB; processor time of the whole run %.0f s\n", memoryMb(),
-                double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
+    const auto [ledgerMs, ledgerStatus] = ask(bench::pathOf(*Reports::find(u"3036"_s), {u"20000101"_s, u"20991231"_s, QString()}));
+    std::printf("\n5. whole ledger: status %d in %.0f ms; memory %ld MB before, peak %ld MB, %ld MB after; load average %s\n",
+                ledgerStatus, ledgerMs, before, memoryMb("VmHWM:"), memoryMb(), loadAverage().c_str());
     service.stop();
     return 0;
 }

@@ -11,7 +11,7 @@ packages=(
   postgresql-15 postgresql-client-15
   fonts-nanum poppler-utils
   xvfb xauth socat lld
-  libcpp-httplib-dev libfreexl-dev libsqlite3-dev qt6-translations-l10n python3-xlrd python3-xlwt
+  libcpp-httplib-dev libfreexl-dev libsqlite3-dev libpq-dev qt6-translations-l10n python3-xlrd python3-xlwt
 )
 
 # The desktop opens the workbooks of "Excel" with its program for spreadsheets; tell the admin

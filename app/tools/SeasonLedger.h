@@ -19,5 +19,25 @@ class Database;
 // without POS have a few manual sales a day. From 300,000 lines on, every outlet gets ten times
 // its menus (copies under new codes), as a large resort has.
 //
-// Runs in one transaction with prepared, batched inserts. Returns the number of lines written.
+// Every line carries its amount split as the POS splits it (SplitLineAmount, by its menu's price).
+//
+// Written through the engine's bulk path, the ledger's indexes built once at the end: on SQLite
+// prepared inserts straight through the library, in one transaction; on PostgreSQL COPY over up
+// to four connections at once, each in a transaction of its own, after the emptied tables are
+// committed (a failure there leaves the ledger tables partly filled, with their indexes). Returns
+// the number of lines written.
 qint64 GenerateSeasonLedger(Database& db, qint64 lines, const QDate& today = QDate());
+
+// The parts of an amount: supply value, VAT and service charge.
+struct TaxSplit {
+    qint64 net = 0, vat = 0, tip = 0;
+};
+
+// A sales line's amount split as the POS splits it, by its menu's price and the parts the menu
+// keeps of it (whole won; the menus keep no part but these three): supply value and service
+// charge in the proportions of the price, each rounded to the nearest won, and VAT what is left,
+// so that the parts always come to the amount and a line of the full price carries the menu's
+// own parts. A menu kept without its parts is split by its tax flag: a taxable price holds 10 %
+// VAT on its supply value. A negative amount (a return, a voided twin) splits as its positive
+// counterpart, negated.
+TaxSplit SplitLineAmount(qint64 amount, qint64 price, const TaxSplit& priceParts, bool taxable);

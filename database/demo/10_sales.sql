@@ -8,6 +8,9 @@
 --   SALE_YN 'N' and every figure negated), about 1.5 % are COMP (amount 0),
 --   one line in nine takes a 10 % discount, and one bill in 41 is a return (negative lines and a
 --   negative cash refund).
+-- - Every line carries the parts of its amount as the POS writes them: supply value and service
+--   charge in the proportions of its menu's price, to the nearest won, VAT the rest (a line of the
+--   full price carries its menu's own parts).
 -- - Discount cards shown at the POS: the first line of one bill in three of the F&B outlets 3001
 --   and 3003 and of two in three of the gondola 5002 carries the number of a discount class
 --   (9DC…), and the first line of another bill in three of 3001, 3003 and the golf club 2001 the
@@ -1577,10 +1580,15 @@ SELECT UPJANG_CODE, POS_NO, MULTI_UPJANG_CODE, MULTI_POS_NO,
     COUNT(*) OVER (PARTITION BY UPJANG_CODE, POS_NO) AS CNT
 FROM JA020MS WHERE UPJANG_CODE <> MULTI_UPJANG_CODE OR POS_NO <> MULTI_POS_NO;
 
+-- The menus sold, with the parts of their price in whole won (PRICE_WON, NET_WON, TIP_WON; SPLIT
+-- 0 for a menu kept without them): the POS splits a line as its menu's price is split.
 CREATE TABLE DEMO_MENU AS
 SELECT UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, TAX_YN, TAX_CALCU_CODE,
     TICKET_KIND, UNIT_AMT, ROW_NUMBER() OVER (PARTITION BY UPJANG_CODE ORDER BY MENU_CODE, MENU_ITEM1, MENU_ITEM2,
-    MENU_ITEM3, MENU_ITEM4, MENU_ITEM5) - 1 AS IDX, COUNT(*) OVER (PARTITION BY UPJANG_CODE) AS CNT
+    MENU_ITEM3, MENU_ITEM4, MENU_ITEM5) - 1 AS IDX, COUNT(*) OVER (PARTITION BY UPJANG_CODE) AS CNT,
+    CAST(UNIT_AMT AS BIGINT) AS PRICE_WON, CAST(COALESCE(NET_AMT, 0) AS BIGINT) AS NET_WON,
+    CAST(COALESCE(TIP_AMT, 0) AS BIGINT) AS TIP_WON,
+    CASE WHEN COALESCE(NET_AMT, 0) <> 0 OR COALESCE(VAT_AMT, 0) <> 0 OR COALESCE(TIP_AMT, 0) <> 0 THEN 1 ELSE 0 END AS SPLIT
 FROM JB010MS WHERE UNIT_AMT > 0 AND COALESCE(USE_YN, 'Y') = 'Y';
 
 -- The bills: K counts a terminal's bills of the day and is their number
@@ -1613,7 +1621,7 @@ WITH RECURSIVE Q (SEQ) AS (SELECT 1 UNION ALL SELECT SEQ + 1 FROM Q WHERE SEQ < 
 L AS (
     SELECT B.SALE_DATE, B.SELL_CODE, B.SELL_POS, B.BILL_NO, B.R, B.BSIGN, B.CASHIER, Q.SEQ, M.MENU_CODE,
         M.MENU_ITEM1, M.MENU_ITEM2, M.MENU_ITEM3, M.MENU_ITEM4, M.MENU_ITEM5, M.TAX_YN, M.TAX_CALCU_CODE,
-        M.TICKET_KIND, M.UNIT_AMT, T.U_DATE,
+        M.TICKET_KIND, M.UNIT_AMT, M.PRICE_WON, M.NET_WON, M.TIP_WON, M.SPLIT, T.U_DATE,
         1 + CASE WHEN (B.R / 17 + Q.SEQ) % 4 = 0 THEN 1 ELSE 0 END AS QTY,
         CASE WHEN B.BSIGN = 1 AND (B.R / 19 + Q.SEQ * 5) % 67 = 0 THEN 2
              WHEN (B.R / 23 + Q.SEQ) % 9 = 0 THEN 1 ELSE 0 END AS DCKIND,
@@ -1641,18 +1649,25 @@ A AS (
         CASE L.DCKIND WHEN 2 THEN L.UNIT_AMT * L.QTY WHEN 1 THEN L.UNIT_AMT * L.QTY / 10
              ELSE CAST(L.UNIT_AMT AS BIGINT) * L.QTY * L.CARDPCT / 100 END AS DC_AMT
     FROM L),
-F AS (
-    -- whole won, the tax rounded down on either engine
-    SELECT A.*, A.GROSS - A.DC_AMT AS PAID,
-        CASE WHEN A.TAX_YN = 'Y' THEN CAST(A.GROSS - A.DC_AMT AS BIGINT) / 11 ELSE 0 END AS VAT
-    FROM A),
+P AS (SELECT A.*, CAST(A.GROSS - A.DC_AMT AS BIGINT) AS PAID FROM A),
+-- The amount's parts as the POS writes them: supply value and service charge in the proportions
+-- of the menu's price, to the nearest won, VAT the rest (a menu without its parts: 10 % VAT on
+-- the supply value when taxable)
+S AS (
+    SELECT P.*,
+        CASE WHEN P.SPLIT = 1 THEN (2 * P.NET_WON * P.PAID + P.PRICE_WON) / (2 * P.PRICE_WON)
+             WHEN P.TAX_YN = 'Y' THEN (P.PAID * 200 + 110) / 220 ELSE P.PAID END AS NET,
+        CASE WHEN P.SPLIT = 1 THEN (2 * P.TIP_WON * P.PAID + P.PRICE_WON) / (2 * P.PRICE_WON) ELSE 0 END AS TIP
+    FROM P),
+F AS (SELECT S.*, S.PAID - S.NET - S.TIP AS VAT FROM S),
 -- A voided line keeps its row and gets its "N" twin, every figure negated, so that the bill's
 -- lines come to what was paid.
 V (SALE_YN, SIGN) AS (SELECT 'Y', 1 UNION ALL SELECT 'N', -1)
 SELECT F.SALE_DATE, F.SELL_CODE, F.SELL_POS, F.BILL_NO, F.SEQ, V.SALE_YN,
     F.MENU_CODE, F.MENU_ITEM1, F.MENU_ITEM2, F.MENU_ITEM3, F.MENU_ITEM4, F.MENU_ITEM5, F.TAX_YN, F.TAX_CALCU_CODE,
     F.TICKET_KIND, F.UNIT_AMT, V.SIGN * F.BSIGN * F.QTY, F.DC_RATE, V.SIGN * F.DC_AMT, V.SIGN * F.BSIGN * F.PAID,
-    V.SIGN * F.BSIGN * (F.PAID - F.VAT), V.SIGN * F.BSIGN * F.VAT, 0, 0, 0, 0, 0, 0, 0, 0, 0, V.SIGN * F.BSIGN * F.QTY,
+    V.SIGN * F.BSIGN * F.NET, V.SIGN * F.BSIGN * F.VAT, 0, 0, 0, 0, 0, 0, V.SIGN * F.BSIGN * F.TIP, 0, 0,
+    V.SIGN * F.BSIGN * F.QTY,
     0, 1 + F.R % 30,
     CASE WHEN F.R % 5 = 0 THEN '01' ELSE NULL END, CASE WHEN F.DCKIND = 1 THEN '10' ELSE NULL END,
     CASE WHEN F.R % 5 = 0 THEN '00' ELSE '61' END || SUBSTR(CAST(100000000 + F.R AS VARCHAR(12)), 2, 8),
@@ -1724,7 +1739,7 @@ WHERE P.PAY_CODE = '120';
 CREATE TABLE DEMO_MANUAL AS
 WITH RECURSIVE K (K) AS (SELECT 1 UNION ALL SELECT K + 1 FROM K WHERE K < 3)
 SELECT D.SALE_DATE, O.UPJANG_CODE, '000' || CAST(K.K AS VARCHAR(1)) AS BILL_NO, M.MENU_CODE, M.UNIT_AMT,
-    1 + (D.N + K.K) % 2 AS QTY, T.U_DATE
+    1 + (D.N + K.K) % 2 AS QTY, T.U_DATE, M.TAX_YN AS MENU_TAX_YN, M.PRICE_WON, M.NET_WON, M.TIP_WON, M.SPLIT
 FROM DEMO_DAY D CROSS JOIN JA010MS O
 JOIN K ON K.K <= 1 + (D.N + LENGTH(O.UPJANG_NAME)) % 3
 JOIN DEMO_MENU M ON M.UPJANG_CODE = O.UPJANG_CODE AND M.IDX = (D.N + K.K) % M.CNT
@@ -1732,12 +1747,20 @@ JOIN DEMO_TIME T ON T.SALE_DATE = D.SALE_DATE AND T.HH = 10 + K.K * 2
 WHERE O.ETC_FLAG = 'Y';
 
 INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, MENU_CODE, MENU_ITEM1, MENU_ITEM2,
-    MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, TAX_YN, TAX_CALCU_CODE, TICKET_KIND, UNIT_AMT, SALE_QTY, SALE_AMT,
+    MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, TAX_YN, TAX_CALCU_CODE, TICKET_KIND, UNIT_AMT, SALE_QTY, SALE_AMT, NET_AMT,
+    VAT_AMT, EXCISE_AMT, EDU_AMT, VILLAGE_AMT, SPORTS_AMT, TOUR_AMT, ASSOC_AMT, TIP_AMT, ETC1_AMT, ETC2_AMT,
     KOREAN_QTY, FOREIGN_QTY, REMARKS, U_DATE, U_EMP_NO, U_IP)
+WITH P AS (SELECT DEMO_MANUAL.*, PRICE_WON * QTY AS PAID FROM DEMO_MANUAL),
+S AS (
+    SELECT P.*,
+        CASE WHEN P.SPLIT = 1 THEN (2 * P.NET_WON * P.PAID + P.PRICE_WON) / (2 * P.PRICE_WON)
+             WHEN P.MENU_TAX_YN = 'Y' THEN (P.PAID * 200 + 110) / 220 ELSE P.PAID END AS NET,
+        CASE WHEN P.SPLIT = 1 THEN (2 * P.TIP_WON * P.PAID + P.PRICE_WON) / (2 * P.PRICE_WON) ELSE 0 END AS TIP
+    FROM P)
 SELECT SALE_DATE, UPJANG_CODE, '01', BILL_NO, 1, 'Y', MENU_CODE, '1', '1', '1', '1', '1', 'Y', '1', '00', UNIT_AMT, QTY,
-    UNIT_AMT * QTY, QTY, 0, '기타판매/' || SALE_DATE || '/' || UPJANG_CODE || '/01/' || BILL_NO, U_DATE, 'B0002',
-    '10.10.30.21'
-FROM DEMO_MANUAL;
+    UNIT_AMT * QTY, NET, PAID - NET - TIP, 0, 0, 0, 0, 0, 0, TIP, 0, 0, QTY, 0,
+    '기타판매/' || SALE_DATE || '/' || UPJANG_CODE || '/01/' || BILL_NO, U_DATE, 'B0002', '10.10.30.21'
+FROM S;
 
 INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_CODE, PAY_SEQ, SALE_AMT, REMARKS, U_DATE,
     U_EMP_NO, U_IP)

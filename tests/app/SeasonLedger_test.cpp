@@ -2,6 +2,8 @@
 #include "app/tools/SeasonLedger.h"
 #include "database/SchemaRunner.h"
 #include "tests/support/DemoDb.h"
+#include <QDir>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <map>
@@ -23,6 +25,8 @@ Summary summarise(Database& db) {
         {"line amounts", "SELECT SUM(SALE_AMT) FROM IA010MS"},
         {"line prices", "SELECT SUM(UNIT_AMT) FROM IA010MS"},
         {"line VAT", "SELECT SUM(VAT_AMT) FROM IA010MS"},
+        {"line supply values", "SELECT SUM(NET_AMT) FROM IA010MS"},
+        {"line service charges", "SELECT SUM(TIP_AMT) FROM IA010MS"},
         {"discount-card lines", "SELECT COUNT(*) FROM IA010MS WHERE MEMBER_NO LIKE '9DC%' OR MEMBER_NO LIKE '9CD%'"},
         {"discount-card discounts", "SELECT SUM(DC_AMT) FROM IA010MS WHERE MEMBER_NO LIKE '9DC%' OR MEMBER_NO LIKE '9CD%'"},
         {"lines whose discount does not explain them",
@@ -51,6 +55,9 @@ Summary summarise(Database& db) {
     q = db.run(QStringLiteral("SELECT COUNT(*) FROM (") + kCardPaymentsAndApprovalsApart + QStringLiteral(") X"), {});
     EXPECT_TRUE(q.next());
     out["card payments and approvals apart"] = q.value(0).toLongLong();
+    q = db.run(QStringLiteral("SELECT COUNT(*) FROM (") + kLinesWithoutTheirTaxSplit + QStringLiteral(") X"), {});
+    EXPECT_TRUE(q.next());
+    out["lines without their tax split"] = q.value(0).toLongLong();
     return out;
 }
 
@@ -84,6 +91,9 @@ TEST(SeasonLedger, SameSizeGivesTheSameLedgerOnBothEngines) {
     EXPECT_GT(sqlite->at("voided lines"), 0);
     EXPECT_EQ(sqlite->at("bills whose lines and payments disagree"), 0);
     EXPECT_EQ(sqlite->at("card payments and approvals apart"), 0);
+    // Every line's amount is split into its parts as the POS writes them, service charges included.
+    EXPECT_EQ(sqlite->at("lines without their tax split"), 0);
+    EXPECT_GT(sqlite->at("line service charges"), 0);
 
     const std::optional<Summary> postgres = generateOn(DbDriver::PostgreSQL);
     if (!postgres) GTEST_SKIP() << "KAVO_TEST_PG is not set";
@@ -109,4 +119,30 @@ TEST(SeasonLedger, MovesWithTheDemo) {
                                      "(SELECT 1 FROM ZX020MS C WHERE C.CALN_DATE = A.SALE_DATE)"), {});
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 0);
+}
+
+// The tool refuses what it does not understand before anything is written: an option it does not
+// know (--help among them), a missing or bad value, no database or two: its usage, status 2.
+TEST(MakeDemoDb, RefusesArgumentsItDoesNotUnderstandAndWritesNothing) {
+    const QStringList cases[] = {
+        {QStringLiteral("--help")},
+        {QStringLiteral("demo.db"), QStringLiteral("--frobnicate")},
+        {QStringLiteral("demo.db"), QStringLiteral("--lines")},
+        {QStringLiteral("demo.db"), QStringLiteral("--lines"), QStringLiteral("many")},
+        {QStringLiteral("demo.db"), QStringLiteral("--today"), QStringLiteral("20261340")},
+        {QStringLiteral("demo.db"), QStringLiteral("other.db")},
+        {},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        QTemporaryDir dir;
+        QProcess tool;
+        tool.setWorkingDirectory(dir.path());
+        tool.start(QStringLiteral(KAVO_MAKE_DEMO_DB), args);
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(tool.exitCode(), 2);
+        EXPECT_TRUE(tool.readAllStandardError().contains("usage: make_demo_db"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
 }

@@ -262,6 +262,27 @@ TEST_P(DemoData, EveryBillsLinesComeToItsPayments) {
     EXPECT_EQ(column(q, QStringLiteral("ROW_TEXT")), QStringList{});
 }
 
+// Every sales line carries the parts of its amount as the POS writes them, so that a day's sales
+// are its supply value, VAT and service charge: none of them missing, adding up to the amount, and a
+// line of the full price carrying its menu's own parts (the F&B menus' service charge too).
+TEST_P(DemoData, EveryLinesAmountIsSplitIntoItsParts) {
+    SqlQuery q;
+    q.setSql(kLinesWithoutTheirTaxSplit);
+    q.open();
+    const QStringList lines = column(q, QStringLiteral("LINE_TEXT"));
+    EXPECT_EQ(lines.size(), 0) << lines.mid(0, 12).join(u'\n').toStdString();
+
+    // The F&B outlet's day as its day report shows it: sales = supply value + VAT + service charge,
+    // with a service charge in it.
+    q.setSql(QStringLiteral("SELECT SUM(SALE_AMT) AS SALES, SUM(NET_AMT) + SUM(VAT_AMT) + SUM(TIP_AMT) AS PARTS, "
+                            "SUM(TIP_AMT) AS SERVICE FROM IA010MS WHERE SALE_DATE = :P0 AND UPJANG_CODE = '3001'"));
+    q.setParam(QStringLiteral("P0"), kToday.toString(QStringLiteral("yyyyMMdd")));
+    q.open();
+    EXPECT_GT(q.field(QStringLiteral("SALES")).asInteger(), 0);
+    EXPECT_EQ(q.field(QStringLiteral("PARTS")).asInteger(), q.field(QStringLiteral("SALES")).asInteger());
+    EXPECT_GT(q.field(QStringLiteral("SERVICE")).asInteger(), 0);
+}
+
 KAVO_DB_TEST_SUITE(DemoData);
 
 TEST(DemoDates, MoveByTheDaysBetweenTheFileDayAndToday) {

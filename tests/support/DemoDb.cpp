@@ -168,6 +168,22 @@ const QString kCardPaymentsAndApprovalsApart = QStringLiteral(
     "AND C.PAY_SEQ = P.PAY_SEQ AND C.SALE_AMT = P.SALE_AMT)) T "
     "ORDER BY 1");
 
+const QString kLinesWithoutTheirTaxSplit = QStringLiteral(
+    "SELECT A.SALE_DATE || ' ' || A.UPJANG_CODE || '/' || A.POS_NO || '/' || A.BILL_NO || '/' || "
+    "CAST(A.BILL_SEQ AS VARCHAR(10)) || '/' || A.SALE_YN AS LINE_TEXT FROM IA010MS A "
+    "WHERE A.NET_AMT IS NULL OR A.VAT_AMT IS NULL OR A.EXCISE_AMT IS NULL OR A.EDU_AMT IS NULL "
+    "OR A.VILLAGE_AMT IS NULL OR A.SPORTS_AMT IS NULL OR A.TOUR_AMT IS NULL OR A.ASSOC_AMT IS NULL "
+    "OR A.TIP_AMT IS NULL OR A.ETC1_AMT IS NULL OR A.ETC2_AMT IS NULL "
+    "OR A.NET_AMT + A.VAT_AMT + A.EXCISE_AMT + A.EDU_AMT + A.VILLAGE_AMT + A.SPORTS_AMT + A.TOUR_AMT + A.ASSOC_AMT "
+    "+ A.TIP_AMT + A.ETC1_AMT + A.ETC2_AMT <> A.SALE_AMT "
+    "OR EXISTS (SELECT 1 FROM JB010MS M WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE "
+    "AND M.MENU_ITEM1 = A.MENU_ITEM1 AND M.MENU_ITEM2 = A.MENU_ITEM2 AND M.MENU_ITEM3 = A.MENU_ITEM3 "
+    "AND M.MENU_ITEM4 = A.MENU_ITEM4 AND M.MENU_ITEM5 = A.MENU_ITEM5 AND M.UNIT_AMT <> 0 "
+    "AND A.SALE_AMT = M.UNIT_AMT * A.SALE_QTY AND M.NET_AMT + M.VAT_AMT + M.TIP_AMT = M.UNIT_AMT "
+    "AND (A.NET_AMT <> M.NET_AMT * A.SALE_QTY OR A.VAT_AMT <> M.VAT_AMT * A.SALE_QTY "
+    "OR A.TIP_AMT <> M.TIP_AMT * A.SALE_QTY)) "
+    "ORDER BY 1");
+
 QDate demoDay(const QDate& written) { return written.addDays(SchemaRunner::demoBaseDay().daysTo(kDemoToday)); }
 
 DemoDatabase::DemoDatabase(DbDriver driver) : m_db(std::make_unique<Database>()) {

@@ -32,6 +32,12 @@ extern const QString kBillsWhoseLinesAndPaymentsDisagree;
 // of one column ROW_TEXT, in order.
 extern const QString kCardPaymentsAndApprovalsApart;
 
+// The sales lines whose amount is not the sum of its parts (NET_AMT and the ten tax parts, none of
+// them missing), and the full-price lines (amount = price x quantity) of a menu that keeps the parts
+// of its price whose parts are not the menu's times the quantity, as "date outlet/POS/bill/seq/
+// SALE_YN" rows of one column LINE_TEXT, in order.
+extern const QString kLinesWithoutTheirTaxSplit;
+
 // A fresh copy of the demo database for one test, on either engine. Loading the demo takes
 // seconds (tens of seconds on PostgreSQL), so it is loaded once per engine and build: into a
 // file of the build's test cache for SQLite, into a template database of the PostgreSQL test

@@ -1,0 +1,339 @@
+#include "app/tools/LedgerWriter.h"
+#include "framework/data/Database.h"
+#include "framework/data/DbError.h"
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <charconv>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+namespace ledger {
+
+namespace {
+
+// The connection handle of the engine under a Qt connection, or null for another engine.
+template <typename Handle>
+Handle* handleOf(Database& db, const char* typeName) {
+    const QVariant handle = db.qt().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), typeName) != 0) return nullptr;
+    return *static_cast<Handle* const*>(handle.data());
+}
+
+// COPY's text form of a value: backslash, tab and line breaks escaped, NULL as \N.
+void appendCopyText(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c;
+        }
+    }
+}
+
+constexpr size_t kCopyChunk = 4 << 20;  // bytes sent to the server per COPY statement
+
+}  // namespace
+
+struct TableWriter::Engine {
+    QString table;
+    int columns = 0;
+    // SQLite
+    sqlite3* lite = nullptr;
+    sqlite3_stmt* insert = nullptr;
+    // PostgreSQL
+    CopyLanes* lanes = nullptr;
+    std::string copy;  // the COPY statement
+    std::string rows;  // rows not yet sent, in COPY's text form
+
+    [[noreturn]] void fail(const char* what) const {
+        throw DbError(table + QStringLiteral(": ") + QString::fromUtf8(what));
+    }
+
+    void sendRows() {
+        if (rows.empty()) return;
+        lanes->copy(copy, std::move(rows));
+        rows = std::string();
+        rows.reserve(kCopyChunk + (64 << 10));
+    }
+};
+
+TableWriter::TableWriter(Database& db, const char* table, const char* columns, CopyLanes* lanes)
+    : m_engine(std::make_unique<Engine>()) {
+    Engine& e = *m_engine;
+    e.table = QLatin1String(table);
+    e.columns = int(QByteArray(columns).count(',')) + 1;
+    if ((e.lite = handleOf<sqlite3>(db, "sqlite3*"))) {
+        std::string sql = std::string("INSERT INTO ") + table + " (" + columns + ") VALUES (?";
+        for (int i = 1; i < e.columns; ++i) sql += ",?";
+        sql += ')';
+        if (sqlite3_prepare_v2(e.lite, sql.c_str(), int(sql.size()), &e.insert, nullptr) != SQLITE_OK)
+            e.fail(sqlite3_errmsg(e.lite));
+    } else if (db.driver() == DbDriver::PostgreSQL && lanes) {
+        e.lanes = lanes;
+        e.copy = std::string("COPY ") + table + " (" + columns + ") FROM STDIN";
+        e.rows.reserve(kCopyChunk + (64 << 10));
+    } else {
+        e.fail("no connection of a known engine");
+    }
+}
+
+TableWriter::~TableWriter() {
+    if (m_engine->insert) sqlite3_finalize(m_engine->insert);
+}
+
+void TableWriter::add(std::initializer_list<Value> row) {
+    Engine& e = *m_engine;
+    if (int(row.size()) != e.columns) e.fail("a row of another number of values than columns");
+    if (e.insert) {
+        // The texts are bound without a copy: they live until this call returns, and the row is
+        // stepped before it does.
+        int at = 1;
+        for (const Value& v : row) {
+            const int rc = v.kind == Value::Number ? sqlite3_bind_int64(e.insert, at, v.number)
+                           : v.kind == Value::Text
+                               ? sqlite3_bind_text(e.insert, at, v.text.data(), int(v.text.size()), SQLITE_STATIC)
+                               : sqlite3_bind_null(e.insert, at);
+            if (rc != SQLITE_OK) e.fail(sqlite3_errmsg(e.lite));
+            ++at;
+        }
+        const int rc = sqlite3_step(e.insert);
+        sqlite3_reset(e.insert);
+        if (rc != SQLITE_DONE) e.fail(sqlite3_errmsg(e.lite));
+        return;
+    }
+    std::string& out = e.rows;
+    bool first = true;
+    for (const Value& v : row) {
+        if (!first) out += '\t';
+        first = false;
+        if (v.kind == Value::Number) {
+            char digits[24];
+            const auto end = std::to_chars(digits, digits + sizeof digits, v.number).ptr;
+            out.append(digits, end);
+        } else if (v.kind == Value::Text) {
+            appendCopyText(out, v.text);
+        } else {
+            out += "\\N";
+        }
+    }
+    out += '\n';
+    if (out.size() >= kCopyChunk) e.sendRows();
+}
+
+void TableWriter::finish() {
+    if (m_engine->lanes) m_engine->sendRows();
+}
+
+IndexesAside::IndexesAside(Database& db, const std::vector<QString>& tables) : m_db(db) {
+    // What makes each index again, and what drops it: on PostgreSQL the primary key too (built
+    // in one sorted pass as well), on SQLite the indexes that are not part of the table. A partial
+    // index stays: it takes a few rows in a hundred, cheaply kept up to date, where building it
+    // afresh would read the whole table.
+    const bool pg = db.driver() == DbDriver::PostgreSQL;
+    for (const QString& table : tables) {
+        QSqlQuery q = db.run(
+            pg ? QStringLiteral(
+                     "SELECT 'ALTER TABLE ' || T.RELNAME || ' ADD CONSTRAINT ' || K.CONNAME || ' ' || PG_GET_CONSTRAINTDEF(K.OID), "
+                     "'ALTER TABLE ' || T.RELNAME || ' DROP CONSTRAINT ' || K.CONNAME, 0 "
+                     "FROM PG_CONSTRAINT K JOIN PG_CLASS T ON T.OID = K.CONRELID "
+                     "WHERE T.RELNAME = LOWER(:T) AND T.RELNAMESPACE = TO_REGNAMESPACE(CURRENT_SCHEMA()) AND K.CONTYPE = 'p' "
+                     "UNION ALL SELECT PG_GET_INDEXDEF(I.INDEXRELID), 'DROP INDEX ' || X.RELNAME, 1 FROM PG_INDEX I "
+                     "JOIN PG_CLASS T ON T.OID = I.INDRELID JOIN PG_CLASS X ON X.OID = I.INDEXRELID "
+                     "WHERE T.RELNAME = LOWER(:T) AND T.RELNAMESPACE = TO_REGNAMESPACE(CURRENT_SCHEMA()) "
+                     "AND NOT EXISTS (SELECT 1 FROM PG_CONSTRAINT K WHERE K.CONINDID = I.INDEXRELID) "
+                     "AND I.INDPRED IS NULL ORDER BY 3, 2")
+               : QStringLiteral("SELECT sql, 'DROP INDEX ' || name FROM sqlite_master WHERE type = 'index' "
+                                "AND tbl_name = :T COLLATE NOCASE AND sql IS NOT NULL "
+                                "AND UPPER(sql) NOT LIKE '% WHERE %' ORDER BY 2"),
+            {{QStringLiteral("T"), table}});
+        QStringList drops;
+        while (q.next()) {
+            m_definitions.push_back(q.value(0).toString());
+            drops.append(q.value(1).toString());
+        }
+        for (const QString& drop : drops) db.execRaw(drop);
+    }
+}
+
+void IndexesAside::restore(CopyLanes* lanes) {
+    if (lanes) lanes->runSpread(m_definitions);
+    else
+        for (const QString& definition : m_definitions) m_db.execRaw(definition);
+    m_definitions.clear();
+}
+
+void emptyTable(Database& db, const char* table) {
+    db.execRaw(QLatin1String(db.driver() == DbDriver::PostgreSQL ? "TRUNCATE " : "DELETE FROM ") + QLatin1String(table));
+}
+
+// What the lanes share: their connections, the work queued for each, the first failure.
+struct CopyLanes::Shared {
+    struct Job {
+        std::string statement;
+        std::string rows;  // COPY's data; none: the statement runs alone
+    };
+    struct Lane {
+        PGconn* connection = nullptr;
+        std::deque<Job> queue;
+        bool busy = false;
+    };
+    std::vector<Lane> lanes;
+    std::vector<std::thread> threads;
+    std::mutex mutex;
+    std::condition_variable changed;
+    size_t queuedBytes = 0;
+    size_t next = 0;
+    bool stopping = false;
+    QString failure;
+
+    static constexpr size_t kInHand = 16 * kCopyChunk;  // what may wait at once, over every lane
+
+    // Runs one job on a connection: empty text, or what went wrong.
+    static QString run(PGconn* connection, const Job& job) {
+        PGresult* result = PQexec(connection, job.statement.c_str());
+        const ExecStatusType status = PQresultStatus(result);
+        PQclear(result);
+        if (job.rows.empty() && status != PGRES_COPY_IN)
+            return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK ? QString() : QString::fromUtf8(PQerrorMessage(connection));
+        if (status != PGRES_COPY_IN) return QString::fromUtf8(PQerrorMessage(connection));
+        if (PQputCopyData(connection, job.rows.data(), int(job.rows.size())) != 1 || PQputCopyEnd(connection, nullptr) != 1)
+            return QString::fromUtf8(PQerrorMessage(connection));
+        QString error;
+        while ((result = PQgetResult(connection))) {
+            if (PQresultStatus(result) != PGRES_COMMAND_OK && error.isEmpty())
+                error = QString::fromUtf8(PQresultErrorMessage(result));
+            PQclear(result);
+        }
+        return error;
+    }
+
+    void work(size_t index) {
+        std::unique_lock lock(mutex);
+        Lane& lane = lanes[index];
+        for (;;) {
+            changed.wait(lock, [&] { return stopping || !lane.queue.empty(); });
+            if (lane.queue.empty()) return;
+            Job job = std::move(lane.queue.front());
+            lane.queue.pop_front();
+            lane.busy = true;
+            lock.unlock();
+            const QString error = failure.isEmpty() ? run(lane.connection, job) : QString();
+            lock.lock();
+            lane.busy = false;
+            queuedBytes -= job.rows.size();
+            if (!error.isEmpty() && failure.isEmpty()) failure = error.trimmed();
+            changed.notify_all();
+        }
+    }
+
+    void throwFailure() {
+        if (!failure.isEmpty()) throw DbError(QStringLiteral("COPY: ") + failure);
+    }
+
+    void enqueue(size_t index, Job&& job) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return queuedBytes < kInHand || !failure.isEmpty(); });
+        throwFailure();
+        queuedBytes += job.rows.size();
+        lanes[index].queue.push_back(std::move(job));
+        changed.notify_all();
+    }
+
+    void waitIdle() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] {
+            for (const Lane& lane : lanes)
+                if (lane.busy || !lane.queue.empty()) return false;
+            return true;
+        });
+        throwFailure();
+    }
+};
+
+CopyLanes::CopyLanes(const ConnectionSettings& settings, int count) : m_shared(std::make_unique<Shared>()) {
+    Shared& s = *m_shared;
+    const QByteArray host = settings.host.toUtf8(), port = QByteArray::number(settings.port),
+                     name = settings.database.toUtf8(), user = settings.user.toUtf8(), password = settings.password.toUtf8();
+    const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
+    const char* values[] = {host.constData(), port.constData(), name.constData(), user.constData(),
+                            password.isEmpty() ? nullptr : password.constData(), nullptr};
+    s.lanes.resize(size_t(qMax(1, count)));
+    for (Shared::Lane& lane : s.lanes) {
+        lane.connection = PQconnectdbParams(keys, values, 0);
+        if (PQstatus(lane.connection) != CONNECTION_OK) {
+            const QString error = QString::fromUtf8(PQerrorMessage(lane.connection)).trimmed();
+            for (Shared::Lane& l : s.lanes) PQfinish(l.connection);
+            throw DbError(QStringLiteral("COPY: ") + error);
+        }
+        // Index builds: memory for their sorts and two helper processes each.
+        std::string setup = "SET maintenance_work_mem = '256MB'; SET max_parallel_maintenance_workers = 2; ";
+        if (!settings.schema.isEmpty())
+            setup += "SET search_path TO \"" + QString(settings.schema).remove(u'"').toStdString() + "\"; ";
+        lane.queue.push_back({setup + "BEGIN", {}});
+    }
+    for (size_t i = 0; i < s.lanes.size(); ++i) s.threads.emplace_back([&s, i] { s.work(i); });
+}
+
+CopyLanes::~CopyLanes() {
+    Shared& s = *m_shared;
+    {
+        std::lock_guard lock(s.mutex);
+        s.stopping = true;
+        if (s.failure.isEmpty()) s.failure = QStringLiteral("stopped");  // what is still queued is not sent
+        for (Shared::Lane& lane : s.lanes) lane.queue.clear();
+    }
+    s.changed.notify_all();
+    for (std::thread& t : s.threads) t.join();
+    for (Shared::Lane& lane : s.lanes) PQfinish(lane.connection);
+}
+
+void CopyLanes::copy(const std::string& statement, std::string&& rows) {
+    Shared& s = *m_shared;
+    const size_t lane = s.next++ % s.lanes.size();
+    s.enqueue(lane, {statement, std::move(rows)});
+}
+
+void CopyLanes::commit() {
+    Shared& s = *m_shared;
+    for (size_t i = 0; i < s.lanes.size(); ++i) s.enqueue(i, {"COMMIT", {}});
+    s.waitIdle();
+}
+
+void CopyLanes::runSpread(const std::vector<QString>& statements) {
+    Shared& s = *m_shared;
+    for (const QString& statement : statements) s.enqueue(s.next++ % s.lanes.size(), {statement.toStdString(), {}});
+    s.waitIdle();
+}
+
+EngineRoom::EngineRoom(Database& db) : m_db(db) {
+    if (db.driver() != DbDriver::SQLite) return;
+    const auto pragma = [&](const char* name) {
+        QSqlQuery q = db.run(QStringLiteral("PRAGMA ") + QLatin1String(name), {});
+        return q.next() ? q.value(0).toString() : QString();
+    };
+    m_cacheSize = pragma("cache_size");
+    m_mmapSize = pragma("mmap_size");
+    m_threads = pragma("threads");
+    db.execRaw(QStringLiteral("PRAGMA cache_size = -524288"));
+    db.execRaw(QStringLiteral("PRAGMA mmap_size = 68719476736"));
+    db.execRaw(QStringLiteral("PRAGMA threads = 4"));
+}
+
+EngineRoom::~EngineRoom() {
+    if (m_cacheSize.isEmpty()) return;
+    try {
+        m_db.execRaw(QStringLiteral("PRAGMA cache_size = ") + m_cacheSize);
+        m_db.execRaw(QStringLiteral("PRAGMA mmap_size = ") + m_mmapSize);
+        m_db.execRaw(QStringLiteral("PRAGMA threads = ") + m_threads);
+    } catch (const DbError&) {
+        // the connection keeps the larger room; nothing is lost
+    }
+}
+
+}  // namespace ledger

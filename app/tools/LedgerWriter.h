@@ -1,0 +1,113 @@
+#pragma once
+// Rows written in bulk through the engine's own fast path, on the connection of a Database and
+// inside its transaction: prepared single-row inserts straight through SQLite's library, COPY
+// through PostgreSQL's client library. The caller hands every value typed (a whole number, a
+// text or NULL), so nothing is converted twice on the way.
+#include "framework/data/Database.h"
+#include <QString>
+#include <QtGlobal>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+
+namespace ledger {
+
+// One value of a row. Text is UTF-8 and must live until the row is added.
+struct Value {
+    enum Kind : unsigned char { Null, Number, Text };
+    Kind kind = Null;
+    qint64 number = 0;
+    std::string_view text;
+
+    Value() = default;
+    Value(std::nullptr_t) {}
+    Value(int n) : kind(Number), number(n) {}
+    Value(qint64 n) : kind(Number), number(n) {}
+    Value(std::string_view t) : kind(Text), text(t) {}
+    Value(const std::string& t) : kind(Text), text(t) {}
+    Value(const char* t) : kind(Text), text(t) {}
+};
+
+class CopyLanes;
+
+class TableWriter {
+public:
+    // `columns`: comma-separated column names of `table`, in the order add() takes the values.
+    // On PostgreSQL the rows go through `lanes`, COPY by COPY.
+    TableWriter(Database& db, const char* table, const char* columns, CopyLanes* lanes = nullptr);
+    ~TableWriter();
+    TableWriter(const TableWriter&) = delete;
+    TableWriter& operator=(const TableWriter&) = delete;
+
+    void add(std::initializer_list<Value> row);
+    // Writes what is still held back. Throws DbError on a failure of the engine.
+    void finish();
+
+private:
+    struct Engine;
+    std::unique_ptr<Engine> m_engine;
+};
+
+// The secondary indexes of some tables, put aside while they are filled: dropped at once and
+// made again, from their own definitions, by restore(). Filling a table of many rows and then
+// building each index in one sorted pass is several times faster than keeping every index up to
+// date row by row. PostgreSQL's primary keys go aside too; SQLite's are part of their tables and
+// stay, and so do partial indexes. A failure before restore() leaves the rollback of the caller's
+// transaction to bring them back.
+class IndexesAside {
+public:
+    IndexesAside(Database& db, const std::vector<QString>& tables);
+    // Makes them again: on the database's own connection, or spread over the lanes.
+    void restore(CopyLanes* lanes = nullptr);
+
+private:
+    Database& m_db;
+    std::vector<QString> m_definitions;
+};
+
+// Empties a table: TRUNCATE on PostgreSQL, DELETE on SQLite.
+void emptyTable(Database& db, const char* table);
+
+// Connections to a PostgreSQL database that write side by side, for a server that takes one COPY
+// at a time on each: every lane has a connection and a transaction of its own and a thread that
+// sends, in order, what it is given. Work goes to the lanes in turn.
+class CopyLanes {
+public:
+    CopyLanes(const ConnectionSettings& settings, int lanes);
+    ~CopyLanes();  // what a lane has not committed is rolled back
+    CopyLanes(const CopyLanes&) = delete;
+    CopyLanes& operator=(const CopyLanes&) = delete;
+
+    // Queues `rows` (COPY's text form) for the COPY `statement` on the next lane; waits while the
+    // lanes have enough in hand. Throws DbError when a lane has failed.
+    void copy(const std::string& statement, std::string&& rows);
+    // Waits until every lane has written what it was given and commits each.
+    void commit();
+    // Runs the statements spread over the lanes, each on its own, after commit(), and waits.
+    void runSpread(const std::vector<QString>& statements);
+
+private:
+    struct Shared;
+    std::unique_ptr<Shared> m_shared;
+};
+
+// Room for SQLite to work in while a ledger is laid and its indexes built, given back when it
+// goes: a page cache of 512 MB, the file read through memory mapping rather than page by page
+// (the defaults keep 2 MB and read every page through a call of the system) and helper threads
+// for the sorts of the index builds. Nothing on PostgreSQL (its lanes ask for their own).
+class EngineRoom {
+public:
+    explicit EngineRoom(Database& db);
+    ~EngineRoom();
+    EngineRoom(const EngineRoom&) = delete;
+    EngineRoom& operator=(const EngineRoom&) = delete;
+
+private:
+    Database& m_db;
+    QString m_cacheSize, m_mmapSize, m_threads;  // SQLite: what they were
+};
+
+}  // namespace ledger
