@@ -149,7 +149,9 @@ protected:
     // hand-over follows 100 ms after the first.
     void read(std::initializer_list<QByteArray> pieces) {
         for (const QByteArray& piece : pieces) reader->send(piece);
-        QTest::qWait(200);
+        // The screen takes the number up on its timer: wait until it has been handled.
+        QTest::qWait(1);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !screen->tmrRF15693->isActive(); }, 10000));
     }
     QStringList disposals() { return rows(u"SELECT RF_NUMBER, SALE_DATE, STAT_GUBUN, COALESCE(REMARKS, '-') FROM IA060MS ORDER BY IDX"_s); }
     int rowOfDevice(const QString& device) const {

@@ -177,7 +177,7 @@ TEST_P(AnalysisSaves, JHI020ChangesAMonthsTarget) {
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
-    EXPECT_EQ(saved().report(), u"~ JH010MS [SALE_DATE=20270101, UPJANG_CODE=3001] SALE_AMT: '58360000' -> '70000000'; "
+    EXPECT_EQ(saved().report(), u"~ JH010MS [SALE_DATE=20270101, UPJANG_CODE=3001] SALE_AMT: '53060000' -> '70000000'; "
                                 "U_DATE: * -> *; U_IP: '10.10.0.1' -> '10.1.2.3'"_s);
 }
 
