@@ -89,11 +89,11 @@ QString missingText(const char* kind, const char* object) {
         .arg(QString::fromUtf8(kind), QLatin1String(object));
 }
 
-// A refusal reads the Korean lines on its cause, then the database's own message, which names
-// what it missed.
-void expectRefusal(const QString& refusal, const QString& described, const QString& named) {
-    EXPECT_TRUE(refusal.startsWith(described + u'\r')) << refusal.toStdString();
-    EXPECT_TRUE(refusal.mid(described.size()).contains(named, Qt::CaseInsensitive)) << refusal.toStdString();
+// A refusal told by its Korean line, then on a line of its own by the database's message, which
+// names what is missing.
+void expectTold(const QString& refusal, const QString& korean, const QString& named) {
+    EXPECT_TRUE(refusal.startsWith(korean + u'\r')) << refusal.toStdString();
+    EXPECT_TRUE(refusal.mid(korean.size() + 1).contains(named, Qt::CaseInsensitive)) << refusal.toStdString();
 }
 
 }  // namespace
@@ -124,20 +124,20 @@ TEST_P(SchemaUpgrade_, WhatTheScriptAddsIsNamedWhereItIsMissingAndWorksAfterIt) 
     suiteRows(*m_testDb);
     EXPECT_EQ(manualSale(), u"0001"_s);
     EXPECT_EQ(newMenu(), u"30000001"_s);
-    expectRefusal(refusalOf(seasonPassReceipt), missingText("테이블", "JH010TA"), u"JH010TA"_s);
+    expectTold(refusalOf(seasonPassReceipt), missingText("테이블", "JH010TA"), u"JH010TA"_s);
     EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM IA035MS"_s), QStringList{u"0"_s});
 
     // A search that reads the card holders' validity or, on PostgreSQL, the suite's
     // personal-data function names them too.
-    expectRefusal(refusalOf([] { queryRows(u"SELECT B.USE_DATE_TO FROM BB010MS B"_s); }),
-                  missingText("열", "BB010MS.USE_DATE_TO"), u"USE_DATE_TO"_s);
+    expectTold(refusalOf([] { queryRows(u"SELECT B.USE_DATE_TO FROM BB010MS B"_s); }),
+               missingText("열", "BB010MS.USE_DATE_TO"), u"USE_DATE_TO"_s);
     if (GetParam() == DbDriver::PostgreSQL)
-        expectRefusal(refusalOf([] { queryRows(u"SELECT FN_ZA010MS_04(MEMBER_NAME) FROM BB010MS"_s); }),
-                      missingText("함수", "FN_ZA010MS_04"), u"FN_ZA010MS_04"_s);
+        expectTold(refusalOf([] { queryRows(u"SELECT FN_ZA010MS_04(MEMBER_NAME) FROM BB010MS"_s); }),
+                   missingText("함수", "FN_ZA010MS_04"), u"FN_ZA010MS_04"_s);
     // A table the script does not add is described as before.
-    expectRefusal(refusalOf([] { queryRows(u"SELECT * FROM NO_SUCH_TABLE"_s); }),
-                  u"데이터베이스에 이 프로그램이 쓰는 테이블이나 열이 없습니다. 이 프로그램의 데이터베이스인지 확인하십시오."_s,
-                  u"NO_SUCH_TABLE"_s);
+    expectTold(refusalOf([] { queryRows(u"SELECT * FROM NO_SUCH_TABLE"_s); }),
+               u"데이터베이스에 이 프로그램이 쓰는 테이블이나 열이 없습니다. 이 프로그램의 데이터베이스인지 확인하십시오."_s,
+               u"NO_SUCH_TABLE"_s);
 
     SchemaUpgrade::upgrade(db());
     EXPECT_EQ(manualSale(), u"0002"_s);

@@ -265,7 +265,8 @@ TEST_P(CodeWindow, RefusesIdentifiersOutsideItsLists) {
     EXPECT_TRUE(messages.errors().first().contains(u"ITEM7 = 'Y' OR 1"_s));
 }
 
-// A database error is reported with "조회하지 못했습니다." and its text; the window stays usable.
+// A database error is reported with "조회하지 못했습니다." and its text, the database's own
+// message; the window stays usable.
 TEST_P(CodeWindow, ReportsADatabaseError) {
     auto w = window(32);
     exec(u"DROP TABLE JD010MS"_s);
@@ -274,6 +275,8 @@ TEST_P(CodeWindow, ReportsADatabaseError) {
     ASSERT_FALSE(messages.errors().isEmpty());
     EXPECT_TRUE(messages.errors().first().startsWith(u"조회하지 못했습니다."_s));
     EXPECT_GT(messages.errors().first().size(), QString(u"조회하지 못했습니다."_s).size());
+    // The database's own message, which names the table.
+    EXPECT_TRUE(messages.errors().first().contains(u"JD010MS"_s, Qt::CaseInsensitive)) << messages.errors().first().toStdString();
     EXPECT_FALSE(w->rowsFound());
 }
 

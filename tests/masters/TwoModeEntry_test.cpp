@@ -199,6 +199,17 @@ TEST_P(TwoModeEntryTest, EmptySearchResultSaysSoAndOffersNew) {
     EXPECT_EQ(screen->entryMode(), TwoModeEntry::EntryMode::Query);
 }
 
+// A search the database refuses says so with the database's own message, which names the table,
+// and the error travels on to the standard box.
+TEST_P(TwoModeEntryTest, FailedSearchShowsTheDatabasesMessage) {
+    exec(u"DROP TABLE T_ENTRY"_s);
+    search();
+    ASSERT_EQ(messages.errors().size(), 2) << messages.log().join(u'\n').toStdString();
+    EXPECT_TRUE(messages.errors()[0].startsWith(u"조회하지 못했습니다."_s)) << messages.errors()[0].toStdString();
+    EXPECT_TRUE(messages.errors()[0].endsWith(messages.errors()[1])) << messages.errors()[0].toStdString();
+    EXPECT_TRUE(messages.errors()[1].contains(u"T_ENTRY"_s, Qt::CaseInsensitive)) << messages.errors()[1].toStdString();
+}
+
 TEST_P(TwoModeEntryTest, QueryModeSavesAndDeletesTheShownRowThenSearchesAgain) {
     exec(u"INSERT INTO T_ENTRY (CODE, NAME, USE_YN) VALUES ('01', '카운터', 'Y'), ('02', '주방', 'Y')"_s);
     search();

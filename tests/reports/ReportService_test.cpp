@@ -225,7 +225,7 @@ TEST_P(ReportFamilies, ServesEveryReport) {
         EXPECT_EQ(reply.status, 200) << report.name.toStdString() << ": " << reply.text.toStdString();
         EXPECT_EQ(reply.type, u"application/pdf"_s) << report.name.toStdString();
         EXPECT_TRUE(reply.text.contains(compact(report.printedTitle()))) << report.name.toStdString();
-        EXPECT_TRUE(reply.text.contains(report.programId)) << report.name.toStdString();
+        EXPECT_TRUE(reply.text.contains(report.programId)) << report.name.toStdString();  // the footer's program id
     }
 }
 

@@ -499,6 +499,43 @@ TEST_P(MastersSaves, JBI095ChangesAComponentsAmount) {
                                 "UNIT_AMT: '25000' -> '22000'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
+// JBI095: two amounts typed over, and the database refuses the second row. The save box gives the
+// database's own words, nothing of the save is stored, and both changes stay on the screen: once
+// the database accepts the row again, the next save stores both.
+TEST_P(MastersSaves, JBI095RowTheDatabaseRefusesSavesNothingAndIsToldInItsWords) {
+    const QString refusal = u"3번 구성은 바꿀 수 없습니다"_s;
+    if (GetParam() == DbDriver::SQLite) {
+        stage(u"CREATE TRIGGER REFUSE_SEQ3 BEFORE UPDATE ON JB040MS WHEN NEW.SEQ = 3 "
+              "BEGIN SELECT RAISE(ABORT, '"_s + refusal + u"'); END"_s);
+    } else {
+        stage(u"CREATE FUNCTION REFUSE_SEQ3() RETURNS TRIGGER LANGUAGE plpgsql AS $$ BEGIN "
+              "RAISE EXCEPTION USING ERRCODE = 'check_violation', MESSAGE = '"_s + refusal + u"'; END $$"_s);
+        stage(u"CREATE TRIGGER REFUSE_SEQ3 BEFORE UPDATE ON JB040MS FOR EACH ROW WHEN (NEW.SEQ = 3) "
+              "EXECUTE FUNCTION REFUSE_SEQ3()"_s);
+    }
+    searchPackages();
+    editCell(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"SEQ"_s, u"2"_s), u"UNIT_AMT"_s, 22000);
+    editCell(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"SEQ"_s, u"3"_s), u"UNIT_AMT"_s, 33000);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    const QString error = u"자료가 저장 조건에 맞지 않습니다.\r"_s + refusal;
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 저장 하시겠습니까?"_s,
+                                           u"error: 자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + error,
+                                           u"error: "_s + error}));
+    EXPECT_EQ(saved().report(), QString()) << "the row before the refused one is rolled back too";
+
+    stage(u"DROP TRIGGER REFUSE_SEQ3"_s + (GetParam() == DbDriver::SQLite ? QString() : u" ON JB040MS"_s));
+    messages.clear();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"~ JB040MS [PKG_UPJANG_CODE=5097, PKG_MENU_CODE=P5097001, PKG_SEASON=01, SEQ=2] "
+                                "UNIT_AMT: '25000' -> '22000'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'\n"
+                                "~ JB040MS [PKG_UPJANG_CODE=5097, PKG_MENU_CODE=P5097001, PKG_SEASON=01, SEQ=3] "
+                                "UNIT_AMT: '15000' -> '33000'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
 // JBI095: a fourth component added to the ski package through the entry box.
 TEST_P(MastersSaves, JBI095AddsAComponent) {
     searchPackages();
