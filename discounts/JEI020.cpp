@@ -433,7 +433,6 @@ void TfrmJEI020::setOutletList(const QStringList& outlets) {
     bbt_help_upjang_code->setEnabled(!listed);
     edt_member_no->setEnabled(!listed);
     if (listed) {
-        edt_upjang_code->clear();
         lbl_upjang_name->setText(u"목록선택"_s);
         bbtCreate->setFocus(Qt::OtherFocusReason);
     } else if (lbl_upjang_name->text() == u"목록선택") {

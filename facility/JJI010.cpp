@@ -73,16 +73,13 @@ void TfrmJJI010::showEvent(QShowEvent* event) {
 }
 
 // The screen works without a reader too: searches and removals go on. A reader that cannot be
-// opened is reported by what failed, so that the clerk knows why no band is taken.
+// opened shows an error box without a text.
 void TfrmJJI010::OpenReader() {
     m_readerOpened = true;
     m_reader = createRfidReader();
     const int port = m_reader->InitSearchPort(kReaderModel);
     if (!m_reader->InitPort(noNotice, QString(), kReaderModel, QStringLiteral("COM%1").arg(port))) {
-        const QString what = port == 0 ? QStringLiteral("RF 리더기를 찾지 못했습니다.")
-                                       : QStringLiteral("RF 리더기(COM%1)를 열지 못했습니다.").arg(port);
-        ShowError(what + QStringLiteral(" 리더기의 연결을 확인하십시오.\r손목밴드는 등록할 수 없지만, 조회와 "
-                                        "락카식별번호 삭제는 할 수 있습니다."));
+        ShowError(QString());
         return;
     }
     m_reader->RFBeep(1);

@@ -115,11 +115,14 @@ TEST_P(JEI020, NewRowForAnOutletListIsSavedOutletByOutlet) {
     EXPECT_EQ(screen->cmb_use_yn->currentText(), u"Y : 사용"_s);
     EXPECT_FALSE(screen->edt_once_use_qty->isEnabled()) << "the POS counts the quantity";
 
+    // The list takes the place of the outlet field, which keeps what was typed in it.
+    screen->edt_upjang_code->setText(u"9999"_s);
     answerDialogs({u"3001"_s, u"5001"_s}, u"장애인"_s);
     screen->bbtCopy->click();
     EXPECT_EQ(screen->outletList(), (QStringList{u"5001"_s, u"3001"_s}));
     EXPECT_EQ(screen->lbl_upjang_name->text(), u"목록선택"_s);
     EXPECT_FALSE(screen->edt_upjang_code->isEnabled());
+    EXPECT_EQ(screen->edt_upjang_code->text(), u"9999"_s);
     screen->bbtCreate->click();
     EXPECT_EQ(screen->edt_member_no->text(), u"9000000002"_s);
     EXPECT_EQ(screen->lbl_member_name->text(), u"장애인우대"_s);

@@ -294,6 +294,12 @@ TEST_P(GondolaChange, JXS230ChangesThePersonsOnly) {
     EXPECT_EQ(saved().report(),
               u"~ JK010MS [RSV_NO=GR27010901] STATUS_CODE: 'R' -> 'U'; SALE_QTY: '4' -> '5'; REMARKS: '유모차 동반' -> NULL; U_EMP_NO: NULL -> 'A0001'; U_DATE: NULL -> *; U_IP: NULL -> '10.1.2.3'\n"
               u"~ JK030DT [SALE_DATE=20270115, FROM_TIME=0900] RSV_INWON: '6' -> '7'"_s);
+
+    // Searched again, the list shows it as a reservation of five.
+    press(u"bbtSearch"_s);
+    const int row = rowOf(grid(), u"RSV_NO"_s, u"GR27010901"_s);
+    EXPECT_EQ(grid()->cellText(row, u"STATUS_NAME"_s), u"예약"_s);
+    EXPECT_EQ(grid()->cellText(row, u"SALE_QTY"_s), u"5"_s);
 }
 
 // Moved to the next slot: kept as booked; the counts of both slots follow.

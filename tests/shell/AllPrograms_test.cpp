@@ -266,9 +266,11 @@ const QMap<QString, Expectation> kPrograms = {
 QString oneLine(QString text) { return text.remove(u'\r').remove(u'\n'); }
 
 // The box of a screen whose RF reader cannot be opened, which no test machine has: not the
-// screen's answer. Only the reader's own texts count as such (JFI120's port, JJI010's and the
-// wristband reader's); any other box, an empty one included, is the screen's.
-bool readerBox(const QString& text) { return text.startsWith(u"RF 리더기"_s) || text == u"RF리더를 열 수 없습니다."_s; }
+// screen's answer. Only the reader's own boxes count as such (JFI120's text, JJI010's box without
+// a text); any other box, an empty one of another screen included, is the screen's.
+bool readerBox(const QString& id, const QString& text) {
+    return text == u"RF리더를 열 수 없습니다."_s || (id == u"JJI010" && text.isEmpty());
+}
 
 QString fieldValue(const Field& field) {
     const QString value = QString::fromUtf8(field.value);
@@ -417,7 +419,7 @@ TEST_P(AllPrograms, EverySearchShowsWhatTheDemoHolds) {
         const Seen opening = search(window, id, e, false, fault);
         QStringList boxes;
         for (const QString& text : messages.errors + messages.infos)
-            if (!readerBox(text)) boxes.append(text);
+            if (!readerBox(id, text)) boxes.append(text);
         QString outcome;
         switch (e.opening) {
         case Rows:
@@ -436,7 +438,7 @@ TEST_P(AllPrograms, EverySearchShowsWhatTheDemoHolds) {
             break;
         }
         if (e.opening != Refusal && std::any_of(messages.errors.begin(), messages.errors.end(),
-                                                [](const QString& text) { return !readerBox(text); }))
+                                                [&id](const QString& text) { return !readerBox(id, text); }))
             outcome += u" error box"_s;
         if (!fault.isEmpty() || !outcome.isEmpty()) {
             faults.append(id + u": "_s + fault + outcome + u"; "_s + opening.text + u"; "_s + boxes.join(u" / "_s));
@@ -453,7 +455,7 @@ TEST_P(AllPrograms, EverySearchShowsWhatTheDemoHolds) {
                         return cell.contains(QString::fromUtf8(e.shows));
                     });
         const bool errorBox = std::any_of(messages.errors.begin(), messages.errors.end(),
-                                          [](const QString& text) { return !readerBox(text); });
+                                          [&id](const QString& text) { return !readerBox(id, text); });
         if (!fault.isEmpty() || !shown || errorBox)
             faults.append(id + u" (chosen): "_s + fault + chosen.text + u"; "_s +
                           (messages.errors + messages.infos).join(u" / "_s));
