@@ -942,11 +942,11 @@ TEST_P(DiscountsSaves, JII070ChangesAnOutletRow) {
     open(u"JII070"_s);
     press(u"bbtSearch"_s);
     pick(u"rgrGrid"_s, rowOf(grid(), u"SEQ_NO"_s, u"3"_s));
-    type(u"edt_Remarks"_s, u"곤돌라 반값"_s);
+    type(u"edt_Remarks"_s, u"곤도라 반값"_s);
     mark();
     press(u"btn_SaveDetail"_s);
     EXPECT_EQ(saved().report(),
-              u"~ JI030MS [PKG_MASTER_NO=7000002701, SEQ_NO=3] REMARKS: '곤돌라 50% 할인' -> '곤돌라 반값'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+              u"~ JI030MS [PKG_MASTER_NO=7000002701, SEQ_NO=3] REMARKS: '곤도라 50% 할인' -> '곤도라 반값'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
 // JII070: the random pool of a master filled for its outlet row without numbers ("난수번호 생성").

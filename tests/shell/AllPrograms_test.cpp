@@ -2,6 +2,7 @@
 #include "framework/Messages.h"
 #include "framework/Modal.h"
 #include "framework/ReportViewer.h"
+#include "framework/data/DbError.h"
 #include "framework/data/SqlQuery.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/session/Session.h"
@@ -525,6 +526,8 @@ bool showsFigure(const QString& text) {
 // A search that fails (the database cannot be reached) after one that found rows leaves nothing
 // of the earlier result beside the emptied grid: no total or footer of it, and the outputs that
 // wait for a result (print, preview, Excel) are disabled again, as before the first search.
+// A screen that words the failure itself says "조회하지 못했습니다." followed directly by the
+// error's own text, as the time-of-day and period sales screens do.
 TEST_P(AllPrograms, AFailedSearchLeavesNothingOfTheEarlierResult) {
     RecordingMessages messages;
     TfrmJ0Main window;
@@ -534,7 +537,15 @@ TEST_P(AllPrograms, AFailedSearchLeavesNothingOfTheEarlierResult) {
     nowhere.database = env.path() + u"/no such folder/kavo.db"_s;
     Database unreachable;
     unreachable.setSettings(nowhere);
-    QStringList faults;
+    const QString searchFailed = u"조회하지 못했습니다."_s;
+    QString unreachableText;
+    try {
+        unreachable.open();
+    } catch (const DbError& e) {
+        unreachableText = e.message();
+    }
+    ASSERT_FALSE(unreachableText.isEmpty());
+    QStringList faults, worded;
     int checked = 0;
     for (auto entry = kPrograms.cbegin(); entry != kPrograms.cend(); ++entry) {
         const QString& id = entry.key();
@@ -561,6 +572,11 @@ TEST_P(AllPrograms, AFailedSearchLeavesNothingOfTheEarlierResult) {
             Database::setShared(shared);
             const ResultLook failed = resultLook(screen);
             if (messages.errors.isEmpty()) faults.append(id + u": the failure said nothing"_s);
+            if (!messages.errors.isEmpty() && messages.errors.first().startsWith(searchFailed)) {
+                worded.append(id);
+                if (messages.errors.first() != searchFailed + unreachableText)
+                    faults.append(id + u": the box reads \""_s + messages.errors.first() + u'"');
+            }
             if (failed.rows == 0) {
                 for (auto f = failed.figures.cbegin(); f != failed.figures.cend(); ++f)
                     if (showsFigure(f.value()) && f.value() == found.figures.value(f.key()) &&
@@ -576,5 +592,6 @@ TEST_P(AllPrograms, AFailedSearchLeavesNothingOfTheEarlierResult) {
     }
     EXPECT_EQ(window.tabCount(), 0);
     EXPECT_GE(checked, 25);
+    for (const QString& id : {u"JCS040"_s, u"JCS050"_s}) EXPECT_TRUE(worded.contains(id)) << qPrintable(id);
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
 }
