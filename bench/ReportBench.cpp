@@ -15,6 +15,8 @@
 //                                                                   every outlet, day searches too)
 //   bench_ReportBench --today 2026-12-12 /tmp/s2m.db     (the clerk's day: the clock on that day, every search over
 //                                                          it and every outlet)
+//   bench_ReportBench --explain --pairs 1 --only JCS080 ...   (each statement sent, its values and its plan: EXPLAIN
+//                                                               ANALYZE on PostgreSQL, the query plan on SQLite)
 //
 // The searched window is the end of the generated ledger (2027-03-18 to 2027-03-31, or the day
 // 2027-03-25, for a demo laid around 2026-12-12), which holds the same bills at every size; the user sees every outlet. Targets:
@@ -157,6 +159,7 @@ struct Measured {
     int rows = 0;
 };
 
+bool explain = false;      // --explain: each statement sent and its plan, before the pairs
 int profileRounds = 0;     // > 0: run only the screen side that often, untimed
 bool profileBare = false;  // --profile-bare: the bare side instead
 
@@ -206,6 +209,23 @@ Measured measure(Database& db, const Search& search) {
     Measured m;
     m.statements = int(statements.size());
     for (DataGrid* grid : grids) m.rows += grid->rowCount();
+    if (explain) {
+        for (const Statement& s : statements) {
+            QStringList values;
+            for (const QVariant& v : s.bound) values << v.toString();
+            std::printf("-- %s\n%s\n-- values: %s\n", search.name, qPrintable(s.sql), qPrintable(values.join(u", ")));
+            QSqlQuery q(db.qt());
+            q.prepare((db.driver() == DbDriver::PostgreSQL ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")
+                                                            : QStringLiteral("EXPLAIN QUERY PLAN ")) +
+                      s.sql);
+            for (const QVariant& v : s.bound) q.addBindValue(v);
+            if (!q.exec()) std::printf("   (no plan: %s)\n", qPrintable(q.lastError().text()));
+            while (q.next())
+                std::printf("   %s\n", qPrintable(db.driver() == DbDriver::PostgreSQL ? q.value(0).toString()
+                                                                                     : q.value(3).toString()));
+        }
+        std::fflush(stdout);
+    }
     if (profileRounds > 0) {
         for (int i = 0; i < profileRounds; ++i) {
             if (i == 1 && qEnvironmentVariableIsSet("BENCH_TRACE")) {
@@ -240,8 +260,13 @@ int main(int argc, char** argv) {
     QStringList targets = QCoreApplication::arguments().mid(1);
     QStringList only;
     QDate today(2027, 3, 31);
-    for (int i = 0; i + 1 < targets.size();) {
-        if (targets[i] == QLatin1String("--only")) {
+    for (int i = 0; i < targets.size();) {
+        if (targets[i] == QLatin1String("--explain")) {
+            explain = true;
+            targets.remove(i);
+        } else if (i + 1 >= targets.size()) {
+            ++i;
+        } else if (targets[i] == QLatin1String("--only")) {
             only = targets[i + 1].split(QLatin1Char(','), Qt::SkipEmptyParts);
             targets.remove(i, 2);
         } else if (targets[i] == QLatin1String("--season")) {
