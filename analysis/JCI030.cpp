@@ -255,11 +255,9 @@ void TfrmJCI030::loadBillRows() {
 void TfrmJCI030::bbtCancelClick(QObject* sender) {
     TfrmZZI080::bbtCancelClick(sender);
     for (DataGrid* grid : {rgrSaleData, rgrIpgumData, rgrCardData}) grid->clearRows();
-    ckbAllYn->setChecked(false);
-    closeApprovalPanel();
 }
 
-// After a write: the bill as it now stands.
+// After a write: the bill as it now stands. The search clears the status line.
 void TfrmJCI030::refresh() {
     bbtCancelClick(bbtCancel);
     bbtSearchClick(bbtSearch);
@@ -296,8 +294,8 @@ void TfrmJCI030::bbtSaveClick(QObject* sender) {
         }
         voidPayments();
     }, [](const QString& text) { ShowError(kSaveFailed + text); });
-    refresh();
     ShowMessageText(QStringLiteral("자료를 저장했습니다."));
+    refresh();
 }
 
 // The bill's payments and card approvals, under the POS of the search fields.
@@ -320,8 +318,8 @@ void TfrmJCI030::btn_IpgumCardVoidClick(QObject*) {
     ShowMessageText({});
     requireUsable(btn_IpgumCardVoid);
     runSave(true, [this] { voidPayments(); }, [](const QString& text) { ShowError(kSaveFailed + text); });
-    refresh();
     ShowMessageText(QStringLiteral("자료를 저장했습니다."));
+    refresh();
 }
 
 void TfrmJCI030::ckbAllYnClick(QObject*) {
@@ -361,8 +359,9 @@ void TfrmJCI030::bbt_YearNumUpdateClick(QObject*) {
         prcAgreeNo.setParam(QStringLiteral("AU_IP"), localIP);
         prcAgreeNo.execProc();
     }, [](const QString& text) { ShowError(kSaveFailed + text); });
-    refresh();  // also closes the panel
     ShowMessageText(QStringLiteral("자료를 저장했습니다."));
+    closeApprovalPanel();
+    refresh();
 }
 
 void TfrmJCI030::bbt_PanEndClick(QObject*) { closeApprovalPanel(); }

@@ -8,6 +8,7 @@
 #include "framework/Modal.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
+#include "framework/SearchResult.h"
 #include "framework/WaitCursor.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
@@ -123,6 +124,7 @@ QString TfrmJCS120::ChooseTicketDetailVariant(bool pos, bool guestType, bool mem
 
 TfrmJCS120::TfrmJCS120(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS120")) {
     setWindowTitle(QStringLiteral("권종별 매출 조회"));
+    datesAsTyped = true;  // the dates go to the queries as typed
     buildSearchPanel();
     buildPanes();
 
@@ -150,6 +152,10 @@ TfrmJCS120::TfrmJCS120(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
     onClick(bbt_search_emp_no, [this] { bbt_search_emp_noClick(bbt_search_emp_no); });
     connect(rgr_MGrid, &DataGrid::rowChanged, this, [this](int row) { guard([this, row] { rgr_MGridRowChange(row); }); });
     bbtDetailSearch->installEventFilter(this);
+    SearchResult::shownBy(this, {bbtExcel, bbtPrint, bbtPreview, bbtCardSearch}, {rgr_SGrid, rgr_MGrid, rgr_DGrid}, [this] {
+        m_totalFound = m_ticketFound = m_detailFound = false;
+        lbl_qty->setText(QStringLiteral("수량"));
+    });
 }
 
 void TfrmJCS120::buildSearchPanel() {

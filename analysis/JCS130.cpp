@@ -1,10 +1,10 @@
 #include "analysis/JCS130.h"
-#include "framework/SearchDates.h"
 #include "framework/session/Session.h"
 #include "framework/Guard.h"
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
+#include "framework/SearchResult.h"
 #include "framework/WaitCursor.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
@@ -156,6 +156,7 @@ TfrmJCS130::TypeQuery TfrmJCS130::ChooseTypeQuery(bool allLargeTypes, const QStr
 
 TfrmJCS130::TfrmJCS130(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS130")) {
     setWindowTitle(QStringLiteral("유형별 매출 조회"));
+    datesAsTyped = true;  // the dates go to the queries as typed
     buildSearchPanel();
     buildGrid();
 
@@ -181,6 +182,7 @@ TfrmJCS130::TfrmJCS130(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
     onChange(cmb_choiceinfo, &TfrmJCS130::cmb_choiceinfoChange);
     onChange(cmb_FGubun, &TfrmJCS130::cmb_FGubunChange);
     onChange(cmb_MGubun, &TfrmJCS130::cmb_MGubunChange);
+    SearchResult::shownBy(this, {bbtExcel}, {}, [this] { m_found = false; });
 }
 
 void TfrmJCS130::buildSearchPanel() {
@@ -399,7 +401,6 @@ void TfrmJCS130::RelabelTypeChecks() {
 // ------------------------------------------------------------------ search
 
 void TfrmJCS130::bbtSearchClick(QObject*) {
-    refuseImpossibleDates(panSearch);
     rgr_Grid->clearRows();
     if (!rdb_deptinfo->isChecked() && !rdb_upjanginfo->isChecked()) {
         ShowInfo(QStringLiteral("부서별/영업장별 구분 조건을 선택하십시오!"));

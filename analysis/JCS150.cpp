@@ -48,6 +48,7 @@ QString salesSql(const QString& conditions) {
 
 TfrmJCS150::TfrmJCS150(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS150")) {
     setWindowTitle(QStringLiteral("입금 수단별 매출 현황 조회"));
+    datesAsTyped = true;  // the dates go to the query as typed
 
     addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
                  QStringLiteral("med_to_sale_date"))

@@ -207,17 +207,20 @@ void TfrmJCS400::bbtCreditCancelClick(QObject*) {
     }
     const bool yes =
         AskYesNo(QStringLiteral("카드 및 입금 취소처리로 변경하시겠습니까?\r추후 VAN사 신용카드 취소가 필요합니다. 꼭 확인하세요."));
-    // On No nothing is written, and the screen is refreshed all the same.
-    if (yes) runSave(true, [&] {
-        WaitCursor hourglass;
-        for (const char* key : {"SALE_DATE", "UPJANG_CODE", "POS_NO", "BILL_NO"})
-            prcProc.setParam(QStringLiteral("A") + QLatin1String(key), rgrGrid->cellText(row, QLatin1String(key)));
-        prcProc.setParam(QStringLiteral("AU_EMP_NO"), userId);
-        prcProc.setParam(QStringLiteral("AU_IP"), localIP);
-        prcProc.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("1"));
-        prcProc.execProc();
-    }, report);
+    // On No nothing is written, and the screen is refreshed all the same; the refresh's search
+    // clears the status line (or says that nothing is listed).
+    if (yes) {
+        runSave(true, [&] {
+            WaitCursor hourglass;
+            for (const char* key : {"SALE_DATE", "UPJANG_CODE", "POS_NO", "BILL_NO"})
+                prcProc.setParam(QStringLiteral("A") + QLatin1String(key), rgrGrid->cellText(row, QLatin1String(key)));
+            prcProc.setParam(QStringLiteral("AU_EMP_NO"), userId);
+            prcProc.setParam(QStringLiteral("AU_IP"), localIP);
+            prcProc.setParam(QStringLiteral("AEDITSTATUS"), QStringLiteral("1"));
+            prcProc.execProc();
+        }, report);
+        ShowMessageText(QStringLiteral("자료를 저장했습니다."));
+    }
     bbtCancelClick(bbtCancel);
     bbtSearchClick(bbtSearch);
-    ShowMessageText(QStringLiteral("자료를 저장했습니다."));
 }

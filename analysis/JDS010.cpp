@@ -10,6 +10,7 @@
 #include "framework/Modal.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
+#include "framework/SearchResult.h"
 #include "framework/WaitCursor.h"
 #include "framework/data/DbError.h"
 #include "framework/grid/DataGrid.h"
@@ -138,6 +139,10 @@ TfrmJDS010::TfrmJDS010(QWidget* parent) : TfrmZZS020(parent, QStringLiteral("frm
 
     onClick(bbt_help_search_upjang_code, [this] { bbt_help_search_upjang_codeClick(bbt_help_search_upjang_code); });
     connect(rgrGrid, &DataGrid::cellDoubleClicked, this, [this](int row, int) { guard([&] { rgrGridDblClick(row); }); });
+    SearchResult::shownBy(this, {}, {rgrGrid}, [this] {
+        m_searched = false;
+        setOutputsEnabled(false);
+    });
 }
 
 TfrmJDS010::~TfrmJDS010() = default;

@@ -167,10 +167,8 @@ void LauncherConditions::addClassChoice(QWidget* panel) {
 }
 
 bool LauncherConditions::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && !m_shown && !event->spontaneous()) {
-        m_shown = true;
-        guard([this] { FormShow(); });
-    }
+    // Each time the screen is shown (a tab brought forward again too), not only the first.
+    if (event->type() == QEvent::Show && !event->spontaneous()) guard([this] { FormShow(); });
     return QObject::eventFilter(watched, event);
 }
 

@@ -143,8 +143,6 @@ private:
     void lookUpNumber(int& key);
     void pickOutlet();
     QString value(LauncherValue which) const;
-
-    bool m_shown = false;
 };
 
 // A launcher on the report-viewer base: the report fills the screen.

@@ -1,4 +1,5 @@
 #include "database/SchemaRunner.h"
+#include "database/SchemaUpgrade.h"
 #include "framework/data/Database.h"
 #include "framework/data/DbError.h"
 #include <QDir>
@@ -95,9 +96,7 @@ void SchemaRunner::runScript(Database& db, const QString& text) {
     }
 }
 
-// SQLite names an attached database's index, not its table: "CREATE INDEX X ON RFGATE.T (...)"
-// is written there as "CREATE INDEX RFGATE.X ON T (...)".
-static QString sqliteForeignIndex(const QString& statement) {
+QString SchemaRunner::sqliteForeignIndex(const QString& statement) {
     static const QRegularExpression index(
         QStringLiteral("^\\s*CREATE\\s+(UNIQUE\\s+)?INDEX\\s+(\\w+)\\s+ON\\s+(\\w+)\\.(\\w+)"),
         QRegularExpression::CaseInsensitiveOption);
@@ -113,16 +112,21 @@ static void createForeignSchemas(Database& db) {
             if (db.driver() == DbDriver::PostgreSQL)
                 db.execRaw(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + db.foreignSchemaName(schema));
             for (const QString& statement : SchemaRunner::splitStatements(readText(file)))
-                db.execRaw(db.driver() == DbDriver::SQLite ? sqliteForeignIndex(statement) : statement);
+                db.execRaw(db.driver() == DbDriver::SQLite ? SchemaRunner::sqliteForeignIndex(statement) : statement);
         } catch (const DbError& e) {
             throw DbError(file + QStringLiteral(": ") + e.message(), e.sqlState(), e.detail());
         }
     }
 }
 
-void SchemaRunner::createSchema(Database& db) {
+void SchemaRunner::createSuiteTables(Database& db) {
     runFiles(db, QStringLiteral(":/database/schema"));
     createForeignSchemas(db);
+}
+
+void SchemaRunner::createSchema(Database& db) {
+    createSuiteTables(db);
+    SchemaUpgrade::createAll(db);
 }
 
 QDate SchemaRunner::demoBaseDay() { return QDate(2026, 12, 12); }

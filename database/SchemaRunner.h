@@ -9,7 +9,10 @@ class Database;
 // program (database/schema and database/demo). The same text runs on SQLite and PostgreSQL.
 namespace SchemaRunner {
 // Every schema file, in file-name order, then the tables of the foreign schemas (one file each
-// under schema/foreign, named after its schema: RFGATE.sql creates RFGATE.GATELOG, ...).
+// under schema/foreign, named after its schema: RFGATE.sql creates RFGATE.GATELOG, ...): the
+// tables the module shares with the suite, as a suite database has them.
+void createSuiteTables(Database& db);
+// The suite's tables and what the program adds to them (SchemaUpgrade): a new database.
 void createSchema(Database& db);
 // Every demo file, in file-name order, in one transaction, laid around the day given (see
 // shiftDemoDates); an invalid day lays it around the base day.
@@ -24,4 +27,7 @@ QString shiftDemoDates(const QString& text, const QDate& anchor, const QDate& to
 void runScript(Database& db, const QString& text);
 // Statements of a script: split at ";" ending a line, outside quotes; "--" comment lines dropped.
 QStringList splitStatements(const QString& text);
+// SQLite names an attached database's index, not its table: "CREATE INDEX X ON RFGATE.T (...)"
+// is written there as "CREATE INDEX RFGATE.X ON T (...)". Other statements stay as they are.
+QString sqliteForeignIndex(const QString& statement);
 }  // namespace SchemaRunner

@@ -74,11 +74,9 @@ void TfrmKSNetSign::startInput() {
 
 void TfrmKSNetSign::OnRecvSignData(const QString& padData) {
     data = padData;
-    const QString name = timeStampedName();
-    QFile::remove(m_folder + name);
-    m_pad->saveBitmap(padData, m_folder + name);
-    // Only a bitmap that was written is named.
-    if (QFile::exists(m_folder + name)) signFileName = name;
+    signFileName = timeStampedName();
+    QFile::remove(m_folder + signFileName);
+    m_pad->saveBitmap(padData, m_folder + signFileName);
     closeThroughTimer(Ok);
 }
 

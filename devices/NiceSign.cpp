@@ -89,14 +89,14 @@ void TfrmNiceSign::poll() {
     done(Ok);
 }
 
-// The pad's bitmap is kept under a time-stamped name; without a bitmap no file is named.
+// The signature is named by the time it arrived; the pad's bitmap, when it wrote one, is kept
+// under that name. The name is handed back also when the pad wrote no bitmap.
 void TfrmNiceSign::takeSignatureBitmap() {
+    signFileName = timeStampedName();
     const QString source = m_folder + kPadBitmap;
     if (!QFile::exists(source)) return;
-    const QString name = timeStampedName();
-    QFile::remove(m_folder + name);
-    if (!QFile::copy(source, m_folder + name)) return;
-    signFileName = name;
+    QFile::remove(m_folder + signFileName);
+    if (!QFile::copy(source, m_folder + signFileName)) return;
     QFile::remove(source);
     QFile::remove(m_folder + kPadBitmap2);
 }

@@ -16,11 +16,12 @@ QString RfidMemoryReader::RFReadUid() { return m_open ? m_desk.bandOnReader : QS
 bool RfidMemoryReader::RFWriteData(const QString& block, int keySelector, int accessSelector, const QString& data,
                                    const QString& key) {
     m_desk.calls.append(QStringLiteral("RFWriteData %1 %2 %3 %4 %5").arg(block).arg(keySelector).arg(accessSelector).arg(data, key));
-    if (!m_open || m_desk.bandOnReader.isEmpty() || !isBlockData(data) || !isCardKey(key)) return false;
+    const QString content = blockData(data);
+    if (!m_open || m_desk.bandOnReader.isEmpty() || content.isEmpty() || !isCardKey(key)) return false;
     if (!m_desk.cardKey.isEmpty() && key.compare(m_desk.cardKey, Qt::CaseInsensitive) != 0) return false;
     if (m_desk.failWritesAfter == 0) return false;
     if (m_desk.failWritesAfter > 0) --m_desk.failWritesAfter;
-    m_desk.blocks[m_desk.bandOnReader][block] = data.toUpper();
+    m_desk.blocks[m_desk.bandOnReader][block] = content;
     return true;
 }
 

@@ -12,7 +12,7 @@ struct RfidMemoryDesk {
     QString bandOnReader;          // UID of the band lying on the reader; empty: none
     QString cardKey;               // the key the bands take; empty: any well-formed key
     int failWritesAfter = -1;      // that many more block writes succeed, then every one fails; -1: never
-    QHash<QString, QHash<QString, QString>> blocks;  // UID → block → 32 hex digits written
+    QHash<QString, QHash<QString, QString>> blocks;  // UID → block → the 32 hex digits it holds
     QStringList calls;             // "InitSearchPort 201", "InitPort 201 COM3", "RFWriteData 2 1 0 …", "RFBeep 1", …
     int beeps = 0;
 

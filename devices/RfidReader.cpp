@@ -112,12 +112,13 @@ public:
     bool RFWriteData(const QString& block, int keySelector, int accessSelector, const QString& data,
                      const QString& key) override {
         static const QRegularExpression blockNumber(QStringLiteral("^[0-9]{1,3}$"));
-        if (!m_line || !blockNumber.match(block).hasMatch() || !isBlockData(data) || !isCardKey(key)) return false;
+        const QString content = blockData(data);
+        if (!m_line || !blockNumber.match(block).hasMatch() || content.isEmpty() || !isCardKey(key)) return false;
         const QByteArray command = QStringLiteral("WB %1 %2 %3 %4 %5")
                                        .arg(block)
                                        .arg(keySelector)
                                        .arg(accessSelector)
-                                       .arg(data.toUpper(), key.toUpper())
+                                       .arg(content, key.toUpper())
                                        .toLatin1();
         return m_line->ask(command, {"OK", "ER"}, kWriteAnswerMs) == "OK";
     }
@@ -143,7 +144,14 @@ bool isHex(const QString& text, int digits) {
 
 }  // namespace
 
-bool isBlockData(const QString& data) { return isHex(data, 32); }
+QString blockData(const QString& data) {
+    constexpr int kDigits = 32;
+    if (data.isEmpty() || !isHex(data, data.size())) return {};
+    if (data.size() <= kDigits) return (data + QString(kDigits - data.size(), QLatin1Char('0'))).toUpper();
+    for (qsizetype i = kDigits; i < data.size(); ++i)
+        if (data.at(i) != QLatin1Char('0')) return {};
+    return data.left(kDigits).toUpper();
+}
 bool isCardKey(const QString& key) { return isHex(key, 12); }
 
 std::unique_ptr<RfidReader> createRfidReader() {

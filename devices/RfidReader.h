@@ -43,18 +43,21 @@ public:
     // The UID of the band lying on the reader, as the reader reports it; empty when there is none
     // or the reader did not answer.
     virtual QString RFReadUid() = 0;
-    // Writes one data block (32 hexadecimal digits, 16 bytes) with the 12-digit card key. The
-    // two numbers are the reader's key and access selectors for the block. False when the
-    // content or the key is malformed (nothing is sent) or the reader refused or did not answer.
+    // Writes one data block (16 bytes, given as hexadecimal digits; see blockData) with the
+    // 12-digit card key. The two numbers are the reader's key and access selectors for the block.
+    // False when the content or the key is malformed (nothing is sent) or the reader refused or
+    // did not answer.
     virtual bool RFWriteData(const QString& block, int keySelector, int accessSelector, const QString& data,
                              const QString& key) = 0;
     virtual void RFBeep(int count) = 0;
     virtual void ClosePort() = 0;
 };
 
-// Whether a block content and a card key have the form a write takes: 32 and 12 hexadecimal
-// digits.
-bool isBlockData(const QString& data);
+// The 32 hexadecimal digits a block holds for the content handed to a write: a shorter content
+// is filled with zeros behind it, a longer one keeps its first 32 digits when nothing but zeros
+// follows. Empty text for a content that is no hexadecimal text or does not fit in the block.
+QString blockData(const QString& data);
+// Whether a card key has the form a write takes: 12 hexadecimal digits.
 bool isCardKey(const QString& key);
 
 // The reader the screens use: the serial one, unless tests installed a factory of their own.

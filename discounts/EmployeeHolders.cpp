@@ -1,5 +1,6 @@
 #include "discounts/EmployeeHolders.h"
-#include "framework/DateText.h"
+#include "framework/data/Database.h"
+#include "framework/data/ServerClock.h"
 #include "framework/data/SqlQuery.h"
 #include "framework/grid/DataGrid.h"
 
@@ -15,11 +16,14 @@ void addColumns(DataGrid* grid, int width) {
         grid->addColumn(GridColumn(QLatin1String(c[0]), QString::fromUtf8(c[1]), width).bytes(0));
 }
 
+QString onServerToday(const QString& sql, const SqlQuery& query) {
+    return QString(sql).replace(u":TODAY"_s, serverTodaySql(query.database().driver()));
+}
+
 QString validName(SqlQuery& query, const QString& memberNo) {
     query.close();
-    query.setSql(u"SELECT MEMBER_NAME FROM BA040MS WHERE MEMBER_NO = :MEMBER_NO AND USE_DATE_TO >= :TODAY"_s);
+    query.setSql(onServerToday(u"SELECT MEMBER_NAME FROM BA040MS WHERE MEMBER_NO = :MEMBER_NO AND USE_DATE_TO >= :TODAY"_s, query));
     query.setParam(u"MEMBER_NO"_s, memberNo);
-    query.setParam(u"TODAY"_s, TodayYmd());
     query.open();
     const QString name = query.isEmpty() ? QString() : query.cellText(0, 0);
     query.close();

@@ -3,6 +3,7 @@
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
+#include "framework/SearchResult.h"
 #include "framework/WaitCursor.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/workbook/WorkbookExport.h"
@@ -79,6 +80,7 @@ TfrmJES040::TfrmJES040(QWidget* parent) : TfrmZZS020(parent, u"frmJES040"_s) {
     for (QWidget* w : {static_cast<QWidget*>(bbtExcel), static_cast<QWidget*>(sbtFirst), static_cast<QWidget*>(sbtPrior),
                        static_cast<QWidget*>(sbtNext), static_cast<QWidget*>(sbtLast)})
         w->setEnabled(false);
+    SearchResult::shownBy(this, {bbtExcel, sbtFirst, sbtPrior, sbtNext, sbtLast});
 }
 
 void TfrmJES040::bbtSearchClick(QObject* sender) {

@@ -1,5 +1,4 @@
 #include "discounts/JFI015.h"
-#include "framework/Messages.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
 #include <QBoxLayout>
@@ -25,9 +24,4 @@ TfrmJFI015::TfrmJFI015(QWidget* parent) : TfrmZZI020(parent, u"frmJFI015"_s) {
     edt_last_no = rows.edit(u"마지막 번호 :"_s, u"edt_last_no"_s);
     edt_dc_rate = rows.edit(u"할     인     률 :"_s, u"edt_dc_rate"_s);
     static_cast<QBoxLayout*>(panMain->layout())->insertWidget(0, panel);
-}
-
-void TfrmJFI015::bbtSearchClick(QObject* sender) {
-    TfrmZZI020::bbtSearchClick(sender);
-    ShowInfo(u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
 }

@@ -4,14 +4,11 @@
 class QLineEdit;
 
 // 교환권/우대권 발행: the layout of the exchange-coupon and preferential-ticket issue. It has no
-// behaviour of its own: only the input base's buttons and their templates act. Its search reads
-// nothing and says so, as the other input screens say of a search without rows.
+// behaviour of its own: only the input base's buttons and their templates act.
 class TfrmJFI015 : public TfrmZZI020 {
     Q_OBJECT
 public:
     explicit TfrmJFI015(QWidget* parent = nullptr);
-
-    void bbtSearchClick(QObject* sender) override;
 
     QLineEdit* edt_ticket_kind;
     QLineEdit* edt_ticket_no;

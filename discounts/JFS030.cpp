@@ -5,6 +5,7 @@
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
+#include "framework/SearchResult.h"
 #include "framework/WaitCursor.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/workbook/WorkbookError.h"
@@ -141,6 +142,7 @@ TfrmJFS030::TfrmJFS030(QWidget* parent) : TfrmZZS020(parent, u"frmJFS030"_s) {
     qryFGrid.setSql(kConditionsSql);
     ownQuery(&qryFGrid);
     connect(rgrGrid, &DataGrid::rowChanged, this, [this](int row) { guard([&] { rgrGridRowChange(row); }); });
+    SearchResult::shownBy(this, {}, {}, [this] { setNavigation(false); });
 }
 
 void TfrmJFS030::FormCreate() {

@@ -86,7 +86,6 @@ TfrmJGI015::TfrmJGI015(QWidget* parent) : TfrmZZI090(parent, u"frmJGI015"_s) {
     for (QPushButton* button : {bbtSave, bbtAdd, bbtDelete}) button->hide();
     buildLayout();
     qryQuery.setSql(kBaseSql);
-    qryEmpList.setSql(kHolderSql);
     qryLimitMember.setSql(kPersonalSql);
     ownQuery(&qryEmpList);
     ownQuery(&qryLimitMember);
@@ -157,8 +156,8 @@ void TfrmJGI015::bbtSearchClick(QObject* sender) {
     ShowMessageText({});
     requireUsable(bbtSearch);
     qryEmpList.close();
+    qryEmpList.setSql(EmployeeHolders::onServerToday(kHolderSql, qryEmpList));
     qryEmpList.setParam(u"MEM_GUBUN"_s, startsWithPattern(edt_NumGubun->text().trimmed()));
-    qryEmpList.setParam(u"TODAY"_s, TodayYmd());
     qryEmpList.setParam(u"GUEST_TYPE"_s, edt_guest_type->text().trimmed());
     qryEmpList.setParam(u"MEMBER_NO"_s, edt_search_emp_no->text().trimmed());
     qryEmpList.open();

@@ -84,7 +84,6 @@ TfrmJGS020::TfrmJGS020(QWidget* parent) : TfrmZZI090(parent, u"frmJGS020"_s) {
     buildLayout();
     qryQuery.setSql(summarySql());
     qryDetail.setSql(detailSql());
-    qryEmpList.setSql(kHolderSql);
     ownQuery(&qryEmpList);
     ownQuery(&qryDetail);
 
@@ -164,8 +163,8 @@ void TfrmJGS020::bbtSearchClick(QObject* sender) {
     ShowMessageText({});
     requireUsable(bbtSearch);
     qryEmpList.close();
+    qryEmpList.setSql(EmployeeHolders::onServerToday(kHolderSql, qryEmpList));
     qryEmpList.setParam(u"MEM_GUBUN"_s, startsWithPattern(edt_NumGubun->text().trimmed()));
-    qryEmpList.setParam(u"TODAY"_s, TodayYmd());
     qryEmpList.setParam(u"COM_GUBUN"_s, edt_ComGubun->text().trimmed());
     qryEmpList.setParam(u"MEMBER_NO"_s, edt_search_emp_no->text().trimmed());
     qryEmpList.open();

@@ -11,6 +11,7 @@
 #include "framework/Numbering.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
+#include "framework/SearchResult.h"
 #include "framework/WaitCursor.h"
 #include "framework/data/DbError.h"
 #include "framework/grid/DataGrid.h"
@@ -65,6 +66,7 @@ TfrmJGS030::TfrmJGS030(QWidget* parent) : TfrmZZS020(parent, u"frmJGS030"_s) {
     onClick(bbtDetailCheck, [this] { bbtDetailCheckClick(bbtDetailCheck); });
     onClick(bbtOut, [this] { bbtOutClick(bbtOut); });
     connect(rgrGrid, &DataGrid::rowChanged, this, [this] { guard([this] { rgrGridRowChange(); }); });
+    SearchResult::shownBy(this, {}, {rgrGrid, rgrFGrid}, [this] { enableOutputs(false); });
 }
 
 void TfrmJGS030::buildSearchPanel() {
@@ -240,7 +242,7 @@ void TfrmJGS030::bbtSearchClick(QObject* sender) {
     } catch (const DbError& e) {
         cdsQuery.close();
         ShowError(u"조회하지 못했습니다."_s + e.message());
-        silentAbort();
+        throw;
     }
     if (cdsQuery.recordCount() == 0) {
         cdsQuery.close();

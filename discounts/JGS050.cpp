@@ -13,6 +13,7 @@
 #include "framework/Numbering.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
+#include "framework/SearchResult.h"
 #include "framework/WaitCursor.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
@@ -207,6 +208,7 @@ TfrmJGS050::TfrmJGS050(QWidget* parent) : TfrmZZS010(parent, u"frmJGS050"_s) {
     });
     cmb_member->installEventFilter(this);
     connect(rgr_Grid, &DataGrid::rowChanged, this, [this] { guard([this] { rgr_GridRowChange(); }); });
+    SearchResult::shownBy(this, {bbtPrint, bbtPreview});
 }
 
 // Two lines: the period and the member, then the outlet, POS, bill and employee kind.

@@ -1,5 +1,6 @@
 #include "discounts/JGS100.h"
 #include "framework/session/Session.h"
+#include "discounts/EmployeeHolders.h"
 #include "discounts/UsageReport.h"
 #include "framework/Clock.h"
 #include "framework/DateText.h"
@@ -208,11 +209,5 @@ void TfrmJGS100::bbt_help_search_emp_noClick(QObject*) {
 }
 
 void TfrmJGS100::edt_search_emp_noChange() {
-    qryTemp.close();
-    qryTemp.setSql(u"SELECT MEMBER_NAME FROM BA040MS WHERE MEMBER_NO = :MEMBER_NO AND USE_DATE_TO >= :TODAY"_s);
-    qryTemp.setParam(u"MEMBER_NO"_s, edt_search_emp_no->text().trimmed());
-    qryTemp.setParam(u"TODAY"_s, TodayYmd());
-    qryTemp.open();
-    lbl_search_emp_name->setText(qryTemp.isEmpty() ? QString() : qryTemp.cellText(0, 0));
-    qryTemp.close();
+    lbl_search_emp_name->setText(EmployeeHolders::validName(qryTemp, edt_search_emp_no->text().trimmed()));
 }

@@ -20,8 +20,8 @@ namespace {
 //   C  coupons given with a room reservation: the guest's whole set (the numbers of the master
 //      with the coupon's serial), per outlet of those numbers;
 //   D  the room charges of those reservations, without POS and guest type.
-// A use counts as registered when the ledger holds a row of its kind with the same keys, the
-// package hotel among them (two hotels' coupons used at one POS are two uses).
+// A use counts as registered when the ledger holds a row of its kind with the same date, master,
+// outlet, POS, guest type and cashier.
 const QString kUsesSql =
     u"SELECT X.M_GUBUN, X.M_DATE, X.PKG_MASTER_NO, "
     "(SELECT M.MEMBER_NAME FROM BA040MS M WHERE M.MEMBER_NO = X.PKG_MASTER_NO) AS PKG_NAME, X.UPJANG_CODE, "
@@ -34,8 +34,7 @@ const QString kUsesSql =
     "THEN 'U' ELSE X.M_GUBUN END AND L.M_DATE = X.M_DATE "
     "AND L.PKG_MASTER_NO = X.PKG_MASTER_NO AND COALESCE(L.UPJANG_CODE, ' ') = COALESCE(X.UPJANG_CODE, ' ') "
     "AND COALESCE(L.POS_NO, ' ') = COALESCE(X.POS_NO, ' ') AND COALESCE(L.GUEST_TYPE, ' ') = COALESCE(X.GUEST_TYPE, ' ') "
-    "AND COALESCE(L.CASHIER_NO, ' ') = COALESCE(X.CASHIER_NO, ' ') "
-    "AND COALESCE(L.PKG_HOTEL, ' ') = COALESCE(X.PKG_HOTEL, ' ')) THEN 'Y' ELSE 'N' END AS REG_YN FROM ("
+    "AND COALESCE(L.CASHIER_NO, ' ') = COALESCE(X.CASHIER_NO, ' ')) THEN 'Y' ELSE 'N' END AS REG_YN FROM ("
     // A
     "SELECT 'U' AS M_GUBUN, S.SALE_DATE AS M_DATE, C.MAIN_MEMBER_NO AS PKG_MASTER_NO, S.UPJANG_CODE, S.POS_NO, "
     "S.U_EMP_NO AS CASHIER_NO, C.GUEST_TYPE, COALESCE(C.POST_NAME, S.UPJANG_CODE) AS PKG_HOTEL, 0 AS GUEST_QTY, "

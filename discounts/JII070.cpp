@@ -128,6 +128,7 @@ TfrmJII070::TfrmJII070(QWidget* parent) : TfrmZZI090(parent, u"frmJII070"_s) {
     connect(rgrGrid, &DataGrid::cellDoubleClicked, this, [this] { guard([this] { rgrGridDblClick(); }); });
     connect(rgrGridDetail, &DataGrid::cellDoubleClicked, this, [this] { guard([this] { rgrGridDetailDblClick(); }); });
     connect(edt_FromNumber, &QLineEdit::textChanged, this, [this] { guard([this] { proposeLastSerial(); }); });
+    connect(edt_pkg_qty, &QLineEdit::textEdited, this, [this](const QString& text) { m_masterQuantity = text; });
     for (QLineEdit* edit : {edt_CouponName, edt_AddMMS, static_cast<QLineEdit*>(MaskEdit1),
                             static_cast<QLineEdit*>(MaskEdit2), Memo1})
         connect(edit, &QLineEdit::textChanged, this, [this] { updatePreview(); });
@@ -376,6 +377,7 @@ void TfrmJII070::ShowMasterRow(int row) {
     CouponFields::setDate(med_use_date_from, value("USE_DATE_FROM"));
     CouponFields::setDate(med_use_date_to, value("USE_DATE_TO"));
     edt_pkg_qty->setText(value("BIRTH_DAY"));
+    m_masterQuantity = value("BIRTH_DAY");
     edt_room_upjang->setText(value("POST_NAME"));
     lbl_room_upjang_name->setText(codeName(u"SELECT UPJANG_NAME FROM JA010MS WHERE UPJANG_CODE = :CODE"_s, value("POST_NAME")));
     edt_room_pkg->setText(value("OFFICE_POSITION"));
@@ -549,7 +551,9 @@ void TfrmJII070::btn_SaveMasterClick(QObject*) {
         prcSave.setParam(u"AFROMDATE"_s, CouponFields::dateOf(med_use_date_from));
         prcSave.setParam(u"ATODATE"_s, CouponFields::dateOf(med_use_date_to));
         prcSave.setParam(u"AMANAGENUMBER"_s, edt_manage_no->text().trimmed());
-        prcSave.setParam(u"APKGQTY"_s, edt_pkg_qty->text().trimmed());
+        // A master keeps its quantity unless the clerk typed another one; a new master takes the
+        // field as it stands.
+        prcSave.setParam(u"APKGQTY"_s, (m_newMaster ? edt_pkg_qty->text() : m_masterQuantity).trimmed());
         prcSave.setParam(u"AROOMUPJANG"_s, edt_room_upjang->text().trimmed());
         prcSave.setParam(u"AROOMPKG"_s, edt_room_pkg->text().trimmed());
         prcSave.setParam(u"AREGDATE"_s, CouponFields::dateOf(med_reg_date));
@@ -801,6 +805,7 @@ void TfrmJII070::bbtCancelClick(QObject* sender) {
     rgrGridMenu->clearRows();
     rgrGridDetail->clearRows();
     m_shownMaster.clear();
+    m_masterQuantity.clear();
     m_newMaster = false;
 }
 

@@ -152,6 +152,9 @@ private:
 
     QString m_mmsKind;
     QString m_shownMaster;  // the master whose outlet rows the grid shows
+    // The quantity of the master in the fields, as stored or as the clerk last typed it: the
+    // quantity field shows an outlet row's range size after a search, which is not the master's.
+    QString m_masterQuantity;
     bool m_newMaster = false;
     bool m_newRow = false;
 };

@@ -12,6 +12,7 @@
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/WaitCursor.h"
+#include "framework/data/Database.h"
 #include "framework/data/DbError.h"
 #include "framework/data/SqlQuery.h"
 #include "framework/data/StoredProc.h"
@@ -285,17 +286,12 @@ void TfrmJHI010::FormCreate() {
     med_to_sale_date->setText(today);
 }
 
-QString TfrmJHI010::seasonYear() const {
-    const QString year = medYear->text().trimmed();
-    if (year.size() != 4 || !IsAllDigits(year)) {
-        ShowInfo(u"[시즌년도] 는 네 자리 연도로 입력하십시오."_s);
-        medYear->setFocus(Qt::OtherFocusReason);
-        silentAbort();
-    }
-    return year;
-}
+// The season as the year field holds it.
+QString TfrmJHI010::seasonYear() const { return medYear->text().trimmed(); }
 
-void TfrmJHI010::stepYear(int delta) { medYear->setText(QString::number(seasonYear().toInt() + delta).rightJustified(4, u'0')); }
+void TfrmJHI010::stepYear(int delta) {
+    medYear->setText(QString::number(wholeNumber(seasonYear(), u"시즌년도"_s) + delta).rightJustified(4, u'0'));
+}
 void TfrmJHI010::btnMinusClick(QObject*) { stepYear(-1); }
 void TfrmJHI010::btnPlusClick(QObject*) { stepYear(1); }
 
@@ -364,8 +360,9 @@ QString TfrmJHI010::claimBill(const QString& gubun, const QString& billNo, const
 // here. A claim another workstation is sending right now is left to it.
 void TfrmJHI010::offerClaimRelease(const QString& billNo) {
     SqlQuery claim;
-    claim.setSql(u"SELECT STATE, MESSAGE, U_EMP_NO, U_IP, U_DATE, CASE WHEN U_DATE < :ABANDONED THEN 'Y' ELSE 'N' END "
-                 "AS ABANDONED FROM JH010TA WHERE UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO"_s);
+    claim.setSql(u"SELECT STATE, MESSAGE, U_EMP_NO, U_IP, "_s + claimStampSql(claim.database().driver()) +
+                 u" AS CLAIM_STAMP, CASE WHEN U_DATE < :ABANDONED THEN 'Y' ELSE 'N' END AS ABANDONED FROM JH010TA "
+                 "WHERE UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO"_s);
     claim.setParam(u"ABANDONED"_s, Clock::now().addSecs(-60 * kAbandonedClaimMinutes));
     claim.setParam(u"UPJANG_CODE"_s, kOutlet);
     claim.setParam(u"POS_NO"_s, kPosNo);

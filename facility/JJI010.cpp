@@ -72,13 +72,17 @@ void TfrmJJI010::showEvent(QShowEvent* event) {
     if (!event->spontaneous() && !m_readerOpened) guard([this] { OpenReader(); });
 }
 
-// The screen works without a reader too: searches and removals go on.
+// The screen works without a reader too: searches and removals go on. A reader that cannot be
+// opened is reported by what failed, so that the clerk knows why no band is taken.
 void TfrmJJI010::OpenReader() {
     m_readerOpened = true;
     m_reader = createRfidReader();
     const int port = m_reader->InitSearchPort(kReaderModel);
     if (!m_reader->InitPort(noNotice, QString(), kReaderModel, QStringLiteral("COM%1").arg(port))) {
-        ShowError(QString());
+        const QString what = port == 0 ? QStringLiteral("RF 리더기를 찾지 못했습니다.")
+                                       : QStringLiteral("RF 리더기(COM%1)를 열지 못했습니다.").arg(port);
+        ShowError(what + QStringLiteral(" 리더기의 연결을 확인하십시오.\r손목밴드는 등록할 수 없지만, 조회와 "
+                                        "락카식별번호 삭제는 할 수 있습니다."));
         return;
     }
     m_reader->RFBeep(1);
@@ -89,10 +93,7 @@ void TfrmJJI010::OpenReader() {
 // one on the reader.
 void TfrmJJI010::tmrRFWaitTimer() {
     const QString uid = m_reader ? m_reader->RFReadUid() : QString();
-    if (uid.size() != 10) {
-        m_reportedUid.clear();
-        return;
-    }
+    if (uid.size() != 10) return;
     tmrRFWait->stop();
     const auto restart = qScopeGuard([this] { tmrRFWait->start(); });
 
@@ -106,7 +107,6 @@ void TfrmJJI010::tmrRFWaitTimer() {
         ShowInfo(QStringLiteral("접촉하신 손목밴드는 이미 [") + bound + QStringLiteral("]번 락카로 등록 되어 있습니다."));
         return;
     }
-    if (uid == m_reportedUid) return;  // a band the selected locker cannot be written to, reported once
     bindBand(uid);
 }
 
@@ -115,13 +115,6 @@ void TfrmJJI010::bindBand(const QString& uid) {
     const QString sex = LockerKeys::SexCode(cboSex);
     const QString lockerNo = rgrGrid->cellText(row, kNumberColumn);
     const QString block2 = LockerWristbandData::block2(sex, lockerNo);
-    if (block2.isEmpty()) {
-        m_reportedUid = uid;
-        ShowInfo(QStringLiteral("[%1]번 락카는 손목밴드에 기록할 수 없습니다. 손목밴드에는 %2번 락카까지 기록할 수 있습니다.")
-                     .arg(lockerNo)
-                     .arg(LockerWristbandData::kHighestLocker));
-        return;
-    }
     const QString key = QLatin1String(LockerWristbandData::kCardKey);
     bool bandNotWritten = false;
     try {
@@ -167,7 +160,6 @@ void TfrmJJI010::bbtSearchClick(QObject* sender) {
     }
     rgrGrid->setCurrentRow(0);
     rgrGrid->setFocus(Qt::OtherFocusReason);
-    m_reportedUid.clear();
     tmrRFWait->start();
 }
 

@@ -44,8 +44,6 @@ private:
 
     std::unique_ptr<RfidReader> m_reader;
     bool m_readerOpened = false;
-    QString m_searchedSex;
-    QString m_reportedUid;  // a band already bound elsewhere, reported while it lies on the reader
 };
 
 extern TfrmJJI010* frmJJI010;

@@ -1,6 +1,5 @@
 #include "facility/JJS030.h"
 #include "facility/LockerKeys.h"
-#include "framework/LookupParts.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/NumberEdit.h"
@@ -17,7 +16,3 @@ TfrmJJS030::TfrmJJS030(QWidget* parent) : TfrmZZS020(parent, QStringLiteral("frm
     for (const auto& c : columns) rgrGrid->addColumn(GridColumn(QLatin1String(c.field), QString::fromUtf8(c.title), 90).bytes(0));
 }
 
-void TfrmJJS030::bbtSearchClick(QObject* sender) {
-    TfrmZZS020::bbtSearchClick(sender);
-    showNothingFound();
-}

@@ -5,13 +5,12 @@ class NumberEdit;
 class QComboBox;
 
 // 락카후불현황: The postpaid lines of the lockers of a sex and number range. The screen is a layout only: its search is the search base's step, which loads
-// nothing, so the list stays empty and the search ends with the base's "nothing found" message.
+// nothing and says nothing: the list stays empty.
 class TfrmJJS030 : public TfrmZZS020 {
     Q_OBJECT
 public:
     explicit TfrmJJS030(QWidget* parent = nullptr);
 
-    void bbtSearchClick(QObject* sender) override;
 
     QComboBox* cboSex;
     NumberEdit* wneLockerNoFrom;

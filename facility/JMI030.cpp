@@ -163,12 +163,12 @@ void TfrmJMI030::bbtAddClick(QObject*) {
 
 // A new booking is checked against the slot's free tables as searched, a booking in status "U"
 // with the tables it held before; the procedure checks every booking again against the stored
-// count. Afterwards the slot's bookings are loaded again; the forecast stays as searched.
+// count, and refuses a call without a day, place and time part (no booking row selected).
+// Afterwards the slot's bookings are loaded again; the forecast stays as searched.
 void TfrmJMI030::bbtSaveClick(QObject* sender) {
     TfrmZZI010::bbtSaveClick(sender);
     rgrBooking->post();
     const int row = rgrBooking->currentRow();
-    if (row < 0) refuse(QStringLiteral("저장할 예약을 선택하십시오."));
     const QString number = rgrBooking->cellText(row, QStringLiteral("RSV_NO"));
     const QString status = rgrBooking->cellText(row, QStringLiteral("STATUS_CODE"));
     const qint64 tables = rgrBooking->cellValue(row, QStringLiteral("SALE_QTY")).toLongLong();

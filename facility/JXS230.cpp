@@ -65,6 +65,16 @@ QString reservationsSql() {
            QStringLiteral(" = :STATUS_NAME) ORDER BY R.USE_DATE, R.FROM_TIME, R.RSV_NO");
 }
 
+// The reservation's persons as the panel holds them: empty is none; text that is no whole number
+// fails the save, as the database fails a number column given such text.
+QVariant personsValue(const QString& text) {
+    if (text.isEmpty()) return {};
+    bool ok = false;
+    const qint64 persons = text.toLongLong(&ok);
+    if (!ok) throw DbError(u'\'' + text + QStringLiteral("' 은(는) 올바른 정수가 아닙니다."));
+    return persons;
+}
+
 // The persons reserved in a slot: its reservations in status R or U.
 const QString kRecountSql = QStringLiteral(
     "UPDATE JK030DT SET RSV_INWON = (SELECT COALESCE(SUM(R.SALE_QTY), 0) FROM JK010MS R WHERE R.USE_DATE = JK030DT.SALE_DATE "
@@ -163,13 +173,18 @@ void TfrmJXS230::FormShow() {
 }
 
 // "전체" and the offered entries of the group; a failure leaves the list as far as it was filled.
+// The statuses that a save keeps as a reservation (all but 취소 and 노쇼) come first, so that
+// the change panel's first entry changes a reservation without cancelling it.
 void TfrmJXS230::fillCodes(QComboBox* combo, const QString& group) {
     combo->clear();
     combo->addItem(kAll, QString());
     try {
         SqlQuery codes;
-        codes.setSql(QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = :HEAD AND ITEM4 = 'Y' ORDER BY DETAIL"));
+        codes.setSql(QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = :HEAD AND ITEM4 = 'Y' "
+                                    "ORDER BY CASE WHEN DETAIL_NAME IN (:CANCELLED, :NO_SHOW) THEN 1 ELSE 0 END, DETAIL"));
         codes.setParam(QStringLiteral("HEAD"), group);
+        codes.setParam(QStringLiteral("CANCELLED"), kCancelled);
+        codes.setParam(QStringLiteral("NO_SHOW"), kNoShow);
         codes.open();
         for (int r = 0; r < codes.recordCount(); ++r) combo->addItem(codes.cellText(r, 1), codes.cellText(r, 0));
     } catch (const DbError& e) {
@@ -229,24 +244,17 @@ void TfrmJXS230::rgrGridDblClick() {
 }
 
 // The reservation and the counts of the slot it left and the slot it takes are written together,
-// so that the slot left does not keep persons who moved away. The times are stored as typed;
-// persons that are no number are refused with a message before anything is written.
+// so that the slot left does not keep persons who moved away. The times are stored as typed.
 void TfrmJXS230::bbtSaveClick(QObject*) {
     if (panInfo->isHidden() || lbl_RsvNo->text().isEmpty()) return;
     const QString from = edt_FromTime->text().trimmed();
     const QString to = edt_ToTime->text().trimmed();
-    if (!IsAllDigits(edt_Inwon->text().trimmed())) {
-        ShowError(QStringLiteral("예약인원을 숫자로 입력하십시오."));
-        edt_Inwon->setFocus(Qt::OtherFocusReason);
-        return;
-    }
     const QString statusText = wcbRsvStatus2->currentText();
     const QString status = statusText == kCancelled ? QStringLiteral("C") : statusText == kNoShow ? QStringLiteral("N") : QStringLiteral("U");
     NamedValues v{{QStringLiteral("RSV_NO"), lbl_RsvNo->text()},
                   {QStringLiteral("STATUS_CODE"), status},
                   {QStringLiteral("FROM_TIME"), from},
                   {QStringLiteral("TO_TIME"), to},
-                  {QStringLiteral("SALE_QTY"), edt_Inwon->text().trimmed().toInt()},
                   {QStringLiteral("GUEST_NAME"), edt_RsvName->text()},
                   {QStringLiteral("GUEST_TEL"), edt_RsvMobile->text()},
                   {QStringLiteral("REMARKS"), edt_Remarks->text()},
@@ -255,6 +263,7 @@ void TfrmJXS230::bbtSaveClick(QObject*) {
                   {QStringLiteral("USE_DATE"), m_useDate}};
     runSave(true, [&] {
         WaitCursor hourglass;
+        v.insert(QStringLiteral("SALE_QTY"), personsValue(edt_Inwon->text().trimmed()));
         SqlQuery q;
         q.setSql(QStringLiteral("SELECT FROM_TIME FROM JK010MS WHERE RSV_NO = :RSV_NO"));
         q.setParam(QStringLiteral("RSV_NO"), v.value(QStringLiteral("RSV_NO")));

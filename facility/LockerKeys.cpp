@@ -141,9 +141,5 @@ void LockerKeys::RangeConditions::addTo(QWidget* searchPanel, QWidget* action) c
 QString LockerWristbandData::block0() { return QStringLiteral("4E") + QString(30, QLatin1Char('0')); }
 
 QString LockerWristbandData::block2(const QString& sexCode, const QString& lockerNo) {
-    bool ok = false;
-    const int number = lockerNo.trimmed().toInt(&ok);
-    if (!ok || number < 1 || number > kHighestLocker || sexCode.size() != 1) return {};
-    const QString head = sexCode + QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
-    return head + QString(32 - head.size(), QLatin1Char('0'));
+    return sexCode + lockerNo.trimmed() + QString(28, QLatin1Char('0'));
 }

@@ -55,16 +55,15 @@ RangeConditions makeRangeConditions(QWidget* searchPanel);
 }  // namespace LockerKeys
 
 // What a locker's wristband holds: block "0" marks the band as a locker key, block "2" names
-// the locker. Each block is 16 bytes, written as 32 hexadecimal digits with the card key.
+// the locker. Each block is 16 bytes, handed to the reader as hexadecimal digits with the card key.
 namespace LockerWristbandData {
 
 inline constexpr char kCardKey[] = "A5C3E19D7B42";
-inline constexpr int kHighestLocker = 999;
 
 QString block0();
-// The sex digit, the locker number in three digits, then zeros to the end of the block. The
-// locker room reads the number as three digits, so a number above 999 has no place on a band:
-// empty text for it.
+// The sex digit, the locker number as the list shows it (no leading zeros), then 28 zeros:
+// 32 digits for a three-digit locker, fewer or more for others (the reader fills or cuts the
+// block's zeros).
 QString block2(const QString& sexCode, const QString& lockerNo);
 
 }  // namespace LockerWristbandData

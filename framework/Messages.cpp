@@ -32,14 +32,15 @@ private:
 DialogSink g_dialogSink;
 MessageSink* g_sink = &g_dialogSink;
 
-// The server's words behind the database error being handled, when the text shows its message.
+// The driver's whole text behind the database error being handled, when the text shows its
+// message and does not hold all of that text already (a statement the database quotes, say).
 QString detailOfHandledError(const QString& text) {
     const std::exception_ptr handled = std::current_exception();
     if (!handled) return {};
     try {
         std::rethrow_exception(handled);
     } catch (const DbError& e) {
-        if (!e.message().isEmpty() && text.contains(e.message())) return e.detail();
+        if (!e.message().isEmpty() && text.contains(e.message()) && !text.contains(e.detail())) return e.detail();
     } catch (...) {
     }
     return {};

@@ -8,7 +8,7 @@ public:
     virtual ~MessageSink() = default;
     virtual void info(const QString& text) = 0;
     virtual void error(const QString& text) = 0;
-    // An error box whose details (shown on request) hold the driver's or server's own words.
+    // An error box whose details (shown on request) hold the driver's or server's whole text.
     virtual void errorWithDetail(const QString& text, const QString& detail) {
         Q_UNUSED(detail);
         error(text);
@@ -28,7 +28,8 @@ QString applicationTitle();
 void ShowInfo(const QString& text);
 void ShowPlain(const QString& text);           // no icon, OK only
 // An error box. Shown while a database error is being handled whose message the text carries,
-// the box offers the server's own words of that error as its details.
+// the box offers the driver's whole text of that error as its details, unless the text already
+// holds it all.
 void ShowError(const QString& text);
 void ShowErrorMessage(const QString& text);   // a second entry of ShowError
 bool AskYesNo(const QString& text);           // true only when Yes was chosen

@@ -29,7 +29,9 @@ bool Modal::execAndFree(QDialog* window, const std::function<void()>& takeResult
     return accepted;
 }
 
-QString Modal::saveFileName(QWidget* parent, const QString& caption, const QString& defaultName, const QString& filter) {
+QString Modal::saveFileName(QWidget* parent, const QString& givenCaption, const QString& defaultName, const QString& filter) {
+    // A save dialog asked for without a caption is titled as the system's own save dialog.
+    const QString caption = givenCaption.isEmpty() ? QStringLiteral("다른 이름으로 저장") : givenCaption;
     if (g_fileHook) return g_fileHook(caption, defaultName);
     const QString start = defaultName.contains(u'/') ? defaultName : QDir(userFolder()).filePath(defaultName);
     return QFileDialog::getSaveFileName(parent, caption, start, qtFilter(filter), nullptr,

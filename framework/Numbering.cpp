@@ -111,12 +111,21 @@ QString NextPrefixedNumber(int width, const QString& numberPart, const QString& 
                                              "WHERE SUBSTR(%1, :PREFIX_FROM, :PREFIX_LEN) = :PREFIX")
                                   .arg(field, table);
     const QString widthTest = QStringLiteral("SELECT V FROM (%1) W WHERE LENGTH(V) <= :WIDTH").arg(valuesSql);
-    const NamedValues values{{QStringLiteral("NUM_FROM"), number.from},     {QStringLiteral("NUM_LEN"), number.length},
-                             {QStringLiteral("PREFIX_FROM"), head.from},    {QStringLiteral("PREFIX_LEN"), head.length},
-                             {QStringLiteral("PREFIX"), prefix},            {QStringLiteral("WIDTH"), width}};
+    NamedValues values{{QStringLiteral("NUM_FROM"), number.from},     {QStringLiteral("NUM_LEN"), number.length},
+                       {QStringLiteral("PREFIX_FROM"), head.from},    {QStringLiteral("PREFIX_LEN"), head.length},
+                       {QStringLiteral("PREFIX"), prefix},            {QStringLiteral("WIDTH"), width}};
     // The highest number padded to the width; past the width's last number it grows a digit
-    // (999999 at width 6 gives 1000000).
-    const QString next = QString::number(highestOf(widthTest, values).number + 1);
+    // (999999 at width 6 gives 1000000), and the grown numbers count from then on, so that the
+    // next is 1000001 rather than 1000000 again.
+    qint64 highest = highestOf(widthTest, values).number;
+    qint64 lastOfWidth = 1;
+    for (int w = 0; w < width && w < 18; ++w) lastOfWidth *= 10;
+    for (int w = width; highest == lastOfWidth - 1 && w < number.length && w < 18; ++w) {
+        values.insert(QStringLiteral("WIDTH"), w + 1);
+        highest = highestOf(widthTest, values).number;
+        lastOfWidth *= 10;
+    }
+    const QString next = QString::number(highest + 1);
     return prefix + next.rightJustified(width, u'0');
 }
 

@@ -165,6 +165,19 @@ ReportViewer::Content sniff(const QByteArray& body, const QString& contentType) 
 
 QString addressLine(const QString& address) { return QStringLiteral("\r\r주소: ") + address; }
 
+// What an error answer without a text of its own means to the clerk.
+QString refusalText(int status) {
+    switch (status) {
+    case 401:
+    case 403: return QStringLiteral("리포트 서버가 이 컴퓨터의 요청을 받지 않습니다. 전산 담당자에게 문의하십시오.");
+    case 404: return QStringLiteral("리포트 서버에 이 리포트가 없습니다.");
+    case 408: return QStringLiteral("리포트 서버가 요청을 기다리다 연결을 끊었습니다. 다시 조회하십시오.");
+    default:
+        return status >= 500 ? QStringLiteral("리포트 서버에 문제가 있어 리포트를 만들지 못했습니다. 잠시 후 다시 조회하십시오.")
+                             : QStringLiteral("리포트 서버가 이 요청을 받지 않습니다. 조회 조건을 확인하십시오.");
+    }
+}
+
 }  // namespace
 
 struct ReportViewer::Private {
@@ -320,11 +333,12 @@ void ReportViewer::setFailureNoticeOnce(bool on) {
 
 void ReportViewer::rearmFailureNotice() { d->failureShown = false; }
 
-bool ReportViewer::fail(const QString& message) {
+bool ReportViewer::fail(const QString& message, const QString& detail) {
     clearDocument();
     if (d->failureOnce && d->failureShown) return false;
     d->failureShown = true;
-    ShowError(message);
+    if (detail.isEmpty()) ShowError(message);
+    else messageSink().errorWithDetail(message, detail);
     return false;
 }
 
@@ -364,15 +378,15 @@ bool ReportViewer::fetch(const QUrl& request, const QString& address) {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (timedOut) return fail(QStringLiteral("리포트 서버가 응답하지 않습니다.") + addressLine(address));
     if (status >= 400) {
-        const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        QString message = QStringLiteral("리포트를 열지 못했습니다. (HTTP %1 %2)").arg(status).arg(reason).trimmed();
-        // The server's own explanation, when it sent one as plain text.
+        // The server's own explanation when it sent one as plain text, else what the status means;
+        // the status and the address only in the details, for whoever keeps the server.
+        QString said;
         const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
-        if (type.section(u';', 0, 0).trimmed().toLower() == u"text/plain") {
-            const QString said = decodeText(reply->readAll().left(4000), type).trimmed();
-            if (!said.isEmpty()) message += QStringLiteral("\r\r") + said;
-        }
-        return fail(message + addressLine(address));
+        if (type.section(u';', 0, 0).trimmed().toLower() == u"text/plain")
+            said = decodeText(reply->readAll().left(4000), type).trimmed();
+        const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        return fail(QStringLiteral("리포트를 열지 못했습니다.\r\r") + (said.isEmpty() ? refusalText(status) : said),
+                    QStringLiteral("HTTP %1 %2").arg(status).arg(reason).trimmed() + addressLine(address));
     }
     if (reply->error() != QNetworkReply::NoError)
         return fail(QStringLiteral("리포트 서버에 연결할 수 없습니다.") + addressLine(address) +

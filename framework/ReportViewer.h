@@ -42,8 +42,9 @@ QString SecondReportServerUrl();
 //   - The server answers with HTML, plain text, a PDF document or a picture; the viewer shows it
 //     at ZoomRatio percent (AutoAdjust 0), fitted to the width (1) or to the whole page (2).
 //   - An unreachable server, an error answer, a time-out or a document that cannot be shown
-//     give a message (ShowError) and false. An error answer's own text (text/plain) is shown
-//     when it has one.
+//     give a message (ShowError) and false. An error answer shows the server's own text
+//     (text/plain) when it has one, else what its status means, in Korean; its status and the
+//     address are the box's details.
 //
 // A small tool bar prints the report and zooms it.
 class ReportViewer : public QWidget {
@@ -95,7 +96,8 @@ private:
     std::unique_ptr<Private> d;
 
     bool fetch(const QUrl& request, const QString& address);
-    bool fail(const QString& message);
+    // Shows the message (and the details, on request, where there are some) and returns false.
+    bool fail(const QString& message, const QString& detail = {});
     bool showDocument(const QByteArray& body, const QString& contentType);
     void clearDocument();
     void applyZoom();

@@ -4,18 +4,49 @@
 #include "framework/ShellEvents.h"
 #include "framework/StatusPanels.h"
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <algorithm>
 #include <QToolButton>
 
 namespace {
 
-// The search button sits at the right end of its panel, after the conditions a screen adds (which
-// are created after it): it comes last in the panel's tab order too.
-void moveToEndOfTabOrder(QWidget* panel, QWidget* button) {
-    QWidget* last = nullptr;
-    for (QWidget* w = panel->nextInFocusChain(); w != panel; w = w->nextInFocusChain())
-        if (panel->isAncestorOf(w)) last = w;
-    if (last && last != button) QWidget::setTabOrder(last, button);
+// The widgets inside a layout in the order it places them, row by row and left to right: a
+// widget with a layout of its own is followed by the widgets that layout places.
+void inLayoutOrder(const QLayout* layout, QList<QWidget*>& out) {
+    QList<QLayoutItem*> items;
+    for (int i = 0; i < layout->count(); ++i) items.append(layout->itemAt(i));
+    if (auto* grid = qobject_cast<const QGridLayout*>(layout)) {
+        const auto cell = [grid](QLayoutItem* item) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(item), &row, &column, &rows, &columns);
+            return std::pair(row, column);
+        };
+        std::stable_sort(items.begin(), items.end(), [&](QLayoutItem* a, QLayoutItem* b) { return cell(a) < cell(b); });
+    }
+    for (QLayoutItem* item : std::as_const(items)) {
+        if (QWidget* w = item->widget()) {
+            out.append(w);
+            if (w->layout()) inLayoutOrder(w->layout(), out);
+        } else if (const QLayout* inner = item->layout()) {
+            inLayoutOrder(inner, out);
+        }
+    }
+}
+
+// The search conditions in the order the panel shows them, whatever order the screen made them
+// in; those it places by hand keep their order after them; the search button comes last.
+QList<QWidget*> inPanelOrder(const QList<QWidget*>& stops, const QWidget* panel, const QWidget* searchButton) {
+    QList<QWidget*> placed;
+    if (panel->layout()) inLayoutOrder(panel->layout(), placed);
+    const auto place = [&](const QWidget* w) {
+        if (w == searchButton) return qsizetype(placed.size()) + 1;
+        for (; w && w != panel; w = w->parentWidget())
+            if (const qsizetype at = placed.indexOf(w); at >= 0) return at;
+        return qsizetype(placed.size());
+    };
+    QList<QWidget*> ordered = stops;
+    std::stable_sort(ordered.begin(), ordered.end(), [&](QWidget* a, QWidget* b) { return place(a) < place(b); });
+    return ordered;
 }
 
 // The widgets of the form that Tab moves between, in their order: a compound control (one whose
@@ -36,15 +67,17 @@ QList<QWidget*> tabStops(QWidget* form) {
     return stops;
 }
 
-// Tab goes through the search conditions first, then the work area, then the button bar, so that
-// a screen opens in its first condition and not on the close button, which its frame made first.
-void orderTabs(QWidget* form, const QWidget* searchPanel, const QWidget* bar) {
+// Tab goes through the search conditions first, as the panel shows them, then the work area, then
+// the button bar, so that a screen opens in its first condition (the embedding's Tab press) and
+// not on the search button or the close button, which the frame made first.
+void orderTabs(QWidget* form, const QWidget* searchPanel, const QWidget* searchButton, const QWidget* bar) {
     QList<QWidget*> search, work, buttons;
     for (QWidget* w : tabStops(form)) {
         if (searchPanel && searchPanel->isAncestorOf(w)) search.append(w);
         else if (bar->isAncestorOf(w)) buttons.append(w);
         else work.append(w);
     }
+    if (searchPanel) search = inPanelOrder(search, searchPanel, searchButton);
     const QList<QWidget*> order = search + work + buttons;
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -65,8 +98,7 @@ void TfrmZZI000::FormCreate() {
     stbMessage->setText(0, programId());
     stbMessage->setText(2, QStringLiteral("사용자 : ") + userName);
     stbMessage->setText(3, loadStationRole());
-    if (m_searchButton) moveToEndOfTabOrder(m_searchPanel, m_searchButton);
-    orderTabs(this, m_searchPanel, panButtons);
+    orderTabs(this, m_searchPanel, m_searchButton, panButtons);
     FormResize();
 }
 

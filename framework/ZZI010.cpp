@@ -1,22 +1,9 @@
 #include "framework/ZZI010.h"
+#include "framework/SearchResult.h"
 #include "framework/StatusPanels.h"
 #include <QFrame>
-#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
-
-namespace {
-
-// The widgets that take the focus by Tab in a layout and the layouts inside it, in their order.
-void focusableInLayout(const QLayout* layout, QList<QWidget*>& out) {
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (QWidget* w = item->widget(); w && (w->focusPolicy() & Qt::TabFocus)) out.append(w);
-        else if (const QLayout* inner = item->layout()) focusableInLayout(inner, out);
-    }
-}
-
-}  // namespace
 
 TfrmZZI010::TfrmZZI010(QWidget* parent, const QString& formName, Qt::WindowFlags flags)
     : TfrmZZI000(parent, formName, flags) {
@@ -28,7 +15,7 @@ TfrmZZI010::TfrmZZI010(QWidget* parent, const QString& formName, Qt::WindowFlags
     addBarButton(bbtCancel);
 
     onClickOrHotkey(bbtSearch, popHotkey, QStringLiteral("popHotkeySearch"), QStringLiteral("조회"), Qt::Key_F3,
-                    [this](QObject* sender) { bbtSearchClick(sender); });
+                    [this](QObject* sender) { SearchResult::run(this, [&] { bbtSearchClick(sender); }); });
     onClickOrHotkey(bbtSave, popHotkey, QStringLiteral("popHotkeySave"), QStringLiteral("저장"), Qt::Key_F2,
                     [this](QObject* sender) { bbtSaveClick(sender); });
     onClickOrHotkey(bbtCancel, popHotkey, QStringLiteral("popHotkeyCancel"), QStringLiteral("취소"), Qt::Key_F8,
@@ -36,13 +23,10 @@ TfrmZZI010::TfrmZZI010(QWidget* parent, const QString& formName, Qt::WindowFlags
 }
 
 void TfrmZZI010::FormCreate() {
+    // The base has put the conditions first in the tab order, as the panel shows them: everything
+    // else being disabled in search mode, the first control that takes the focus is the first
+    // condition.
     TfrmZZI000::FormCreate();
-    // The search conditions in the order the panel shows them, then the search button (the work
-    // area and the bar follow): everything else being disabled in search mode, the first control
-    // that can take the focus is the first condition.
-    QList<QWidget*> conditions;
-    focusableInLayout(panSearch->layout(), conditions);
-    for (qsizetype i = 1; i < conditions.size(); ++i) setTabOrder(conditions[i - 1], conditions[i]);
     SetSearchMode(true);
 }
 

@@ -1,5 +1,6 @@
 #include "framework/ZZS010.h"
 #include "framework/SearchDates.h"
+#include "framework/SearchResult.h"
 #include <QFrame>
 #include <QMenu>
 #include <QPushButton>
@@ -14,7 +15,7 @@ TfrmZZS010::TfrmZZS010(QWidget* parent, const QString& formName, Qt::WindowFlags
     addBarButton(bbtPreview);
 
     onClickOrHotkey(bbtSearch, popHotkey, QStringLiteral("popHotkeySearch"), QStringLiteral("조회"), Qt::Key_F3,
-                    [this](QObject* sender) { bbtSearchClick(sender); });
+                    [this](QObject* sender) { SearchResult::run(this, [&] { bbtSearchClick(sender); }); });
     onClickOrHotkey(bbtPrint, popHotkey, QStringLiteral("popHotkeyPrint"), QStringLiteral("출력"), Qt::Key_F11,
                     [this](QObject* sender) { bbtPrintClick(sender); });
     onClickOrHotkey(bbtPreview, popHotkey, QStringLiteral("popHotkeyPreview"), QStringLiteral("미리보기"),

@@ -31,6 +31,7 @@ protected:
     QString menuClassColumn() override;
     QWidget* afterMenuClassFound() override { return edt_type_code_1; }
     bool nameSearchListsButtons() const override { return true; }
+    bool radioListByDimensions() const override { return false; }
     QString searchMenuName() const override;
 
 private:

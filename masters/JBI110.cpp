@@ -1,6 +1,7 @@
 #include "masters/JBI110.h"
 #include "framework/session/Session.h"
 #include "framework/Clock.h"
+#include "framework/Cp949.h"
 #include "framework/EditWidth.h"
 #include "framework/Guard.h"
 #include "framework/Helpers.h"
@@ -576,7 +577,9 @@ bool TfrmJBI110::ValidateGolfCreate(const QString& pattern) {
     } else if (pattern != u"3") {
         return false;
     }
-    if (GolfRules::midBytes(cmb_menuinfo->currentText(), 14, 30).trimmed().isEmpty()) {
+    // Only the code and " - " as the field was filled: a name typed in any other form goes on
+    // to the save, which refuses an empty one.
+    if (Cp949::byteLength(cmb_menuinfo->currentText()) == 13) {
         ShowInfo(u"메뉴명을 입력하십시오!"_s);
         return false;
     }

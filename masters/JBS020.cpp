@@ -9,6 +9,7 @@
 #include "framework/NumberFormat.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
+#include "framework/SearchResult.h"
 #include "framework/WaitCursor.h"
 #include "framework/data/DbError.h"
 #include "framework/grid/DataGrid.h"
@@ -108,6 +109,7 @@ TfrmJBS020::TfrmJBS020(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
     onClick(sbtLast, [this] { sbtLastClick(sbtLast); });
     onClick(bbtExcel, [this] { bbtExcelClick(bbtExcel); });
     onClick(bbt_help_search_upjang_code, [this] { bbt_help_search_upjang_codeClick(bbt_help_search_upjang_code); });
+    SearchResult::shownBy(this, {}, {}, [this] { setResultButtons(false); });
 }
 
 // ============================================================== layout

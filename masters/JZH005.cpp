@@ -266,10 +266,6 @@ void TfrmJZH005::addResultRow(int seasonRow, const QString& holidayCode, int pri
 
 void TfrmJZH005::bbtStartClick(QObject*) {
     requireUsable(bbtStart);
-    if (rgr_FGrid->isEmpty()) {
-        ShowInfo(QStringLiteral("적용할 메뉴가 없습니다. 생성 버튼으로 메뉴를 먼저 만드십시오."));
-        return;
-    }
     if (!AskYesNo(QStringLiteral("일괄처리 작업입니다. 현재 진행하고자 하는 업무가 맞습니까?\r"
                                  "[일괄 처리 작업 진행] -> \"예\"\r[일괄 처리 작업 중단] -> \"아니오\"")))
         return;

@@ -210,15 +210,20 @@ void PosLayoutScreen::fillMenuList(MenuList kind) {
     const QString byName = QStringLiteral("MENU_NAME LIKE :MENU_NAME ESCAPE '\\'");
     const QString condition =
         kind == MenuList::Search ? QStringLiteral("(%1 OR MENU_CODE LIKE :MENU_NAME ESCAPE '\\')").arg(byName) : byName;
+    // The radio buttons re-read the list in the order the database gives it.
     const QString order = kind == MenuList::AfterSave ? QStringLiteral(" ORDER BY MENU_CODE DESC")
+                          : kind == MenuList::Filter  ? QString()
                                                       : QStringLiteral(" ORDER BY MENU_NAME DESC, MENU_CODE DESC");
+    const bool byDimensions = kind != MenuList::Filter || radioListByDimensions();
     query.close();
-    query.setSql(kMenuListColumns + condition + kMenuListRows + QStringLiteral(" AND (:USE_YN IS NULL OR USE_YN = :USE_YN)") +
-                 order);
+    query.setSql(kMenuListColumns + condition + (byDimensions ? kMenuListRows : QString()) +
+                 QStringLiteral(" AND (:USE_YN IS NULL OR USE_YN = :USE_YN)") + order);
     query.setParam(QStringLiteral("UPJANG_CODE"), edt_search_upjang_code->text());
     query.setParam(QStringLiteral("MENU_NAME"), namePattern(edt_MenuName2->text()));
-    query.setParam(QStringLiteral("MENU_ITEM1"), menuItem1());
-    query.setParam(QStringLiteral("MENU_ITEM2"), menuItem2());
+    if (byDimensions) {
+        query.setParam(QStringLiteral("MENU_ITEM1"), menuItem1());
+        query.setParam(QStringLiteral("MENU_ITEM2"), menuItem2());
+    }
     query.setParam(QStringLiteral("USE_YN"), kind == MenuList::Search ? searchUseFilter() : radioUseFilter());
     appendMenuRows(rgrGridMenu, query);
 }

@@ -182,6 +182,9 @@ protected:
     virtual QString searchMenuName() const { return {}; }
     // Whether the outlet found by the help button moves the focus on to the group.
     virtual bool outletHelpMovesOn() const { return true; }
+    // Whether the radio buttons list only the rows of the screen's dimension pair (otherwise
+    // every price row of a matching name).
+    virtual bool radioListByDimensions() const { return true; }
 
     bool editFieldKeyPress(QWidget* field, QKeyEvent* event) override;
 
@@ -190,7 +193,7 @@ protected:
     // The menu list: how it is chosen and ordered.
     enum class MenuList {
         Search,     // name or code anywhere, the search's use filter, by name descending
-        Filter,     // name anywhere, the radio filter, by name descending
+        Filter,     // name anywhere, the radio filter, unordered
         AfterSave,  // name anywhere, the radio filter, newest code first
     };
     void fillMenuList(MenuList kind);

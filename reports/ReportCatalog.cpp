@@ -323,9 +323,8 @@ const QString kMasterCoupons = QStringLiteral(
     "FROM BA040MS B LEFT JOIN JI030MS R ON R.PKG_MASTER_NO = B.MAIN_MEMBER_NO AND CAST(R.SEQ_NO AS VARCHAR(10)) = B.JOB_CODE "
     "WHERE B.MAIN_MEMBER_NO = :PKG_MASTER_NO AND B.MEMBER_NO NOT LIKE '70%' "
     "AND (:MANAGE_NUMBER IS NULL OR R.MANAGE_NUMBER = :MANAGE_NUMBER)");
-QList<Param> manageMaster() {
-    return {text("MANAGE_NUMBER", "관리번호"), text("PKG_MASTER_NO", "쿠폰마스타번호")};
-}
+Param masterKey() { return {QStringLiteral("PKG_MASTER_NO"), QStringLiteral("쿠폰마스타번호"), PK::Key, {}}; }
+QList<Param> manageMaster() { return {text("MANAGE_NUMBER", "관리번호"), masterKey()}; }
 
 // Hours of one outlet (or the complex): member, group and general lines (adult/child code other
 // than "Z"), the "Z" lines apart as others, and all of them.
@@ -590,7 +589,12 @@ QList<Definition> buildCatalog() {
              amt("CUR_AMT", "당해금액"), amt("PREV_QTY", "전년수량", 16), amt("PREV_AMT", "전년금액")});
         d.extraBinds = [](const QStringList& values, NamedValues& binds) {
             const auto yearBefore = [](const QString& ymd) {
-                return QDate::fromString(ymd, QStringLiteral("yyyyMMdd")).addYears(-1).toString(QStringLiteral("yyyyMMdd"));
+                const QDate day = QDate::fromString(ymd, QStringLiteral("yyyyMMdd"));
+                if (day.isValid()) return day.addYears(-1).toString(QStringLiteral("yyyyMMdd"));
+                // A date as typed that is none of the calendar ("20270230"): the same text a year earlier.
+                bool isYear = false;
+                const int year = ymd.left(4).toInt(&isYear);
+                return isYear && year > 0 ? QString::number(year - 1).rightJustified(4, u'0') + ymd.mid(4) : ymd;
             };
             binds.insert(QStringLiteral("PREV_FROM"), yearBefore(values.value(0)));
             binds.insert(QStringLiteral("PREV_TO"), yearBefore(values.value(1)));
@@ -766,7 +770,7 @@ QList<Definition> buildCatalog() {
             couponSums + couponUses + QStringLiteral("GROUP BY L.GUEST_TYPE ORDER BY L.GUEST_TYPE"),
         QList<Column>{txt("GUEST_TYPE", "우대구분", 14), txt("GUEST_NAME", "우대구분명", 36)} + couponCols);
     // The outlet rows of a coupon master: numbers issued, numbers with a sale line, the rest.
-    add("쿠폰관리이용집계", {text("PKG_MASTER_NO", "쿠폰마스타번호")},
+    add("쿠폰관리이용집계", {masterKey()},
         QStringLiteral("SELECT A.SEQ_NO, A.MANAGE_NUMBER, A.UPJANG_CODE, %1 AS UPJANG_NAME, A.FROM_DATE, A.TO_DATE, "
                        "A.END_NUMBER - A.START_NUMBER + 1 AS ISSUE_QTY, (SELECT COUNT(*) FROM BA040MS B WHERE B.MAIN_MEMBER_NO = "
                        "A.PKG_MASTER_NO AND B.JOB_CODE = CAST(A.SEQ_NO AS VARCHAR(10)) AND B.MEMBER_NO NOT LIKE '70%' AND EXISTS "
@@ -979,9 +983,8 @@ bool checkValues(const Definition& report, const QStringList& values, QString* e
         const QString& v = values[i];
         switch (p.kind) {
         case ParamKind::Date:
+            // Compared with the ledger's dates as text, as typed: "20270230" reads up to 28 February.
             if (v.isEmpty()) return fail(QStringLiteral("[%1] 을(를) 입력하십시오.").arg(p.label));
-            if (v.size() != 8 || !IsValidDateYmd(v))
-                return fail(QStringLiteral("[%1] 이(가) 올바른 날짜(yyyymmdd)가 아닙니다: %2").arg(p.label, v));
             break;
         case ParamKind::Number: {
             bool ok = true;
@@ -995,6 +998,9 @@ bool checkValues(const Definition& report, const QStringList& values, QString* e
                 for (const QString& c : p.choices) shown << (c.isEmpty() ? QStringLiteral("(빈 값)") : c);
                 return fail(QStringLiteral("[%1] 은(는) %2 중 하나여야 합니다: %3").arg(p.label, shown.join(QStringLiteral(", ")), v));
             }
+            break;
+        case ParamKind::Key:
+            if (v.trimmed().isEmpty()) return fail(QStringLiteral("[%1] 을(를) 선택하십시오.").arg(p.label));
             break;
         case ParamKind::Text:
         case ParamKind::Pattern:
@@ -1022,19 +1028,27 @@ NamedValues binds(const Definition& report, const QStringList& values) {
     return out;
 }
 
+namespace {
+// A date value as the screen showed it: eight characters "yyyy-mm-dd", a day of the calendar or
+// not ("2027-02-30"); any other text as it came.
+QString shownDate(const QString& value) {
+    return value.size() == 8 ? value.left(4) + u'-' + value.mid(4, 2) + u'-' + value.mid(6) : value;
+}
+}  // namespace
+
 QString conditionLine(const Definition& report, const QStringList& values) {
     QStringList parts;
     for (int i = 0; i < report.params.size() && i < values.size(); ++i) {
         const Param& p = report.params[i];
         if (p.kind == ParamKind::Ignored) continue;
         if (p.bind == u"FROM_DATE" && i + 1 < report.params.size() && report.params[i + 1].bind == u"TO_DATE") {
-            parts << QStringLiteral("조회기간 : %1 ~ %2").arg(DashDate(values[i]), DashDate(values[i + 1]));
+            parts << QStringLiteral("조회기간 : %1 ~ %2").arg(shownDate(values[i]), shownDate(values[i + 1]));
             ++i;
             continue;
         }
         QString v = values[i];
         if (p.kind == ParamKind::Date)
-            v = DashDate(v);
+            v = shownDate(v);
         else if (p.kind == ParamKind::Pattern)  // what the name is to contain, without the wildcards
             v.remove(u'%');
         else if (p.kind == ParamKind::Choice && p.choices.indexOf(v) < p.captions.size())

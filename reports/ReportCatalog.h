@@ -11,12 +11,13 @@
 namespace Reports {
 
 enum class ParamKind {
-    Date,     // "yyyymmdd", required
+    Date,     // "yyyymmdd" as typed (compared as text, so "20270230" reads up to 28 February); required
     Text,     // any text; empty means all
     Number,   // digits; empty means all
     Choice,   // one of choices (empty only when listed)
     Ignored,  // carried but not used (the "[]" of a report without conditions)
     Pattern,  // a LIKE pattern ("%name%"); empty means all
+    Key,      // the text the report is about (a coupon master's number), required
 };
 
 struct Param {

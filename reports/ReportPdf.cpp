@@ -16,6 +16,10 @@ namespace {
 // Portrait pages take the columns up to this total of relative widths, landscape ones beyond.
 constexpr double kPortraitWidth = 190;
 
+// Millimetres between a column's text and its edges, so that the figures of the last column
+// stand clear of the table's right end and the texts of the first of its left end.
+constexpr double kCellPad = 1.5;
+
 double numberOf(const QVariant& value) {
     if (value.isNull()) return 0;
     if (NumberFormat::isNumber(value)) return value.toDouble();  // no need to go through its text
@@ -154,15 +158,15 @@ QByteArray renderPdf(const Definition& report, const QStringList& values, const 
         const bool number = column.kind == ColumnKind::Amount || column.kind == ColumnKind::Count;
         const PrintAlign align = number ? PrintAlign::Right : column.kind == ColumnKind::Date ? PrintAlign::Center
                                                                                                : PrintAlign::Left;
-        header->addLabel(QStringLiteral("qrlHead%1").arg(c), column.title, QRectF(left + 0.5, 1.2, w - 1, 4.5),
+        header->addLabel(QStringLiteral("qrlHead%1").arg(c), column.title, QRectF(left + kCellPad, 1.2, w - 2 * kCellPad, 4.5),
                          PrintAlign::Center);
-        detail->addField(QStringLiteral("qrdCell%1").arg(c), fields[c], QRectF(left + 0.5, 0.6, w - 1, 4), align);
+        detail->addField(QStringLiteral("qrdCell%1").arg(c), fields[c], QRectF(left + kCellPad, 0.6, w - 2 * kCellPad, 4), align);
         if (subtotal && (c == 0 || report.columns[c].kind == ColumnKind::Amount))
             subtotal->addExpr(QStringLiteral("qreSubtotal%1").arg(c), [&printed, c](const PrintRecord& r) {
                 return printed.subtotals.value(r.first).value(c);
-            }, QRectF(left + 0.5, 0.8, w - 1, 4), c == 0 ? PrintAlign::Center : align);
+            }, QRectF(left + kCellPad, 0.8, w - 2 * kCellPad, 4), c == 0 ? PrintAlign::Center : align);
         if (!printed.totals.isEmpty() && !printed.totals[c].isEmpty())
-            summary->addLabel(QStringLiteral("qrlTotal%1").arg(c), printed.totals[c], QRectF(left + 0.5, 1.2, w - 1, 4.5),
+            summary->addLabel(QStringLiteral("qrlTotal%1").arg(c), printed.totals[c], QRectF(left + kCellPad, 1.2, w - 2 * kCellPad, 4.5),
                               c == 0 ? PrintAlign::Center : align);
         left += w;
     }

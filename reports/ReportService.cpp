@@ -1,4 +1,5 @@
 #include "reports/ReportService.h"
+#include "framework/DateText.h"
 #include "framework/Memory.h"
 #include "framework/NumberFormat.h"
 #include "framework/data/DbError.h"
@@ -13,13 +14,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSqlQuery>
-#include <condition_variable>
-#include <deque>
-#include <future>
 #include <httplib.h>
-#include <list>
-#include <mutex>
-#include <pthread.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unordered_map>
@@ -50,7 +45,10 @@ struct RequestLog {
     bool started = false;
     QElapsedTimer timer;
     QDateTime at;
-    qint64 bytes = -1;  // of an answer sent from outside the response's own body
+    // The answer as the service made it, before the library compresses it: its length, and the
+    // text of a refusal or failure.
+    qint64 bytes = -1;
+    QByteArray said;
 };
 thread_local RequestLog t_request;
 
@@ -60,6 +58,8 @@ ReportService::Answer text(int status, const QString& message) {
 
 void respond(httplib::Response& res, ReportService::Answer answer) {
     res.status = answer.status;
+    t_request.bytes = answer.body.size();
+    if (answer.status >= 400 && answer.contentType.startsWith("text/plain")) t_request.said = answer.body;
     if (answer.body.size() < kLargeBody) {
         res.set_content(answer.body.constData(), size_t(answer.body.size()), answer.contentType.toStdString());
         return;
@@ -67,7 +67,6 @@ void respond(httplib::Response& res, ReportService::Answer answer) {
     // A large document is sent from where it was drawn, not copied, and its memory is handed back
     // once it is sent.
     auto body = std::make_shared<QByteArray>(std::move(answer.body));
-    t_request.bytes = body->size();
     res.set_content_provider(
         size_t(body->size()), answer.contentType.toStdString(),
         [body](size_t offset, size_t length, httplib::DataSink& sink) {
@@ -79,80 +78,44 @@ void respond(httplib::Response& res, ReportService::Answer answer) {
         });
 }
 
-// Connection threads: one per connection being served, started as connections come, up to a
-// limit; a connection beyond it waits for one to end. A client that sends or reads slowly keeps
-// only its own thread, never a worker.
-class ConnectionThreads final : public httplib::TaskQueue {
-public:
-    explicit ConnectionThreads(size_t limit) : m_limit(qMax<size_t>(1, limit)) {}
-    ~ConnectionThreads() override { shutdown(); }
-
-    void enqueue(std::function<void()> fn) override {
-        std::lock_guard lock(m_mutex);
-        m_jobs.push_back(std::move(fn));
-        if (m_jobs.size() > m_idle && m_threads.size() < m_limit)
-            m_threads.emplace_back([this] {
-                pthread_setname_np(pthread_self(), "report-conn");
-                run();
-            });
-        m_wake.notify_one();
-    }
-
-    void shutdown() override {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        m_wake.notify_all();
-        for (std::thread& t : m_threads)
-            if (t.joinable()) t.join();
-    }
-
-private:
-    void run() {
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            ++m_idle;
-            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-            --m_idle;
-            if (m_jobs.empty()) return;  // stopping, and nothing left to serve
-            std::function<void()> fn = std::move(m_jobs.front());
-            m_jobs.pop_front();
-            lock.unlock();
-            fn();
-            lock.lock();
-        }
-    }
-
-    const size_t m_limit;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_jobs;
-    std::list<std::thread> m_threads;
-    size_t m_idle = 0;
-    bool m_stopping = false;
-};
-
-// The HTTP server, with the socket it listens on.
-class HttpServer final : public httplib::Server {
-public:
-    socket_t listeningSocket() const { return svr_sock_; }
-};
-
 int defaultWorkers() { return int(qMax(2u, std::thread::hardware_concurrency())); }
 
-// Whether the report reads a long period: more than kLongPeriodDays from its first day to its
-// last. Reports of one day, or without dates, are short.
+// The days of the calendar a date value reaches, compared with the ledger's "yyyymmdd" texts as
+// the statements compare them, as text: the first day not before it, or the last day not after
+// it ("20270230" reaches 1 March from below and 28 February from above). Invalid for a value of
+// other than eight digits.
+QDate reachedDay(const QString& ymd, bool fromBelow) {
+    if (ymd.size() != 8 || !IsAllDigits(ymd)) return {};
+    const int year = ymd.left(4).toInt(), month = ymd.mid(4, 2).toInt(), day = ymd.mid(6, 2).toInt();
+    if (year < 1) return fromBelow ? QDate(1, 1, 1) : QDate();
+    if (month < 1) return fromBelow ? QDate(year, 1, 1) : QDate(year - 1, 12, 31);
+    if (month > 12) return fromBelow ? QDate(year + 1, 1, 1) : QDate(year, 12, 31);
+    const QDate first(year, month, 1);
+    if (day < 1) return fromBelow ? first : first.addDays(-1);
+    if (day > first.daysInMonth()) return fromBelow ? first.addMonths(1) : first.addMonths(1).addDays(-1);
+    return QDate(year, month, day);
+}
+
+// Whether the report reads a long period: more than kLongPeriodDays from the first day its dates
+// reach to the last. Reports of one day, or without dates, are short; a period whose bounds are
+// no dates at all may reach any day, and is long.
 bool longPeriod(const Reports::Definition& report, const QStringList& values) {
     QDate first, last;
+    int dates = 0;
+    bool unknown = false;
     for (int i = 0; i < report.params.size() && i < values.size(); ++i) {
         if (report.params[i].kind != Reports::ParamKind::Date) continue;
-        const QDate day = QDate::fromString(values[i], QStringLiteral("yyyyMMdd"));
-        if (!day.isValid()) continue;
-        if (!first.isValid() || day < first) first = day;
-        if (!last.isValid() || day > last) last = day;
+        ++dates;
+        const QDate from = reachedDay(values[i], true), to = reachedDay(values[i], false);
+        if (!from.isValid() || !to.isValid()) {
+            unknown = true;
+            continue;
+        }
+        if (!first.isValid() || from < first) first = from;
+        if (!last.isValid() || to > last) last = to;
     }
-    return first.isValid() && first.daysTo(last) + 1 > kLongPeriodDays;
+    if (dates >= 2 && unknown) return true;
+    return first.isValid() && last.isValid() && first.daysTo(last) + 1 > kLongPeriodDays;
 }
 
 // The report's rows in no particular order (the statement without its last ORDER BY), to be
@@ -244,7 +207,7 @@ struct ReportService::Private {
     ConnectionSettings settings;
     ReportServiceOptions options;
     quint64 id = g_serviceIds.fetchAndAddRelaxed(1);
-    HttpServer server;
+    std::unique_ptr<ReportHttpServer> server;
     std::thread thread;
     std::unique_ptr<ReportWorkers<Answer>> workers;
 
@@ -368,12 +331,30 @@ struct ReportService::Private {
         return std::nullopt;
     }
 
+    // The text of an answer the HTTP library makes itself, of a request it could not take (none
+    // of them has a body of its own): a time-out, a request it cannot read, an address too long,
+    // a path that names no report.
+    Answer libraryAnswer(const httplib::Request& req, int status) const {
+        if (ReportHttpServer::requestTimedOut())
+            return text(408, QStringLiteral("요청이 제한 시간(%1초) 안에 다 오지 않아 연결을 끊습니다.")
+                                 .arg(double(options.connections.request.count()) / 1000.0));
+        switch (status) {
+        case 400: return text(400, QStringLiteral("리포트 서버가 읽을 수 없는 요청입니다."));
+        case 404:
+            return text(404, QStringLiteral("리포트를 찾을 수 없습니다: %1").arg(QString::fromUtf8(req.path.c_str())));
+        case 414: return text(414, QStringLiteral("요청 주소가 너무 깁니다."));
+        default: return text(status, QStringLiteral("리포트 서버가 이 요청을 받을 수 없습니다."));
+        }
+    }
+
     void log(const httplib::Request& req, const httplib::Response& res) {
         RequestLog& r = t_request;
         const QDateTime at = r.started ? r.at : QDateTime::currentDateTime();
         QByteArray line = at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toLatin1();
         line += ' ';
-        line += req.remote_addr.empty() ? QByteArray("-") : QByteArray::fromStdString(req.remote_addr);
+        // The library leaves the client out of a request it refuses before reading its header.
+        const std::string& client = req.remote_addr.empty() ? ReportHttpServer::client() : req.remote_addr;
+        line += client.empty() ? QByteArray("-") : QByteArray::fromStdString(client);
         line += ' ';
         line += req.method.empty() ? QByteArray("-") : logText(QByteArray::fromStdString(req.method)).mid(1).chopped(1);
         line += ' ';
@@ -382,10 +363,11 @@ struct ReportService::Private {
         if (name.endsWith(".mrd")) name = name.mid(name.lastIndexOf('/') + 1).chopped(4);
         line += logText(name);
         line += ' ' + QByteArray::number(res.status);
+        // The answer as the service made it: its length and text before any compression.
         line += ' ' + QByteArray::number(r.bytes >= 0 ? r.bytes : qint64(res.body.size()));
         line += ' ' + (r.started ? QByteArray::number(r.timer.elapsed()) : QByteArray("-"));
-        if (res.status >= 400 && res.get_header_value("Content-Type").rfind("text/plain", 0) == 0) {
-            QByteArray said = QByteArray::fromStdString(res.body).simplified();
+        if (!r.said.isEmpty()) {
+            QByteArray said = r.said.simplified();
             line += ' ' + logText(said.replace("\r", " "));
         }
         r = RequestLog();
@@ -402,12 +384,8 @@ ReportService::ReportService(ConnectionSettings settings, ReportServiceOptions o
     // processors and disks, and take them from the one-page reports.
     d->workers = std::make_unique<ReportWorkers<Answer>>(workers, qMax(1, workers / 4));
 
-    httplib::Server& server = d->server;
-    const size_t connections = size_t(qMax(1, d->options.connections));
-    server.new_task_queue = [connections] { return new ConnectionThreads(connections); };
-    server.set_read_timeout(d->options.readTimeoutSeconds, 0);
-    server.set_write_timeout(d->options.writeTimeoutSeconds, 0);
-    server.set_keep_alive_timeout(d->options.keepAliveSeconds);
+    d->server = std::make_unique<ReportHttpServer>(d->options.connections);
+    ReportHttpServer& server = *d->server;
     server.set_payload_max_length(0);
     // The port is this service's alone: a second service started on it fails to bind, instead
     // of sharing the connections with the first (the library's default would allow that).
@@ -425,10 +403,40 @@ ReportService::ReportService(ConnectionSettings settings, ReportServiceOptions o
             respond(res, std::move(*refused));
             // What the client still sends is never read: the connection ends with this answer.
             res.set_header("Connection", "close");
+            ReportHttpServer::closeAfterAnswer();
             return httplib::Server::HandlerResponse::Handled;
         }
         return httplib::Server::HandlerResponse::Unhandled;
     });
+    // A client that waits for leave to send its body is refused at once, as one that sends it.
+    server.set_expect_100_continue_handler([this](const httplib::Request& req, httplib::Response& res) {
+        if (std::optional<Answer> refused = d->refusal(req)) {
+            respond(res, std::move(*refused));
+            res.set_header("Connection", "close");
+            ReportHttpServer::closeAfterAnswer();
+            return res.status;
+        }
+        return 100;
+    });
+    // The library's own refusals get a text, as the service's do, and end the connection where
+    // the rest of the request is not read.
+    server.set_error_handler(httplib::Server::HandlerWithResponse([this](const httplib::Request& req, httplib::Response& res) {
+        if (!res.body.empty() || res.content_provider_) return httplib::Server::HandlerResponse::Unhandled;
+        Answer answer = d->libraryAnswer(req, res.status);
+        if (answer.status != 404) {
+            res.set_header("Connection", "close");
+            ReportHttpServer::closeAfterAnswer();
+        }
+        res.set_header("Content-Length", std::to_string(answer.body.size()));
+        respond(res, std::move(answer));
+        return httplib::Server::HandlerResponse::Unhandled;
+    }));
+    server.crowdedAnswer = [this](httplib::Response& res, const std::string& client) {
+        respond(res, text(503, QStringLiteral("이 컴퓨터(%1)에서 리포트 서버에 연결한 수가 한도(%2)에 이르렀습니다. 열려 있는 "
+                                              "리포트를 닫거나 잠시 후 다시 조회하십시오.")
+                                   .arg(QString::fromStdString(client))
+                                   .arg(d->options.connections.perClient)));
+    };
     const auto handle = [this](const httplib::Request& req, httplib::Response& res) {
         const QString folder = QString::fromStdString(req.matches[2].str());
         const QString file = QString::fromStdString(req.matches[3].str());
@@ -451,11 +459,13 @@ ReportService::ReportService(ConnectionSettings settings, ReportServiceOptions o
     // The path as decoded by the library: /REPORT/<folder>/<file>, either spelling of REPORT.
     server.Get(R"(/(REPORT|report)/([^/]+)/([^/]+))", handle);
     server.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-        res.status = 500;
-        res.set_content(QStringLiteral("리포트 서버 내부 오류입니다.").toStdString(), "text/plain; charset=utf-8");
+        respond(res, text(500, QStringLiteral("리포트 서버 내부 오류입니다.")));
     });
-    if (d->options.accessLog)
-        server.set_logger([this](const httplib::Request& req, const httplib::Response& res) { d->log(req, res); });
+    if (d->options.accessLog) {
+        const auto log = [this](const httplib::Request& req, const httplib::Response& res) { d->log(req, res); };
+        server.set_logger(log);
+        server.refusalLog = log;
+    }
 }
 
 ReportService::~ReportService() {
@@ -497,21 +507,21 @@ ReportService::Answer ReportService::answer(const QString& folder, const QString
 
 int ReportService::bind(const QString& host, int port) {
     const std::string address = host.toStdString();
-    const int bound = port == 0 ? d->server.bind_to_any_port(address) : d->server.bind_to_port(address, port) ? port : -1;
+    const int bound = port == 0 ? d->server->bind_to_any_port(address) : d->server->bind_to_port(address, port) ? port : -1;
     // The library listens with room for 5 connections not yet taken. Viewers that open theirs at
     // the same moment while the service is busy would overflow it and wait for their system to
     // try again (1 s, then 3 s and more); there is room for as many as are served at once.
-    if (bound > 0) ::listen(d->server.listeningSocket(), qMax(SOMAXCONN, d->options.connections));
+    if (bound > 0) ::listen(d->server->listeningSocket(), qMax(SOMAXCONN, d->options.connections.threads));
     return bound;
 }
 
-bool ReportService::listen() { return d->server.listen_after_bind(); }
+bool ReportService::listen() { return d->server->listen_after_bind(); }
 
 void ReportService::listenInBackground() {
-    d->thread = std::thread([this] { d->server.listen_after_bind(); });
+    d->thread = std::thread([this] { d->server->listen_after_bind(); });
 }
 
 void ReportService::stop() {
-    d->server.stop();
+    d->server->stop();
     if (d->thread.joinable()) d->thread.join();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/data/Database.h"
 #include "reports/ReportAccess.h"
+#include "reports/ReportConnections.h"
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -14,17 +15,12 @@ struct ReportServiceOptions {
     // Reports computed and drawn at once, each by a worker thread with a database connection of
     // its own; 0: one per processor, at least 2.
     int workers = 0;
-    // Connections served at once (reading requests, waiting for a worker, sending answers);
-    // further ones wait until one of them ends.
-    int connections = 128;
+    // How many connections are served at once, how many one client may hold, and how long a
+    // request may take to arrive.
+    ConnectionLimits connections;
     // Rows one report may print (about 50 rows make a page); a request for more is refused
     // with 400 and a Korean text that says how to narrow it. 0: no limit.
     int maxRows = 100000;
-    // Seconds a client may take to send each part of its request, or to take each part of the
-    // answer; and how long an idle kept-alive connection is kept.
-    int readTimeoutSeconds = 5;
-    int writeTimeoutSeconds = 10;
-    int keepAliveSeconds = 5;
     // One line per request once it is answered (time, client, method, report, status, bytes,
     // milliseconds, and the text of a refusal or failure); null: nothing is logged.
     std::function<void(const QByteArray& line)> accessLog;
@@ -39,7 +35,9 @@ struct ReportServiceOptions {
 // Failures are answered, never fatal, each with a short Korean text (text/plain, UTF-8) that
 // the viewer shows: a malformed parameter string, a wrong number of values or more rows than
 // the limit 400, a client not allowed or without the token 403, an unknown report or folder
-// 404, a request with a body 413, a database error 500.
+// 404, a request with a body 413, a client over its limit of connections 503, a database error
+// 500; a request that does not arrive whole in time 408, one the HTTP library cannot read 400 or
+// 414, each with its text too.
 //
 // Requests are read and answered on connection threads; the report itself is computed and
 // drawn by one of the worker threads, several at once, so that a long report keeps only its

@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,13 +46,16 @@ const char kUsage[] =
     "                      and the text of a refusal or failure\n"
     "  --workers N         reports computed and drawn at once (default: one per processor, at\n"
     "                      least 2); each worker keeps one database connection; reports over\n"
-    "                      more than 31 days run on at most half of them at once\n"
+    "                      more than 31 days run on at most a quarter of them at once (at\n"
+    "                      least one)\n"
     "  --max-rows N        rows one report may print (default 100000, about 2000 pages; 0: no\n"
     "                      limit); a larger request gets 400 asking for a shorter period\n"
     "  -h, --help          print this text and exit\n"
     "\n"
-    "Limits: a request must arrive within 5 seconds of silence per part and carry no body (413);\n"
-    "an idle connection is closed after 5 seconds; up to 128 connections are served at once.\n"
+    "Limits: a request must arrive whole within 10 seconds, silent for no more than 5 seconds\n"
+    "at a time (else 408), and carry no body (413, refused on its declared length); an idle\n"
+    "connection is closed after 5 seconds; up to 128 connections are served at once, at most 16\n"
+    "of one client address (127.0.0.1, this computer's, without limit); one more gets 503 at once.\n"
     "\n"
     "exit status: 0 stopped, 1 the database or a file cannot be used, 2 wrong usage,\n"
     "3 the address or port cannot be listened on (taken by another program?),\n"
@@ -84,10 +89,12 @@ void useOwnRuntimeFolder() {
     qputenv("XDG_RUNTIME_DIR", dir);
 }
 
-// Access-log lines to standard error or appended to a file, whole lines from any thread.
+// Access-log lines to standard error or appended to a file, whole lines from any thread. A file
+// that cannot be written (a full disk) is said on standard error once, until it can be again.
 class AccessLog {
 public:
     bool open(const QString& path) {
+        m_path = path;
         m_file = std::fopen(QFile::encodeName(path).constData(), "a");
         return m_file != nullptr;
     }
@@ -97,14 +104,28 @@ public:
     void write(const QByteArray& line) {
         std::lock_guard lock(m_mutex);
         FILE* out = m_file ? m_file : stderr;
-        std::fwrite(line.constData(), 1, size_t(line.size()), out);
-        std::fputc('\n', out);
-        std::fflush(out);
+        errno = 0;
+        const bool written = std::fwrite(line.constData(), 1, size_t(line.size()), out) == size_t(line.size()) &&
+                             std::fputc('\n', out) != EOF && std::fflush(out) == 0;
+        if (written || !m_file) {
+            m_failing = false;
+            return;
+        }
+        const int error = errno;
+        std::clearerr(out);
+        if (m_failing) return;
+        m_failing = true;
+        std::fprintf(stderr, "kavo_report_server: 접근 기록 파일 %s 에 쓸 수 없습니다%s. 쓸 수 있게 될 때까지의 요청은 "
+                             "기록되지 않습니다.\n",
+                     qPrintable(m_path), error ? qPrintable(QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(error)))) : "");
+        std::fflush(stderr);
     }
 
 private:
     std::mutex m_mutex;
+    QString m_path;
     FILE* m_file = nullptr;
+    bool m_failing = false;
 };
 
 bool positiveNumber(const QString& text, int low, int high, int& out) {

@@ -6,6 +6,7 @@
 #include "framework/LookupState.h"
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"
+#include "framework/SearchResult.h"
 #include "framework/WaitCursor.h"
 #include "framework/data/DbError.h"
 #include "framework/grid/DataGrid.h"
@@ -52,6 +53,7 @@ AuditListing::AuditListing(QWidget* parent, const QString& formName, const QStri
 
     setOutputsEnabled(false);
     onClick(bbt_search_upjang_code, [this] { bbt_search_upjang_codeClick(bbt_search_upjang_code); });
+    SearchResult::shownBy(this, {}, {}, [this] { setOutputsEnabled(false); });
 }
 
 DateRange AuditListing::saleDates() const { return {med_from_sale_date, med_to_sale_date}; }

@@ -7,6 +7,7 @@
 #include "framework/LookupState.h"
 #include "framework/Messages.h"
 #include "framework/ScreenRegistry.h"
+#include "framework/SearchResult.h"
 #include "framework/WaitCursor.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
@@ -71,6 +72,7 @@ QStringList amountFields() { return QStringList{QStringLiteral("SALE_AMT")} + Sa
 
 TfrmJCS030::TfrmJCS030(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS030")) {
     setWindowTitle(QStringLiteral("메뉴별 매출 조회/출력"));
+    datesAsTyped = true;  // a date the calendar lacks only bounds the text comparison
     buildSearchPanel();
     buildGrid();
     buildButtons();
@@ -86,6 +88,10 @@ TfrmJCS030::TfrmJCS030(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
     onChoice(cmb_search_ticket_kind, &TfrmJCS030::cmb_search_ticket_kindChange);
     onChoice(cmb_search_member_gubun, &TfrmJCS030::cmb_search_member_gubunChange);
     onChoice(cmb_search_etc_gubun, &TfrmJCS030::cmb_search_etc_gubunChange);
+    SearchResult::shownBy(this, {}, {}, [this] {
+        menuReportFound = false;
+        EnableMenuReportOutputs();
+    });
 }
 
 TfrmJCS030::~TfrmJCS030() = default;

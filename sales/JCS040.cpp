@@ -7,6 +7,7 @@
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
+#include "framework/SearchResult.h"
 #include "framework/WaitCursor.h"
 #include "framework/data/DbError.h"
 #include "framework/grid/DataGrid.h"
@@ -93,6 +94,10 @@ TfrmJCS040::TfrmJCS040(QWidget* parent) : TfrmZZS020(parent, QStringLiteral("frm
     rgrGrid->setMultiSelect(true);
 
     onClick(bbt_help_search_upjang_code, [this] { bbt_help_search_upjang_codeClick(bbt_help_search_upjang_code); });
+    SearchResult::shownBy(this, {bbtExcel, bbtPrint, bbtPreview}, {}, [this] {
+        edt_total_sum->setValue(0);
+        edt_total_Sale->setValue(0);
+    });
 }
 
 TfrmJCS040::~TfrmJCS040() = default;

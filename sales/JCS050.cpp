@@ -8,6 +8,7 @@
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
+#include "framework/SearchResult.h"
 #include "framework/WaitCursor.h"
 #include "framework/data/DbError.h"
 #include "framework/grid/DataGrid.h"
@@ -94,6 +95,7 @@ bool isAmountColumn(const Column& c) { return c.line >= 0 && c.excel >= 0; }
 
 TfrmJCS050::TfrmJCS050(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS050")) {
     setWindowTitle(QStringLiteral("기간별 매출 조회/출력"));
+    datesAsTyped = true;  // no condition is checked: the dates bound a text comparison
     addDateRange(panSearch, QStringLiteral("판 매 일 자"), QStringLiteral("med_from_sale_date"),
                  QStringLiteral("med_to_sale_date"))
         .assignTo(med_from_sale_date, med_to_sale_date);
@@ -106,6 +108,10 @@ TfrmJCS050::TfrmJCS050(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
     addBarButton(bbtExcel);
     onClick(bbtExcel, [this] { bbtExcelClick(bbtExcel); });
     onClick(bbt_help_search_upjang_code, [this] { bbt_help_search_upjang_codeClick(bbt_help_search_upjang_code); });
+    SearchResult::shownBy(this, {}, {rgrGrid}, [this] {
+        m_found = false;
+        enableOutputs();
+    });
 }
 
 TfrmJCS050::~TfrmJCS050() = default;

@@ -216,6 +216,7 @@ RecordSet ReceiptRows(const QString& saleDate, const QString& outlet, const QStr
 
 TfrmJCS060::TfrmJCS060(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frmJCS060")) {
     setWindowTitle(QStringLiteral("POS별 수납 현황 조회/출력"));
+    datesAsTyped = true;  // the search checks its conditions in its own order
     buildSearchPanel();
     buildGrid();
 

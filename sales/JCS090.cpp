@@ -5,6 +5,7 @@
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
+#include "framework/SearchResult.h"
 #include "framework/WaitCursor.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
@@ -91,6 +92,7 @@ TfrmJCS090::TfrmJCS090(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
     onClick(bbtExcel, [this] { bbtExcelClick(bbtExcel); });
     onClick(bbt_search_upjang_code, [this] { bbt_search_upjang_codeClick(bbt_search_upjang_code); });
     onClick(bbt_search_emp_no, [this] { bbt_search_emp_noClick(bbt_search_emp_no); });
+    SearchResult::shownBy(this, {sbtFirst, sbtPrior, sbtNext, sbtLast, bbtExcel, bbtPrint, bbtPreview});
 }
 
 void TfrmJCS090::FormCreate() {

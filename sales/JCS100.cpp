@@ -275,10 +275,10 @@ void TfrmJCS100::bbtExcelClick(QObject*) {
 
 // ------------------------------------------------------------------ print and preview
 
-// The print button prints; the F11 key (its hot-key item) and the preview button show the preview.
+// The request is remembered as a print, by the button or the F11 key alike, or as a preview.
 void TfrmJCS100::bbtPrintClick(QObject* sender) {
     TfrmZZS010::bbtPrintClick(sender);
-    m_toPrinter = sender == bbtPrint;
+    m_toPrinter = true;
     showChoice();
 }
 

@@ -1,5 +1,4 @@
 #include "sales/PosSalesView.h"
-#include "framework/SearchDates.h"
 #include "framework/session/Session.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"
@@ -151,6 +150,7 @@ QString plainDecimal(double value) { return QString::number(value, 'g', 15); }
 
 PosSalesView::PosSalesView(QWidget* parent, const QString& formName, const Options& options)
     : TfrmZZS010(parent, formName), m_options(options) {
+    datesAsTyped = true;  // the day goes to the queries as typed
     buildSearchPanel();
     auto* columns = new QHBoxLayout(panMain);
     columns->setContentsMargins(0, 0, 0, 0);
@@ -354,7 +354,6 @@ void PosSalesView::bbtSearchClick(QObject*) {
 
 void PosSalesView::LoadOutletSales(bool throughMap) {
     requireUsable(bbtSearch);
-    refuseImpossibleDates(panSearch);
     m_outletsLoaded = m_posLoaded = m_linesLoaded = false;
     for (DataGrid* grid : {rgrUpjang, rgrPos, rgrMenu}) grid->clearRows();
     {

@@ -8,18 +8,23 @@
 #include "framework/data/Database.h"
 #include "framework/data/SqlQuery.h"
 #include "shell/Startup.h"
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSerialPort>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -76,14 +81,32 @@ QIcon drawMenuImage(const QColor& fill) {
     return QIcon(pixmap);
 }
 
-// The focus goes to the screen's first control that takes the Tab key.
+// A control a clerk types or picks a value in: an edit, a drop-down list, a number box or a text
+// box that is not read-only.
+bool takesInput(const QWidget* w) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(w)) return !edit->isReadOnly();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) return !spin->isReadOnly();
+    if (auto* text = qobject_cast<const QPlainTextEdit*>(w)) return !text->isReadOnly();
+    if (auto* text = qobject_cast<const QTextEdit*>(w)) return !text->isReadOnly();
+    return qobject_cast<const QComboBox*>(w) != nullptr;
+}
+
+// The Tab key's way into a new screen: its first control that takes the Tab key and input (the
+// screens put their search conditions first in the tab order), so that what the clerk types at
+// once goes into it; a control shown only (a read-only date) or a choice button is passed over
+// when a field follows. A screen without such a field gets its first control.
 void focusFirstControl(QWidget* screen) {
+    QWidget* first = nullptr;
     for (QWidget* w = screen->nextInFocusChain(); w && w != screen; w = w->nextInFocusChain()) {
-        if (screen->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(screen)) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
+        if (!screen->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(screen))
+            continue;
+        if (takesInput(w)) {
+            first = w;
+            break;
         }
+        if (!first) first = w;
     }
+    if (first) first->setFocus(Qt::TabFocusReason);
 }
 
 // A caption from the program table as a menu or tab text: its ampersands are shown as they are,

@@ -124,11 +124,6 @@ void multiplyMenus(Database& db) {
     }
 }
 
-bool tableExists(Database& db, const QString& table) {
-    QSqlQuery probe(db.qt());
-    return probe.exec(QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE 1 = 0"));
-}
-
 }  // namespace
 
 TaxSplit SplitLineAmount(qint64 amount, qint64 price, const TaxSplit& priceParts, bool taxable) {
@@ -151,14 +146,12 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
     // demo was, and a day's bills are those of the written day it stands for.
     const qint64 shift = today.isValid() ? SchemaRunner::demoBaseDay().daysTo(today) : 0;
     const QDate lastDay = kLastDay.addDays(shift);
-    const bool numbered = tableExists(db, QStringLiteral("IA010NO"));  // asked before: a failed statement ends a transaction
     std::unique_ptr<ledger::IndexesAside> indexes;
     std::unique_ptr<ledger::CopyLanes> lanes;
     db.startTransaction();
     try {
         for (const char* table : {"IA010MS", "IA020MS", "IA030MS", "IA040MS", "KE020MS", "KE010MS"})
             ledger::emptyTable(db, table);
-        if (numbered) ledger::emptyTable(db, "IA010NO");
         if (wanted >= 300000) multiplyMenus(db);
 
         // Terminals that ring up bills: every POS but the journal-adjustment POS 83 and the usage
@@ -233,8 +226,6 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
                            "SALE_AMT,OVERSHORT_AMT,U_EMP_NO,U_DATE,U_IP", lanes.get());
         TableWriter outletCloses(db, "KE020MS", "SALE_DATE,UPJANG_CODE,CLOSE_YN", lanes.get());
         TableWriter dayCloses(db, "KE010MS", "SALE_DATE,CLOSE_YN", lanes.get());
-        std::unique_ptr<TableWriter> numbering;
-        if (numbered) numbering = std::make_unique<TableWriter>(db, "IA010NO", "SALE_DATE", lanes.get());
         TableWriter calendar(db, "ZX020MS", "CALN_DATE,YOIL_CODE,SKI_MENU_ITEM1,SKI_MENU_ITEM2", lanes.get());
         static const char* const kCardNames[] = {"신한카드", "KB국민카드", "삼성카드", "현대카드", "BC카드", "롯데카드"};
         static const char* const kPosIp = "10.10.0.1";
@@ -397,10 +388,8 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
             }
             for (const Outlet& o : outlets) outletCloses.add({date, o.code, closed ? "Y" : "N"});
             dayCloses.add({date, closed ? "Y" : "N"});
-            if (numbering) numbering->add({date});
         }
         for (TableWriter* w : {&lines, &payments, &cards, &shifts, &outletCloses, &dayCloses, &calendar}) w->finish();
-        if (numbering) numbering->finish();
         if (lanes) {
             lanes->commit();
             indexes->restore(lanes.get());

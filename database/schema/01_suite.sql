@@ -123,8 +123,6 @@ CREATE TABLE QA160MS (
     DEPT_CODE     VARCHAR(4),
     DEPT_TYPE     VARCHAR(2)
 );
-CREATE INDEX QA160MS_AFF ON QA160MS (AFF_DEPT_CODE);
-CREATE INDEX QA160MS_DEPT ON QA160MS (DEPT_CODE);
 
 -- Departments with their validity, both dates as 'YYYY-MM-DD' text
 CREATE TABLE QA160MS_DATE (
@@ -135,8 +133,3 @@ CREATE TABLE QA160MS_DATE (
     END_DATE    VARCHAR(10),
     PRIMARY KEY (DEPT_CODE, BGN_DATE)
 );
-
--- FN_ZA010MS_04: the suite's reader of a personal-data column (identity numbers, telephones,
--- e-mail addresses, home addresses, card numbers); the module keeps such columns as they are to
--- be shown. An SQLite connection has the function of its own.
-CREATE FUNCTION FN_ZA010MS_04(VARCHAR) RETURNS VARCHAR AS $$ SELECT $1 $$ LANGUAGE SQL IMMUTABLE;

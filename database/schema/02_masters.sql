@@ -32,7 +32,6 @@ CREATE TABLE JA010MS (
     U_EMP_NO            VARCHAR(8),
     U_IP                VARCHAR(15)
 );
-CREATE INDEX JA010MS_TYPE ON JA010MS (UPJANG_TYPE);
 
 -- Division and detail summary codes of an outlet, written with the outlet
 CREATE TABLE JA011MS (
@@ -98,7 +97,6 @@ CREATE TABLE JA020MS (
     U_IP              VARCHAR(15),
     PRIMARY KEY (UPJANG_CODE, POS_NO, MULTI_UPJANG_CODE, MULTI_POS_NO)
 );
-CREATE INDEX JA020MS_MULTI ON JA020MS (MULTI_UPJANG_CODE, MULTI_POS_NO);
 
 -- Payment methods an outlet accepts
 CREATE TABLE JA030MS (
@@ -165,17 +163,6 @@ CREATE TABLE JB010MS (
     U_DATE          TIMESTAMP,
     PRIMARY KEY (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5)
 );
--- New codes are numbered per code prefix across all outlets
-CREATE INDEX JB010MS_CODE ON JB010MS (MENU_CODE);
-CREATE INDEX JB010MS_TYPE ON JB010MS (UPJANG_CODE, TYPE_CODE_1, TYPE_CODE_2);
-
--- Numbering of new menu codes: the procedure that gives a new code writes the row of the code's
--- prefix first and holds it until its transaction ends, so that two workstations asking for a
--- code of one prefix take their numbers one after the other.
-CREATE TABLE JB010NO (
-    PREFIX VARCHAR(10) NOT NULL PRIMARY KEY,
-    U_DATE TIMESTAMP
-);
 
 -- History of menu price rows: a copy of the row at every save, with the time and kind of save
 CREATE TABLE JB010MH (
@@ -232,8 +219,6 @@ CREATE TABLE JB010MH (
     BACKUP_DATE     TIMESTAMP NOT NULL,
     DB_WORK         VARCHAR(1)
 );
-CREATE INDEX JB010MH_DATE ON JB010MH (BACKUP_DATE);
-CREATE INDEX JB010MH_MENU ON JB010MH (UPJANG_CODE, MENU_CODE);
 
 -- Menu types of an outlet: codes of 2, 4 or 6 characters for large, middle and small types
 CREATE TABLE JB020MS (
@@ -289,7 +274,6 @@ CREATE TABLE JB030DT (
     U_IP          VARCHAR(15),
     PRIMARY KEY (UPJANG_CODE, MENU_GROUP_NO, MENU_NO)
 );
-CREATE INDEX JB030DT_MENU ON JB030DT (UPJANG_CODE, MENU_CODE);
 
 -- Components of a package menu in a season and each one's share of the package price
 CREATE TABLE JB040MS (

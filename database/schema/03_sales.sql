@@ -62,22 +62,6 @@ CREATE TABLE IA010MS (
     U_IP               VARCHAR(15),
     PRIMARY KEY (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN)
 );
--- An outlet's lines by day, with what the sums per outlet, menu and menu class read: a period's
--- sums come from the index alone, outlet by outlet
-CREATE INDEX IA010MS_UPJANG ON IA010MS (UPJANG_CODE, SALE_DATE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3,
-    MENU_ITEM4, MENU_ITEM5, SALE_QTY, SALE_AMT, NET_AMT, VAT_AMT, TIP_AMT, ACCEPT_MEMBER_NO);
-CREATE INDEX IA010MS_ACCEPT ON IA010MS (ACCEPT_MEMBER_NO, SALE_DATE);
-CREATE INDEX IA010MS_MEMBER ON IA010MS (MEMBER_NO, SALE_DATE);
-CREATE INDEX IA010MS_RF ON IA010MS (RF_NUMBER);
--- Voided and returned lines are a few in a hundred: the listings of them read only these
-CREATE INDEX IA010MS_VOID ON IA010MS (SALE_DATE, UPJANG_CODE) WHERE SALE_YN = 'N';
-CREATE INDEX IA010MS_RETURN ON IA010MS (SALE_DATE, UPJANG_CODE) WHERE SALE_QTY < 0;
--- So are the complimentary (COMP) lines, sold at no charge: their listing reads only these
-CREATE INDEX IA010MS_COMP ON IA010MS (SALE_DATE, UPJANG_CODE) WHERE SALE_AMT = 0 AND SALE_YN = 'Y';
--- Lines of a preferential guest class are about one in ten: the sales per class read only these,
--- from the index alone
-CREATE INDEX IA010MS_GUEST ON IA010MS (SALE_DATE, GUEST_TYPE, UPJANG_CODE, SALE_QTY, UNIT_AMT, SALE_AMT)
-    WHERE GUEST_TYPE IS NOT NULL;
 
 -- Payment lines of a bill; PAY_CODE '000' is the transfer between the physical and the
 -- selling outlet of a multi-outlet POS
@@ -104,11 +88,6 @@ CREATE TABLE IA020MS (
     U_IP              VARCHAR(15),
     PRIMARY KEY (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_CODE, PAY_SEQ)
 );
-CREATE INDEX IA020MS_UPJANG ON IA020MS (UPJANG_CODE, SALE_DATE);
--- An outlet's payments by payment code and day with their amount: the sums per outlet and
--- payment code over a period come from the index alone, in the order they are summed
-CREATE INDEX IA020MS_PAY ON IA020MS (UPJANG_CODE, PAY_CODE, SALE_DATE, SALE_AMT);
-CREATE INDEX IA020MS_MEMBER ON IA020MS (MEMBER_NO, SALE_DATE);
 
 -- Card approvals, one per card payment (same bill key, SALE_YN and PAY_SEQ as the payment)
 CREATE TABLE IA030MS (
@@ -142,7 +121,6 @@ CREATE TABLE IA030DT (
     AGREE_NO    VARCHAR(20),
     SIGN_IMAGE  BYTEA
 );
-CREATE INDEX IA030DT_BILL ON IA030DT (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN);
 
 -- Card cancels of a day
 CREATE TABLE IA030CS (
@@ -153,7 +131,6 @@ CREATE TABLE IA030CS (
     AGREE_NO    VARCHAR(20),
     SALE_AMT    BIGINT
 );
-CREATE INDEX IA030CS_DATE ON IA030CS (SALE_DATE, UPJANG_CODE);
 
 -- Cash-receipt approvals; AGREE_AMT is negative for a cancel
 CREATE TABLE IA035MS (
@@ -175,7 +152,6 @@ CREATE TABLE IA035MS (
     U_DATE        TIMESTAMP,
     PRIMARY KEY (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_SEQ)
 );
-CREATE INDEX IA035MS_BILL ON IA035MS (UPJANG_CODE, POS_NO, BILL_NO);
 
 -- Cashier shifts and POS closes; a payment belongs to the shift of its cashier whose open
 -- and close time enclose the payment time
@@ -196,14 +172,6 @@ CREATE TABLE IA040MS (
     U_DATE        TIMESTAMP,
     U_IP          VARCHAR(15),
     PRIMARY KEY (SALE_DATE, UPJANG_CODE, POS_NO, EMP_NO, CLOSE_SEQ)
-);
-
--- Numbering of new bills: every procedure that opens a bill writes the row of its sale date
--- first and holds it until its transaction ends, so that two workstations booking on one day
--- take their bill numbers one after the other.
-CREATE TABLE IA010NO (
-    SALE_DATE VARCHAR(8) NOT NULL PRIMARY KEY,
-    U_DATE    TIMESTAMP
 );
 
 -- Daily close of one outlet; CLOSE_YN 'Y' once the closing settlement is done

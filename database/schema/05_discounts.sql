@@ -146,7 +146,6 @@ CREATE TABLE IA050DT (
     U_EMP_NO        VARCHAR(8),
     U_IP            VARCHAR(15)
 );
-CREATE INDEX IA050DT_DATE ON IA050DT (SALE_DATE, DEVICE_ID);
 
 -- Disposed RF tickets; a ticket is disposed of at most once
 CREATE TABLE IA060MS (
@@ -160,7 +159,6 @@ CREATE TABLE IA060MS (
     U_IP       VARCHAR(15)
 );
 CREATE UNIQUE INDEX IA060MS_RF ON IA060MS (RF_NUMBER);
-CREATE INDEX IA060MS_DATE ON IA060MS (SALE_DATE);
 
 -- Stock moves of the refund tickets between stock locations and refund devices
 CREATE TABLE IA070MS (
@@ -180,7 +178,6 @@ CREATE TABLE IA070MS (
     U_EMP_NO   VARCHAR(8),
     U_IP       VARCHAR(15)
 );
-CREATE INDEX IA070MS_DATE ON IA070MS (M_DATE);
 
 -- RF ticket stock in and out per location, and the daily use rows (M_GUBUN 'U')
 CREATE TABLE JR020MS (
@@ -203,7 +200,6 @@ CREATE TABLE JR020MS (
     U_EMP_NO     VARCHAR(8),
     U_IP         VARCHAR(15)
 );
-CREATE INDEX JR020MS_DATE ON JR020MS (M_DATE, STORE_LOT);
 
 -- Ledger of season-pass cards and employee cards: in, out, printed and misprinted
 CREATE TABLE JR040MS (
@@ -258,8 +254,6 @@ CREATE TABLE JR030MS (
     U_EMP_NO      VARCHAR(8),
     U_IP          VARCHAR(15)
 );
-CREATE INDEX JR030MS_KIND ON JR030MS (M_GUBUN, M_DATE, PKG_MASTER_NO);
-CREATE INDEX JR030MS_MASTER ON JR030MS (PKG_MASTER_NO);
 
 -- Packages of a package master
 CREATE TABLE JI010MS (
@@ -282,7 +276,6 @@ CREATE TABLE JI010MS (
     U_EMP_NO          VARCHAR(8),
     U_IP              VARCHAR(15)
 );
-CREATE INDEX JI010MS_MASTER ON JI010MS (PKG_MASTER_NO);
 
 -- Lines of a package: the outlet and menu, quantity and amount of each component
 CREATE TABLE JI010DT (
@@ -371,8 +364,6 @@ CREATE TABLE JI040MS (
     U_EMP_NO      VARCHAR(8),
     U_IP          VARCHAR(15)
 );
-CREATE INDEX JI040MS_MASTER ON JI040MS (PKG_MASTER_NO, START_NUMBER);
-CREATE INDEX JI040MS_MANAGER ON JI040MS (MANAGE_EMP_NO);
 
 -- Recorded uses of handed-out coupons: a serial range and what it was used for
 CREATE TABLE JI050MS (
@@ -387,7 +378,6 @@ CREATE TABLE JI050MS (
     U_EMP_NO      VARCHAR(8),
     U_IP          VARCHAR(15)
 );
-CREATE INDEX JI050MS_MASTER ON JI050MS (PKG_MASTER_NO, START_NUMBER);
 
 -- Daily allocation of the package and free-coupon sales to the outlets; a row of outlet
 -- 3006 marks the day as allocated

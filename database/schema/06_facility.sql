@@ -30,7 +30,6 @@ CREATE TABLE IC010MS (
     BILL_NO     VARCHAR(10),
     ENTR_DATE   TIMESTAMP
 );
-CREATE INDEX IC010MS_LOCKER ON IC010MS (SEX_CODE, LOCKER_NO);
 
 -- Postpaid lines charged to a locker
 CREATE TABLE IC010DT (
@@ -45,7 +44,6 @@ CREATE TABLE IC010DT (
     MENU_CODE   VARCHAR(13),
     SALE_QTY    INTEGER
 );
-CREATE INDEX IC010DT_LOCKER ON IC010DT (SEX_CODE, LOCKER_NO, SEQ_NO);
 
 -- Log of the locker corrections: set entered (IN), set waiting (OUT), line deleted (DEL)
 CREATE TABLE IC020MS (
@@ -59,7 +57,6 @@ CREATE TABLE IC020MS (
     U_DATE       TIMESTAMP,
     U_IP         VARCHAR(15)
 );
-CREATE INDEX IC020MS_DATE ON IC020MS (SALE_DATE);
 
 -- Settled postpaid lines; CASH_AMT and CARD_AMT are the shares of the line paid in cash and
 -- by card
@@ -75,7 +72,6 @@ CREATE TABLE IC010HF (
     CASH_AMT     DOUBLE PRECISION,
     CARD_AMT     DOUBLE PRECISION
 );
-CREATE INDEX IC010HF_DATE ON IC010HF (JS_SALE_DATE);
 
 -- BBQ forecast: tables offered and still free per day, place and time part
 CREATE TABLE JM010MS (
@@ -112,7 +108,6 @@ CREATE TABLE JM020MS (
     U_EMP_NO    VARCHAR(8),
     U_IP        VARCHAR(15)
 );
-CREATE INDEX JM020MS_SLOT ON JM020MS (USE_DATE, PLACE_GUBUN, USE_TIME);
 
 -- Free-use registrations of a department: purpose, persons, facility and period
 CREATE TABLE JK050MS (
@@ -135,7 +130,6 @@ CREATE TABLE JK050MS (
     U_EMP_NO       VARCHAR(8),
     U_IP           VARCHAR(15)
 );
-CREATE INDEX JK050MS_DATE ON JK050MS (REG_DATE);
 
 -- Visitor cards lent to a registration; an empty RETURN_DATE marks the card's open loan
 CREATE TABLE JK050DT (
@@ -153,7 +147,6 @@ CREATE TABLE JK050DT (
     U_IP        VARCHAR(15),
     PRIMARY KEY (SEQ_NO, QTY_SEQ)
 );
-CREATE INDEX JK050DT_RF ON JK050DT (RF_NUMBER);
 
 -- Gondola boarding wait-number blocks of a day; IN_TIME is the hhmm the block was called
 CREATE TABLE JK040MS (
@@ -231,22 +224,4 @@ CREATE TABLE JK010MS (
     U_EMP_NO         VARCHAR(8),
     U_DATE           TIMESTAMP,
     U_IP             VARCHAR(15)
-);
-CREATE INDEX JK010MS_DATE ON JK010MS (USE_DATE, FROM_TIME);
-
--- Cash receipts of the season-pass desk that were handed to the card reader and are not stored
--- yet, one row per bill: a bill is claimed before its receipt is sent, so that no second run
--- sends it too. STATE 'S' sent; 'D' in doubt (the reader gave no answer: the VAN may have
--- issued the receipt), kept until someone has checked it with the VAN.
-CREATE TABLE JH010TA (
-    UPJANG_CODE VARCHAR(4) NOT NULL,
-    POS_NO      VARCHAR(2) NOT NULL,
-    BILL_NO     VARCHAR(10) NOT NULL,
-    STATE       VARCHAR(1) NOT NULL,
-    REPLY_CODE  VARCHAR(10),
-    MESSAGE     VARCHAR(200),
-    U_EMP_NO    VARCHAR(8),
-    U_DATE      TIMESTAMP,
-    U_IP        VARCHAR(15),
-    PRIMARY KEY (UPJANG_CODE, POS_NO, BILL_NO)
 );

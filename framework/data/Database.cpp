@@ -105,10 +105,15 @@ bool Database::isConnectionLoss(const QSqlError& error) const {
            text.contains(QLatin1String("connection to server was lost"));
 }
 
-// The user is told what kind of failure it was; the driver's own words stay as the detail.
+// A statement the database refused is told with the database's own message (under a Korean line
+// on a known cause); a connection that cannot be made or used only by the kind of failure. The
+// driver's whole text stays as the detail.
 DbError Database::describedError(const QSqlError& error) const {
     const QString text = errorText(error);
-    return DbError(describeDriverError(m_settings.driver, error.nativeErrorCode(), text), error.nativeErrorCode(), text);
+    const QString code = error.nativeErrorCode();
+    return DbError(m_opening ? describeDriverError(m_settings.driver, code, text)
+                             : describeStatementFailure(m_settings.driver, code, text),
+                   code, text);
 }
 
 // The error of a failed statement. A lost session is remembered: inside a transaction every
@@ -164,6 +169,7 @@ void Database::open() {
         throw DbError(describeDriverError(m_settings.driver, code, text), code, text);
     }
     m_inTransaction = false;
+    m_opening = true;
     try {
         if (m_settings.driver == DbDriver::SQLite) {
             // LIKE compares case-sensitively, as on the original database.
@@ -181,10 +187,12 @@ void Database::open() {
         }
     } catch (...) {
         // A connection that cannot be used is not left open for the program to go on with.
+        m_opening = false;
         m_db.close();
         m_lost = false;
         throw;
     }
+    m_opening = false;
 }
 
 void Database::requireTables() {

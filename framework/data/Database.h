@@ -116,4 +116,5 @@ private:
     StatementObserver m_observer;
     bool m_lost = false;  // the session died; reopened by the next action outside a transaction
     QString m_lostReason;
+    bool m_opening = false;  // the connection is being made and checked (open())
 };

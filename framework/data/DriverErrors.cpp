@@ -1,4 +1,7 @@
 #include "framework/data/DriverErrors.h"
+#include <QRegularExpression>
+#include <atomic>
+#include <utility>
 
 namespace {
 
@@ -123,7 +126,72 @@ QString lostConnectionText() { return QStringLiteral("데이터베이스 연결�
 QString connectionLostDescription() { return lostConnectionText() + u'\r' + kConnectionLostHint; }
 
 QString describeDriverError(DbDriver driver, const QString& code, const QString& text) {
+    if (const QString missing = missingUpgradeObjectText(driver, code.trimmed(), text); !missing.isEmpty()) return missing;
     return driver == DbDriver::PostgreSQL ? postgresError(code.trimmed(), text) : sqliteError(code.trimmed(), text);
+}
+
+// ------------------------------------------------------------------ objects of kavo_upgrade_db
+
+namespace {
+
+std::atomic<QStringList (*)()> g_upgradeObjects = nullptr;
+
+// What the failure says is missing, as the kind's Korean name and the name it gives (upper case,
+// without schema or table alias): PostgreSQL's SQLSTATE with its text, SQLite's text.
+std::pair<QString, QString> missingObject(DbDriver driver, const QString& code, const QString& text) {
+    static const QRegularExpression pgTable(QStringLiteral("relation \"(?:[^\"]*\\.)?([^\".]+)\" does not exist"));
+    static const QRegularExpression pgColumn(QStringLiteral("column \"?(?:\\w+\\.)?(\\w+)\"?(?: of relation \"[^\"]+\")? does not exist"));
+    static const QRegularExpression pgFunction(QStringLiteral("function (?:\\w+\\.)?(\\w+)\\("));
+    static const QRegularExpression sqliteMissing(QStringLiteral("no such (table|column|function): (?:\\w+\\.)?(\\w+)"));
+    auto named = [&](const QRegularExpression& pattern, int group = 1) {
+        const QRegularExpressionMatch m = pattern.match(text);
+        return m.hasMatch() ? m.captured(group).toUpper() : QString();
+    };
+    if (driver == DbDriver::PostgreSQL) {
+        if (code == QLatin1String("42P01")) return {QStringLiteral("테이블"), named(pgTable)};
+        if (code == QLatin1String("42703")) return {QStringLiteral("열"), named(pgColumn)};
+        if (code == QLatin1String("42883")) return {QStringLiteral("함수"), named(pgFunction)};
+        return {};
+    }
+    const QRegularExpressionMatch m = sqliteMissing.match(text);
+    if (!m.hasMatch()) return {};
+    const QString kind = m.captured(1) == QLatin1String("table")    ? QStringLiteral("테이블")
+                         : m.captured(1) == QLatin1String("column") ? QStringLiteral("열")
+                                                                    : QStringLiteral("함수");
+    return {kind, m.captured(2).toUpper()};
+}
+
+}  // namespace
+
+void setUpgradeObjects(QStringList (*objects)()) { g_upgradeObjects = objects; }
+
+QString missingUpgradeObjectText(DbDriver driver, const QString& code, const QString& text) {
+    QStringList (*const objects)() = g_upgradeObjects;
+    if (!objects) return {};
+    const auto [kind, name] = missingObject(driver, code, text);
+    if (name.isEmpty()) return {};
+    // A column is named by the failure without its table: the script's column of that name.
+    for (const QString& object : objects()) {
+        if (object != name && !object.endsWith(u'.' + name)) continue;
+        return QStringLiteral("데이터베이스에 이 작업에 필요한 %1 %2 이(가) 없습니다.\r"
+                              "데이터베이스 관리자가 kavo_upgrade_db 로 데이터베이스를 갖춘 뒤 다시 하십시오.")
+            .arg(kind, object);
+    }
+    return {};
+}
+
+QString describeStatementFailure(DbDriver driver, const QString& code, const QString& text) {
+    const QString described = describeDriverError(driver, code, text);
+    const QString message = databaseMessage(text);
+    if (message.isEmpty()) return described;
+    return described == kOther ? message : described + u'\r' + message;
+}
+
+QString databaseMessage(const QString& text) {
+    static const QRegularExpression sqlState(QStringLiteral("\\s*\\([0-9A-Z]{5}\\)$"));
+    QString line = text.section(u'\n', 0, 0).trimmed();
+    line.remove(sqlState);
+    return line;
 }
 
 bool isMissingTableError(DbDriver driver, const QString& code, const QString& text) {

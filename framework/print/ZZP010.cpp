@@ -72,15 +72,10 @@ void TfrmZZP010::buildFooter() {
     qrlPageTotal = qrbFooter->addSysData(QStringLiteral("qrlPageTotal"), PrintSysData::PageCount,
                                          QRectF(centre + 2, line1, 10, height));
 
-    // " [ " program id "]  " at the right end; the id is centred in room for the longest ids.
-    const QString open = QStringLiteral(" [ "), close = QStringLiteral("]  ");
-    const double closeLeft = width - textWidthMm(font, close);
+    // The program id at the right end, in room for the longest ids.
     const double idWidth = textWidthMm(font, QStringLiteral("JJR050_2")) + 2;
-    qrbFooter->addLabel(QStringLiteral("qrlProgramOpen"), open,
-                        QRectF(closeLeft - idWidth - textWidthMm(font, open), line1, textWidthMm(font, open), height));
     qrlProgramID = qrbFooter->addLabel(QStringLiteral("qrlProgramID"), QString(),
-                                       QRectF(closeLeft - idWidth, line1, idWidth, height), PrintAlign::Center);
-    qrbFooter->addLabel(QStringLiteral("qrlProgramClose"), close, QRectF(closeLeft, line1, width - closeLeft, height));
+                                       QRectF(width - idWidth, line1, idWidth, height), PrintAlign::Right);
 
     qriLogo = qrbFooter->addImage(QStringLiteral("qriLogo"), QImage(), QRectF(0, line2 - 0.5, 25, 5));
     qriLogo->setEnabled(false);

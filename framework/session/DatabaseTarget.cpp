@@ -1,6 +1,8 @@
 #include "framework/session/DatabaseTarget.h"
 #include "framework/IniFile.h"
 #include "framework/data/DbError.h"
+#include "framework/session/Descrambler.h"
+#include <QFileInfo>
 #include <QDir>
 
 namespace {
@@ -54,4 +56,18 @@ ConnectionSettings databaseTarget(const QString& parameter, const QString& progr
         return settings;
     }
     return aliasTarget(name, programFolder);
+}
+
+ConnectionSettings toolDatabase(const QString& parameter, const QString& user, const QString& programFolder) {
+    ConnectionSettings settings = databaseTarget(parameter, programFolder);
+    if (settings.driver == DbDriver::SQLite && !QFileInfo(settings.database).isFile())
+        throw DbError(QStringLiteral("데이터베이스 파일이 없습니다: ") + settings.database);
+    if (!user.isEmpty()) settings.user = user;
+    const QString pass =
+        IniFile(programFolder + QStringLiteral("VKUpdate.ini")).readString(QStringLiteral("PROGRAM"), QStringLiteral("PASS"));
+    QString reason;
+    if (pass.isEmpty()) settings.password = settings.user;
+    else if (!DecodeScrambled(pass, kPasswordStartKey, settings.password, &reason))
+        throw DbError(QStringLiteral("VKUpdate.ini 의 PASS를 읽을 수 없습니다: ") + reason);
+    return settings;
 }

@@ -95,7 +95,7 @@ TEST_P(JCI030, VoidingAWholeMultiOutletBillVoidsEveryTableAndNothingElse) {
     // The totals are the sums over every row of the bill, voided rows too.
     EXPECT_EQ(totals(), (QStringList{u"매출 15,000"_s, u"입금 15,000"_s, u"카드 15,000"_s, u"현금 15,000"_s}));
     EXPECT_EQ(screen->rgrSaleData->cellText(0, u"SALE_YN"_s), u"N"_s);
-    EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
+    EXPECT_EQ(screen->stbMessage->text(1), QString()) << "the refresh clears the status line";
 }
 
 // Before any search the void does nothing. With no line ticked every line is still sent, untouched,
@@ -150,7 +150,7 @@ TEST_P(JCI030, VoidLeavesRowsThePosVoidedAlready) {
     screen->edt_Remarks->setText(u"중복"_s);
     screen->bbtSave->click();
     EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u'\n').toStdString();
-    EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
+    EXPECT_EQ(screen->stbMessage->text(1), QString());
     const QString bill = u"SALE_DATE=20261205, UPJANG_CODE=5001, POS_NO=01, BILL_NO=0009, "_s;
     QStringList changed;
     const DatabaseDiff diff = before.changes();
@@ -200,8 +200,24 @@ TEST_P(JCI030, ApprovalNumberOfTheCurrentRow) {
     EXPECT_TRUE(screen->lbl_BillSeq->text().isEmpty());
     EXPECT_EQ(screen->rgrCardData->cellText(0, u"AGREE_NO"_s), u"39999999"_s);
     EXPECT_EQ(screen->edt_AgreeNo->text(), u"39999999"_s);
+    EXPECT_EQ(screen->stbMessage->text(1), QString()) << "the refresh clears the status line";
 
     screen->rgrCardDataDblClick(0);
     screen->bbt_PanEnd->click();
     EXPECT_TRUE(screen->panTotUpdate->isHidden());
+}
+
+// F8 returns to search mode and empties the grids; it leaves the tick-all box and the approval
+// panel as they stand.
+TEST_P(JCI030, CancelOnlyEmptiesTheGrids) {
+    search(u"01"_s, u"0007"_s);
+    screen->ckbAllYn->click();
+    screen->rgrCardDataDblClick(0);
+    screen->bbtCancel->click();
+    for (const DataGrid* grid : {screen->rgrGrid, screen->rgrSaleData, screen->rgrIpgumData, screen->rgrCardData})
+        EXPECT_TRUE(grid->isEmpty()) << grid->objectName().toStdString();
+    EXPECT_TRUE(screen->ckbAllYn->isChecked());
+    EXPECT_FALSE(screen->panTotUpdate->isHidden());
+    EXPECT_EQ(screen->lbl_BillSeq->text(), u"1"_s);
+    EXPECT_TRUE(screen->bbtSearch->isEnabled());
 }

@@ -126,6 +126,16 @@ TEST_P(JCS120, SearchModesGroupThePanes) {
     EXPECT_FALSE(screen->bbtExcel->isEnabled());
 }
 
+// The dates bound the lines as typed: from 30 February the 1st of March is in the period, and no
+// date message stops the search.
+TEST_P(JCS120, ADateTheCalendarLacksBoundsTheLinesAsTyped) {
+    screen->med_from_sale_date->setText(u"2026-02-30"_s);
+    screen->med_to_sale_date->setText(u"2026-03-01"_s);
+    search();
+    EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u" / "_s).toStdString();
+    EXPECT_EQ(rowsOf(screen->rgr_SGrid), QStringList{u"4,444"_s});
+}
+
 // The eight detail variants, each from what the POS, guest-type and member fields hold when the
 // detail runs; lines without a menu row are left out, and a menu with two price rows that differ
 // only in the fifth dimension counts its lines once.

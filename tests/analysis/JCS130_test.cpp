@@ -180,6 +180,13 @@ TEST_P(JCS130, BucketsAndTypePaths) {
     EXPECT_EQ(heads(), QStringList{u"0035 - 직영 FB|식사|[구분없음]|[구분없음]|1|7,000"_s});
     EXPECT_EQ(footersOf(screen->rgr_Grid), u"1||||1|7,000|0|700|0|0|0|0|0|0|0|0"_s);
 
+    // A date the calendar lacks bounds the lines as typed, without a date message.
+    screen->med_from_sale_date->setText(u"2026-02-30"_s);
+    screen->med_to_sale_date->setText(u"2026-03-02"_s);
+    screen->bbtSearch->click();
+    EXPECT_EQ(heads(), QStringList{u"0035 - 직영 FB|식사|[구분없음]|[구분없음]|1|7,000"_s});
+    EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u" / "_s).toStdString();
+
     screen->med_from_sale_date->setText(u"2026-03-03"_s);
     screen->med_to_sale_date->setText(u"2026-03-01"_s);
     screen->bbtSearch->click();

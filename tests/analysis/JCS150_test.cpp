@@ -75,6 +75,16 @@ TEST_P(JCS150, PaymentsPerBillAndCode) {
     EXPECT_EQ(footersOf(screen->rgr_Grid), u"0|||||0"_s);
 }
 
+// The dates bound the payments as typed: from 30 February the 1st of March is in the period, and
+// no date message stops the search.
+TEST_P(JCS150, ADateTheCalendarLacksBoundsThePaymentsAsTyped) {
+    screen->med_from_sale_date->setText(u"2026-02-30"_s);
+    screen->med_to_sale_date->setText(u"2026-03-01"_s);
+    search();
+    EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u" / "_s).toStdString();
+    EXPECT_EQ(rowsOf(screen->rgr_Grid), QStringList{u"20260301|3001 - 노르벤|01|0001|현금|4,444"_s});
+}
+
 // A double-click hands the row's bill to the sales detail window; beside the rows it does nothing.
 TEST_P(JCS150, DoubleClickShowsTheBill) {
     QStringList shown;

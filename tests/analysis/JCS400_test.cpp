@@ -97,8 +97,9 @@ TEST_P(JCS400, ListsTheBillsWhoseLinesAndPaymentsDiffer) {
     for (const DataGrid* g : {screen->rgrGrid, screen->rgrIA010MS, screen->rgrIA030CS}) EXPECT_TRUE(g->isEmpty());
 }
 
-// No writes nothing but still refreshes; Yes cancels the current bill's payment and card
-// approval and lists again; a failure is rolled back and shown.
+// No writes nothing but still refreshes, and the status line never says saved; Yes cancels the
+// current bill's payment and card approval and lists again, the refresh clearing the status
+// line; a failure is rolled back and shown.
 TEST_P(JCS400, CancelOfABillsPayments) {
     search();
     screen->rgrGrid->setCurrentRow(1);
@@ -107,7 +108,7 @@ TEST_P(JCS400, CancelOfABillsPayments) {
     screen->bbtCreditCancel->click();
     EXPECT_EQ(messages.questions(), QStringList{kWarning});
     EXPECT_EQ(rows(u"SELECT BILL_NO, PAY_CODE, SALE_YN FROM IA020MS ORDER BY 1, 2"_s), before);
-    EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
+    EXPECT_EQ(screen->stbMessage->text(1), QString());
     EXPECT_EQ(screen->rgrGrid->rowCount(), 4);
 
     screen->rgrGrid->setCurrentRow(1);
@@ -118,7 +119,7 @@ TEST_P(JCS400, CancelOfABillsPayments) {
               (QStringList{u"0002|N|S1"_s, u"0002|N|card"_s}));
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM IA020MS WHERE SALE_YN = 'N'"_s), QStringList{u"1"_s});
     EXPECT_EQ(screen->rgrGrid->cellText(1, u"BILL_NO"_s), u"0002"_s);  // the cancelled payment still counts
-    EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
+    EXPECT_EQ(screen->stbMessage->text(1), QString());
 
     exec(u"INSERT INTO KE020MS (SALE_DATE, UPJANG_CODE, CLOSE_YN) VALUES ('20261205', '3036', 'Y')"_s);
     payment("20261205", "3036", "01", "0003", "110", 1, 1000);
@@ -129,6 +130,13 @@ TEST_P(JCS400, CancelOfABillsPayments) {
     const QString reason = u"당일, 마감정산이 완료된 업장입니다.\r수정 작업이 불가능합니다."_s;
     EXPECT_EQ(messages.errors(), (QStringList{u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + reason, reason}));
     EXPECT_EQ(rows(u"SELECT SALE_YN FROM IA020MS WHERE BILL_NO = '0003'"_s), QStringList{u"Y"_s});
+
+    // A refresh that lists nothing any more says so in the status line, after No as well.
+    exec(u"DELETE FROM IA010MS"_s);
+    messages.answer({false});
+    screen->bbtCreditCancel->click();
+    EXPECT_EQ(screen->rgrGrid->rowCount(), 0);
+    EXPECT_EQ(screen->stbMessage->text(1), u"조회할 내용이 없습니다."_s);
 }
 
 // A bill whose card payment and approval the POS voided already ("N" twin rows beside the "Y"
@@ -152,7 +160,7 @@ TEST_P(JCS400, CancelLeavesRowsThePosVoidedAlready) {
     messages.answer({true});
     screen->bbtCreditCancel->click();
     EXPECT_EQ(messages.errors(), QStringList{});
-    EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
+    EXPECT_EQ(screen->stbMessage->text(1), QString());  // cleared by the refresh
     const DatabaseDiff diff = before.changes();
     QStringList changed;
     for (const RowDiff& r : diff.rows())

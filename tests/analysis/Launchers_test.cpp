@@ -162,6 +162,23 @@ TEST_P(Launchers, StartingValues) {
     auto cards = open(u"TfrmJCS184"_s);
     EXPECT_EQ(child<QComboBox>(cards.get(), "cmb_card_gubun")->currentIndex(), -1);
 
+    // Shown again (its tab brought forward), a launcher sets today and its class list afresh; the
+    // Paronia screens keep the dates they were made with.
+    setJune(discounts.get());
+    classes->setCurrentIndex(1);
+    setJune(paronia.get());
+    discounts->hide();
+    paronia->hide();
+    Clock::setFixed(QDateTime(QDate(2024, 7, 1), QTime(9, 0)));
+    exec(u"INSERT INTO BA040MS (MEMBER_NO, MEMORIAL_DAY, NATION_CODE) VALUES ('9000000013', 'G', 'DC')"_s);
+    discounts->show();
+    paronia->show();
+    EXPECT_EQ(child<MaskEdit>(discounts.get(), "med_from_sale_date")->text(), u"2024-07-01"_s);
+    EXPECT_EQ(child<MaskEdit>(discounts.get(), "med_to_sale_date")->text(), u"2024-07-01"_s);
+    EXPECT_EQ(classes->count(), 8);
+    EXPECT_EQ(classes->currentIndex(), 6);
+    EXPECT_EQ(child<MaskEdit>(paronia.get(), "med_from_sale_date")->text(), u"2024-06-01"_s);
+
     auto gondola = open(u"TfrmJCS182"_s);
     EXPECT_FALSE(child<QLineEdit>(gondola.get(), "edt_upjang_code")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(gondola.get(), "bbt_upjang_code")->isEnabled());

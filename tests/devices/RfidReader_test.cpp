@@ -174,8 +174,11 @@ TEST_F(SerialRfidReader, CommandsAndAnswersAreLinesEndingInCrLf) {
 
     EXPECT_TRUE(rf->RFWriteData(u"2"_s, 1, 0, kBlock2.toLower(), kKey));
     EXPECT_FALSE(rf->RFWriteData(u"0"_s, 0, 1, u"4E"_s + QString(30, u'0'), kKey)) << "the reader refused";
+    // A shorter content fills its block with zeros; a longer one keeps 32 digits when only zeros follow.
+    EXPECT_TRUE(rf->RFWriteData(u"2"_s, 1, 0, u"17"_s + QString(28, u'0'), kKey));
+    EXPECT_TRUE(rf->RFWriteData(u"2"_s, 1, 0, kBlock2 + u"0"_s, kKey));
     const int sentBefore = int(reader.received().size());
-    EXPECT_FALSE(rf->RFWriteData(u"2"_s, 1, 0, kBlock2 + u"0"_s, kKey)) << "33 digits";
+    EXPECT_FALSE(rf->RFWriteData(u"2"_s, 1, 0, kBlock2 + u"1"_s, kKey)) << "33 digits that do not fit";
     EXPECT_FALSE(rf->RFWriteData(u"2"_s, 1, 0, kBlock2, u"A5C3E19D7B4G"_s)) << "no hex key";
     EXPECT_EQ(reader.received().size(), sentBefore) << "malformed writes send nothing";
     rf->RFBeep(1);
@@ -183,10 +186,12 @@ TEST_F(SerialRfidReader, CommandsAndAnswersAreLinesEndingInCrLf) {
     EXPECT_EQ(rf->RFReadUid(), QString()) << "closed";
 
     const QList<QByteArray> lines = reader.received();
-    ASSERT_EQ(lines.size(), 9);
+    ASSERT_EQ(lines.size(), 11);
     EXPECT_EQ(lines[6], "WB 2 1 0 " + kBlock2.toLatin1() + " A5C3E19D7B42");
     EXPECT_EQ(lines[7], "WB 0 0 1 4E" + QByteArray(30, '0') + " A5C3E19D7B42");
-    EXPECT_EQ(lines[8], "BP 1");
+    EXPECT_EQ(lines[8], "WB 2 1 0 17" + QByteArray(30, '0') + " A5C3E19D7B42");
+    EXPECT_EQ(lines[9], "WB 2 1 0 " + kBlock2.toLatin1() + " A5C3E19D7B42");
+    EXPECT_EQ(lines[10], "BP 1");
 }
 
 // The in-memory desk keeps what each band holds, so a test can read back what was written.

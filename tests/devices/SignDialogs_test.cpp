@@ -89,13 +89,13 @@ TEST_F(SignDialogs, NiceSignature) {
                             padBytes(u"12,000원"_s, 11) + QString(16, u' ') + u"서명하세요."_s;
     EXPECT_EQ(pads.nice.calls, QStringList({u"open 3 115200"_s, request, u"close"_s}));
 
-    // A pad that wrote no bitmap: the data comes back, but no file is named.
+    // A pad that wrote no bitmap: the data and the time-stamped name come back, for no file.
     pads.nice.writesBitmap = false;
     TfrmNiceSign withoutBitmap;
     withoutBitmap.Setup(0, 3, 9600, kCard, 12000, {}, {}, false, folder.path());
     ASSERT_EQ(run(withoutBitmap), SignDialog::Ok);
     EXPECT_EQ(withoutBitmap.data, u"0006SIGNED"_s);
-    EXPECT_EQ(withoutBitmap.signFileName, QString());
+    EXPECT_EQ(withoutBitmap.signFileName, u"20261203101530123.bmp"_s);
     EXPECT_TRUE(pads.nice.calls.contains(u"open 3 9600"_s));
 }
 
@@ -199,13 +199,13 @@ TEST_F(SignDialogs, KsnetSignature) {
               QStringList({u"open 3 38400"_s, u"kind 3"_s, u"prepare 2"_s,
                            u"sign 금액:12,000원   |(3개월 할부)| |     서명하세요."_s, u"save KSSIGNED"_s, u"close"_s}));
 
-    // A single payment; a bitmap that could not be saved is not named.
+    // A single payment; a bitmap that could not be saved is named all the same.
     pads.ksnet.calls.clear();
     pads.ksnet.savesBitmap = false;
     TfrmKSNetSign single;
     single.Setup(0, 3, 0, kCard, 0, 1, {}, false, folder.path());
     ASSERT_EQ(run(single), SignDialog::Ok);
-    EXPECT_EQ(single.signFileName, QString());
+    EXPECT_EQ(single.signFileName, u"20261203101530123.bmp"_s);
     EXPECT_EQ(pads.ksnet.calls[3], u"sign |(일시불)| |     서명하세요."_s);
 }
 

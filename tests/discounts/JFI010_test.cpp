@@ -1,4 +1,5 @@
 #include "discounts/JFI010.h"
+#include "discounts/JFI015.h"
 #include "discounts/JFI020.h"
 #include "discounts/JFS030.h"
 #include "framework/grid/DataGrid.h"
@@ -200,6 +201,16 @@ TEST_P(JFS030, HistoryShowsTheConditionsOfTheSelectedTicket) {
     EXPECT_EQ(messages.infos().last(), u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
     EXPECT_FALSE(history->bbtExcel->isEnabled());
     EXPECT_EQ(history->rgrGrid->footerText(0, 0), u"0"_s);
+}
+
+// The issue layout acts only through the input base: its search opens the work area and says
+// nothing.
+TEST_P(JFS030, TheIssueLayoutSearchesWithoutAWord) {
+    std::unique_ptr<TfrmJFI015> layout(createForm<TfrmJFI015>());
+    EXPECT_FALSE(layout->edt_ticket_kind->isEnabled());
+    layout->bbtSearch->click();
+    EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_TRUE(layout->edt_ticket_kind->isEnabled());
 }
 
 KAVO_DB_TEST_SUITE(JFI010);

@@ -22,15 +22,18 @@ void type(DataGrid* grid, int row, const QString& field, const QString& value) {
 
 }  // namespace
 
-// Two valid employees and one whose number has run out; a travel agency number; base limits of
-// the employee and general guest types; one personal limit and one member alert in JC030MS.
+// Two valid employees, one whose number has run out and one whose number runs to the
+// workstation's date (2026-03-02) but has run out by the database's; a travel agency number; base
+// limits of the employee and general guest types; one personal limit and one member alert in
+// JC030MS.
 class JGI015 : public DiscountTest {
 protected:
     void SetUpDb() override {
         DiscountTest::SetUpDb();
         exec(u"INSERT INTO BA040MS (MEMBER_NO, MEMBER_NAME, GUEST_TYPE, USE_DATE_FROM, USE_DATE_TO) VALUES "
-             "('1000100100', '김직원', '100', '20200101', '20271231'), ('1000200100', '이직원', '100', '20200101', '20260302'), "
-             "('1000300100', '박퇴직', '100', '20200101', '20251231'), ('2300000001', '여행사', '000', '20200101', '20271231')"_s);
+             "('1000100100', '김직원', '100', '20200101', '20991231'), ('1000200100', '이직원', '100', '20200101', '20991231'), "
+             "('1000300100', '박퇴직', '100', '20200101', '20251231'), ('1000500100', '최만료', '100', '20200101', '20260302'), "
+             "('2300000001', '여행사', '000', '20200101', '20991231')"_s);
         exec(u"INSERT INTO JC030BA (GUEST_TYPE, UPJANG_CODE, DC_RATE, ONCE_USE_QTY, DAILY_USE_QTY, YEARLY_USE_QTY, TICKET_CNT) "
              "VALUES ('100', '3001', 50, 1, 2, 12, 0), ('100', '5001', 100, -1, 1, 30, 2), ('000', '3001', 10, 1, 1, 5, 0)"_s);
         exec(u"INSERT INTO JC030MS (MEMBER_NO, UPJANG_CODE, DC_RATE, ONCE_USE_QTY, DAILY_USE_QTY, YEARLY_USE_QTY, TICKET_CNT) "
@@ -64,8 +67,8 @@ protected:
     std::unique_ptr<TfrmJGI015> screen;
 };
 
-// The valid holders of the class; the base rows of the typed guest type, or else of the first
-// holder's; the personal limits of the current holder.
+// The valid holders of the class, judged by the database's date; the base rows of the typed guest
+// type, or else of the first holder's; the personal limits of the current holder.
 TEST_P(JGI015, SearchShowsHoldersBaseRowsAndPersonalLimits) {
     EXPECT_EQ(screen->edt_NumGubun->text(), u"10"_s);
     EXPECT_EQ(screen->lbl_NumGubun->text(), u"직원"_s);
@@ -87,6 +90,13 @@ TEST_P(JGI015, SearchShowsHoldersBaseRowsAndPersonalLimits) {
     search({}, u"000"_s);
     EXPECT_EQ(column(screen->rgrGrid, 0), QStringList{u"3001"_s});
     EXPECT_EQ(column(screen->rgrEmpList, 0), QStringList{u"2300000001"_s});
+
+    // The name beside a typed number follows the same date.
+    screen->bbtCancel->click();
+    screen->edt_search_emp_no->setText(u"1000200100"_s);
+    EXPECT_EQ(screen->lbl_search_emp_name->text(), u"이직원"_s);
+    screen->edt_search_emp_no->setText(u"1000500100"_s);
+    EXPECT_EQ(screen->lbl_search_emp_name->text(), QString());
 }
 
 // The bulk registration gives every listed holder the base rows of the holder's own guest type,

@@ -13,8 +13,8 @@ protected:
     void SetUpDb() override {
         UsageTest::SetUpDb();
         exec(u"INSERT INTO BA040MS (MEMBER_NO, MEMBER_NAME, GUEST_TYPE, USE_DATE_FROM, USE_DATE_TO) VALUES "
-             "('1000100101', '김직원', '100', '20200101', '20271231'), ('1000200102', '이직원', '100', '20200101', '20271231'), "
-             "('1000300101', '박퇴직', '100', '20200101', '20251231')"_s);
+             "('1000100101', '김직원', '100', '20200101', '20991231'), ('1000200102', '이직원', '100', '20200101', '20991231'), "
+             "('1000300101', '박퇴직', '100', '20200101', '20251231'), ('1000400101', '최만료', '100', '20200101', '20260302')"_s);
         const char* discount = "9099999800";
         book({{.accept = discount, .addNo = "1000100101", .unit = 20000, .dcRate = 30},
               {.accept = discount, .addNo = "1000100101", .unit = 20000, .dcRate = 30},
@@ -50,11 +50,19 @@ protected:
 };
 
 // Today's discounted lines of the first employee: the POS lines with a rate, the uses kept apart
-// below 100%; summed per day, outlet and rate, and one by one.
+// below 100%; summed per day, outlet and rate, and one by one. The employees are those valid by
+// the database's date: 1000400101 runs to the workstation's date only.
 TEST_P(JGS020, SumsTheEmployeesDiscountedLines) {
     EXPECT_EQ(screen->s_Date->text(), u"20260302"_s);
     search({});
     EXPECT_EQ(column(screen->rgrEmpList, 0), (QStringList{u"1000100101"_s, u"1000200102"_s}));
+    screen->bbtCancel->click();
+    screen->edt_search_emp_no->setText(u"1000400101"_s);
+    EXPECT_EQ(screen->lbl_search_emp_name->text(), QString());
+    screen->edt_search_emp_no->setText(u"1000200102"_s);
+    EXPECT_EQ(screen->lbl_search_emp_name->text(), u"이직원"_s);
+    screen->edt_search_emp_no->clear();
+    search({});
     EXPECT_EQ(rowsOf(screen->rgrGrid), (QStringList{u"20260302|3001|노르벤 레스토랑|30|40,000|2|12,000|28,000"_s,
                                                     u"20260302|5001|리프트|20|50,000|1|10,000|40,000"_s}));
     EXPECT_EQ(rowsOf(screen->rgrLimitMember), (QStringList{u"20260302|3001|노르벤 레스토랑|30|20,000|1|6,000|14,000"_s,

@@ -15,7 +15,8 @@ protected:
     void SetUpDb() override {
         UsageTest::SetUpDb();
         exec(u"INSERT INTO BA040MS (MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO) VALUES "
-             "('1023000100', '정직원', '20200101', '20271231'), ('1024000200', '김스키', '20200101', '20271231')"_s);
+             "('1023000100', '정직원', '20200101', '20991231'), ('1024000200', '김스키', '20200101', '20991231'), "
+             "('1025000300', '최만료', '20200101', '20260302')"_s);
         const char* discount = "9099999800";
         book({{.outlet = "5001", .menu = "L1", .accept = discount, .addNo = "10230001"},
               {.date = "20260303", .outlet = "5001", .menu = "L1", .accept = discount, .addNo = "1023000100"},
@@ -62,6 +63,9 @@ TEST_P(JGS100, CountsDaysPerSkiOutlet) {
     EXPECT_EQ(screen->med_from_sale_date->text(), u"2026-03-01"_s);
     EXPECT_EQ(screen->edt_search_emp_no->text(), u"1023000100"_s);
     EXPECT_EQ(screen->lbl_search_emp_name->text(), u"정직원"_s);
+    // An employee valid to the workstation's date but not to the database's has no name.
+    screen->edt_search_emp_no->setText(u"1025000300"_s);
+    EXPECT_EQ(screen->lbl_search_emp_name->text(), QString());
     const QStringList both{u"1024000200|김스키|1|0|0|0|0"_s, u"1023000100|정직원|2|0|1|0|0"_s};
     search({});
     EXPECT_EQ(summary(), both);

@@ -169,6 +169,13 @@ TEST_P(JII020, UsesAreCollectedAndRegisteredOnce) {
                                        {u"AUSE_QTY"_s, u"2"_s}}),
               QString());
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JR030MS"_s), QStringList{u"6"_s});
+
+    // The mark compares kind, date, master, outlet, POS, guest type and cashier, not the package
+    // hotel: with only hotel 1002's use at 3001 in the ledger, hotel 3001's shows registered too.
+    exec(u"DELETE FROM JR030MS WHERE UPJANG_CODE = '3001' AND M_GUBUN = 'U' AND PKG_HOTEL = '3001'"_s);
+    screen->bbtCancel->click();
+    screen->bbtSearch->click();
+    EXPECT_EQ(listed().mid(0, 2), (QStringList{u"U|3001|01|518|20010001|1002|0|1|Y"_s, u"U|3001|01|518|20010001|3001|0|1|Y"_s}));
 }
 
 KAVO_DB_TEST_SUITE(JII020);

@@ -105,11 +105,40 @@ TEST_P(JII070, MasterRowPoolAndNumbers) {
                                            u"error: 이미 난수번호가 생성되어 있습니다."_s}));
 
     // The quantity of a master whose numbers exist stays; the procedure names why.
-    screen->edt_pkg_qty->setText(u"400"_s);
+    screen->edt_pkg_qty->selectAll();
+    QTest::keyClicks(screen->edt_pkg_qty, u"400"_s);
     messages.clear();
     screen->btn_SaveMaster->click();
     EXPECT_EQ(messages.errors().value(0), kSaveFailed + u"쿠폰번호가 생성된 마스터의 수량은 바꿀 수 없습니다."_s);
     EXPECT_EQ(rows(u"SELECT BIRTH_DAY FROM BA040MS WHERE MEMBER_NO = '7000000012'"_s), QStringList{u"300"_s});
+}
+
+// A master renamed after a search keeps its stored quantity, though the field shows the first
+// outlet row's range size; with its numbers made the rename goes through too. A quantity the
+// clerk types is the one saved.
+TEST_P(JII070, ARenameKeepsTheStoredQuantity) {
+    for (const char* made : {"N", "Y"}) {
+        SCOPED_TRACE(made);
+        exec(u"UPDATE BA040MS SET MEMBER_NAME = '골프 패키지 쿠폰', BIRTH_DAY = 100 WHERE MEMBER_NO = '7000000011'"_s);
+        exec(u"UPDATE JI030MS SET CREATE_YN = '"_s + QLatin1String(made) + u"' WHERE PKG_MASTER_NO = '7000000011'"_s);
+        open();
+        search(u"7000000011"_s);
+        ASSERT_EQ(screen->edt_member_no->text(), u"7000000011"_s);
+        EXPECT_EQ(screen->edt_pkg_qty->text(), u"3"_s);
+        screen->edt_member_name->setText(u"골프 패키지 쿠폰(연장)"_s);
+        messages.clear();
+        screen->btn_SaveMaster->click();
+        EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+        EXPECT_EQ(rows(u"SELECT MEMBER_NAME, BIRTH_DAY FROM BA040MS WHERE MEMBER_NO = '7000000011'"_s),
+                  QStringList{u"골프 패키지 쿠폰(연장)|100"_s});
+    }
+
+    exec(u"UPDATE JI030MS SET CREATE_YN = 'N' WHERE PKG_MASTER_NO = '7000000011'"_s);
+    search(u"7000000011"_s);
+    screen->edt_pkg_qty->selectAll();
+    QTest::keyClicks(screen->edt_pkg_qty, u"120"_s);
+    screen->btn_SaveMaster->click();
+    EXPECT_EQ(rows(u"SELECT BIRTH_DAY FROM BA040MS WHERE MEMBER_NO = '7000000011'"_s), QStringList{u"120"_s});
 }
 
 // The mobile panel reads the bracketed added text and a reply number from the coupon number;

@@ -242,11 +242,15 @@ TEST_P(Bbq, TheStoredFreeTablesDecide) {
     EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM JM020MS"_s), QStringList{u"3"_s});
     EXPECT_FALSE(db().inTransaction());
 
+    // No booking row: the procedure refuses the call without a day, place and time part.
     messages.clear();
     auto empty = bookingScreen(2);  // the 6th: no slot, no bookings
     EXPECT_EQ(empty->rgrGrid->cellText(2, u"PLACE_NAME"_s), u"실외"_s);
     save(*empty);
-    EXPECT_EQ(messages.log(), QStringList{u"info: 저장할 예약을 선택하십시오."_s});
+    const QString noSlot = u"예약할 일자, 장소, 이용시간을 선택하십시오."_s;
+    EXPECT_EQ(messages.errors(), (QStringList{kSaveFailed + noSlot, noSlot}));
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM JM020MS"_s), QStringList{u"3"_s});
+    EXPECT_FALSE(db().inTransaction());
 }
 
 // Twenty workstations booking the same day at once (one after another where the database has one

@@ -90,22 +90,22 @@ TEST_P(GondolaReservations, ListFiltersReservations) {
 }
 
 // The change panel shows the reservation with the status at its first real entry and empty
-// remarks, which replace the stored ones. A change of time moves the persons: both the slot left
-// and the slot taken are counted again, in one transaction with the change; a no-show no longer
-// counts.
+// remarks, which replace the stored ones; saving with the first entry untouched keeps it a
+// reservation (changed, "U"). A change of time moves the persons: both the slot left and the
+// slot taken are counted again, in one transaction with the change; a no-show no longer counts.
 TEST_P(GondolaReservations, ChangeRecountsTheSlotsItTouches) {
     auto screen = reservations();
     doubleClick(*screen, u"0012000001"_s);
     EXPECT_FALSE(screen->panInfo->isHidden());
     EXPECT_EQ(screen->wcbRsvStatus2->currentIndex(), 1);
     EXPECT_EQ(screen->wcbRsvStatus2->itemText(0), u"전체"_s);
+    EXPECT_EQ(screen->wcbRsvStatus2->currentText(), u"예약"_s);
     EXPECT_TRUE(screen->edt_Remarks->text().isEmpty());
     EXPECT_EQ(screen->edt_Inwon->text(), u"9"_s);
 
     doubleClick(*screen, u"2701090012"_s);
     EXPECT_EQ(screen->wcbRsvStatus2->currentIndex(), 1);
     EXPECT_TRUE(screen->edt_Remarks->text().isEmpty());
-    screen->wcbRsvStatus2->setCurrentText(u"예약"_s);
     screen->edt_FromTime->setText(u"1000"_s);
     screen->edt_ToTime->setText(u"1030"_s);
     screen->edt_Inwon->setText(u"4"_s);
@@ -129,18 +129,21 @@ TEST_P(GondolaReservations, ChangeRecountsTheSlotsItTouches) {
     EXPECT_EQ(queryRows(u"SELECT RSV_INWON FROM JK030DT WHERE FROM_TIME = '0900'"_s), QStringList{u"0"_s});
     EXPECT_FALSE(db().inTransaction());
 
-    // Persons that are no number are refused before anything is written; the times are stored as
-    // typed.
+    // Persons that are no number fail the save as the database fails them, and nothing is
+    // written; the times are stored as typed.
     messages.clear();
     doubleClick(*screen, u"2701090120"_s);
     screen->edt_FromTime->setText(u"0975"_s);
     screen->edt_Inwon->setText(u"네명"_s);
     guard([&] { screen->bbtSaveClick(screen->bbtSave); });
-    EXPECT_EQ(messages.errors(), QStringList{u"예약인원을 숫자로 입력하십시오."_s});
-    EXPECT_EQ(queryRows(u"SELECT FROM_TIME FROM JK010MS WHERE RSV_NO = '2701090120'"_s), QStringList{u"0900"_s});
+    const QString notANumber = u"'네명' 은(는) 올바른 정수가 아닙니다."_s;
+    EXPECT_EQ(messages.errors(), (QStringList{u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + notANumber, notANumber}));
+    EXPECT_EQ(queryRows(u"SELECT STATUS_CODE, FROM_TIME FROM JK010MS WHERE RSV_NO = '2701090120'"_s), QStringList{u"N|0900"_s});
+    EXPECT_FALSE(screen->panInfo->isHidden());
     screen->edt_Inwon->setText(u"2"_s);
     guard([&] { screen->bbtSaveClick(screen->bbtSave); });
-    EXPECT_EQ(queryRows(u"SELECT FROM_TIME, SALE_QTY FROM JK010MS WHERE RSV_NO = '2701090120'"_s), QStringList{u"0975|2"_s});
+    EXPECT_EQ(queryRows(u"SELECT STATUS_CODE, FROM_TIME, SALE_QTY FROM JK010MS WHERE RSV_NO = '2701090120'"_s),
+              QStringList{u"U|0975|2"_s});
 }
 
 // Per day: reserved persons (no-shows included) against the day's capacity, tickets with a

@@ -1,4 +1,5 @@
 #include "framework/session/Session.h"
+#include "database/procedures/facility/SeasonPassClaims.h"
 #include "devices/CardClient.h"
 #include "devices/Ksnet.h"
 #include "facility/JHI010.h"
@@ -165,17 +166,22 @@ TEST_P(SeasonPassReceipts, ListsApplicationsWithACashPartByTheConditions) {
     EXPECT_EQ(screen->medYear->text(), u"2026"_s);
 }
 
-TEST_P(SeasonPassReceipts, BadConditionsAreRefusedWithAMessage) {
+// An impossible date is refused; the season is the year field as it stands, so a short year
+// finds no season and says only what the base says of an empty result.
+TEST_P(SeasonPassReceipts, BadConditions) {
     screen.reset(static_cast<TfrmJHI010*>(ScreenRegistry::create(u"TfrmJHI010"_s)));
     screen->ensureCreated();
     screen->med_from_sale_date->setText(u"2026-02-30"_s);
     EXPECT_FALSE(guard([&] { screen->bbtSearchClick(screen->bbtSearch); }));
+    EXPECT_EQ(messages.infos(), QStringList{u"[2026-02-30] 은유효하지 않은 날짜타입입니다."_s});
     screen->med_from_sale_date->setText(u"2026-11-01"_s);
     screen->medYear->setText(u"26"_s);
-    EXPECT_FALSE(guard([&] { screen->bbtSearchClick(screen->bbtSearch); }));
-    EXPECT_EQ(messages.infos(), (QStringList{u"[2026-02-30] 은유효하지 않은 날짜타입입니다."_s,
-                                             u"[시즌년도] 는 네 자리 연도로 입력하십시오."_s}));
+    EXPECT_TRUE(guard([&] { screen->bbtSearchClick(screen->bbtSearch); }));
+    EXPECT_EQ(messages.infos().size(), 1);
+    EXPECT_TRUE(messages.errors().isEmpty());
     EXPECT_TRUE(screen->rgrGrid->isEmpty());
+    screen->btnPlusClick(screen->btnPlus);
+    EXPECT_EQ(screen->medYear->text(), u"0027"_s);
 }
 
 // Only rows without a receipt, with an identity number of more than 8 characters (1002 has 8,
@@ -528,6 +534,21 @@ QString claimStep(Database& on, const Workstation& who, const QString& gubun, co
     return {};
 }
 
+// The claim of bill 1001 as a user sees it.
+QString seenClaim() { return queryRows(u"SELECT "_s + claimStampSql(Database::require().driver()) + u" FROM JH010TA"_s).value(0); }
+
+// Messages of a user who answers Yes, while something changes meanwhile; the errors shown.
+struct ChangingSink final : MessageSink {
+    std::function<void()> meanwhile;
+    QStringList errors;
+    void info(const QString&) override {}
+    void error(const QString& text) override { errors.append(text); }
+    bool askYesNo(const QString&) override {
+        meanwhile();
+        return true;
+    }
+};
+
 }  // namespace
 
 // The five steps of two workstations racing for one receipt: A claims bill 1001 and sends it;
@@ -562,7 +583,7 @@ TEST_P(SeasonPassReceipts, AReceiptBeingSentIsNeverGivenUpByAnotherWorkstation) 
     screen->rgrGridDblClick();
     EXPECT_EQ(messages.log(), QStringList{u"info: 접수번호 1001 의 현금영수증은 다른 작업에서 발행 중입니다."_s});
     guard([&] { screen->bbt_CashCloseClick(screen->bbt_CashClose); });
-    const QString seen = queryRows(u"SELECT U_DATE FROM JH010TA"_s).value(0);
+    const QString seen = seenClaim();
     EXPECT_EQ(claimStep(db(), {userId, localIP}, u"R"_s, seen), u"접수번호 1001 의 현금영수증은 다른 작업에서 발행 중입니다."_s);
     EXPECT_EQ(claimStep(db(), {userId, localIP}, u"R"_s), u"접수번호 1001 의 현금영수증은 다른 작업에서 발행 중입니다."_s);
 
@@ -612,18 +633,9 @@ TEST_P(SeasonPassReceipts, OnlyTheClaimTheUserCheckedIsGivenUp) {
     // In doubt when the user looks; while he is asked, another user gives it up and a third run
     // claims the bill again.
     EXPECT_EQ(claimStep(db(), other, u"D"_s), QString());
-    struct ChangingSink final : MessageSink {
-        std::function<void()> meanwhile;
-        QStringList errors;
-        void info(const QString&) override {}
-        void error(const QString& text) override { errors.append(text); }
-        bool askYesNo(const QString&) override {
-            meanwhile();
-            return true;
-        }
-    } sink;
+    ChangingSink sink;
     sink.meanwhile = [&] {
-        const QString seen = queryRows(u"SELECT U_DATE FROM JH010TA"_s).value(0);
+        const QString seen = seenClaim();
         EXPECT_EQ(claimStep(db(), {u"C0003"_s, u"10.9.9.7"_s}, u"R"_s, seen), QString());
         Clock::setFixed(QDateTime(QDate(2026, 12, 3), QTime(10, 15, 31)));
         EXPECT_EQ(claimStep(db(), other, u"S"_s), QString());
@@ -634,6 +646,50 @@ TEST_P(SeasonPassReceipts, OnlyTheClaimTheUserCheckedIsGivenUp) {
     EXPECT_EQ(sink.errors, QStringList{kSaveFailed + u"접수번호 1001 의 현금영수증 발행 상태가 그 사이에 바뀌었습니다. "
                                                      "다시 확인하십시오."_s});
     EXPECT_EQ(queryRows(u"SELECT STATE, U_EMP_NO FROM JH010TA"_s), QStringList{u"S|B0002"_s}) << "the new claim stays";
+}
+
+// A release names the claim as the user saw it, to the millisecond. While B is asked about A's
+// claim in doubt, A's run gives its claim up and E claims the bill again within the same second,
+// and gets no answer either: B's release is of a claim that no longer stands, and E's claim in
+// doubt stays until someone who saw it gives it up. A and E work on connections of their own.
+TEST_P(SeasonPassReceipts, AStaleReleaseKeepsANewClaimOfTheSameSecond) {
+    std::vector<std::unique_ptr<Database>> own;
+    const auto connection = [&]() -> Database& {
+        if (GetParam() != DbDriver::PostgreSQL) return db();  // SQLite in memory: the one connection there is
+        own.push_back(std::make_unique<Database>());
+        own.back()->setSettings(m_testDb->settings());
+        own.back()->open();
+        return *own.back();
+    };
+    Database& a = connection();
+    Database& e = connection();
+    const Workstation stationA{u"A0009"_s, u"10.9.9.9"_s};
+    const Workstation stationE{u"E0005"_s, u"10.9.9.5"_s};
+    const auto at = [](int ms) { Clock::setFixed(QDateTime(QDate(2026, 12, 3), QTime(10, 15, 30, ms))); };
+
+    at(100);
+    EXPECT_EQ(claimStep(a, stationA, u"S"_s), QString());
+    at(150);
+    EXPECT_EQ(claimStep(a, stationA, u"D"_s), QString());
+    search();
+    screen->rgrGrid->setCurrentRow(rowOf(u"1001"_s));
+
+    ChangingSink sink;
+    sink.meanwhile = [&] {
+        at(300);
+        EXPECT_EQ(claimStep(a, stationA, u"R"_s), QString());
+        at(500);
+        EXPECT_EQ(claimStep(e, stationE, u"S"_s), QString());
+        at(600);
+        EXPECT_EQ(claimStep(e, stationE, u"D"_s), QString());
+        at(700);
+    };
+    MessageSink* previous = setMessageSink(&sink);
+    screen->rgrGridDblClick();
+    setMessageSink(previous);
+    EXPECT_EQ(sink.errors, QStringList{kSaveFailed + u"접수번호 1001 의 현금영수증 발행 상태가 그 사이에 바뀌었습니다. "
+                                                     "다시 확인하십시오."_s});
+    EXPECT_EQ(queryRows(u"SELECT STATE, U_EMP_NO FROM JH010TA"_s), QStringList{u"D|E0005"_s}) << "E's claim in doubt stays";
 }
 
 TEST_P(SeasonPassReceipts, ExcelWritesTheListAndOffersToOpenIt) {

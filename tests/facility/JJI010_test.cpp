@@ -186,12 +186,29 @@ TEST_P(LockerKeyScreen, ListsTheLockersOfTheRangeAndStartsThePoll) {
     EXPECT_EQ(screen->stbMessage->text(1), u"조회할 내용이 없습니다."_s);
 }
 
-// A reader that cannot be opened shows an error box with an empty text; the screen still searches.
+// A reader that cannot be opened, or is not found, is reported by what failed; the screen still
+// searches.
 TEST_P(LockerKeyScreen, AReaderThatCannotBeOpenedIsReported) {
+    const QString rest = u" 리더기의 연결을 확인하십시오.\r손목밴드는 등록할 수 없지만, 조회와 락카식별번호 삭제는 할 수 있습니다."_s;
     desk.opens = false;
     auto screen = searched();
-    EXPECT_EQ(messages.errors(), QStringList{QString()}) << "an error box with an empty text";
+    EXPECT_EQ(messages.errors(), QStringList{u"RF 리더기(COM3)를 열지 못했습니다."_s + rest});
     EXPECT_EQ(screen->rgrGrid->rowCount(), 3);
+
+    messages.clear();
+    desk.port = 0;
+    auto another = searched();
+    EXPECT_EQ(messages.errors(), QStringList{u"RF 리더기를 찾지 못했습니다."_s + rest});
+}
+
+// A list that cannot be read says so and leaves the poll off.
+TEST_P(LockerKeyScreen, AListThatCannotBeReadIsReported) {
+    exec(u"DROP TABLE JJ010MS"_s);
+    auto screen = searched();
+    ASSERT_FALSE(messages.errors().isEmpty());
+    EXPECT_TRUE(messages.errors().first().startsWith(u"조회하지 못했습니다."_s));
+    EXPECT_TRUE(screen->rgrGrid->isEmpty());
+    EXPECT_FALSE(screen->tmrRFWait->isActive());
 }
 
 // A band laid on the reader is written with the locker's identity and bound to the selected
@@ -204,7 +221,10 @@ TEST_P(LockerKeyScreen, BindsTheBandOnTheReaderToTheSelectedLocker) {
     desk.bandOnReader = u"E004010012"_s;
     tick(*screen);
     EXPECT_EQ(desk.block(u"E004010012"_s, u"0"_s), kBlock0);
-    EXPECT_EQ(desk.block(u"E004010012"_s, u"2"_s), u"1002"_s + kZeros28);
+    // Block 2 as handed to the reader: sex, locker number, 28 zeros; the band's block is filled
+    // with zeros to its 16 bytes.
+    EXPECT_TRUE(desk.calls.contains(u"RFWriteData 2 1 0 12"_s + kZeros28 + u" A5C3E19D7B42"_s));
+    EXPECT_EQ(desk.block(u"E004010012"_s, u"2"_s), u"12"_s + kZeros28 + u"00"_s);
     EXPECT_EQ(storedLockers(u"1"_s).first(), u"2|E004010012|1"_s);
     EXPECT_EQ(shown(*screen), (QStringList{u"2|정상|E004010012"_s, u"*10|고장|"_s, u"100|정상|E00401AAAA"_s}));
     EXPECT_EQ(desk.beeps, beepsAfterOpen + 1);
@@ -241,7 +261,8 @@ TEST_P(LockerKeyScreen, LastRowAndAFailedBandWrite) {
     desk.bandOnReader = u"E004010013"_s;
     tick(*screen);
     EXPECT_EQ(shown(*screen).last(), u"*10|고장|E004010013"_s);
-    EXPECT_EQ(desk.block(u"E004010013"_s, u"2"_s), u"1010"_s + kZeros28);
+    EXPECT_TRUE(desk.calls.contains(u"RFWriteData 2 1 0 110"_s + kZeros28 + u" A5C3E19D7B42"_s));
+    EXPECT_EQ(desk.block(u"E004010013"_s, u"2"_s), u"110"_s + kZeros28 + u"0"_s);
 
     screen->rgrGrid->setCurrentRow(0);
     desk.bandOnReader = u"E004010014"_s;
@@ -252,6 +273,18 @@ TEST_P(LockerKeyScreen, LastRowAndAFailedBandWrite) {
     EXPECT_EQ(shown(*screen).first(), u"*2|정상|"_s);
     EXPECT_TRUE(screen->tmrRFWait->isActive());
     EXPECT_FALSE(db().inTransaction());
+}
+
+// A locker of four digits takes a band like any other.
+TEST_P(LockerKeyScreen, AFourDigitLockerTakesABand) {
+    exec(u"INSERT INTO JJ010MS (SEX_CODE, LOCKER_NO, LOCKER_UID, STATUS_CODE) VALUES ('1', '1250', ' ', '1')"_s);
+    auto screen = searched(1000, 2000);
+    desk.bandOnReader = u"E004010016"_s;
+    tick(*screen);
+    EXPECT_TRUE(desk.calls.contains(u"RFWriteData 2 1 0 11250"_s + kZeros28 + u" A5C3E19D7B42"_s));
+    EXPECT_EQ(desk.block(u"E004010016"_s, u"2"_s), u"11250"_s + QString(27, u'0'));
+    EXPECT_EQ(storedLockers(u"1"_s).last(), u"1250|E004010016|1"_s);
+    EXPECT_TRUE(messages.log().isEmpty());
 }
 
 // A band another workstation bound to the locker since the list was shown is not overwritten.
@@ -286,28 +319,28 @@ KAVO_DB_TEST_SUITE(LockerKeyScreen);
 
 }  // namespace
 
-// The second block names the sex and the locker in three digits; a locker beyond 999 has no
-// place on a band.
+// The second block names the sex and the locker as the list shows it, then 28 zeros; the reader
+// fills a shorter block with zeros and cuts the zeros of a longer one.
 TEST(LockerWristband, BlocksHoldSixteenBytes) {
     const struct {
         const char* sex;
         const char* locker;
         QString block;
+        QString held;
     } cases[] = {
-        {"1", "125", u"1125"_s + kZeros28},
-        {"2", "7", u"2007"_s + kZeros28},
-        {"1", "70", u"1070"_s + kZeros28},
-        {"2", "999", u"2999"_s + kZeros28},
-        {"1", "1000", QString()},
-        {"1", "0", QString()},
+        {"1", "125", u"1125"_s + kZeros28, u"1125"_s + kZeros28},
+        {"2", "7", u"27"_s + kZeros28, u"27"_s + kZeros28 + u"00"_s},
+        {"1", "70", u"170"_s + kZeros28, u"170"_s + kZeros28 + u"0"_s},
+        {"2", "12345", u"212345"_s + kZeros28, u"212345"_s + QString(26, u'0')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locker);
         const QString block = LockerWristbandData::block2(QLatin1String(c.sex), QLatin1String(c.locker));
         EXPECT_EQ(block, c.block);
-        if (!block.isEmpty()) {
-            EXPECT_TRUE(isBlockData(block));
-        }
+        EXPECT_EQ(blockData(block), c.held);
     }
-    EXPECT_TRUE(isBlockData(LockerWristbandData::block0()));
+    EXPECT_EQ(blockData(LockerWristbandData::block0()), LockerWristbandData::block0());
+    EXPECT_EQ(blockData(u"4e"_s), u"4E"_s + QString(30, u'0'));
+    for (const QString& malformed : {QString(), u"12G4"_s, u"1"_s + QString(31, u'0') + u"1"_s})
+        EXPECT_EQ(blockData(malformed), QString()) << malformed.toStdString();
 }

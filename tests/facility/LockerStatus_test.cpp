@@ -272,14 +272,15 @@ TEST_P(LockerStatus, DesksEnteringOneLockerAtOnceLeaveOneEntry) {
     EXPECT_EQ(queryRows(u"SELECT INOUT_STATUS, COUNT(*) FROM IC020MS GROUP BY INOUT_STATUS"_s), QStringList{u"IN|1"_s});
 }
 
-// 락카현황 and 락카후불현황 load nothing; their search ends with the base's message.
-TEST_P(LockerStatus, LayoutOnlyScreensSayTheyFoundNothing) {
+// 락카현황 and 락카후불현황 are layouts only: their search is the base's step, which loads nothing
+// and says nothing.
+TEST_P(LockerStatus, LayoutOnlyScreensLoadNothing) {
     for (const char* name : {"TfrmJJS020", "TfrmJJS030"}) {
         messages.clear();
         std::unique_ptr<TfrmZZS020> screen(static_cast<TfrmZZS020*>(ScreenRegistry::create(QLatin1String(name))));
         screen->ensureCreated();
-        guard([&] { screen->bbtSearchClick(screen->bbtSearch); });
-        EXPECT_EQ(messages.log(), QStringList{u"info: 검색 자료가 없습니다. 검색 조건을 확인하십시오."_s}) << name;
+        EXPECT_TRUE(guard([&] { screen->bbtSearchClick(screen->bbtSearch); })) << name;
+        EXPECT_TRUE(messages.log().isEmpty()) << name;
         EXPECT_EQ(screen->rgrGrid->rowCount(), 0);
     }
 }

@@ -292,6 +292,22 @@ TEST_P(BaseGridSave, FailingRowRollsBackEveryRowStaysLoggedAndIsFocused) {
     EXPECT_EQ(stored(), (QStringList{u"A01 가 1"_s, u"A02 나 2"_s, u"A03 다 3"_s}));
 }
 
+// A row the database itself refuses: the box gives the save's wording, the kind of failure and
+// the database's own message; the error then travels on to the standard box.
+TEST_P(BaseGridSave, RowTheDatabaseRefusesIsShownWithTheDatabasesMessage) {
+    addRow(u"A01"_s, u"중복"_s, 9);
+    save();
+    const QString message = GetParam() == DbDriver::SQLite
+                                ? u"UNIQUE constraint failed: T_GRID.CODE"_s
+                                : u"duplicate key value violates unique constraint \"t_grid_pkey\""_s;
+    const QString error = u"같은 키의 자료가 이미 있습니다.\r"_s + message;
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 저장 하시겠습니까?"_s,
+                                           u"error: 자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + error,
+                                           u"error: "_s + error}));
+    EXPECT_EQ(stored(), (QStringList{u"A01 하나 1"_s, u"A02 둘 2"_s, u"A03 셋 3"_s}));
+    EXPECT_EQ(screen->changeLog.rowCount(), 1);
+}
+
 TEST_P(BaseGridSave, SavedRowsChangedAgainAreSentAsChanges) {
     const int row = addRow(u"A04"_s, u"넷"_s, 4);
     save();

@@ -66,6 +66,9 @@ TEST_P(Numbering, NextPrefixedNumberGrowsPastTheWidthAndRefusesWhatItCannotDraw)
     menuCodes({u"34999999"_s});
     // past the width's last number the code grows a digit
     EXPECT_EQ(NextPrefixedNumber(6, u" 3, 8"_s, u" 1, 2"_s, u"34"_s, u"JB010MS"_s, u"MENU_CODE"_s), u"341000000"_s);
+    // and counts on from the grown code, never drawing it twice
+    menuCodes({u"341000000"_s});
+    EXPECT_EQ(NextPrefixedNumber(6, u" 3, 8"_s, u" 1, 2"_s, u"34"_s, u"JB010MS"_s, u"MENU_CODE"_s), u"341000001"_s);
     const std::vector<std::pair<const char*, std::function<void()>>> refused = {
         {"another column", [] { NextPrefixedNumber(6, u" 3, 8"_s, u" 1, 2"_s, u"34"_s, u"JB010MS"_s, u"MENU_NAME"_s); }},
         {"a table name with SQL",

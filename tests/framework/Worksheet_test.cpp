@@ -145,10 +145,12 @@ TEST_F(GridExport, NumbersOnlyForNumericColumnsWithoutDashInTheFormat) {
     EXPECT_EQ(data[4].number, 0.0);
 }
 
+// The save dialog is titled as the system's own save dialog is, never left without a caption.
 TEST_F(GridExport, ChosenNameGetsTheXlsExtensionAndIsOverwrittenWithoutAsking) {
     writeFile(path(u"chosen.xls"_s), "old content");
-    QString offered;
-    Modal::setFileHook([&](const QString&, const QString& defaultName) {
+    QString offered, caption;
+    Modal::setFileHook([&](const QString& title, const QString& defaultName) {
+        caption = title;
         offered = defaultName;
         return path(u"chosen.txt"_s);
     });
@@ -157,6 +159,7 @@ TEST_F(GridExport, ChosenNameGetsTheXlsExtensionAndIsOverwrittenWithoutAsking) {
 
     EXPECT_EQ(ExportGridToExcel(grid, u"T"_s, true, u"JIH070"_s), path(u"chosen.xls"_s));
     EXPECT_EQ(offered, u"JIH070"_s);
+    EXPECT_EQ(caption, u"다른 이름으로 저장"_s);
     EXPECT_FALSE(QFile::exists(path(u"chosen.txt"_s)));
     EXPECT_EQ(cellsOf(fileBytes(path(u"chosen.xls"_s))).size(), 2);
     EXPECT_TRUE(messages.log().isEmpty());

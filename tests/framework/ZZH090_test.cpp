@@ -2,7 +2,6 @@
 #include "framework/StatusPanels.h"
 #include "framework/ZZH090.h"
 #include "framework/grid/DataGrid.h"
-#include "tests/support/RawText.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <QTableView>
@@ -126,11 +125,10 @@ TEST_P(SqlDialog, ADatabaseErrorIsReportedAsAFailedSearch) {
     auto dialog = show(u"SELECT CODE, NAME FROM NO_SUCH_TABLE"_s);
     ASSERT_EQ(messages.errors().size(), 2);  // the dialog's box, then the standard one
     EXPECT_TRUE(messages.errors()[0].startsWith(u"조회하지 못했습니다."_s));
-    EXPECT_GT(messages.errors()[0].size(), u"조회하지 못했습니다."_s.size());
-    EXPECT_EQ(rawWords(messages.errors()[0]), QStringList()) << messages.errors()[0].toStdString();
-    EXPECT_EQ(rawWords(messages.errors()[1]), QStringList()) << messages.errors()[1].toStdString();
-    ASSERT_EQ(messages.details().size(), 2) << "each box offers the server's words";
-    EXPECT_TRUE(messages.details()[0].contains(u"NO_SUCH_TABLE"_s, Qt::CaseInsensitive));
+    EXPECT_TRUE(messages.errors()[0].endsWith(messages.errors()[1])) << messages.errors()[0].toStdString();
+    // The database's own message, which names the table, in both boxes.
+    for (const QString& text : messages.errors())
+        EXPECT_TRUE(text.contains(u"NO_SUCH_TABLE"_s, Qt::CaseInsensitive)) << text.toStdString();
     EXPECT_EQ(dialog->rgrGrid->rowCount(), 0);
 }
 

@@ -496,7 +496,7 @@ TEST_P(OutletMaster, RefusedSaveIsReportedAndWritesNothing) {
     EXPECT_EQ(queryRows(u"SELECT * FROM JA010MS ORDER BY UPJANG_CODE"_s), outlets);
 }
 
-// Each copy replaces the outlet's rows by the standard outlet's, and the screen shows them.
+// Each copy gives the outlet the standard outlet's rows, and the screen shows them.
 TEST_P(OutletMaster, CopiesReplaceTheOutletsRowsByTheStandardOutlets) {
     const struct {
         const char* name;
@@ -535,9 +535,14 @@ TEST_P(OutletMaster, CopiesReplaceTheOutletsRowsByTheStandardOutlets) {
     EXPECT_EQ(screen->rgrGrid5->rowCount(), 2);
 }
 
-// The terminals copied onto an outlet that has terminals already: those whose numbers stay keep
-// their address and card terminal id and take the standard's settings; a new number gets none.
+// The terminals copied onto an outlet that has terminals already: those whose numbers the
+// standard has keep their address and card terminal id and take the standard's settings; a new
+// number gets none; a terminal whose number the standard lacks is not touched, nor its map row.
 TEST_P(OutletMaster, PosCopyKeepsTheAddressOfEveryTerminalThatStays) {
+    exec(u"INSERT INTO JA010DT (UPJANG_CODE, POS_NO, POS_IP, FIRST_FORM_CODE, CLOSE_YN, CARD_TID, U_EMP_NO) "
+         "VALUES ('3001', '97', '10.1.1.97', '02', 'N', 'T300197', 'OLD')"_s);
+    exec(u"INSERT INTO JA020MS (UPJANG_CODE, POS_NO, MULTI_UPJANG_CODE, MULTI_POS_NO, DISPLAY_SEQ) "
+         "VALUES ('3001', '97', '3001', '97', '01')"_s);
     exec(u"UPDATE JA010DT SET U_EMP_NO = 'OLD', U_IP = '10.9.9.9' WHERE UPJANG_CODE = '3001'"_s);
     search(u"3001"_s);
     const DatabaseSnapshot before(db());
@@ -550,7 +555,7 @@ TEST_P(OutletMaster, PosCopyKeepsTheAddressOfEveryTerminalThatStays) {
               "U_EMP_NO: 'OLD' -> 'U001'; U_IP: '10.9.9.9' -> '10.0.0.7'\n"
               "+ JA010DT [UPJANG_CODE=3001, POS_NO=03] UPJANG_CODE='3001', POS_NO='03', CLOSE_YN='Y', U_DATE=*, "
               "U_EMP_NO='U001', U_IP='10.0.0.7'"_s);
-    EXPECT_EQ(screen->rgrGrid2->rowCount(), 3);
+    EXPECT_EQ(screen->rgrGrid2->rowCount(), 4);
 }
 
 // A copy that cannot be made is refused whole: the outlet keeps its rows.

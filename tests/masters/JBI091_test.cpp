@@ -169,6 +169,38 @@ TEST_P(PosLayout, SearchListsTheButtonsAndTheMenus) {
     EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u'\n').toStdString();
 }
 
+// The radio buttons list every price row whose name matches, of any season or day class, in the
+// order the database gives; the search lists only the rows of all five dimensions '1'.
+TEST_P(PosLayout, RadioButtonsListEveryPriceRowOfAMatchingName) {
+    exec(insertMenus({{.outlet = "3101", .code = "31000003", .name = "돈까스", .price = 13000, .item1 = "2"},
+                      {.outlet = "3101", .code = "31000005", .name = "주말 돈까스", .price = 14000, .item2 = "2"}}));
+    TfrmJBI091& s = searched(u"3101"_s);
+    EXPECT_EQ(gridColumn(s.rgrGridMenu, u"MENU_CODE"_s),
+              (QStringList{u"31000004"_s, u"31000001"_s, u"31000002"_s, u"31000003"_s}));
+    const struct {
+        QRadioButton* button;
+        QStringList codes;  // sorted
+    } cases[] = {
+        {s.rbt_Use_Y, {u"31000001"_s, u"31000002"_s, u"31000003"_s, u"31000003"_s, u"31000005"_s}},
+        {s.rbt_Use_N, {u"31000004"_s}},
+        {s.rbt_Use_YN, {u"31000001"_s, u"31000002"_s, u"31000003"_s, u"31000003"_s, u"31000004"_s, u"31000005"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button->objectName().toStdString());
+        c.button->setChecked(true);
+        guard([&] { s.rbt_UseClick(c.button); });
+        QStringList codes = gridColumn(s.rgrGridMenu, u"MENU_CODE"_s);
+        codes.sort();
+        EXPECT_EQ(codes, c.codes);
+    }
+    s.edt_MenuName2->setText(u"돈까스"_s);
+    guard([&] { s.rbt_UseClick(s.rbt_Use_YN); });
+    QStringList codes = gridColumn(s.rgrGridMenu, u"MENU_CODE"_s);
+    codes.sort();
+    EXPECT_EQ(codes, (QStringList{u"31000003"_s, u"31000003"_s, u"31000005"_s}));
+    EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u'\n').toStdString();
+}
+
 // Changed display orders, a button moved to another group and a deleted button are saved row by
 // row in one transaction; a row the procedure refuses rolls the whole save back.
 TEST_P(PosLayout, SavesTheChangeLogOfTheButtons) {

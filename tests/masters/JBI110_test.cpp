@@ -372,6 +372,38 @@ TEST_P(JBI110, CreateNeedsTheTickedCodesAndTheEntries) {
     EXPECT_EQ(refusal(), u"영업구분을 선택하십시오!"_s);
 }
 
+// Only the code and " - " as the field gives them (13 bytes) stop 생성; a name left blank in any
+// other form makes its rows, and the save refuses them with the procedure's own message.
+TEST_P(JBI110, CreateRefusesOnlyTheBareCodeOfThirteenBytes) {
+    startNew(u"2001"_s, u"13"_s);
+    screen->edt_menu_short_name->setText(u"캐디피"_s);
+    screen->edt_unit_amt->setValue(300000);
+    const struct {
+        const char* field;
+        const char* refusal;  // "": rows are made
+    } cases[] = {
+        {"2001130003 - ", "메뉴명을 입력하십시오!"},
+        {"2001130003 -", ""},
+        {"2001130003 -   ", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        messages.clear();
+        const int rows = grid->rowCount();
+        typeMenu(QString::fromUtf8(c.field));
+        screen->bbtCreate->click();
+        EXPECT_EQ(messages.infos(), *c.refusal ? QStringList{QString::fromUtf8(c.refusal)} : QStringList());
+        EXPECT_EQ(grid->rowCount(), rows + (*c.refusal ? 0 : 1));
+    }
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(cells(0, {u"MENU_CODE"_s, u"MENU_NAME"_s}), u"2001130003|"_s);
+
+    messages.clear();
+    apply();
+    EXPECT_EQ(messages.errors().value(0), u"자료를 저장하지 못했습니다.\r\r에러내용:\r[메뉴 명] 는 필수 입력 항목입니다."_s);
+    EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM JB010MS WHERE MENU_CODE LIKE '200113%'"_s), QStringList{u"2"_s});
+}
+
 // Every ticked rate class with every ticked code of the other dimensions, ordered by rate class
 // first; each row with the panel's values, its tax parts and the flag.
 TEST_P(JBI110, CreateGeneratesThePriceMatrix) {

@@ -162,7 +162,7 @@ TEST_P(MenuHistory, PrintWritesTheCopiesOnNumberedPages) {
     EXPECT_TRUE(hasText(first, u"특선 코스"_s));
     EXPECT_TRUE(hasText(first, u"1/2"_s));
     EXPECT_TRUE(hasText(compact(pages[1]), u"2/2"_s));
-    EXPECT_TRUE(hasText(compact(pages[1]), u"[JBP020]"_s));
+    EXPECT_TRUE(hasText(compact(pages[1]), u"JBP020"_s));
 }
 
 // A preview without dates and outlet runs for today's copies: the masks then show today, while

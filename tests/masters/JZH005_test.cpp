@@ -7,6 +7,7 @@
 #include "masters/JZH006.h"
 #include "masters/SkiMenus.h"
 #include "tests/masters/SkiFixture.h"
+#include "tests/support/DatabaseDiff.h"
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +131,20 @@ TEST_P(JZH005, PricesEverySeasonAndSavesTheChosenOnesInOneTransaction) {
     EXPECT_EQ(dialog->rgr_FGrid->rowCount(), 4) << "the rows stay for another 적용";
     EXPECT_EQ(dialog->prbSave->value(), 0);
     EXPECT_TRUE(dialog->bbtClose->isEnabled());
+}
+
+// 적용 before 생성 asks, saves nothing and reports success, as the other batch saves do.
+TEST_P(JZH005, StartWithoutRowsSavesNothingAndReportsSuccess) {
+    open();
+    const DatabaseSnapshot before(db());
+    messages.answer({true});
+    dialog->bbtStart->click();
+    EXPECT_EQ(messages.questions().size(), 1);
+    EXPECT_EQ(messages.infos(), QStringList{u"자료를 정상적으로 저장했습니다."_s});
+    EXPECT_TRUE(messages.errors().isEmpty());
+    EXPECT_EQ(before.changes().report(), QString());
+    EXPECT_EQ(dialog->prbSave->value(), 0);
+    EXPECT_TRUE(dialog->bbtStart->isEnabled());
 }
 
 // 45,555 at a rate of 85 is priced, shown and stored as 38,721.75.

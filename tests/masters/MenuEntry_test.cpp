@@ -4,6 +4,7 @@
 #include "framework/data/SqlQuery.h"
 #include "framework/data/StoredProc.h"
 #include "masters/MenuEntry.h"
+#include "tests/support/DatabaseDiff.h"
 #include "tests/support/OtherWorkstation.h"
 #include "tests/support/TestDb.h"
 
@@ -128,6 +129,27 @@ TEST_P(MenuSave, NewMenusGetTheNextFreeCodeOfTheirFormat) {
     EXPECT_EQ(rows(u"SELECT DB_WORK FROM JB010MH WHERE MENU_CODE = '50100024'"_s), QStringList{u"I"_s});
     // The prefix alone asks as well.
     EXPECT_EQ(SaveMenuEntry(proc, generalMenu(u"3001"_s, u"30"_s), u"I"_s), u"30000008"_s);
+}
+
+// A new menu never takes the place of a menu the outlet has: rooms codes are counted over the
+// hotel outlets, so an outlet of another kind is given the code of its own last rooms menu again.
+// That second new menu is refused, and the database stays as it was.
+TEST_P(MenuSave, ANewMenuWhoseCodeTheOutletHasIsRefusedAndNothingIsWritten) {
+    exec(u"INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, "
+         "MENU_NAME, USE_YN) VALUES ('1001', 'D1001', '1', '1', '1', '1', '1', '객실료', 'Y'), "
+         "('1001', 'D1002', '1', '1', '1', '1', '1', '전화료', 'Y')"_s);
+    const QString request = MenuCode::request(MenuCode::rooms(u"D1"_s));
+    MenuEntry laundry = generalMenu(u"3001"_s, request);
+    laundry.name = laundry.shortName = u"세탁"_s;
+    EXPECT_EQ(SaveMenuEntry(proc, laundry, u"I"_s), u"D1003"_s);
+
+    const DatabaseSnapshot before(db());
+    MenuEntry parking = generalMenu(u"3001"_s, request);
+    parking.name = parking.shortName = u"주차"_s;
+    parking.unitAmt = 3000;
+    EXPECT_EQ(refusal(parking, u"I"_s), u"영업장 3001 에 메뉴코드 D1003 이(가) 이미 있어 새 메뉴로 등록할 수 없습니다."_s);
+    EXPECT_EQ(before.changes().report(), QString());
+    EXPECT_EQ(rows(u"SELECT MENU_CODE, MENU_NAME FROM JB010MS WHERE UPJANG_CODE = '3001'"_s), QStringList{u"D1003|세탁"_s});
 }
 
 TEST_P(MenuSave, AFullPrefixIsRefusedAndNothingIsWritten) {

@@ -125,3 +125,17 @@ TEST_P(DiscountReportsDemo, DiscountCardAndGondolaBillsBalance) {
 }
 
 KAVO_DB_TEST_SUITE(DiscountReportsDemo);
+
+// The reports of one coupon master ask for it when none is given.
+TEST(DiscountReports, AMastersReportsAskForTheMaster) {
+    for (const char* name : {"쿠폰관리이용집계", "쿠폰관리조회", "무료쿠폰이용집계"}) {
+        const Reports::Definition* report = Reports::find(QString::fromUtf8(name));
+        ASSERT_NE(report, nullptr) << name;
+        QStringList values(report->params.size());
+        QString error;
+        EXPECT_FALSE(Reports::checkValues(*report, values, &error)) << name;
+        EXPECT_EQ(error, u"[쿠폰마스타번호] 을(를) 선택하십시오."_s) << name;
+        values.last() = u"7000002701"_s;
+        EXPECT_TRUE(Reports::checkValues(*report, values, &error)) << name << ": " << error.toStdString();
+    }
+}

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Form {
+struct ParamsForm {
     const char* text;
     QStringList values;
 };
@@ -17,7 +17,7 @@ struct Form {
 
 // Every form the screens send, and what the service reads from it.
 TEST(ReportParams, ReadsEveryFormTheScreensSend) {
-    const QList<Form> forms = {
+    const QList<ParamsForm> forms = {
         {"/rp [20240601] [20240630] [3001] [X]", {u"20240601"_s, u"20240630"_s, u"3001"_s, u"X"_s}},
         {"/rp  [20240601] [20240630] [4053]", {u"20240601"_s, u"20240630"_s, u"4053"_s}},  // two blanks after /rp
         {"/rp [20240601] [20240630][N] ", {u"20240601"_s, u"20240630"_s, u"N"_s}},         // joined third, trailing blank
@@ -32,7 +32,7 @@ TEST(ReportParams, ReadsEveryFormTheScreensSend) {
         {"/rp", {}},
         {"", {}},  // no rp at all
     };
-    for (const Form& f : forms) {
+    for (const ParamsForm& f : forms) {
         QString error;
         const auto values = parseReportParams(QString::fromUtf8(f.text), &error);
         ASSERT_TRUE(values.has_value()) << f.text << ": " << error.toStdString();
@@ -85,9 +85,10 @@ TEST(ReportCatalog, ChecksTheValuesAgainstTheReport) {
     EXPECT_TRUE(Reports::checkValues(*report, {u"20240601"_s, u"20240630"_s, QString(), QString(), u"2"_s}, &error));
     EXPECT_FALSE(Reports::checkValues(*report, {u"20240601"_s, u"20240630"_s}, &error));
     EXPECT_TRUE(error.contains(u"개수"_s));
-    EXPECT_FALSE(Reports::checkValues(*report, {u"20240631"_s, u"20240630"_s, QString(), QString(), QString()}, &error));
-    EXPECT_TRUE(error.contains(u"시작일자"_s));
+    // Dates go as typed, compared with the ledger's as text; only an empty one is refused.
+    EXPECT_TRUE(Reports::checkValues(*report, {u"20240631"_s, u"20240630"_s, QString(), QString(), QString()}, &error));
     EXPECT_FALSE(Reports::checkValues(*report, {QString(), u"20240630"_s, QString(), QString(), QString()}, &error));
+    EXPECT_TRUE(error.contains(u"시작일자"_s));
     EXPECT_FALSE(Reports::checkValues(*report, {u"20240601"_s, u"20240630"_s, u"20"_s, QString(), QString()}, &error));
     EXPECT_TRUE(error.contains(u"업장구분"_s));
 

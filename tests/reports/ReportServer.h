@@ -87,6 +87,13 @@ protected:
         return reply;
     }
     Reply get(const QString& name, const QString& rp) const { return get(requestPath(name, rp)); }
+    // The text, without blanks, of a report that must answer with a PDF.
+    QString reportText(const QString& name, const QString& rp, const QString& root = QStringLiteral("REPORT")) const {
+        const Reply reply = get(requestPath(name, rp, root));
+        EXPECT_EQ(reply.status, 200) << name.toStdString() << ": " << reply.text.toStdString();
+        EXPECT_TRUE(reply.body.startsWith("%PDF-")) << name.toStdString();
+        return reply.text;
+    }
 
 public:
     static QString pdfText(const QByteArray& pdf) {

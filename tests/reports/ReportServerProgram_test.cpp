@@ -63,7 +63,7 @@ TEST(ReportServerProgram, HelpListsEveryOption) {
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
         for (const char* listed : {"usage: kavo_report_server <database>", "--port N", "--listen-all", "--user NAME",
                                    "--allow LIST", "--token-file FILE", "--log FILE", "--workers N", "--max-rows N",
-                                   "-h, --help", "exit status"})
+                                   "-h, --help", "exit status", "at most a quarter of them", "at most 16"})
             EXPECT_TRUE(run.out.contains(QString::fromUtf8(listed))) << listed;
     }
 }
@@ -156,6 +156,30 @@ TEST(ReportServerProgram, ServesWithTheTokenOfItsFileAndLogsToItsFile) {
     ASSERT_EQ(lines.size(), 2) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines[0].contains(u" 127.0.0.1 GET \"환급기일일마감\" 403 "_s)) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].contains(u" 127.0.0.1 GET \"환급기일일마감\" 200 "_s)) << lines[1].toStdString();
+}
+
+// A log that cannot be written (here a full device) is said on standard error, once, and the
+// requests are still served.
+TEST(ReportServerProgram, SaysOnceThatItsLogCannotBeWritten) {
+    if (!QFile::exists(u"/dev/full"_s)) GTEST_SKIP() << "no /dev/full";
+    QTemporaryDir dir;
+    const QString database = programDatabase(dir);
+    const int port = TakenPort().port();  // free again
+    QProcess service;
+    service.start(QStringLiteral(KAVO_REPORT_SERVER),
+                  {database, u"--port"_s, QString::number(port), u"--log"_s, u"/dev/full"_s, u"--workers"_s, u"2"_s});
+    ASSERT_TRUE(service.waitForReadyRead(20000)) << service.readAllStandardError().toStdString();
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(20, 0);
+    for (int i = 0; i < 3; ++i) {
+        const httplib::Result res = client.Get("/REPORT/x");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 404);
+    }
+    service.terminate();
+    ASSERT_TRUE(service.waitForFinished(10000));
+    const QString err = QString::fromUtf8(service.readAllStandardError());
+    EXPECT_EQ(err.count(u"접근 기록 파일 /dev/full 에 쓸 수 없습니다"_s), 1) << err.toStdString();
 }
 
 // The check behind status 4, on both engines.

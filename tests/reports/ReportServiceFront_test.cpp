@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QNetworkInterface>
 #include <algorithm>
+#include <condition_variable>
 #include <arpa/inet.h>
 #include <mutex>
 #include <netinet/in.h>
@@ -54,6 +55,13 @@ protected:
         }
     }
 
+    // The first of the lines that holds the text; empty when none does.
+    static QString lineWith(const QStringList& lines, const QString& text) {
+        for (const QString& l : lines)
+            if (l.contains(text)) return l;
+        return QString();
+    }
+
     std::mutex m_logMutex;
     QStringList m_log;
 };
@@ -71,11 +79,18 @@ protected:
     QString bindAddress() const override { return u"0.0.0.0"_s; }
 };
 
-// A raw connection to the service, for what an HTTP client would not send.
+// A raw connection to the service, for what an HTTP client would not send; from another address
+// of this computer's loopback network where one is given ("127.0.0.2"), as another client.
 class RawClient {
 public:
-    explicit RawClient(int port) {
+    explicit RawClient(int port, const char* from = nullptr) {
         m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (from) {
+            sockaddr_in at{};
+            at.sin_family = AF_INET;
+            ::inet_pton(AF_INET, from, &at.sin_addr);
+            ::bind(m_fd, reinterpret_cast<sockaddr*>(&at), sizeof at);
+        }
         sockaddr_in to{};
         to.sin_family = AF_INET;
         to.sin_port = htons(quint16(port));
@@ -86,7 +101,9 @@ public:
     }
     ~RawClient() { ::close(m_fd); }
     bool connected() const { return m_connected; }
-    void send(const QByteArray& bytes) { (void)::send(m_fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL); }
+    bool send(const QByteArray& bytes) {
+        return ::send(m_fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+    }
     // What arrives until the answer's header is complete, the connection ends or 10 s pass.
     QByteArray answerHead() {
         QByteArray got;
@@ -99,10 +116,70 @@ public:
         return got;
     }
 
+    bool readable() const {
+        pollfd fd{m_fd, POLLIN, 0};
+        return ::poll(&fd, 1, 0) == 1;
+    }
+    // Whatever arrives until the connection ends or 10 s pass.
+    QByteArray answer() {
+        QByteArray got;
+        char buf[4096];
+        for (ssize_t n; (n = ::recv(m_fd, buf, sizeof buf, 0)) > 0;) got.append(buf, n);
+        return got;
+    }
+
 private:
     int m_fd = -1;
     bool m_connected = false;
 };
+
+// Clients that each send a request's header one byte every 2 seconds, the first one at once.
+class SlowSenders {
+public:
+    SlowSenders(int port, int count, const char* from) {
+        for (int i = 0; i < count; ++i) m_clients.push_back(std::make_unique<RawClient>(port, from));
+        m_thread = std::thread([this] {
+            static const char request[] = "GET /REPORT/%EC%98%81%EC%97%85%EC%9E%A5/x.mrd HTTP/1.1\r\nHost: x\r\n";
+            std::unique_lock lock(m_mutex);
+            for (size_t at = 0; !m_stop; at = (at + 1) % (sizeof request - 1)) {
+                for (const auto& c : m_clients) c->send(QByteArray(request + at, 1));
+                m_wake.wait_for(lock, std::chrono::seconds(2), [this] { return m_stop; });
+            }
+        });
+    }
+    ~SlowSenders() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    bool allConnected() const {
+        return std::all_of(m_clients.begin(), m_clients.end(), [](const auto& c) { return c->connected(); });
+    }
+    RawClient& client(size_t i) { return *m_clients[i]; }
+
+private:
+    std::vector<std::unique_ptr<RawClient>> m_clients;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+// Peak memory of this process since the last reset (the service runs in it), in kB.
+qint64 peakKb() {
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+bool resetPeak() {
+    QFile clear(u"/proc/self/clear_refs"_s);
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
 
 }  // namespace
 
@@ -143,13 +220,8 @@ TEST_P(ServiceFrontHttp, LogsEveryRequest) {
     // A line is written once its answer has gone out, so the client may have its answer, and ask
     // again, before the line is written: lines of requests that follow one another may come in
     // either order.
-    const auto lineWith = [&lines](const QString& text) {
-        for (const QString& l : lines)
-            if (l.contains(text)) return l;
-        return QString();
-    };
     const QRegularExpression line(uR"re(^(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}) 127\.0\.0\.1 GET "([^"]*)" (\d{3}) (\d+) (\d+)(?: "(.*)")?$)re"_s);
-    const QString drawnLine = lineWith(u"\" 200 "_s);
+    const QString drawnLine = lineWith(lines, u"\" 200 "_s);
     const QRegularExpressionMatch first = line.match(drawnLine);
     ASSERT_TRUE(first.hasMatch()) << lines.join(u'\n').toStdString();
     EXPECT_EQ(first.captured(2), u"환급기일일마감"_s);
@@ -157,19 +229,20 @@ TEST_P(ServiceFrontHttp, LogsEveryRequest) {
     EXPECT_EQ(first.captured(4).toLongLong(), drawn.body.size());
     EXPECT_FALSE(first.hasCaptured(6)) << "no text after a report";
 
-    const QString refusedLine = lineWith(u"\" 400 "_s);
+    const QString refusedLine = lineWith(lines, u"\" 400 "_s);
     const QRegularExpressionMatch refused = line.match(refusedLine);
     ASSERT_TRUE(refused.hasMatch()) << lines.join(u'\n').toStdString();
     EXPECT_EQ(refused.captured(2), u"환급기일일마감"_s);
     EXPECT_EQ(refused.captured(3), u"400"_s);
     EXPECT_TRUE(refused.captured(6).startsWith(u"리포트의 자료가 너무 많습니다"_s)) << refusedLine.toStdString();
-    EXPECT_FALSE(lineWith(u"\"없는리포트\" 404"_s).isEmpty()) << lines.join(u'\n').toStdString();
-    EXPECT_FALSE(lineWith(u"\"/favicon.ico\" 404"_s).isEmpty()) << lines.join(u'\n').toStdString();
+    EXPECT_FALSE(lineWith(lines, u"\"없는리포트\" 404"_s).isEmpty()) << lines.join(u'\n').toStdString();
+    EXPECT_FALSE(lineWith(lines, u"\"/favicon.ico\" 404"_s).isEmpty()) << lines.join(u'\n').toStdString();
 }
 
 // A request that carries a body is answered 413 at once, before the body is read.
 TEST_P(ServiceFrontHttp, RefusesARequestBodyWithoutReadingIt) {
-    for (const QByteArray& framing : {QByteArray("Content-Length: 200000000"), QByteArray("Transfer-Encoding: chunked")}) {
+    for (const QByteArray& framing : {QByteArray("Content-Length: 200000000"), QByteArray("Transfer-Encoding: chunked"),
+                                      QByteArray("Content-Length: 10\r\nExpect: 100-continue")}) {
         RawClient client(m_port);
         ASSERT_TRUE(client.connected());
         QElapsedTimer timer;
@@ -180,6 +253,26 @@ TEST_P(ServiceFrontHttp, RefusesARequestBodyWithoutReadingIt) {
         EXPECT_LT(timer.elapsed(), 3000) << framing.constData();
     }
     EXPECT_EQ(get(closing("20240611")).status, 200);
+}
+
+// A body is refused on the length it declares, before any of it is read: a client that goes on
+// sending what it declared (500 MB) gets its 413 and costs the service no memory.
+TEST_P(ServiceFrontHttp, RefusesADeclaredBodyBeforeReadingIt) {
+    ASSERT_EQ(get(closing("20240611")).status, 200);  // the worker has its connection and fonts
+    ASSERT_TRUE(resetPeak());
+    const qint64 before = peakKb();
+    RawClient client(m_port);
+    ASSERT_TRUE(client.connected());
+    std::thread sender([&client] {
+        if (!client.send("POST /REPORT/%EC%98%81/x.mrd HTTP/1.1\r\nHost: x\r\nContent-Length: 524288000\r\n\r\n")) return;
+        const QByteArray part(64 * 1024, 'a');
+        for (int i = 0; i < 400 && client.send(part); ++i) {  // 25 MB of it, or until the service hangs up
+        }
+    });
+    const QByteArray head = client.answerHead();
+    sender.join();
+    EXPECT_TRUE(head.startsWith("HTTP/1.1 413")) << head.left(200).constData();
+    EXPECT_LT(peakKb() - before, 10 * 1024) << "kB more at the peak";
 }
 
 // Clients that send their request slowly, or not at all, hold a connection each but no worker:
@@ -204,6 +297,43 @@ TEST_P(ServiceFrontHttp, SlowSendersDoNotHoldTheWorkers) {
     EXPECT_LT(timer.elapsed(), 3000);
 }
 
+// The log holds a refusal as its text and its length as the service made it, whatever the
+// compression the client accepted; and the client of a request the HTTP library refuses itself
+// (an address too long, a request line it cannot read).
+TEST_P(ServiceFrontHttp, LogsRefusalsAsTextWithTheirClient) {
+    httplib::Client client("127.0.0.1", m_port);
+    client.set_url_encode(false);
+    client.set_decompress(false);
+    const httplib::Result refused = client.Get(closing("20240610").c_str(), {{"Accept-Encoding", "br, gzip, deflate"}});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 400);
+    EXPECT_FALSE(refused->get_header_value("Content-Encoding").empty()) << "the refusal went out compressed";
+    {
+        RawClient longAddress(m_port);
+        longAddress.send("GET /" + QByteArray(100000, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        EXPECT_TRUE(longAddress.answerHead().startsWith("HTTP/1.1 414"));
+    }
+    {
+        RawClient garbled(m_port);
+        garbled.send("HELLO\r\n\r\n");
+        EXPECT_TRUE(garbled.answerHead().startsWith("HTTP/1.1 400"));
+    }
+    const QStringList lines = logLines(3);
+    const QString text = u"리포트의 자료가 너무 많습니다: 4행을 넘습니다"_s;
+    const QString refusedLine = lineWith(lines, text);
+    ASSERT_FALSE(refusedLine.isEmpty()) << lines.join(u'\n').toStdString();
+    const QRegularExpression counts(uR"re( 127\.0\.0\.1 GET "환급기일일마감" 400 (\d+) \d+ ")re"_s);
+    const QRegularExpressionMatch m = counts.match(refusedLine);
+    ASSERT_TRUE(m.hasMatch()) << refusedLine.toStdString();
+    httplib::Client plain("127.0.0.1", m_port);
+    plain.set_url_encode(false);
+    const httplib::Result again = plain.Get(closing("20240610").c_str());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(m.captured(1).toLongLong(), qint64(again->body.size()));
+    EXPECT_FALSE(lineWith(lines, u" 127.0.0.1 - \"\" 414 "_s).isEmpty()) << lines.join(u'\n').toStdString();
+    EXPECT_FALSE(lineWith(lines, u" 127.0.0.1 HELLO \"\" 400 "_s).isEmpty()) << lines.join(u'\n').toStdString();
+}
+
 // A second service cannot take a port a service listens on, even one that lets its port be shared.
 TEST_P(ServiceFrontHttp, NeverSharesItsPort) {
     const TakenPort taken;
@@ -211,6 +341,76 @@ TEST_P(ServiceFrontHttp, NeverSharesItsPort) {
     ReportService second(m_own->settings());
     EXPECT_EQ(second.bind(u"127.0.0.1"_s, taken.port()), -1);
     EXPECT_EQ(second.bind(u"127.0.0.1"_s, m_port), -1);
+}
+
+namespace {
+
+// The time a report takes to arrive from the service on the port, at most 5 s.
+qint64 reportTime(int port, const std::string& path) {
+    httplib::Client client("127.0.0.1", port);
+    client.set_url_encode(false);
+    client.set_read_timeout(5, 0);
+    QElapsedTimer timer;
+    timer.start();
+    const httplib::Result res = client.Get(path.c_str());
+    EXPECT_TRUE(res && res->status == 200);
+    return timer.elapsed();
+}
+
+// Requests that must arrive whole within a quarter of a second, so that a test sees the limit at
+// work at once.
+class QuickLimits : public ServiceFront {
+protected:
+    ReportServiceOptions serviceOptions() override {
+        ReportServiceOptions options = ServiceFront::serviceOptions();
+        options.connections.request = std::chrono::milliseconds(250);
+        return options;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(SQLite, QuickLimits, testing::Values(DbDriver::SQLite), engineName);
+
+}  // namespace
+
+// One client cannot stall the others: of 140 connections from one address that each send a
+// header byte every 2 seconds, 16 are served and the others refused at once (503, with why);
+// beside them a report is answered within a second.
+TEST_P(ServiceFrontHttp, OneClientCannotStallTheOthers) {
+    ASSERT_EQ(get(closing("20240611")).status, 200);  // a worker has its connection and fonts
+    SlowSenders other(m_port, 140, "127.0.0.2");
+    ASSERT_TRUE(other.allConnected());
+    EXPECT_LT(reportTime(m_port, closing("20240611")), 1000);
+    const QStringList lines = logLines(1 + 1 + 124);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const QString& l) {
+                                return l.contains(u" 127.0.0.2 - \"\" 503 "_s) &&
+                                       l.contains(u"연결한 수가 한도(16)에 이르렀습니다"_s);
+                            }),
+              124)
+        << lines.mid(0, 5).join(u'\n').toStdString();
+    int answered = 0;  // the refused ones have their answer, and their connection is closed
+    for (size_t i = 0; i < 140; ++i)
+        if (other.client(i).readable()) {
+            const QByteArray answer = other.client(i).answer();
+            EXPECT_TRUE(answer.startsWith("HTTP/1.1 503")) << answer.left(200).constData();
+            ++answered;
+        }
+    EXPECT_EQ(answered, 124);
+}
+
+// From this computer's own address, which has no limit of connections, 140 such clients are cut
+// off once their request is late (408): a report asked for meanwhile waits about that long, not
+// for as long as they keep sending.
+TEST_P(QuickLimits, LateRequestsAreCutOff) {
+    ASSERT_EQ(get(closing("20240611")).status, 200);
+    SlowSenders local(m_port, 140, nullptr);
+    ASSERT_TRUE(local.allConnected());
+    // The quarter of a second, and the time 140 connection threads take to wake on a busy machine.
+    EXPECT_LT(reportTime(m_port, closing("20240611")), 2000);
+    const QByteArray late = local.client(0).answer();
+    EXPECT_TRUE(late.startsWith("HTTP/1.1 408")) << late.left(200).constData();
+    const QStringList lines = logLines(3);
+    EXPECT_FALSE(lineWith(lines, u"요청이 제한 시간(0.25초) 안에 다 오지 않아 연결을 끊습니다."_s).isEmpty())
+        << lines.mid(0, 5).join(u'\n').toStdString();
 }
 
 // Viewers that connect at the same moment while the service takes none of them yet (it is busy)

@@ -157,9 +157,9 @@ TEST_P(ReportFamilies, RefusesBadRequestsAndKeepsAnswering) {
     reply = get(name, u"/rp [20240601]"_s);
     EXPECT_EQ(reply.status, 400);
     EXPECT_TRUE(reply.text.contains(u"개수"_s));
-    reply = get(name, u"/rp [20240601] [2024-06-30]"_s);
+    reply = get(name, u"/rp [20240601] []"_s);
     EXPECT_EQ(reply.status, 400);
-    EXPECT_TRUE(reply.text.contains(u"종료일자"_s));
+    EXPECT_TRUE(reply.text.contains(u"[종료일자] 을(를) 입력하십시오."_s)) << reply.text.toStdString();
 
     reply = get(u"없는리포트"_s, u"/rp [1]"_s);
     EXPECT_EQ(reply.status, 404);
@@ -216,7 +216,10 @@ TEST_P(ReportFamilies, ServesEveryReport) {
         QString rp = u"/rp "_s;
         QStringList parts;
         for (const Reports::Param& p : report.params)
-            parts << u"["_s + (p.kind == Reports::ParamKind::Date ? u"20240610"_s : p.kind == Reports::ParamKind::Choice ? p.choices.value(0) : QString()) + u"]"_s;
+            parts << u"["_s + (p.kind == Reports::ParamKind::Date     ? u"20240610"_s
+                               : p.kind == Reports::ParamKind::Choice ? p.choices.value(0)
+                               : p.kind == Reports::ParamKind::Key    ? u"7000000001"_s
+                                                                      : QString()) + u"]"_s;
         rp += parts.join(u' ');
         const Reply reply = get(report.name, rp);
         EXPECT_EQ(reply.status, 200) << report.name.toStdString() << ": " << reply.text.toStdString();

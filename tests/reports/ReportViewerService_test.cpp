@@ -32,11 +32,14 @@ TEST_P(ViewerAndService, ShowsTheReportOrTheServicesMessage) {
     EXPECT_TRUE(text.contains(u"1/1"_s));  // page numbers
     EXPECT_TRUE(messages.log().isEmpty());
 
-    EXPECT_FALSE(viewer.OpenReport(base() + u"환급기일일마감.mrd"_s, u"/rp [2024-06-10]"_s));
+    // A request the service cannot serve: its words, without the status or the address, which
+    // are the box's details.
+    EXPECT_FALSE(viewer.OpenReport(base() + u"환급기일일마감.mrd"_s, u"/rp []"_s));
     ASSERT_EQ(messages.errors().size(), 1);
-    EXPECT_TRUE(messages.errors()[0].startsWith(u"리포트를 열지 못했습니다. (HTTP 400"_s));
-    EXPECT_TRUE(messages.errors()[0].contains(u"[마감일자] 이(가) 올바른 날짜(yyyymmdd)가 아닙니다: 2024-06-10"_s))
-        << messages.errors()[0].toStdString();
+    EXPECT_EQ(messages.errors()[0], u"리포트를 열지 못했습니다.\r\r[마감일자] 을(를) 입력하십시오."_s);
+    ASSERT_EQ(messages.details().size(), 1);
+    EXPECT_TRUE(messages.details()[0].startsWith(u"HTTP 400 Bad Request\r\r주소: http://127.0.0.1:"_s))
+        << messages.details()[0].toStdString();
 
     // The second server's form, backslashes and all, with the port given with the host.
     EXPECT_TRUE(viewer.OpenReport(u"http://127.0.0.1:%1\\report\\영업장관리\\환급기일일마감.mrd"_s.arg(m_port),
@@ -86,7 +89,8 @@ TEST_P(ViewerAndGuardedService, SendsTheTokenOfTheProgramIni) {
     writeIni({});
     EXPECT_FALSE(viewer.OpenReport(ReportServerUrl() + u"환급기일일마감.mrd"_s, u"/rp [20240610]"_s));
     ASSERT_EQ(messages.errors().size(), 1);
-    EXPECT_TRUE(messages.errors()[0].startsWith(u"리포트를 열지 못했습니다. (HTTP 403"_s)) << messages.errors()[0].toStdString();
+    EXPECT_TRUE(messages.errors()[0].startsWith(u"리포트를 열지 못했습니다.\r\r리포트 서버가 접근 토큰을 요구합니다."_s))
+        << messages.errors()[0].toStdString();
     EXPECT_TRUE(messages.errors()[0].contains(u"Kavo_J.ini [ReportServer] 에 Token 을 넣으십시오"_s));
 }
 

@@ -153,6 +153,18 @@ TEST_P(PosSales, SearchShowsOutletsDirectlyOrThroughTheMultiOutletMap) {
     EXPECT_EQ(layout.qryQuery.recordCount(), 3);
 }
 
+// The day goes to the queries as typed, on both screens: one the calendar lacks finds nothing,
+// and the clerk hears that, not a date message.
+TEST_P(PosSales, ADayTheCalendarLacksFindsNothingAsTyped) {
+    for (const bool review : {false, true}) {
+        if (review) open<TfrmJCS110>(); else open();
+        messages.clear();
+        search(u"5069"_s, u"2026-02-30"_s);
+        EXPECT_EQ(messages.log(), QStringList{u"info: 검색 자료가 없습니다. 검색 조건을 확인하십시오."_s}) << review;
+        EXPECT_EQ(screen->rgrUpjang->rowCount(), 0);
+    }
+}
+
 // The outlet total is written "###,###,###": a day whose sales and returns cancel out leaves it
 // empty, while the POS and line totals show "0"; with no row at all it shows "0".
 TEST_P(PosSales, OutletTotalOfZeroIsEmptyAndNoRowShowsZero) {

@@ -2,6 +2,7 @@
 #include "framework/Clock.h"
 #include "framework/Cp949.h"
 #include "framework/grid/DataGrid.h"
+#include "framework/grid/MaskEdit.h"
 #include "framework/workbook/WorkbookReader.h"
 #include "sales/JCS030.h"
 #include "sales/JCS030_query.h"
@@ -176,6 +177,17 @@ TEST_P(JCS030, EachFormCountsItsLinesAndGroups) {
     search("3002");
     EXPECT_EQ(screen->rgr_Grid->rowCount(), 0);
     EXPECT_EQ(messages.infos(), QStringList{u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s});
+}
+
+// The dates bound a text comparison as they are typed: 30 February takes in the 28th and
+// nothing of March, without a date message.
+TEST_P(JCS030, ADateTheCalendarLacksBoundsTheLinesAsTyped) {
+    exec(salesLinesSql({{.date = "20260228", .qty = 2, .amount = 6000}, {.date = "20260301", .menu = "M2", .amount = 8000}}));
+    screen->med_from_sale_date->setText(u"2026-02-25"_s);
+    screen->med_to_sale_date->setText(u"2026-02-30"_s);
+    search();
+    EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u" / "_s).toStdString();
+    EXPECT_EQ(rows(), QStringList{u"(M1)|2|6,000"_s});
 }
 
 TEST_P(JCS030, FootersTotalTheRowsWhateverTheirSize) {

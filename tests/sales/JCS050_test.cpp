@@ -138,6 +138,19 @@ TEST_P(JCS050, ExcelListsTheColumnsInReportOrder) {
     QFile::remove(outputs.workbook);
 }
 
+// The dates bound a text comparison as they are typed: 30 February takes in the days up to the
+// 28th and nothing of March, without a date message.
+TEST_P(JCS050, ADateTheCalendarLacksBoundsTheDaysAsTyped) {
+    exec(salesLinesSql({{.date = "20260228", .amount = 6000}, {.date = "20260301", .amount = 8000}}));
+    exec(paymentsSql({{"20260228", "110", 6000}, {"20260301", "110", 8000}}));
+    screen->med_from_sale_date->setText(u"2026-02-25"_s);
+    screen->med_to_sale_date->setText(u"2026-02-30"_s);
+    search("3001");
+    EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u" / "_s).toStdString();
+    ASSERT_EQ(screen->rgrGrid->rowCount(), 1);
+    EXPECT_EQ(row(0, {"판매일자", "총매출액", "총입금액"}), (QStringList{u"20260228"_s, u"6,000"_s, u"6,000"_s}));
+}
+
 // The print runs the fields as they stand; its summary repeats the grid's footers.
 TEST_P(JCS050, PrintsTheCurrentConditionsWithTheGridTotals) {
     QTemporaryDir dir;

@@ -113,8 +113,8 @@ TEST_P(JCS060, CashiersWithTheirShiftsSubtotalsAndTotal) {
     EXPECT_EQ(footer("TOTAL"), u"9,999"_s);
 }
 
-// The checks before the search, and searches that find nothing; a refused search leaves the
-// last result as it was.
+// The checks before the search, in their order, and searches that find nothing; a refused search
+// leaves the last result as it was.
 TEST_P(JCS060, ConditionsAndEmptyResults) {
     search("2026-03-02", "3001");
     const struct {
@@ -129,6 +129,9 @@ TEST_P(JCS060, ConditionsAndEmptyResults) {
         {"", "", "01", "검색 자료가 없습니다. 검색 조건을 확인하십시오.", 0},
         {"2026-03-02", "3009", "", "검색 자료가 없습니다. 검색 조건을 확인하십시오.", 0},
         {"2026-03-04", "3001", "", "검색 자료가 없습니다. 검색 조건을 확인하십시오.", 0},
+        // A day the calendar lacks passes the checks as typed and matches nothing.
+        {"2026-02-30", "", "", "영업장을 선택하세요", 4},
+        {"2026-02-30", "3001", "", "검색 자료가 없습니다. 검색 조건을 확인하십시오.", 0},
     };
     for (const auto& c : cases) {
         search("2026-03-02", "3001");

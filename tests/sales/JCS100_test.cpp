@@ -4,6 +4,7 @@
 #include "framework/workbook/WorkbookReader.h"
 #include "sales/JCS100.h"
 #include "tests/sales/ListingFixture.h"
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QTest>
@@ -162,6 +163,14 @@ TEST_P(JCS100, PrintChoosesAListWithTheTotalsOfTheLastSearch) {
     screen->bbtPreview->click();
     screen->bbtReturn->click();
     EXPECT_EQ(dialogs, QStringList{u"미리보기"_s});
+
+    // F11 asks for a print as the button does: the list goes to the printer, without a preview.
+    screen->bbtCancel->click();
+    dialogs.clear();
+    screen->findChild<QAction*>(u"popHotkeyPrint"_s)->trigger();
+    ASSERT_TRUE(screen->panPreview->isVisibleTo(screen.get()));
+    screen->bbtReturn->click();
+    EXPECT_EQ(dialogs, QStringList{u"인쇄"_s});
 }
 
 // An outlet chosen in the look-up window without a POS terminal puts "1" into the POS field,

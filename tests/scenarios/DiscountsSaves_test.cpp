@@ -891,6 +891,21 @@ TEST_P(DiscountsSaves, JII070ChangesAMaster) {
               u"~ BA040MS [MEMBER_NO=7000002701] MEMBER_NAME: '겨울 패키지 쿠폰' -> '겨울 패키지 쿠폰(연장)'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_SYS_DATE: '2026-12-24 10:00:00' -> '2027-01-15 10:00:00'"_s);
 }
 
+// JII070: the name of a master changed whose stored quantity (100) is not the range size of its
+// outlet rows (20), which the quantity field shows after the search: the quantity stays.
+TEST_P(DiscountsSaves, JII070RenamesAMasterKeepingItsQuantity) {
+    db().run(u"UPDATE BA040MS SET BIRTH_DAY = 100 WHERE MEMBER_NO = '7000002701'"_s, {});
+    open(u"JII070"_s);
+    press(u"bbtSearch"_s);
+    EXPECT_EQ(find<QLineEdit>(u"edt_pkg_qty"_s)->text(), u"20"_s);
+    type(u"edt_member_name"_s, u"겨울 패키지 쿠폰(연장)"_s);
+    mark();
+    press(u"btn_SaveMaster"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(),
+              u"~ BA040MS [MEMBER_NO=7000002701] MEMBER_NAME: '겨울 패키지 쿠폰' -> '겨울 패키지 쿠폰(연장)'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_SYS_DATE: '2026-12-24 10:00:00' -> '2027-01-15 10:00:00'"_s);
+}
+
 // JII070: a new package coupon master ("신규", "저장").
 TEST_P(DiscountsSaves, JII070AddsAMaster) {
     open(u"JII070"_s);

@@ -267,18 +267,38 @@ TEST_P(FacilitySaves, JXI130BlacklistsAHolder) {
               u"+ RFGATE.BLACKLIST [RF_NUMBER=S000000101, MEMBER_NO=0080000101, TICKET_KIND=일반, BLACK_YN=Y, SEARCH_YN=Y, GATE_USE_YN=Y, REMARKS=다회 이용 확인, U_EMP_NO=A0001, U_DATE=2027-01-15 10:00:00, U_IP=10.1.2.3] RF_NUMBER='S000000101', MEMBER_NO='0080000101', TICKET_KIND='일반', BLACK_YN='Y', SEARCH_YN='Y', GATE_USE_YN='Y', REMARKS='다회 이용 확인', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'"_s);
 }
 
-// JXS230: a gondola reservation moved to the next slot, kept as booked (the status combo starts
-// at its first entry, "취소", and the remarks start empty); the counts of both slots follow.
-TEST_P(FacilitySaves, JXS230MovesAReservation) {
-    open(u"JXS230"_s);
-    type(u"med_from_sale_date"_s, u"20270115"_s);
-    type(u"med_to_sale_date"_s, u"20270115"_s);
-    press(u"bbtSearch"_s);
-    DataGrid* g = grid();
-    g->setCurrentRow(rowOf(g, u"RSV_NO"_s, u"GR27010901"_s));
-    emit g->cellDoubleClicked(g->currentRow(), 0);
-    QCoreApplication::processEvents();
-    if (auto* status = find<QComboBox>(u"wcbRsvStatus2"_s)) status->setCurrentText(u"예약"_s);
+// JXS230: a gondola reservation of the demo day opened in the change panel, whose status is left
+// at its first entry and whose remarks start empty.
+class GondolaChange : public FacilitySaves {
+protected:
+    void openReservation(const QString& rsvNo) {
+        open(u"JXS230"_s);
+        type(u"med_from_sale_date"_s, u"20270115"_s);
+        type(u"med_to_sale_date"_s, u"20270115"_s);
+        press(u"bbtSearch"_s);
+        DataGrid* g = grid();
+        g->setCurrentRow(rowOf(g, u"RSV_NO"_s, rsvNo));
+        emit g->cellDoubleClicked(g->currentRow(), 0);
+        QCoreApplication::processEvents();
+    }
+};
+
+// Only the persons changed: the reservation stays booked (changed, "U") with its seats, and its
+// slot counts the new persons.
+TEST_P(GondolaChange, JXS230ChangesThePersonsOnly) {
+    openReservation(u"GR27010901"_s);
+    type(u"edt_Inwon"_s, u"5"_s);
+    mark();
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"info: 저장 되었습니다."_s});
+    EXPECT_EQ(saved().report(),
+              u"~ JK010MS [RSV_NO=GR27010901] STATUS_CODE: 'R' -> 'U'; SALE_QTY: '4' -> '5'; REMARKS: '유모차 동반' -> NULL; U_EMP_NO: NULL -> 'A0001'; U_DATE: NULL -> *; U_IP: NULL -> '10.1.2.3'\n"
+              u"~ JK030DT [SALE_DATE=20270115, FROM_TIME=0900] RSV_INWON: '6' -> '7'"_s);
+}
+
+// Moved to the next slot: kept as booked; the counts of both slots follow.
+TEST_P(GondolaChange, JXS230MovesAReservation) {
+    openReservation(u"GR27010901"_s);
     type(u"edt_FromTime"_s, u"0930"_s);
     type(u"edt_ToTime"_s, u"1000"_s);
     mark();
@@ -485,4 +505,5 @@ TEST_P(FacilitySaves, JXI210AppliesTheSlots) {
 }
 
 KAVO_DB_TEST_SUITE(FacilitySaves);
+KAVO_DB_TEST_SUITE(GondolaChange);
 KAVO_DB_TEST_SUITE(SeasonPassReceiptSaves);

@@ -70,7 +70,8 @@ TEST_P(MastersSaves, JAI030ChangesOneTerminal) {
 }
 
 // JAI010 "POS번호 일괄등록": the standard outlet's terminals are copied onto an outlet that has
-// terminals of its own; the terminals it had keep their address and card terminal id.
+// terminals of its own; the terminals it had keep their address and card terminal id, and the
+// hotel's usage terminal 97, which the standard outlet lacks, stays as it was with its map row.
 TEST_P(MastersSaves, JAI010BatchOfTerminalsKeepsTheirAddresses) {
     open(u"JAI010"_s);
     type(u"edt_search_upjang_code"_s, u"1002"_s);
@@ -99,14 +100,7 @@ TEST_P(MastersSaves, JAI010BatchOfTerminalsKeepsTheirAddresses) {
               "CANCEL_SAVE_YN='Y', VOID_YN='Y', VOID_PRICE_CHANGE_YN='N', RETURN_YN='Y', ORDER_RESTORE_YN='N', WAIT_YN='N', "
               "GUEST_COUNT_YN='N', KEYIN_YN='Y', MASTERKEY_YN='N', GROUP_TICKET_YN='N', TICKET_PRT_YN='N', MEMBER_IMG_YN='N', "
               "OFFLINE_YN='Y', RECEIPT_REMARK1='카페테리아를 이용해 주셔서 감사합니다.', RECEIPT_REMARK2='패키지 판매', "
-              "DIRECT_SELECT_YN='N', AREA_GUBUN='1', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
-              "- JA010DT [UPJANG_CODE=1002, POS_NO=97] UPJANG_CODE='1002', POS_NO='97', POS_IP='10.10.10.97', FIRST_FORM_CODE='02', "
-              "SOD_GUBUN_CODE='01', CLOSE_YN='Y', MENU_ITEM1_YN='N', MENU_ITEM2_YN='N', PRESALE_YN='N', MODIFY_SAVE_YN='Y', "
-              "CANCEL_YN='Y', CANCEL_SAVE_YN='Y', VOID_YN='Y', VOID_PRICE_CHANGE_YN='N', RETURN_YN='Y', ORDER_RESTORE_YN='N', "
-              "WAIT_YN='N', GUEST_COUNT_YN='N', KEYIN_YN='Y', MASTERKEY_YN='Y', GROUP_TICKET_YN='N', TICKET_PRT_YN='N', "
-              "MEMBER_IMG_YN='N', OFFLINE_YN='N', CARD_TID='K100297000', RECEIPT_REMARK1='카보벨바린리조트를 찾아주셔서 감사합니다', "
-              "RECEIPT_REMARK2='가족호텔 회원 이용 입력', DIRECT_SELECT_YN='Y', AREA_GUBUN='1', U_DATE=*, U_EMP_NO='A0001', "
-              "U_IP='127.0.0.1'"_s);
+              "DIRECT_SELECT_YN='N', AREA_GUBUN='1', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
 }
 
 // JAI040: a menu group renamed.
@@ -592,10 +586,10 @@ TEST_P(MastersSaves, JBI210AddsAnOtherCharge) {
     press(u"bbtSave"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
     const DatabaseDiff diff = saved();
-    // The serial is drawn again under the lock row of its prefix, in case another workstation took
-    // the one proposed; the row keeps the discount method typed.
+    // The serial is drawn again under the lock of its prefix, in case another workstation took the
+    // one proposed; the row keeps the discount method typed.
     EXPECT_EQ(code, u"D1003"_s);
-    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS +1; JB010NO +1"_s);
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS +1"_s);
     EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
               u"+ JB010MS [UPJANG_CODE=1001, MENU_CODE=D1003, MENU_ITEM1=D3, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
               "MENU_ITEM5=1] UPJANG_CODE='1001', MENU_CODE='D1003', MENU_ITEM1='D3', MENU_ITEM2='1', MENU_ITEM3='1', "
@@ -604,8 +598,7 @@ TEST_P(MastersSaves, JBI210AddsAnOtherCharge) {
               "VAT_AMT='0', EXCISE_AMT='0', EDU_AMT='0', VILLAGE_AMT='0', SPORTS_AMT='0', TOUR_AMT='0', ASSOC_AMT='0', "
               "TIP_AMT='0', ETC1_AMT='0', ETC2_AMT='0', TYPE_CODE_1='D3', TICKET_KIND='00', DAESO_CODE='Z', "
               "DISP_TIME_FROM='0000', DISP_TIME_TO='0000', DC_YN='N', DC_CALCU_CODE='11', OPEN_CODE_YN='N', "
-              "KITCHEN_PRT_YN='N', USE_YN='Y', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*\n"
-              "+ JB010NO [PREFIX=D1] PREFIX='D1', U_DATE=*"_s);
+              "KITCHEN_PRT_YN='N', USE_YN='Y', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*"_s);
     EXPECT_EQ(history(diff), QStringList{u"+ D1003 D3 1 세탁 5000 0 0 I"_s});
 }
 
@@ -743,9 +736,9 @@ TEST_P(MastersSaves, JZH018CreatesASkiMenuWithItsButton) {
     s->SearchSkiMenuGrid();
     press(u"bbtAdd"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    // The code is the next of the outlet's "500" codes, drawn under the lock row of its prefix.
+    // The code is the next of the outlet's "500" codes, drawn under the lock of its prefix.
     const DatabaseDiff diff = saved();
-    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS +1; JB010NO +1; JB030DT +1"_s);
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS +1; JB030DT +1"_s);
     EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
               u"+ JB010MS [UPJANG_CODE=5001, MENU_CODE=50000024, MENU_ITEM1=2, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
               "MENU_ITEM5=1] UPJANG_CODE='5001', MENU_CODE='50000024', MENU_ITEM1='2', MENU_ITEM2='1', MENU_ITEM3='1', "
@@ -755,7 +748,6 @@ TEST_P(MastersSaves, JZH018CreatesASkiMenuWithItsButton) {
               "TIP_AMT='0', ETC1_AMT='0', ETC2_AMT='0', TYPE_CODE_1='21', TYPE_CODE_2='2101', TICKET_KIND='00', "
               "DAESO_CODE='1', DISP_TIME_FROM='0000', DISP_TIME_TO='2400', DC_YN='Y', DC_CALCU_CODE='15', OPEN_CODE_YN='N', "
               "KITCHEN_PRT_YN='N', TICKET_TYPE='01', USE_YN='Y', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*\n"
-              "+ JB010NO [PREFIX=500] PREFIX='500', U_DATE=*\n"
               "+ JB030DT [UPJANG_CODE=5001, MENU_GROUP_NO=1, MENU_NO=4] UPJANG_CODE='5001', MENU_GROUP_NO='1', MENU_NO='4', "
               "MENU_CODE='50000024', DISPLAY_SEQ='4', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
     EXPECT_EQ(history(diff), QStringList{u"+ 50000024 2 1 오전권 45000 0 0 I"_s});

@@ -45,6 +45,31 @@ TEST_P(SalesSaves, JCI010DeletesTheListedSaleOnly) {
         EXPECT_TRUE(row.key.startsWith(u"SALE_DATE=20270228, UPJANG_CODE=5069, POS_NO=01, BILL_NO=0001"_s)) << row.key.toStdString();
 }
 
+// JCI010: a listed sale whose date and outlet were typed over with another day and another outlet
+// without POS: the delete takes the bill of that number there, whole (its line, its cash payment
+// and the cash-receipt approval issued for it), and nothing else; the listed bill stays.
+TEST_P(SalesSaves, JCI010DeletesTheBillOfTheInputFieldsWhole) {
+    stage(u"INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, SALE_YN, AGREE_YN, AGREE_NO, AGREE_AMT) "
+          "SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, 1, 'Y', 'Y', '7' || SALE_DATE, SALE_AMT FROM IA020MS "
+          "WHERE SALE_DATE IN ('20270227', '20270228') AND UPJANG_CODE IN ('5069', '6001') AND BILL_NO = '0001'"_s);
+    open(u"JCI010"_s);
+    type(u"edt_search_upjang_code"_s, u"5069"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"SALE_DATE"_s, u"20270228"_s}, {u"BILL_NO"_s, u"0001"_s}}));
+    type(u"med_sale_date"_s, u"20270227"_s);
+    type(u"edt_upjang_code"_s, u"6001"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtDelete"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s, u"info: 자료를 정상적으로 삭제했습니다."_s}));
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"IA010MS -1; IA020MS -1; IA035MS -1"_s) << diff.report().toStdString();
+    for (const RowDiff& row : diff.rows()) {
+        EXPECT_EQ(row.kind, RowDiff::Removed);
+        EXPECT_TRUE(row.key.startsWith(u"SALE_DATE=20270227, UPJANG_CODE=6001, POS_NO=01, BILL_NO=0001"_s)) << row.key.toStdString();
+    }
+}
+
 // JCI010: the outlet of a listed sale typed over with an outlet that has its own POS: the delete
 // takes the typed outlet, and a POS-booked bill is refused with nothing removed.
 TEST_P(SalesSaves, JCI010RefusesToDeleteAPosBill) {
@@ -77,8 +102,7 @@ TEST_P(SalesSaves, JCI010BooksANewSale) {
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
-    // The day's bill numbering row is touched (it holds the numbering lock); the bill takes the
-    // outlet's next number after the day's one manual sale.
+    // The bill takes the outlet's next number after the day's one manual sale.
     EXPECT_EQ(saved().report(),
               u"+ IA010MS [SALE_DATE=20270115, UPJANG_CODE=5069, POS_NO=01, BILL_NO=0002, BILL_SEQ=1, SALE_YN=Y] "
               "SALE_DATE='20270115', UPJANG_CODE='5069', POS_NO='01', BILL_NO='0002', BILL_SEQ='1', SALE_YN='Y', "
@@ -86,7 +110,6 @@ TEST_P(SalesSaves, JCI010BooksANewSale) {
               "TAX_YN='Y', TAX_CALCU_CODE='1', TICKET_KIND='00', UNIT_AMT='8000', SALE_QTY='2', SALE_AMT='16000', "
               "KOREAN_QTY='2', FOREIGN_QTY='0', REMARKS='기타판매/20270115/5069/01/0002', U_DATE=*, U_EMP_NO='A0001', "
               "U_IP='10.1.2.3'\n"
-              "~ IA010NO [SALE_DATE=20270115] U_DATE: NULL -> *\n"
               "+ IA020MS [SALE_DATE=20270115, UPJANG_CODE=5069, POS_NO=01, BILL_NO=0002, SALE_YN=Y, PAY_CODE=110, PAY_SEQ=1] "
               "SALE_DATE='20270115', UPJANG_CODE='5069', POS_NO='01', BILL_NO='0002', SALE_YN='Y', PAY_CODE='110', "
               "PAY_SEQ='1', SALE_AMT='16000', REMARKS='기타입금/20270115/5069/01/0002', U_DATE=*, U_EMP_NO='A0001', "
@@ -104,7 +127,7 @@ TEST_P(SalesSaves, JCS020ReturnsOneUnitOfALine) {
     messages.answer({true, true});
     press(u"bbtApply"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    // Half of the line's parts, negative; the day's numbering row is touched (it holds the lock).
+    // Half of the line's parts, negative.
     EXPECT_EQ(saved().report(),
               u"+ IA010MS [SALE_DATE=20270115, UPJANG_CODE=3006, POS_NO=01, BILL_NO=0014, BILL_SEQ=1, SALE_YN=Y] "
               "SALE_DATE='20270115', UPJANG_CODE='3006', POS_NO='01', BILL_NO='0014', BILL_SEQ='1', SALE_YN='Y', "
@@ -113,7 +136,6 @@ TEST_P(SalesSaves, JCS020ReturnsOneUnitOfALine) {
               "SALE_AMT='-12000', NET_AMT='-10909', VAT_AMT='-1091', EXCISE_AMT='0', EDU_AMT='0', VILLAGE_AMT='0', "
               "SPORTS_AMT='0', TOUR_AMT='0', ASSOC_AMT='0', TIP_AMT='0', ETC1_AMT='0', ETC2_AMT='0', KOREAN_QTY='-1', "
               "FOREIGN_QTY='0', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
-              "~ IA010NO [SALE_DATE=20270115] U_DATE: NULL -> *\n"
               "+ IA020MS [SALE_DATE=20270115, UPJANG_CODE=3006, POS_NO=01, BILL_NO=0014, SALE_YN=Y, PAY_CODE=110, PAY_SEQ=1] "
               "SALE_DATE='20270115', UPJANG_CODE='3006', POS_NO='01', BILL_NO='0014', SALE_YN='Y', PAY_CODE='110', "
               "PAY_SEQ='1', SALE_AMT='-12000', REMARKS='OrgData : 3006/01/0002/반품', U_DATE=*, U_EMP_NO='A0001', "
@@ -130,7 +152,7 @@ TEST_P(SalesSaves, JCS020ReturnsALineOfAMultiOutletPos) {
     press(u"bbtApply"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
     const DatabaseDiff diff = saved();
-    EXPECT_EQ(diff.summary(), u"IA010MS +1; IA010NO ~1; IA020MS +3"_s);
+    EXPECT_EQ(diff.summary(), u"IA010MS +1; IA020MS +3"_s);
     ASSERT_EQ(diff.rows(u"IA010MS"_s).size(), 1);
     const RowDiff line = diff.rows(u"IA010MS"_s).first();
     EXPECT_EQ(line.key, u"SALE_DATE=20270115, UPJANG_CODE=3102, POS_NO=01, BILL_NO=9003, BILL_SEQ=1, SALE_YN=Y"_s);

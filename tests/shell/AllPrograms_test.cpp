@@ -14,8 +14,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QStatusBar>
 #include <algorithm>
 #include <vector>
 
@@ -64,6 +66,7 @@ struct Expectation {
     std::vector<Field> dialog = {};     // the condition dialog the button opens, confirmed
     const char* grid = nullptr;         // the grid whose rows count (any grid when none)
     const char* shows = nullptr;        // a text one of the chosen search's cells shows
+    bool fromService = false;           // the refusal is the report service's, within the viewer's box
 };
 
 constexpr Shows Rows = Shows::Rows;
@@ -73,6 +76,7 @@ constexpr Shows Nothing = Shows::Nothing;
 
 const char* const kNoOutlet = "영업장이 선택되지 않았습니다. 확인하시기 바랍니다.";
 const char* const kNoCondition = "검색 조건을 입력하십시오.";
+const char* const kNoMaster = "[쿠폰마스타번호] 을(를) 선택하십시오.";
 const char* const kNothingFound = "검색 자료가 없습니다. 검색 조건을 확인하십시오.";
 const char* const kNoPackageOutlet = "패키지영업장코드가 올바르게 입력되지 않았습니다. 확인하세요";
 
@@ -167,8 +171,8 @@ const QMap<QString, Expectation> kPrograms = {
     {u"JES080"_s, {.opening = Report}},
     {u"JES090"_s, {.opening = Rows}},
     {u"JFI010"_s, {.opening = Rows}},
-    // A screen of layout only: the base search finds nothing.
-    {u"JFI015"_s, {.opening = Refusal, .refusal = kNothingFound}},
+    // A screen of layout only: the base search loads nothing and says nothing.
+    {u"JFI015"_s, {.opening = Nothing}},
     {u"JFI020"_s, {.opening = Rows}},
     // The screen has no query of its own.
     {u"JFI030"_s, {.opening = Refusal, .refusal = "qryQuery의 쿼리문이 없습니다."}},
@@ -212,12 +216,15 @@ const QMap<QString, Expectation> kPrograms = {
     {u"JII091"_s, {.opening = Nothing, .choice = {{"edt_pkg_master_no", "5200002701"}}, .grid = "rgrGrid"}},
     {u"JII092"_s, {.opening = Rows}},
     {u"JIS021"_s, {.opening = Report}},
-    {u"JIS022"_s, {.opening = Nothing, .choice = {{"edt_pkg_master_no", "7000002701"}}, .chosen = Report}},
+    {u"JIS022"_s,
+     {.opening = Refusal, .refusal = kNoMaster, .choice = {{"edt_pkg_master_no", "7000002701"}}, .chosen = Report, .fromService = true}},
     {u"JIS023"_s, {.opening = Report}},
     {u"JIS060"_s,
      {.opening = Refusal, .refusal = "무료쿠폰 마스터번호가 선택되지 않았습니다.", .choice = {{"edt_master_no", "7000000001"}}}},
-    {u"JIS073"_s, {.opening = Nothing, .choice = {{"edt_pkg_master_no", "7000002701"}}, .chosen = Report}},
-    {u"JIS074"_s, {.opening = Nothing, .choice = {{"edt_pkg_master_no", "7000002701"}}, .chosen = Report}},
+    {u"JIS073"_s,
+     {.opening = Refusal, .refusal = kNoMaster, .choice = {{"edt_pkg_master_no", "7000002701"}}, .chosen = Report, .fromService = true}},
+    {u"JIS074"_s,
+     {.opening = Refusal, .refusal = kNoMaster, .choice = {{"edt_pkg_master_no", "7000002701"}}, .chosen = Report, .fromService = true}},
     {u"JIS110"_s, {.opening = Rows}},
     {u"JIS112"_s, {.opening = Rows}},
     {u"JIS120"_s, {.opening = Report}},
@@ -226,9 +233,9 @@ const QMap<QString, Expectation> kPrograms = {
     {u"JJI010"_s,
      {.opening = Refusal, .refusal = "시작 락카번호를 입력 하십시오.", .choice = {{"wneLockerNoFrom", "1"}, {"wneLockerNoTo", "30"}}}},
     {u"JJI040"_s, {.opening = Rows}},
-    // Screens of layout only: the base search loads nothing.
-    {u"JJS020"_s, {.opening = Refusal, .refusal = kNothingFound}},
-    {u"JJS030"_s, {.opening = Refusal, .refusal = kNothingFound}},
+    // Screens of layout only: the base search loads nothing and says nothing.
+    {u"JJS020"_s, {.opening = Nothing}},
+    {u"JJS030"_s, {.opening = Nothing}},
     {u"JJS050"_s, {.opening = Rows}},
     {u"JJS051"_s, {.opening = Rows}},
     {u"JJS052"_s, {.opening = Rows}},
@@ -258,8 +265,10 @@ const QMap<QString, Expectation> kPrograms = {
 
 QString oneLine(QString text) { return text.remove(u'\r').remove(u'\n'); }
 
-// The boxes of a screen without its RF reader, which no test machine has: not the screen's answer.
-bool readerBox(const QString& text) { return text.isEmpty() || text == u"RF리더를 열 수 없습니다."_s; }
+// The box of a screen whose RF reader cannot be opened, which no test machine has: not the
+// screen's answer. Only the reader's own texts count as such (JFI120's port, JJI010's and the
+// wristband reader's); any other box, an empty one included, is the screen's.
+bool readerBox(const QString& text) { return text.startsWith(u"RF 리더기"_s) || text == u"RF리더를 열 수 없습니다."_s; }
 
 QString fieldValue(const Field& field) {
     const QString value = QString::fromUtf8(field.value);
@@ -418,7 +427,9 @@ TEST_P(AllPrograms, EverySearchShowsWhatTheDemoHolds) {
             if (!opening.report) outcome = u"no report with figures"_s;
             break;
         case Refusal:
-            if (boxes.size() != 1 || oneLine(boxes.value(0)) != oneLine(QString::fromUtf8(e.refusal)))
+            if (boxes.size() != 1 ||
+                (e.fromService ? !oneLine(boxes.value(0)).contains(oneLine(QString::fromUtf8(e.refusal)))
+                               : oneLine(boxes.value(0)) != oneLine(QString::fromUtf8(e.refusal))))
                 outcome = u"not the refusal"_s;
             break;
         case Nothing:
@@ -453,3 +464,115 @@ TEST_P(AllPrograms, EverySearchShowsWhatTheDemoHolds) {
 }
 
 KAVO_DB_TEST_SUITE(AllPrograms);
+
+namespace {
+
+// What a screen shows beside its rows, for telling what a search left behind: the texts of its
+// fields and labels outside the search conditions and the status line, its grids' footers, and
+// whether its outputs (print, preview, Excel) can be used.
+struct ResultLook {
+    QMap<const QObject*, QString> figures;
+    QMap<const QObject*, QString> names;
+    QMap<const QObject*, bool> outputs;
+    int rows = 0;
+};
+
+bool isOutput(const QAbstractButton* button) {
+    const QString name = button->objectName();
+    return name.contains(u"Print"_s, Qt::CaseInsensitive) || name.contains(u"Preview"_s, Qt::CaseInsensitive) ||
+           name.contains(u"Excel"_s, Qt::CaseInsensitive);
+}
+
+ResultLook resultLook(QWidget* screen) {
+    ResultLook look;
+    const QWidget* conditions = screen->findChild<QWidget*>(u"panSearch"_s);
+    const auto outside = [&](const QWidget* w) {
+        if (!w->isVisibleTo(screen) || (conditions && conditions->isAncestorOf(w))) return false;
+        for (const QWidget* p = w; p && p != screen; p = p->parentWidget())
+            if (qobject_cast<const QStatusBar*>(p) || p->objectName() == u"stbMessage") return false;
+        return true;
+    };
+    const auto name = [](const QObject* o) {
+        return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+    };
+    for (QLineEdit* edit : screen->findChildren<QLineEdit*>())
+        if (outside(edit)) look.figures[edit] = edit->text(), look.names[edit] = name(edit);
+    for (QLabel* label : screen->findChildren<QLabel*>())
+        if (outside(label)) look.figures[label] = label->text(), look.names[label] = name(label);
+    for (DataGrid* grid : screen->findChildren<DataGrid*>()) {
+        if (!grid->isVisibleTo(screen)) continue;
+        look.rows += grid->rowCount();
+        QStringList footers;
+        for (int r = 0; r < grid->footerRowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c) footers.append(grid->footerText(r, c));
+        look.figures[grid] = footers.join(u'|');
+        look.names[grid] = name(grid) + u" footers"_s;
+    }
+    for (QAbstractButton* button : screen->findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(screen) && isOutput(button)) look.outputs[button] = button->isEnabled(), look.names[button] = name(button);
+    return look;
+}
+
+// A figure: a text with a digit other than 0 in it.
+bool showsFigure(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit() && c != u'0'; });
+}
+
+}  // namespace
+
+// A search that fails (the database cannot be reached) after one that found rows leaves nothing
+// of the earlier result beside the emptied grid: no total or footer of it, and the outputs that
+// wait for a result (print, preview, Excel) are disabled again, as before the first search.
+TEST_P(AllPrograms, AFailedSearchLeavesNothingOfTheEarlierResult) {
+    RecordingMessages messages;
+    TfrmJ0Main window;
+    window.show();
+    ConnectionSettings nowhere;
+    nowhere.driver = DbDriver::SQLite;
+    nowhere.database = env.path() + u"/no such folder/kavo.db"_s;
+    Database unreachable;
+    unreachable.setSettings(nowhere);
+    QStringList faults;
+    int checked = 0;
+    for (auto entry = kPrograms.cbegin(); entry != kPrograms.cend(); ++entry) {
+        const QString& id = entry.key();
+        const Expectation& e = entry.value();
+        const bool choose = e.opening != Rows;
+        if (choose && (e.choice.empty() || e.chosen != Rows || !e.dialog.empty() || QLatin1String(e.button) != "bbtSearch"))
+            continue;
+        if (!window.OpenProgram(id, id)) continue;
+        QWidget* screen = window.activeScreen();
+        if (choose)
+            for (const Field& field : e.choice) setField(screen, field);
+        auto* search = screen->findChild<QAbstractButton*>(u"bbtSearch"_s);
+        const ResultLook before = resultLook(screen);
+        if (search && search->isVisibleTo(screen) && search->isEnabled()) search->click();
+        QCoreApplication::processEvents();
+        const ResultLook found = resultLook(screen);
+        if (found.rows > 0 && search->isVisibleTo(screen) && search->isEnabled()) {
+            ++checked;
+            Database* shared = Database::shared();
+            Database::setShared(&unreachable);
+            messages.clear();
+            search->click();
+            QCoreApplication::processEvents();
+            Database::setShared(shared);
+            const ResultLook failed = resultLook(screen);
+            if (messages.errors.isEmpty()) faults.append(id + u": the failure said nothing"_s);
+            if (failed.rows == 0) {
+                for (auto f = failed.figures.cbegin(); f != failed.figures.cend(); ++f)
+                    if (showsFigure(f.value()) && f.value() == found.figures.value(f.key()) &&
+                        f.value() != before.figures.value(f.key()))
+                        faults.append(id + u": "_s + failed.names.value(f.key()) + u" still shows \""_s + f.value() + u'"');
+                for (auto o = failed.outputs.cbegin(); o != failed.outputs.cend(); ++o)
+                    if (o.value() && found.outputs.value(o.key()) && !before.outputs.value(o.key(), true))
+                        faults.append(id + u": "_s + failed.names.value(o.key()) + u" still enabled"_s);
+            }
+        }
+        window.mmuMenuWindowCloseClick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(window.tabCount(), 0);
+    EXPECT_GE(checked, 25);
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
+}

@@ -4,8 +4,9 @@
 // empty = all; still valid today) the base rows of the holder's own guest type as personal
 // limits, in place of the personal limits the holder had.
 #include "database/procedures/discounts/RuleValues.h"
-#include "framework/Clock.h"
 #include "framework/HelpTypes.h"
+#include "framework/data/Database.h"
+#include "framework/data/ServerClock.h"
 #include "framework/data/StoredProc.h"
 
 using namespace Qt::StringLiterals;
@@ -60,7 +61,8 @@ void saveMemberLimit(ProcContext& p) {
            values);
 }
 
-// The holders of the list: the conditions the screen searched with.
+// The holders of the list: the conditions the screen searched with, the period ending today or
+// later by the database's date (:TODAY stands for it).
 const QString kHolders = u"SELECT A.MEMBER_NO FROM BA040MS A WHERE A.MEMBER_NO LIKE :MEM_GUBUN ESCAPE '\\' "
                          "AND A.USE_DATE_TO >= :TODAY AND (A.GUEST_TYPE = :GUEST_TYPE OR :GUEST_TYPE IS NULL) "
                          "AND (A.MEMBER_NO = :MEMBER_NO OR :MEMBER_NO IS NULL)"_s;
@@ -69,14 +71,14 @@ void registerLimits(ProcContext& p) {
     NamedValues values = audit(p, u"AU_EMP_NO"_s, u"AU_IP"_s);
     values.insert({{u"MEM_GUBUN"_s, startsWithPattern(p.text(u"AMEM_GUBUN"_s).trimmed())},
                    {u"GUEST_TYPE"_s, p.text(u"AGUEST_TYPE"_s).trimmed()},
-                   {u"MEMBER_NO"_s, p.text(u"AMEMBER_NO"_s).trimmed()},
-                   {u"TODAY"_s, Clock::now().date().toString(u"yyyyMMdd"_s)}});
-    p.exec(u"DELETE FROM JC030MS WHERE UPJANG_CODE IS NOT NULL AND MEMBER_NO IN ("_s + kHolders + u")"_s, values);
+                   {u"MEMBER_NO"_s, p.text(u"AMEMBER_NO"_s).trimmed()}});
+    const QString holders = QString(kHolders).replace(u":TODAY"_s, serverTodaySql(p.db().driver()));
+    p.exec(u"DELETE FROM JC030MS WHERE UPJANG_CODE IS NOT NULL AND MEMBER_NO IN ("_s + holders + u")"_s, values);
     p.exec(u"INSERT INTO JC030MS (MEMBER_NO, UPJANG_CODE, "_s + kLimitColumns +
                u") SELECT H.MEMBER_NO, B.UPJANG_CODE, B.DC_RATE, B.ONCE_USE_QTY, B.DAILY_USE_QTY, B.YEARLY_USE_QTY, "
                "B.TICKET_CNT, :U_DATE, :U_EMP_NO, :U_IP FROM BA040MS H JOIN JC030BA B ON B.GUEST_TYPE = H.GUEST_TYPE "
                "WHERE H.MEMBER_NO IN ("_s +
-               kHolders + u")"_s,
+               holders + u")"_s,
            values);
 }
 

@@ -17,6 +17,7 @@
 #include "database/procedures/facility/SeasonPassClaims.h"
 #include "framework/Clock.h"
 #include "framework/DateText.h"
+#include "framework/data/Database.h"
 #include "framework/data/RecordSet.h"
 #include "framework/data/StoredProc.h"
 
@@ -118,16 +119,16 @@ void PR_JHI010_01(ProcContext& p) {
 
 // "R": the claim is given up when it is the caller's own (same employee and workstation), in
 // doubt, or abandoned by its run. A user's release names the claim as he saw it before his
-// question (ACLAIM_DATE, the time it was made or last marked): a claim changed since, say
-// released and claimed again by another run, is kept and the release refused.
+// question (ACLAIM_DATE, the time it was made or last marked, to the millisecond): a claim
+// changed since, say released and claimed again by another run, is kept and the release refused.
 void releaseClaim(ProcContext& p, const NamedValues& bill, const QString& key) {
     const QString billNo = bill.value(u"BILL_NO"_s).toString();
     NamedValues values = bill;
     values.insert(u"ABANDONED"_s, Clock::now().addSecs(-60 * kAbandonedClaimMinutes));
     RecordSet claim;
     p.select(claim,
-             u"SELECT STATE, U_EMP_NO, U_IP, U_DATE, CASE WHEN U_DATE < :ABANDONED THEN 'Y' ELSE 'N' END AS ABANDONED "
-             "FROM JH010TA"_s + key,
+             u"SELECT STATE, U_EMP_NO, U_IP, "_s + claimStampSql(p.db().driver()) +
+                 u" AS CLAIM_STAMP, CASE WHEN U_DATE < :ABANDONED THEN 'Y' ELSE 'N' END AS ABANDONED FROM JH010TA"_s + key,
              values);
     if (claim.isEmpty()) return;  // given up already
     const QString seen = p.text(u"ACLAIM_DATE"_s).trimmed();

@@ -164,57 +164,66 @@ void saveOutlet(ProcContext& p) {
 const QList<ProcParamDef> kCopyParams = {
     {u"PSTANDARD_UPJANG_CODE"_s}, {u"PUPJANG_CODE"_s}, {u"PU_EMP_NO"_s}, {u"PU_IP"_s}};
 
-// Replaces the outlet's rows of a table by copies of the standard outlet's rows, all or nothing
-// (the call is one transaction). columns: what is copied besides the outlet code and the audit
-// columns; blanked: copied as NULL. A standard outlet without rows is refused, so that a copy
-// never just empties the outlet.
-void copyFromStandard(ProcContext& p, const QString& table, const QString& columns, const QString& blanked = {}) {
+// The values of a copy's statements: the two outlets (STANDARD, TARGET) and the audit columns.
+// A copy is refused when either outlet is missing or the two are the same.
+NamedValues copyValues(ProcContext& p) {
     const QString standard = p.text(u"PSTANDARD_UPJANG_CODE"_s).trimmed();
     const QString target = p.text(u"PUPJANG_CODE"_s).trimmed();
     if (target.isEmpty()) refuseMissing(p, u"영업장코드"_s);
     if (standard.isEmpty()) refuseMissing(p, u"기준 영업장"_s);
     if (standard == target) p.raise(u"기준 영업장과 같은 영업장에는 복사할 수 없습니다."_s);
     if (!outletExists(p, target)) p.raise(u"영업장 ["_s + target + u"] 이(가) 없습니다."_s);
-
-    QString selected = columns;
-    QString inserted = columns;
-    if (!blanked.isEmpty()) {
-        inserted += u", "_s + blanked;
-        for (qsizetype i = 0, n = blanked.count(u',') + 1; i < n; ++i) selected += u", NULL"_s;
-    }
-    const NamedValues values{{u"STANDARD"_s, standard},
-                             {u"TARGET"_s, target},
-                             {u"U_DATE"_s, Clock::now()},
-                             {u"U_EMP_NO"_s, p.value(u"PU_EMP_NO"_s)},
-                             {u"U_IP"_s, p.value(u"PU_IP"_s)}};
-    p.exec(u"DELETE FROM "_s + table + u" WHERE UPJANG_CODE = :TARGET"_s, values);
-    const int copied = p.exec(u"INSERT INTO "_s + table + u" (UPJANG_CODE, "_s + inserted +
-                                  u", U_DATE, U_EMP_NO, U_IP) SELECT :TARGET, "_s + selected +
-                                  u", :U_DATE, :U_EMP_NO, :U_IP FROM "_s + table + u" WHERE UPJANG_CODE = :STANDARD"_s,
-                              values);
-    if (copied <= 0) p.raise(u"기준 영업장 ["_s + standard + u"] 에 복사할 자료가 없습니다."_s);
+    return {{u"STANDARD"_s, standard},
+            {u"TARGET"_s, target},
+            {u"U_DATE"_s, Clock::now()},
+            {u"U_EMP_NO"_s, p.value(u"PU_EMP_NO"_s)},
+            {u"U_IP"_s, p.value(u"PU_IP"_s)}};
 }
 
-// POS terminals take the standard outlet's numbers and settings. The address and the card
-// terminal id belong to one physical terminal: a terminal of the outlet whose number the copy
-// keeps keeps its own, a new one is left for them to be given.
+[[noreturn]] void refuseEmptyStandard(const ProcContext& p, const NamedValues& values) {
+    p.raise(u"기준 영업장 ["_s + values.value(u"STANDARD"_s).toString() + u"] 에 복사할 자료가 없습니다."_s);
+}
+
+// Replaces the outlet's rows of a table by copies of the standard outlet's rows, all or nothing
+// (the call is one transaction). columns: what is copied besides the outlet code and the audit
+// columns. A standard outlet without rows is refused, so that a copy never just empties the outlet.
+void copyFromStandard(ProcContext& p, const QString& table, const QString& columns) {
+    const NamedValues values = copyValues(p);
+    p.exec(u"DELETE FROM "_s + table + u" WHERE UPJANG_CODE = :TARGET"_s, values);
+    const int copied = p.exec(u"INSERT INTO "_s + table + u" (UPJANG_CODE, "_s + columns +
+                                  u", U_DATE, U_EMP_NO, U_IP) SELECT :TARGET, "_s + columns +
+                                  u", :U_DATE, :U_EMP_NO, :U_IP FROM "_s + table + u" WHERE UPJANG_CODE = :STANDARD"_s,
+                              values);
+    if (copied <= 0) refuseEmptyStandard(p, values);
+}
+
+// POS terminals take the standard outlet's numbers and settings: a number the outlet lacks is
+// added, a number it has is brought to the standard's settings. A terminal is one physical
+// device: it keeps its own address and card terminal id, and a terminal whose number the
+// standard lacks stays as it is, with its sales and its multi-outlet map rows.
 void copyPosTerminals(ProcContext& p) {
-    RecordSet kept;
-    p.select(kept, u"SELECT POS_NO, POS_IP, CARD_TID FROM JA010DT WHERE UPJANG_CODE = :TARGET"_s,
-             {{u"TARGET"_s, p.text(u"PUPJANG_CODE"_s).trimmed()}});
-    copyFromStandard(p, u"JA010DT"_s,
-                     QStringLiteral("POS_NO, FIRST_FORM_CODE, SOD_GUBUN_CODE, CLOSE_YN, MENU_ITEM1_YN, MENU_ITEM2_YN, PRESALE_YN,"
-                       " MODIFY_SAVE_YN, CANCEL_YN, CANCEL_SAVE_YN, VOID_YN, VOID_PRICE_CHANGE_YN, RETURN_YN,"
-                       " ORDER_RESTORE_YN, WAIT_YN, GUEST_COUNT_YN, KEYIN_YN, MASTERKEY_YN, GROUP_TICKET_YN,"
-                       " TICKET_PRT_YN, MEMBER_IMG_YN, OFFLINE_YN, RECEIPT_REMARK1, RECEIPT_REMARK2,"
-                       " DIRECT_SELECT_YN, AREA_GUBUN"),
-                     u"POS_IP, CARD_TID"_s);
-    for (int r = 0; r < kept.recordCount(); ++r)
-        p.exec(u"UPDATE JA010DT SET POS_IP = :POS_IP, CARD_TID = :CARD_TID WHERE UPJANG_CODE = :TARGET AND POS_NO = :POS_NO"_s,
-               {{u"POS_IP"_s, kept.cell(r, 1)},
-                {u"CARD_TID"_s, kept.cell(r, 2)},
-                {u"TARGET"_s, p.text(u"PUPJANG_CODE"_s).trimmed()},
-                {u"POS_NO"_s, kept.cell(r, 0)}});
+    const NamedValues values = copyValues(p);
+    const QStringList settings = QStringLiteral(
+        "FIRST_FORM_CODE, SOD_GUBUN_CODE, CLOSE_YN, MENU_ITEM1_YN, MENU_ITEM2_YN, PRESALE_YN, MODIFY_SAVE_YN,"
+        " CANCEL_YN, CANCEL_SAVE_YN, VOID_YN, VOID_PRICE_CHANGE_YN, RETURN_YN, ORDER_RESTORE_YN, WAIT_YN,"
+        " GUEST_COUNT_YN, KEYIN_YN, MASTERKEY_YN, GROUP_TICKET_YN, TICKET_PRT_YN, MEMBER_IMG_YN, OFFLINE_YN,"
+        " RECEIPT_REMARK1, RECEIPT_REMARK2, DIRECT_SELECT_YN, AREA_GUBUN").split(u", "_s);
+    const QString fromStandard = u"FROM JA010DT S WHERE S.UPJANG_CODE = :STANDARD AND S.POS_NO = JA010DT.POS_NO"_s;
+    QStringList assignments;
+    for (const QString& column : settings)
+        assignments.append(column + u" = (SELECT S."_s + column + u' ' + fromStandard + u')');
+    const int updated = p.exec(u"UPDATE JA010DT SET "_s + assignments.join(u", "_s) +
+                                   u", U_DATE = :U_DATE, U_EMP_NO = :U_EMP_NO, U_IP = :U_IP"
+                                   " WHERE UPJANG_CODE = :TARGET AND EXISTS (SELECT 1 "_s + fromStandard + u')',
+                               values);
+    const QString columns = settings.join(u", "_s);
+    const int added = p.exec(u"INSERT INTO JA010DT (UPJANG_CODE, POS_NO, "_s + columns +
+                                 u", U_DATE, U_EMP_NO, U_IP) SELECT :TARGET, POS_NO, "_s + columns +
+                                 u", :U_DATE, :U_EMP_NO, :U_IP FROM JA010DT WHERE UPJANG_CODE = :STANDARD"
+                                 " AND NOT EXISTS (SELECT 1 FROM JA010DT T WHERE T.UPJANG_CODE = :TARGET"
+                                 " AND T.POS_NO = JA010DT.POS_NO)"_s,
+                             values);
+    if (updated + added <= 0) refuseEmptyStandard(p, values);
 }
 
 void copyPayMethods(ProcContext& p) { copyFromStandard(p, u"JA030MS"_s, u"PAY_CODE, DISPLAY_SEQ"_s); }

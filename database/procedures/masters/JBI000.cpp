@@ -1,14 +1,16 @@
 // PR_JBI000_ALL: saves or deletes one menu price row of JB010MS (see masters/MenuEntry.h).
 //
 // "U" creates the row of the key (outlet, code, five dimensions) or replaces every other column
-// of it; "I" does the same for the first row of a new menu after giving it the next free code of
-// the requested prefix; "D" deletes the row of the key. The validity dates are not part of the
-// key: a menu has one row per dimension combination, whatever the dates the screen passes.
+// of it; "I" creates the first row of a new menu after giving it the next free code of the
+// requested prefix, and refuses when the outlet already has a menu of that code; "D" deletes the
+// row of the key. The validity dates are not part of the key: a menu has one row per dimension
+// combination, whatever the dates the screen passes.
 // Every save copies the stored row into the history JB010MH in the same transaction; a delete
 // leaves the history as it is.
 #include "database/procedures/masters/MenuSave.h"
 #include "framework/Clock.h"
 #include "framework/Cp949.h"
+#include "framework/data/AdvisoryKey.h"
 #include "framework/data/RecordSet.h"
 #include "framework/data/StoredProc.h"
 #include "masters/MenuEntry.h"
@@ -172,51 +174,70 @@ const QString kHighestSerial = QStringLiteral(
     " FROM JB010MS A %1"
     " WHERE SUBSTR(A.MENU_CODE, 1, :PREFIX_LENGTH) = :PREFIX AND LENGTH(A.MENU_CODE) = :CODE_LENGTH %2");
 
-// Holds the numbering of one prefix until the transaction ends: a second workstation asking for a
-// code of the same prefix waits here and then sees the rows of the first.
-void lockPrefix(ProcContext& p, const QString& prefix) {
-    const NamedValues key{{QStringLiteral("PREFIX"), prefix}};
-    p.exec(QStringLiteral("INSERT INTO JB010NO (PREFIX) VALUES (:PREFIX) ON CONFLICT (PREFIX) DO NOTHING"), key);
-    p.exec(QStringLiteral("UPDATE JB010NO SET U_DATE = :U_DATE WHERE PREFIX = :PREFIX"),
-           {{QStringLiteral("PREFIX"), prefix}, {QStringLiteral("U_DATE"), nowToTheSecond()}});
+constexpr qint32 kMenuCodes = 0x4B4D;  // the class of the menu codes' advisory locks
+
+// Holds the numbering of a code family until the transaction ends: a second workstation asking
+// for a code of the family waits here and then sees the rows of the first. The family is the
+// first two characters of the prefix, since formats of one family can meet (the ski outlets'
+// "50" codes and the ski creation dialog's "501" codes, both of eight characters).
+void lockCodes(ProcContext& p, const QString& prefix) {
+    lockNumberSeries(p, kMenuCodes, prefix.left(2), QStringLiteral("JB010MS"));
 }
 
-QString assignCode(ProcContext& p, const QString& outlet, const QString& request) {
+// The format a new menu's code is drawn in, its numbering held (before anything is read, so that
+// on SQLite a second workstation waits for the first).
+MenuCodeFormat holdFormat(ProcContext& p, const QString& request) {
     const std::optional<MenuCodeFormat> format = MenuCode::formatOfRequest(request);
     if (!format) p.raise(QStringLiteral("새 메뉴코드를 만들 수 없는 형식입니다: ") + request);
-    lockPrefix(p, format->prefix);
+    lockCodes(p, format->prefix);
+    return *format;
+}
 
+QString nextCode(ProcContext& p, const QString& outlet, const MenuCodeFormat& format) {
     QString join, scope;
-    if (format->scope == MenuCodeFormat::Scope::HotelOutlets)
+    if (format.scope == MenuCodeFormat::Scope::HotelOutlets)
         join = QStringLiteral("JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE AND B.UPJANG_TYPE = '10'");
-    else if (format->scope == MenuCodeFormat::Scope::Outlet)
+    else if (format.scope == MenuCodeFormat::Scope::Outlet)
         scope = QStringLiteral("AND A.UPJANG_CODE = :UPJANG_CODE");
     const qint64 highest = p.scalar(kHighestSerial.arg(join, scope),
-                                    {{QStringLiteral("SERIAL_FROM"), int(format->prefix.size()) + 1},
-                                     {QStringLiteral("HIGHEST"), qint64(format->highestSerial)},
-                                     {QStringLiteral("PREFIX_LENGTH"), int(format->prefix.size())},
-                                     {QStringLiteral("PREFIX"), format->prefix},
-                                     {QStringLiteral("CODE_LENGTH"), format->codeLength()},
+                                    {{QStringLiteral("SERIAL_FROM"), int(format.prefix.size()) + 1},
+                                     {QStringLiteral("HIGHEST"), qint64(format.highestSerial)},
+                                     {QStringLiteral("PREFIX_LENGTH"), int(format.prefix.size())},
+                                     {QStringLiteral("PREFIX"), format.prefix},
+                                     {QStringLiteral("CODE_LENGTH"), format.codeLength()},
                                      {QStringLiteral("UPJANG_CODE"), outlet}})
                                .toLongLong();
-    if (highest >= format->highestSerial)
-        p.raise(QStringLiteral("%1 로 시작하는 메뉴코드를 모두 사용하여 새 코드를 만들 수 없습니다.").arg(format->prefix));
-    return format->code(int(highest) + 1);
+    if (highest >= format.highestSerial)
+        p.raise(QStringLiteral("%1 로 시작하는 메뉴코드를 모두 사용하여 새 코드를 만들 수 없습니다.").arg(format.prefix));
+    return format.code(int(highest) + 1);
+}
+
+// A new menu never takes the place of one the outlet already has: a code counted over other
+// outlets (the rooms codes, counted over the hotel outlets) can be one the outlet holds.
+void refuseTakenCode(ProcContext& p, const QString& outlet, const QString& code) {
+    if (p.scalar(QStringLiteral("SELECT COUNT(*) FROM JB010MS WHERE UPJANG_CODE = :UPJANG_CODE AND MENU_CODE = :MENU_CODE"),
+                 {{QStringLiteral("UPJANG_CODE"), outlet}, {QStringLiteral("MENU_CODE"), code}})
+            .toLongLong() > 0)
+        p.raise(QStringLiteral("영업장 %1 에 메뉴코드 %2 이(가) 이미 있어 새 메뉴로 등록할 수 없습니다.").arg(outlet, code));
 }
 
 // ------------------------------------------------------------------ modes
 
+// "U" replaces the row of the key or creates it; "I" (newMenu) only ever creates one.
 void saveRow(ProcContext& p, bool newMenu) {
     const QString outlet = p.text(QStringLiteral("PUPJANG_CODE")).trimmed();
     if (outlet.isEmpty()) p.raise(QStringLiteral("[영업장코드] 는 필수 입력 항목입니다."));
+    const QString code = p.text(QStringLiteral("PMENU_CODE")).trimmed();
+    const std::optional<MenuCodeFormat> format = newMenu ? std::optional(holdFormat(p, code)) : std::nullopt;
     if (p.scalar(QStringLiteral("SELECT COUNT(*) FROM JA010MS WHERE UPJANG_CODE = :UPJANG_CODE"),
                  {{QStringLiteral("UPJANG_CODE"), outlet}})
             .toLongLong() == 0)
         p.raise(QStringLiteral("등록되지 않은 영업장입니다: ") + outlet);
 
-    const QString code = p.text(QStringLiteral("PMENU_CODE")).trimmed();
-    if (newMenu) {
-        p.setOut(QStringLiteral("PMENU_CODE"), assignCode(p, outlet, code));
+    if (format) {
+        const QString assigned = nextCode(p, outlet, *format);
+        refuseTakenCode(p, outlet, assigned);
+        p.setOut(QStringLiteral("PMENU_CODE"), assigned);
     } else if (MenuCode::isRequest(code)) {
         p.raise(QStringLiteral("메뉴코드가 아직 정해지지 않았습니다: ") + code);
     }
@@ -228,7 +249,7 @@ void saveRow(ProcContext& p, bool newMenu) {
     values.insert(QStringLiteral("U_IP"), p.text(QStringLiteral("PU_IP")));
     values.insert(QStringLiteral("U_DATE"), now);
 
-    const bool updated = p.exec(updateStatement(), values) > 0;
+    const bool updated = !newMenu && p.exec(updateStatement(), values) > 0;
     if (!updated) p.exec(insertStatement(), values);
 
     values.insert(QStringLiteral("BACKUP_DATE"), now);

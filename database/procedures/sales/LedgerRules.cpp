@@ -1,7 +1,7 @@
 #include "database/procedures/sales/LedgerRules.h"
-#include "framework/Clock.h"
 #include "framework/DateText.h"
 #include "framework/NumberFormat.h"
+#include "framework/data/AdvisoryKey.h"
 #include "framework/data/StoredProc.h"
 #include "framework/data/RecordSet.h"
 #include <QRegularExpression>
@@ -9,6 +9,12 @@
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint32 kBillNumbers = 0x4B42;  // the class of the bill numbers' advisory locks, one per sale date
+
+}  // namespace
 
 void refuseClosedDay(ProcContext& p, const QString& saleDate, const QString& outlet) {
     const QVariant closed = p.scalar(u"SELECT CLOSE_YN FROM KE020MS WHERE SALE_DATE = :SALE_DATE AND UPJANG_CODE = :UPJANG_CODE"_s,
@@ -39,9 +45,7 @@ void requireChangedRow(ProcContext& p) {
 
 QString claimBillNo(ProcContext& p, const QString& saleDate, const QString& outlet, const QString& pos,
                     const QString& proposal) {
-    const NamedValues day{{u"SALE_DATE"_s, saleDate}, {u"U_DATE"_s, Clock::now()}};
-    p.exec(u"INSERT INTO IA010NO (SALE_DATE, U_DATE) VALUES (:SALE_DATE, :U_DATE) ON CONFLICT (SALE_DATE) DO NOTHING"_s, day);
-    p.exec(u"UPDATE IA010NO SET U_DATE = :U_DATE WHERE SALE_DATE = :SALE_DATE"_s, day);
+    lockNumberSeries(p, kBillNumbers, saleDate, u"IA010MS"_s);
 
     const QVariant highest = p.scalar(
         u"SELECT MAX(CAST(V AS BIGINT)) FROM ("

@@ -25,8 +25,8 @@ BillKey checkedBillKey(ProcContext& p, QChar prefix);
 // Refuses every AEDITSTATUS but "1" (a changed row): "처리구분 [...] 의 변경은 할 수 없습니다."
 void requireChangedRow(ProcContext& p);
 
-// The number a new bill of the date, outlet and POS is booked under. The day's numbering row is
-// written first and stays locked until the caller's transaction ends, so a second workstation
+// The number a new bill of the date, outlet and POS is booked under. The day's bill numbering is
+// locked first (lockNumberSeries) until the caller's transaction ends, so a second workstation
 // waits and then sees this bill. The number is one above every number in use where the bill's
 // rows may stand: lines and payments of the outlet and POS, and the payments of the physical
 // POS that the multi-outlet map points to this outlet and POS (under their own POS number or

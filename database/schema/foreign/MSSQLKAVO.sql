@@ -9,4 +9,3 @@ CREATE TABLE MSSQLKAVO.gatelog (
     "PassTime" TIMESTAMP,
     "Reason"   VARCHAR(50)
 );
-CREATE INDEX gatelog_passtime ON MSSQLKAVO.gatelog ("PassTime");

@@ -9,7 +9,6 @@ CREATE TABLE RFGATE.GATELOG (
     REASON   VARCHAR(50),
     PASSTIME TIMESTAMP
 );
-CREATE INDEX GATELOG_SERIAL ON RFGATE.GATELOG (SERIALNO);
 
 -- Gate use per day, holder, holder class ('시즌권' season pass, anything else a lift ticket)
 -- and ticket kind
@@ -21,9 +20,6 @@ CREATE TABLE RFGATE.GATEUSE (
     TICKET_KIND VARCHAR(30),
     USE_TOTAL   INTEGER
 );
-CREATE INDEX GATEUSE_DATE ON RFGATE.GATEUSE (USE_DATE, GUBUN);
-CREATE INDEX GATEUSE_RF ON RFGATE.GATEUSE (RF_NUMBER, USE_DATE);
-CREATE INDEX GATEUSE_MEMBER ON RFGATE.GATEUSE (MEMBER_NO, USE_DATE);
 
 -- Blacklisted holders: a season pass by its RF number, a lift-ticket holder (no RF number) by
 -- member number, each at most once

@@ -1,5 +1,6 @@
 #include "framework/data/Database.h"
 #include "framework/data/DbError.h"
+#include "framework/data/DriverErrors.h"
 #include "framework/data/SqlQuery.h"
 #include "tests/support/TestDb.h"
 #include <QDateTime>
@@ -104,14 +105,17 @@ TEST_P(DataLayer, UnknownParameterAndBadStatementRaiseDbError) {
         q.open();
         FAIL() << "no error";
     } catch (const DbError& e) {
-        // The user reads what went wrong; the server's words name the table.
-        EXPECT_FALSE(e.message().contains(QStringLiteral("NO_SUCH_TABLE"), Qt::CaseInsensitive)) << e.message().toStdString();
+        // The user reads what went wrong and the database's message, which names the table.
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("데이터베이스에 이 프로그램이 쓰는 테이블이나 열이 없습니다.")))
+            << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("NO_SUCH_TABLE"), Qt::CaseInsensitive)) << e.message().toStdString();
         EXPECT_TRUE(e.detail().contains(QStringLiteral("NO_SUCH_TABLE"), Qt::CaseInsensitive)) << e.detail().toStdString();
     }
 }
 
-// A broken key or rule of a table is told in the program's words, never in the driver's.
-TEST_P(DataLayer, BrokenTableRulesAreToldInTheProgramsWords) {
+// A broken key or rule of a table is told by its kind in the program's words, then in the
+// database's own.
+TEST_P(DataLayer, BrokenTableRulesAreToldByTheirKindAndTheDatabasesMessage) {
     exec(QStringLiteral("CREATE TABLE K (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(10) NOT NULL)"));
     exec(QStringLiteral("INSERT INTO K VALUES (1, 'A')"));
     const struct {
@@ -128,7 +132,8 @@ TEST_P(DataLayer, BrokenTableRulesAreToldInTheProgramsWords) {
             q.execSql();
             ADD_FAILURE() << c.sql << ": no error";
         } catch (const DbError& e) {
-            EXPECT_EQ(e.message(), QString::fromUtf16(c.says)) << c.sql;
+            EXPECT_EQ(e.message(), QString::fromUtf16(c.says) + u'\r' + databaseMessage(e.detail())) << c.sql;
+            EXPECT_FALSE(databaseMessage(e.detail()).isEmpty()) << e.detail().toStdString();
         }
     }
 }

@@ -154,6 +154,7 @@ TEST_P(PrintLayoutDb, PrintsTwoPagesWithGroupsSummaryAndPageFooter) {
         EXPECT_FALSE(hasText(page, QStringLiteral("[ Date")));
         EXPECT_TRUE(hasText(page, QStringLiteral("2024-06-30 14:05:09")));
         EXPECT_TRUE(hasText(page, QStringLiteral("TSP010")));
+        EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("\\[TSP010|TSP010\\]")))) << "the id stands alone";
         EXPECT_TRUE(hasText(page, QStringLiteral("카보벨바린리조트")));
         EXPECT_TRUE(hasText(page, QStringLiteral("KAVO BELVARINE RESORT")));
     }
@@ -277,6 +278,14 @@ TEST(PrintLayout, LandscapeBaseDrawsTheTitleBoxOverItsShadow) {
     QTemporaryDir dir;
     TfrmZZP020 layout(QStringLiteral("frmTSP020"));
     EXPECT_EQ(layout.qrlProgramID->caption(), QStringLiteral("TSP020"));
+    // The page footer holds the date, the page numbers, the program id, the logo and the company.
+    QStringList footer;
+    for (const PrintElement* element : layout.qrbFooter->elements()) footer.append(element->objectName());
+    footer.sort();
+    EXPECT_EQ(footer, (QStringList{QStringLiteral("qriLogo"), QStringLiteral("qrlCompany"), QStringLiteral("qrlCompanyEng"),
+                                   QStringLiteral("qrlDate"), QStringLiteral("qrlDateLabel"), QStringLiteral("qrlPageCurrent"),
+                                   QStringLiteral("qrlPageSlash"), QStringLiteral("qrlPageTotal"),
+                                   QStringLiteral("qrlProgramID")}));
     EXPECT_DOUBLE_EQ(layout.bandWidth(), 297.0 - 25.0);
     EXPECT_FALSE(layout.qriLogo->isEnabled());
     EXPECT_EQ(layout.findChild<PrintLabel*>(QStringLiteral("qrlTitle")), layout.qrlTitle);

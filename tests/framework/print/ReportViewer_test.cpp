@@ -134,7 +134,12 @@ TEST(ReportViewer, ReportsServerFailuresWithAMessage) {
     server.answer(404, "text/html", "<html>no such report</html>");
     EXPECT_FALSE(viewer.OpenReport(server.base() + QStringLiteral("/REPORT/none.mrd"), QStringLiteral("/rp [1]")));
     ASSERT_EQ(messages.errors().size(), 2);
-    EXPECT_TRUE(messages.errors()[1].startsWith(QStringLiteral("리포트를 열지 못했습니다. (HTTP 404")));
+    // An error answer without a text of its own: what its status means, the status and the
+    // address only in the details.
+    EXPECT_EQ(messages.errors()[1], QStringLiteral("리포트를 열지 못했습니다.\r\r리포트 서버에 이 리포트가 없습니다."));
+    ASSERT_EQ(messages.details().size(), 1);
+    EXPECT_TRUE(messages.details()[0].startsWith(QStringLiteral("HTTP 404")));
+    EXPECT_TRUE(messages.details()[0].contains(QStringLiteral("/REPORT/none.mrd")));
 
     server.answer(200, "application/octet-stream", QByteArray("\x01\x02 not a document", 17));
     EXPECT_FALSE(viewer.OpenReport(server.base() + QStringLiteral("/REPORT/odd.mrd"), QStringLiteral("/rp [1]")));
