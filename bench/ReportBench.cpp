@@ -19,7 +19,8 @@
 //                                                               ANALYZE on PostgreSQL, the query plan on SQLite)
 //
 // The searched window is the end of the generated ledger (2027-03-18 to 2027-03-31, or the day
-// 2027-03-25, for a demo laid around 2026-12-12), which holds the same bills at every size; the user sees every outlet. Targets:
+// 2027-03-25, for a demo laid around 2026-12-12), which holds the same bills at every size; the user sees every outlet (the screens that refuse
+// to search without one get the busiest). Targets:
 // a ratio of at most 1.3 where the bare statements take more than 5 ms, and no search growing
 // more than 1.5 times from one size to the next larger one.
 #include "framework/session/Session.h"
@@ -71,6 +72,7 @@ struct Search {
     bool allOutlets;
     std::function<void(QWidget*)> tweak;  // the variant's own choices
     bool leavesSearchMode = false;        // an input screen: back to search mode before each search
+    bool outletRequired = false;          // refuses to search without an outlet: the busiest one, in every mode
 };
 
 void setText(QWidget* screen, const char* name, const QString& text) {
@@ -79,14 +81,15 @@ void setText(QWidget* screen, const char* name, const QString& text) {
 
 const std::vector<Search>& searches() {
     static const std::vector<Search> list{
-        {"JCS030 menu sales", "TfrmJCS030", Search::Range, false, {}},
+        {"JCS030 menu sales", "TfrmJCS030", Search::Range, false, {}, false, true},
         {"JCS030 member/general split", "TfrmJCS030", Search::Range, false,
          [](QWidget* s) {
              if (auto* c = s->findChild<QComboBox*>(QStringLiteral("cmb_search_etc_gubun"))) c->setCurrentIndex(1);
-         }},
+         },
+         false, true},
         {"JCS040 hourly sales", "TfrmJCS040", Search::Range, false, {}},
         {"JCS050 period summary", "TfrmJCS050", Search::Range, false, {}},
-        {"JCS060 receipts per POS/cashier", "TfrmJCS060", Search::Day, false, {}},
+        {"JCS060 receipts per POS/cashier", "TfrmJCS060", Search::Day, false, {}, false, true},
         {"JCS070 sales audit listing", "TfrmJCS070", Search::Day, false, {}},
         {"JCS080 payment audit listing", "TfrmJCS080", Search::Day, false, {}},
         {"JCS090 COMP", "TfrmJCS090", Search::Range, true, {}},
@@ -182,7 +185,8 @@ Measured measure(Database& db, const Search& search) {
         setText(screen.get(), "med_from_sale_date", kDay);
         setText(screen.get(), "med_to_sale_date", kDay);
     }
-    setText(screen.get(), "edt_search_upjang_code", search.allOutlets || season ? QString() : kOutlet);
+    setText(screen.get(), "edt_search_upjang_code",
+            search.outletRequired || !(search.allOutlets || season) ? kOutlet : QString());
     if (search.tweak) search.tweak(screen.get());
     QApplication::processEvents();
     auto* button = screen->findChild<QPushButton*>(QStringLiteral("bbtSearch"));
