@@ -15,9 +15,12 @@
 //                                                                   every outlet, day searches too)
 //   bench_ReportBench --today 2026-12-12 /tmp/s2m.db     (the clerk's day: the clock on that day, every search over
 //                                                          it and every outlet)
+//   bench_ReportBench --explain --pairs 1 --only JCS080 ...   (each statement sent, its values and its plan: EXPLAIN
+//                                                               ANALYZE on PostgreSQL, the query plan on SQLite)
 //
 // The searched window is the end of the generated ledger (2027-03-18 to 2027-03-31, or the day
-// 2027-03-25, for a demo laid around 2026-12-12), which holds the same bills at every size; the user sees every outlet. Targets:
+// 2027-03-25, for a demo laid around 2026-12-12), which holds the same bills at every size; the user sees every outlet (the screens that refuse
+// to search without one get the busiest). Targets:
 // a ratio of at most 1.3 where the bare statements take more than 5 ms, and no search growing
 // more than 1.5 times from one size to the next larger one.
 #include "framework/session/Session.h"
@@ -69,6 +72,7 @@ struct Search {
     bool allOutlets;
     std::function<void(QWidget*)> tweak;  // the variant's own choices
     bool leavesSearchMode = false;        // an input screen: back to search mode before each search
+    bool outletRequired = false;          // refuses to search without an outlet: the busiest one, in every mode
 };
 
 void setText(QWidget* screen, const char* name, const QString& text) {
@@ -77,14 +81,15 @@ void setText(QWidget* screen, const char* name, const QString& text) {
 
 const std::vector<Search>& searches() {
     static const std::vector<Search> list{
-        {"JCS030 menu sales", "TfrmJCS030", Search::Range, false, {}},
+        {"JCS030 menu sales", "TfrmJCS030", Search::Range, false, {}, false, true},
         {"JCS030 member/general split", "TfrmJCS030", Search::Range, false,
          [](QWidget* s) {
              if (auto* c = s->findChild<QComboBox*>(QStringLiteral("cmb_search_etc_gubun"))) c->setCurrentIndex(1);
-         }},
+         },
+         false, true},
         {"JCS040 hourly sales", "TfrmJCS040", Search::Range, false, {}},
         {"JCS050 period summary", "TfrmJCS050", Search::Range, false, {}},
-        {"JCS060 receipts per POS/cashier", "TfrmJCS060", Search::Day, false, {}},
+        {"JCS060 receipts per POS/cashier", "TfrmJCS060", Search::Day, false, {}, false, true},
         {"JCS070 sales audit listing", "TfrmJCS070", Search::Day, false, {}},
         {"JCS080 payment audit listing", "TfrmJCS080", Search::Day, false, {}},
         {"JCS090 COMP", "TfrmJCS090", Search::Range, true, {}},
@@ -157,6 +162,7 @@ struct Measured {
     int rows = 0;
 };
 
+bool explain = false;      // --explain: each statement sent and its plan, before the pairs
 int profileRounds = 0;     // > 0: run only the screen side that often, untimed
 bool profileBare = false;  // --profile-bare: the bare side instead
 
@@ -179,7 +185,8 @@ Measured measure(Database& db, const Search& search) {
         setText(screen.get(), "med_from_sale_date", kDay);
         setText(screen.get(), "med_to_sale_date", kDay);
     }
-    setText(screen.get(), "edt_search_upjang_code", search.allOutlets || season ? QString() : kOutlet);
+    setText(screen.get(), "edt_search_upjang_code",
+            search.outletRequired || !(search.allOutlets || season) ? kOutlet : QString());
     if (search.tweak) search.tweak(screen.get());
     QApplication::processEvents();
     auto* button = screen->findChild<QPushButton*>(QStringLiteral("bbtSearch"));
@@ -206,6 +213,23 @@ Measured measure(Database& db, const Search& search) {
     Measured m;
     m.statements = int(statements.size());
     for (DataGrid* grid : grids) m.rows += grid->rowCount();
+    if (explain) {
+        for (const Statement& s : statements) {
+            QStringList values;
+            for (const QVariant& v : s.bound) values << v.toString();
+            std::printf("-- %s\n%s\n-- values: %s\n", search.name, qPrintable(s.sql), qPrintable(values.join(u", ")));
+            QSqlQuery q(db.qt());
+            q.prepare((db.driver() == DbDriver::PostgreSQL ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")
+                                                            : QStringLiteral("EXPLAIN QUERY PLAN ")) +
+                      s.sql);
+            for (const QVariant& v : s.bound) q.addBindValue(v);
+            if (!q.exec()) std::printf("   (no plan: %s)\n", qPrintable(q.lastError().text()));
+            while (q.next())
+                std::printf("   %s\n", qPrintable(db.driver() == DbDriver::PostgreSQL ? q.value(0).toString()
+                                                                                     : q.value(3).toString()));
+        }
+        std::fflush(stdout);
+    }
     if (profileRounds > 0) {
         for (int i = 0; i < profileRounds; ++i) {
             if (i == 1 && qEnvironmentVariableIsSet("BENCH_TRACE")) {
@@ -240,8 +264,13 @@ int main(int argc, char** argv) {
     QStringList targets = QCoreApplication::arguments().mid(1);
     QStringList only;
     QDate today(2027, 3, 31);
-    for (int i = 0; i + 1 < targets.size();) {
-        if (targets[i] == QLatin1String("--only")) {
+    for (int i = 0; i < targets.size();) {
+        if (targets[i] == QLatin1String("--explain")) {
+            explain = true;
+            targets.remove(i);
+        } else if (i + 1 >= targets.size()) {
+            ++i;
+        } else if (targets[i] == QLatin1String("--only")) {
             only = targets[i + 1].split(QLatin1Char(','), Qt::SkipEmptyParts);
             targets.remove(i, 2);
         } else if (targets[i] == QLatin1String("--season")) {

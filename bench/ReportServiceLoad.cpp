@@ -3,6 +3,7 @@
 //
 //     bench_ReportServiceLoad <file.db | postgresql://user@host:port/db> [--workers N] [--max-rows N]
 //                             [--viewers N] [--every MS] [--seconds S] [--window FROM,TO] [--beside]
+//                             [--pairs N] [--pair-seconds S]
 //
 // Run it on the processors to be measured, the PostgreSQL server with it (taskset -c 6,7 for two;
 // a server started under the same mask serves from them too).
@@ -12,9 +13,12 @@
 //    one page are the viewers' reports.
 // 1. Saturation: twice as many clients as the service has workers ask for them in turn, without a
 //    pause, for S seconds: reports per second. Beside it the bare throughput on the same
-//    processors: as many threads as the service has workers, each with a connection of its own,
-//    run the same reports' statements (prepare, bind, read every value) and draw their rows bare
-//    with QPainter, in turn, for S seconds. Goal: the service at least 0.8 times the bare figure.
+//    processors: one thread per processor, each with a connection of its own, runs the same
+//    reports' statements (prepare, bind, read every value) and draws their rows bare with
+//    QPainter, in turn, for S seconds. (More threads than processors add nothing to work that
+//    keeps a processor busy; on a shared machine they only take a larger share of the processors
+//    from the other programs, which the service's workers, fewer at once for long reports, do
+//    not.) N interleaved pairs (3) of S seconds (10) each; goal: the median ratio at least 0.8.
 // 2. Viewers: N clients (50), each asking for one of the reports every --every milliseconds
 //    (5000), for S seconds: latencies p50/p90/p99/max (goal p99 under 1 s). With --beside, once more
 //    while two clients ask for whole-season reports (3036_HAP, MENU_UPJANG) the whole time.
@@ -217,11 +221,11 @@ int main(int argc, char** argv) {
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {
         std::fprintf(stderr, "usage: bench_ReportServiceLoad <database> [--workers N] [--max-rows N] [--viewers N] [--every MS] "
-                             "[--seconds S] [--window FROM,TO] [--beside]\n");
+                             "[--seconds S] [--window FROM,TO] [--beside] [--pairs N] [--pair-seconds S]\n");
         return 2;
     }
     ReportServiceOptions options;
-    int viewerCount = 50, seconds = 30, every = 5000;
+    int viewerCount = 50, seconds = 30, every = 5000, pairs = 3, saturationSeconds = 10;
     bool beside = false;
     bench::Window window{u"20261101"_s, u"20270331"_s, u"20270325"_s};
     for (int i = 1; i < args.size(); ++i) {
@@ -231,6 +235,8 @@ int main(int argc, char** argv) {
         else if (args[i] == u"--max-rows") options.maxRows = value.toInt(), ++i;
         else if (args[i] == u"--viewers") viewerCount = value.toInt(), ++i;
         else if (args[i] == u"--seconds") seconds = value.toInt(), ++i;
+        else if (args[i] == u"--pairs") pairs = qMax(1, value.toInt()), ++i;
+        else if (args[i] == u"--pair-seconds") saturationSeconds = qMax(1, value.toInt()), ++i;
         else if (args[i] == u"--every") every = qMax(1, value.toInt()), ++i;
         else if (args[i] == u"--window") window.from = value.section(u',', 0, 0), window.to = value.section(u',', 1, 1), ++i;
     }
@@ -272,26 +278,46 @@ int main(int argc, char** argv) {
     std::printf("\n1. saturation (load average %s)\n", loadAverage().c_str());
     std::fflush(stdout);
     const int workers = service.workerCount();
-    const double served = throughput(2 * workers, seconds, [&](int, long round) {
-        return ask(pages[size_t(round) % pages.size()].path).second == 200;
-    });
-    const double bare = throughput(workers, seconds, [&](int, long round) {
-        // The thread's own connection, opened on its first round as a worker opens its own.
-        thread_local std::unique_ptr<Database> db;
-        if (!db) {
-            db = std::make_unique<Database>();
-            db->setSettings(settings);
-            db->open();
-        }
-        const OnePage& page = pages[size_t(round) % pages.size()];
-        QByteArray pdf;
-        bench::printBare(*page.report, page.values, bench::runBare(db->qt(), page.bare), &pdf);
-        return !pdf.isEmpty();
-    });
-    const double ratio = served / bare;
+    const auto served = [&] {
+        return throughput(2 * workers, saturationSeconds, [&](int, long round) {
+            return ask(pages[size_t(round) % pages.size()].path).second == 200;
+        });
+    };
+    const int bareThreads = processorsAvailable();
+    const auto bare = [&] {
+        return throughput(bareThreads, saturationSeconds, [&](int, long round) {
+            // The thread's own connection, opened on its first round as a worker opens its own.
+            thread_local std::unique_ptr<Database> db;
+            if (!db) {
+                db = std::make_unique<Database>();
+                db->setSettings(settings);
+                db->open();
+            }
+            const OnePage& page = pages[size_t(round) % pages.size()];
+            QByteArray pdf;
+            bench::printBare(*page.report, page.values, bench::runBare(db->qt(), page.bare), &pdf);
+            return !pdf.isEmpty();
+        });
+    };
+    // Interleaved pairs, the side that starts a pair alternating: a burst of load on a shared
+    // machine hits both sides of a pair alike.
+    std::vector<double> servedRates, bareRates, ratios;
+    for (int pair = 0; pair < pairs; ++pair) {
+        double s = 0, b = 0;
+        if (pair % 2 == 0) s = served(), b = bare();
+        else b = bare(), s = served();
+        servedRates.push_back(s);
+        bareRates.push_back(b);
+        ratios.push_back(b > 0 ? s / b : 0);
+        std::printf("   pair %d: service %.1f/s, bare %.1f/s, ratio %.2f; load average %s\n", pair + 1, s, b, ratios.back(),
+                    loadAverage().c_str());
+        std::fflush(stdout);
+    }
+    const double ratio = bench::median(ratios);
     std::printf("   service %.1f reports/s, bare (statement + plain print, %d threads) %.1f reports/s: ratio %.2f "
-                "(goal >= 0.80) %s; load average %s\n",
-                served, workers, bare, ratio, ratio >= 0.8 ? "met" : "MISSED", loadAverage().c_str());
+                "(median of %d interleaved pairs of %d s; goal >= 0.80) %s; load average %s\n",
+                bench::median(servedRates), bareThreads, bench::median(bareRates), ratio, pairs, saturationSeconds,
+                ratio >= 0.8 ? "met" : "MISSED", loadAverage().c_str());
 
     // 2. Viewers.
     std::printf("\n2. viewers (load average %s)\n", loadAverage().c_str());
