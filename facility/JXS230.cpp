@@ -237,6 +237,7 @@ void TfrmJXS230::rgrGridDblClick() {
     edt_RsvMobile->setText(cell("GUEST_TEL"));
     edt_Inwon->setText(cell("SALE_QTY"));
     edt_Remarks->clear();
+    edt_Remarks->setModified(false);
     m_useDate = cell("USE_DATE");
     fillCodes(wcbRsvStatus2, QStringLiteral("JK004"));
     wcbRsvStatus2->setCurrentIndex(qMin(1, wcbRsvStatus2->count() - 1));
@@ -244,7 +245,9 @@ void TfrmJXS230::rgrGridDblClick() {
 }
 
 // The reservation and the counts of the slot it left and the slot it takes are written together,
-// so that the slot left does not keep persons who moved away. The times are stored as typed.
+// so that the slot left does not keep persons who moved away. The times are stored as typed. The
+// remarks typed in the panel replace the stored ones; a panel whose remarks were not touched keeps
+// them, so that a move or a change of persons does not wipe what the reservation says.
 void TfrmJXS230::bbtSaveClick(QObject*) {
     if (panInfo->isHidden() || lbl_RsvNo->text().isEmpty()) return;
     const QString from = edt_FromTime->text().trimmed();
@@ -272,8 +275,9 @@ void TfrmJXS230::bbtSaveClick(QObject*) {
         v.insert(QStringLiteral("OLD_FROM_TIME"), q.cellText(0, 0));
         Database& db = Database::require();
         db.run(QStringLiteral("UPDATE JK010MS SET STATUS_CODE = :STATUS_CODE, FROM_TIME = :FROM_TIME, TO_TIME = :TO_TIME, "
-                              "SALE_QTY = :SALE_QTY, GUEST_NAME = :GUEST_NAME, GUEST_TEL = :GUEST_TEL, REMARKS = :REMARKS, "
-                              "U_EMP_NO = :U_EMP_NO, U_DATE = ") +
+                              "SALE_QTY = :SALE_QTY, GUEST_NAME = :GUEST_NAME, GUEST_TEL = :GUEST_TEL, ") +
+                   (edt_Remarks->isModified() ? QStringLiteral("REMARKS = :REMARKS, ") : QString()) +
+                   QStringLiteral("U_EMP_NO = :U_EMP_NO, U_DATE = ") +
                    serverNowSql(db.driver()) + QStringLiteral(", U_IP = :U_IP WHERE RSV_NO = :RSV_NO"),
                v);
         db.run(kRecountSql, v);

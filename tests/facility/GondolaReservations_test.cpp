@@ -90,7 +90,7 @@ TEST_P(GondolaReservations, ListFiltersReservations) {
 }
 
 // The change panel shows the reservation with the status at its first real entry and empty
-// remarks, which replace the stored ones; saving with the first entry untouched keeps it a
+// remarks, which replace the stored ones when typed (left untouched, the stored ones stay); saving with the first entry untouched keeps it a
 // reservation (changed, "U"). A change of time moves the persons: both the slot left and the
 // slot taken are counted again, in one transaction with the change; a no-show no longer counts.
 TEST_P(GondolaReservations, ChangeRecountsTheSlotsItTouches) {
@@ -114,7 +114,7 @@ TEST_P(GondolaReservations, ChangeRecountsTheSlotsItTouches) {
     EXPECT_TRUE(screen->panInfo->isHidden());
     EXPECT_EQ(queryRows(u"SELECT STATUS_CODE, FROM_TIME, TO_TIME, SALE_QTY, REMARKS, U_EMP_NO, U_IP FROM JK010MS "
                          "WHERE RSV_NO = '2701090012'"_s),
-              QStringList{u"U|1000|1030|4||A0001|10.1.2.3"_s});
+              QStringList{u"U|1000|1030|4|창가|A0001|10.1.2.3"_s});
     // Stamped by the database's clock, not the workstation's (set to 2027-01-09 here).
     EXPECT_TRUE(queryRows(u"SELECT U_DATE FROM JK010MS WHERE RSV_NO = '2701090012'"_s)
                     .value(0)

@@ -268,7 +268,7 @@ TEST_P(FacilitySaves, JXI130BlacklistsAHolder) {
 }
 
 // JXS230: a gondola reservation of the demo day opened in the change panel, whose status is left
-// at its first entry and whose remarks start empty.
+// at its first entry and whose remarks start empty; remarks left untouched keep the stored ones.
 class GondolaChange : public FacilitySaves {
 protected:
     void openReservation(const QString& rsvNo) {
@@ -292,7 +292,7 @@ TEST_P(GondolaChange, JXS230ChangesThePersonsOnly) {
     press(u"bbtSave"_s);
     EXPECT_EQ(messages.log(), QStringList{u"info: 저장 되었습니다."_s});
     EXPECT_EQ(saved().report(),
-              u"~ JK010MS [RSV_NO=GR27010901] STATUS_CODE: 'R' -> 'U'; SALE_QTY: '4' -> '5'; REMARKS: '유모차 동반' -> NULL; U_EMP_NO: NULL -> 'A0001'; U_DATE: NULL -> *; U_IP: NULL -> '10.1.2.3'\n"
+              u"~ JK010MS [RSV_NO=GR27010901] STATUS_CODE: 'R' -> 'U'; SALE_QTY: '4' -> '5'; U_EMP_NO: NULL -> 'A0001'; U_DATE: NULL -> *; U_IP: NULL -> '10.1.2.3'\n"
               u"~ JK030DT [SALE_DATE=20270115, FROM_TIME=0900] RSV_INWON: '6' -> '7'"_s);
 
     // Searched again, the list shows it as a reservation of five.
@@ -310,9 +310,20 @@ TEST_P(GondolaChange, JXS230MovesAReservation) {
     mark();
     press(u"bbtSave"_s);
     EXPECT_EQ(saved().report(),
-              u"~ JK010MS [RSV_NO=GR27010901] STATUS_CODE: 'R' -> 'U'; FROM_TIME: '0900' -> '0930'; TO_TIME: '0930' -> '1000'; REMARKS: '유모차 동반' -> NULL; U_EMP_NO: NULL -> 'A0001'; U_DATE: NULL -> *; U_IP: NULL -> '10.1.2.3'\n"
+              u"~ JK010MS [RSV_NO=GR27010901] STATUS_CODE: 'R' -> 'U'; FROM_TIME: '0900' -> '0930'; TO_TIME: '0930' -> '1000'; U_EMP_NO: NULL -> 'A0001'; U_DATE: NULL -> *; U_IP: NULL -> '10.1.2.3'\n"
               u"~ JK030DT [SALE_DATE=20270115, FROM_TIME=0900] RSV_INWON: '6' -> '2'\n"
               u"~ JK030DT [SALE_DATE=20270115, FROM_TIME=0930] RSV_INWON: '6' -> '10'"_s);
+}
+
+// Remarks typed in the panel replace the stored ones.
+TEST_P(GondolaChange, JXS230ReplacesTheRemarksTyped) {
+    openReservation(u"GR27010901"_s);
+    EXPECT_EQ(find<QLineEdit>(u"edt_Remarks"_s)->text(), QString());
+    type(u"edt_Remarks"_s, u"휠체어"_s);
+    mark();
+    press(u"bbtSave"_s);
+    EXPECT_EQ(saved().report(),
+              u"~ JK010MS [RSV_NO=GR27010901] STATUS_CODE: 'R' -> 'U'; REMARKS: '유모차 동반' -> '휠체어'; U_EMP_NO: NULL -> 'A0001'; U_DATE: NULL -> *; U_IP: NULL -> '10.1.2.3'"_s);
 }
 
 // JXI210: the slots of the searched weekend made from its days ("포케스팅 생성").
