@@ -1,16 +1,44 @@
-// Fills a grid with 100,000 rows of 20 columns from a record set and prints the time next to the
-// time it takes to read the same rows from an SQLite file into the record set, medians of
-// interleaved pairs. Target: filling the grid (and showing it) costs at most as much as reading
-// the rows. Binding, numbering and sorting are shown against the same read.
+// Two measurements of the grid's fill path.
+//
+// Without arguments: fills a grid with 100,000 rows of 20 columns from a record set and prints
+// the time next to the time it takes to read the same rows from an SQLite file into the record
+// set, medians of interleaved pairs. Target: filling the grid (and showing it) costs at most as
+// much as reading the rows. Binding, numbering and sorting are shown against the same read.
+//
+// With ledgers (a demo database made by make_demo_db: an SQLite file or a postgresql:// address):
+// the sales audit listing (JCS070) over a season, every outlet, searched on its screen until the
+// grid holds the rows and its first page is painted, against its statement alone: the statement
+// the screen sent, with the same values, run on the engine's own interface (SQLite: prepared,
+// bound and stepped to its last row; PostgreSQL: executed with its rows received one by one, as
+// the program's driver receives them), no value converted or kept. Target: the screen within 1.3 times its statement. Beside
+// it, without a target, the same statement read the bare Qt way (QSqlQuery, every value kept).
+//
+//   bench_GridBench --season 2026-11-01,2027-03-31 /tmp/perf1/s2m.db postgresql://kavo@127.0.0.1:25436/s2m
+#include "bench/Pairs.h"
+#include "framework/Clock.h"
+#include "framework/Form.h"
 #include "framework/Memory.h"
+#include "framework/Messages.h"
+#include "framework/ScreenRegistry.h"
 #include "framework/data/Database.h"
+#include "framework/data/DbError.h"
 #include "framework/data/SqlQuery.h"
 #include "framework/grid/DataGrid.h"
+#include "framework/session/Session.h"
 #include <QApplication>
-#include "bench/Pairs.h"
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <postgresql/libpq-fe.h>
+#include <memory>
+#include <sqlite3.h>
 
 namespace {
 
@@ -52,13 +80,8 @@ void showFilled(DataGrid& grid) {
     QApplication::processEvents();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    keepFreedMemoryForReuse();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+// 100,000 rows of 20 columns from a temporary SQLite file.
+int syntheticGrid() {
     QTemporaryDir dir;
     Database db;
     ConnectionSettings settings;
@@ -117,4 +140,203 @@ int main(int argc, char** argv) {
     std::printf("  number rows (RowID, state) %7.2f ms  (%.2f x reading)\n", number.program, number.ratio);
     std::printf("  sort by a number column  %9.2f ms  (%.2f x reading)\n", sort.program, sort.ratio);
     return 0;
+}
+
+// ------------------------------------------------------------------ a season on the JCS070 screen
+
+// Messages are dropped: a search must not wait for a click.
+class QuietMessages final : public MessageSink {
+public:
+    void info(const QString&) override {}
+    void error(const QString& text) override { std::fprintf(stderr, "  error: %s\n", qPrintable(text)); }
+    bool askYesNo(const QString&) override { return false; }
+};
+
+struct Statement {
+    QString sql;
+    QList<QVariant> bound;
+};
+
+// The statement on SQLite's own interface: prepared, bound, stepped to its end. Returns the rows.
+qint64 stepSqlite(Database& db, const Statement& s) {
+    sqlite3* connection = *static_cast<sqlite3* const*>(db.qt().driver()->handle().constData());
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray sql = s.sql.toUtf8();
+    if (sqlite3_prepare_v2(connection, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+        throw DbError(QString::fromUtf8(sqlite3_errmsg(connection)));
+    QList<QByteArray> texts;
+    texts.reserve(s.bound.size());
+    for (int i = 0; i < s.bound.size(); ++i) {
+        const QVariant& v = s.bound[i];
+        if (v.isNull()) {
+            sqlite3_bind_null(statement, i + 1);
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
+            sqlite3_bind_int64(statement, i + 1, v.toLongLong());
+        } else {
+            texts.append(v.toString().toUtf8());
+            sqlite3_bind_text(statement, i + 1, texts.last().constData(), int(texts.last().size()), SQLITE_STATIC);
+        }
+    }
+    qint64 rows = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) ++rows;
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+// The statement on PostgreSQL's own interface: executed with its values as text, its rows
+// received one by one (the way the program's driver receives them), none of them read.
+qint64 execPostgres(Database& db, const Statement& s) {
+    PGconn* connection = *static_cast<PGconn* const*>(db.qt().driver()->handle().constData());
+    QList<QByteArray> texts;
+    for (const QVariant& v : s.bound) texts.append(v.isNull() ? QByteArray() : v.toString().toUtf8());
+    std::vector<const char*> values;
+    for (int i = 0; i < s.bound.size(); ++i) values.push_back(s.bound[i].isNull() ? nullptr : texts[i].constData());
+    const QByteArray sql = s.sql.toUtf8();
+    if (!PQsendQueryParams(connection, sql.constData(), int(values.size()), nullptr, values.data(), nullptr, nullptr, 0))
+        throw DbError(QString::fromUtf8(PQerrorMessage(connection)));
+    PQsetSingleRowMode(connection);
+    qint64 rows = 0;
+    QString error;
+    while (PGresult* result = PQgetResult(connection)) {
+        const ExecStatusType status = PQresultStatus(result);
+        if (status == PGRES_SINGLE_TUPLE)
+            ++rows;
+        else if (status != PGRES_TUPLES_OK)
+            error = QString::fromUtf8(PQresultErrorMessage(result));
+        PQclear(result);
+    }
+    if (!error.isEmpty()) throw DbError(error);
+    return rows;
+}
+
+qint64 statementAlone(Database& db, const std::vector<Statement>& statements) {
+    qint64 rows = 0;
+    for (const Statement& s : statements)
+        rows += db.driver() == DbDriver::SQLite ? stepSqlite(db, s) : execPostgres(db, s);
+    return rows;
+}
+
+// The bare Qt way: prepare, bind, read every value of every row into one list.
+qint64 qtKept(Database& db, const std::vector<Statement>& statements) {
+    qint64 count = 0;
+    for (const Statement& s : statements) {
+        QSqlQuery q(db.qt());
+        q.setForwardOnly(true);
+        q.prepare(s.sql);
+        for (const QVariant& v : s.bound) q.addBindValue(v);
+        if (!q.exec()) throw DbError(q.lastError().text());
+        const int n = q.record().count();
+        QList<QVariant> values;
+        while (q.next())
+            for (int c = 0; c < n; ++c) values.append(q.value(c));
+        count += values.size();
+    }
+    return count;
+}
+
+void setText(QWidget* screen, const char* name, const QString& text) {
+    if (auto* edit = screen->findChild<QLineEdit*>(QLatin1String(name))) edit->setText(text);
+}
+
+// Until the grid is on screen: the rows reached the view and its first page is painted.
+void paintFirstPage(DataGrid* grid) {
+    QApplication::processEvents();
+    (void)grid->currentRow();
+    grid->view()->viewport()->repaint();
+    QApplication::processEvents();
+}
+
+bool seasonOnScreen(const QString& target, const QString& from, const QString& to, int pairs) {
+    Database db;
+    ConnectionSettings settings;
+    if (!parsePostgresAddress(target, settings)) {
+        settings.driver = DbDriver::SQLite;
+        settings.database = QFileInfo(target).absoluteFilePath();
+    }
+    db.setSettings(settings);
+    db.open();
+    Database::setShared(&db);
+    std::unique_ptr<Form> screen(static_cast<Form*>(ScreenRegistry::create(QStringLiteral("TfrmJCS070"))));
+    screen->ensureCreated();
+    screen->resize(1280, 800);
+    screen->show();
+    QApplication::processEvents();
+    setText(screen.get(), "med_from_sale_date", from);
+    setText(screen.get(), "med_to_sale_date", to);
+    setText(screen.get(), "edt_search_upjang_code", QString());
+    auto* button = screen->findChild<QPushButton*>(QStringLiteral("bbtSearch"));
+    auto* grid = screen->findChild<DataGrid*>(QStringLiteral("rgrGrid"));
+    if (!button || !grid) throw DbError(QStringLiteral("JCS070 has no search button or grid"));
+    const auto search = [&] {
+        button->click();
+        (void)grid->currentRow();  // its rows handed to the view
+    };
+    const auto paint = [&] { paintFirstPage(grid); };
+
+    std::vector<Statement> statements;
+    db.setStatementObserver([&](const QString& sql, const QList<QVariant>& bound) { statements.push_back({sql, bound}); });
+    search();
+    paint();
+    db.setStatementObserver({});
+    const int rows = grid->rowCount();
+    const qint64 statementRows = statementAlone(db, statements);
+
+    const bench::PairResult alone = bench::interleaved(pairs, search, paint, [&] { statementAlone(db, statements); });
+    const bench::PairResult kept = bench::interleaved(pairs, search, paint, [&] { qtKept(db, statements); });
+    std::printf("JCS070 %s..%s, every outlet, %s: %d rows in the grid (%lld from the statement), %d statement(s), "
+                "load average %s\n",
+                qPrintable(from), qPrintable(to), qPrintable(addressWithoutPassword(target)), rows, statementRows,
+                int(statements.size()), qPrintable(bench::loadAverage()));
+    std::printf("  %-44s %9.1f ms + paint %6.1f ms\n", "screen: search until the grid is filled", alone.program,
+                alone.after);
+    std::printf("  %-44s %9.1f ms   screen shown / statement %5.2f (median of %d pairs; target <= 1.30) %s\n",
+                "statement alone (engine's own interface)", alone.bare, alone.afterRatio, pairs,
+                alone.afterRatio <= 1.3 ? "met" : "MISSED");
+    std::printf("  %-44s %9.1f ms   screen shown / Qt read    %5.2f (median of %d pairs; no target)\n",
+                "QSqlQuery, every value kept", kept.bare, kept.afterRatio, pairs);
+    std::fflush(stdout);
+    screen.reset();
+    Database::setShared(nullptr);
+    return alone.afterRatio <= 1.3 && statementRows == rows;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    keepFreedMemoryForReuse();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty()) return syntheticGrid();
+    QString from = QStringLiteral("2026-11-01"), to = QStringLiteral("2027-03-31");
+    int pairs = 5;
+    for (int i = 0; i + 1 < args.size();) {
+        if (args[i] == QLatin1String("--season")) {
+            from = args[i + 1].section(u',', 0, 0);
+            to = args[i + 1].section(u',', 1, 1);
+            args.remove(i, 2);
+        } else if (args[i] == QLatin1String("--pairs")) {
+            pairs = qMax(1, args[i + 1].toInt());
+            args.remove(i, 2);
+        } else {
+            ++i;
+        }
+    }
+    QuietMessages quiet;
+    setMessageSink(&quiet);
+    userId = QStringLiteral("A0001");
+    userName = QStringLiteral("관리자");
+    localIP = QStringLiteral("127.0.0.1");
+    Clock::setFixed(QDateTime(QDate(2027, 3, 31), QTime(18, 0)));
+    bool ok = true;
+    for (const QString& target : args) {
+        try {
+            ok = seasonOnScreen(target, from, to, pairs) && ok;
+        } catch (const DbError& e) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(target), qPrintable(e.message()));
+            ok = false;
+        }
+    }
+    return ok ? 0 : 1;
 }

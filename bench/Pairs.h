@@ -4,11 +4,20 @@
 // shared machine only a ratio measured this way means anything: a burst of load hits both sides
 // of a pair alike.
 #include <QElapsedTimer>
+#include <QFile>
+#include <QString>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace bench {
+
+// The machine's load average (1, 5 and 15 minutes), printed beside the figures.
+inline QString loadAverage() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("?");
+    return QString::fromLatin1(file.readLine()).section(u' ', 0, 2);
+}
 
 struct PairResult {
     double program = 0;    // median milliseconds of the program's path

@@ -1,8 +1,12 @@
-// Reading a large result: the record set (SqlQuery::open, then every field by name) against a
-// bare QSqlQuery loop that reads every value. 200,000 rows of 20 columns in an SQLite file and,
-// given a server address (postgresql://user@host:port/dbname, as argument or in
-// KAVO_BENCH_PG), in a PostgreSQL table as well; medians of interleaved pairs.
-// Target: at most 1.3 times the bare read on each engine.
+// Reading a large result into memory and reading it back: the record set (SqlQuery::open, then
+// every field of every record by name: whole numbers with asInt64(), texts with asString())
+// against a bare QSqlQuery loop doing the same work (a forward-only query whose every value is
+// kept as QSqlQuery::value() gives it, a list of variants per row, then every kept value read
+// back: toLongLong() or toString()). 200,000 rows of 20 columns in an SQLite file and, given a
+// server address (postgresql://user@host:port/dbname, as argument or in KAVO_BENCH_PG), in a
+// PostgreSQL table as well; medians of interleaved pairs. Target: at most 1.1 times the bare
+// work on each engine. A second line, without a target, sets the record set against a bare loop
+// that keeps nothing (every value read once from the query and dropped).
 #include "framework/Memory.h"
 #include "framework/data/Database.h"
 #include "framework/data/SqlQuery.h"
@@ -11,6 +15,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -56,7 +61,24 @@ void fill(Database& db, const QStringList& names) {
 const QString kSelect = QStringLiteral("SELECT * FROM BENCH");
 
 // A checksum keeps the reads from being optimised away and shows both read the same data.
-qint64 readBare(Database& db) {
+qint64 readBareKept(Database& db) {
+    QSqlQuery q(db.qt());
+    q.setForwardOnly(true);
+    q.exec(kSelect);
+    std::vector<QList<QVariant>> rows;
+    while (q.next()) {
+        QList<QVariant> row;
+        row.reserve(kColumns);
+        for (int c = 0; c < kColumns; ++c) row.append(q.value(c));
+        rows.push_back(std::move(row));
+    }
+    qint64 sum = 0;
+    for (const QList<QVariant>& row : rows)
+        for (int c = 0; c < kColumns; ++c) sum += c % 2 ? row[c].toLongLong() : row[c].toString().size();
+    return sum;
+}
+
+qint64 readBareDropped(Database& db) {
     QSqlQuery q(db.qt());
     q.setForwardOnly(true);
     q.exec(kSelect);
@@ -84,13 +106,18 @@ qint64 readRecordSet(Database& db, const QStringList& names) {
 bool run(Database& db, const char* engine) {
     const QStringList names = columnNames();
     fill(db, names);
-    qint64 bareSum = 0, setSum = 0;
-    const bench::PairResult r = bench::interleaved(
-        kPairs, [&] { setSum = readRecordSet(db, names); }, [&] { bareSum = readBare(db); });
-    std::printf("%d rows x %d columns, %s\n", kRows, kColumns, engine);
-    bench::print("SqlQuery + field access vs QSqlQuery loop", r, 1.3);
-    if (bareSum != setSum) std::printf("CHECKSUMS DIFFER (%lld, %lld)\n", bareSum, setSum);
-    return bareSum == setSum;
+    qint64 bareSum = 0, droppedSum = 0, setSum = 0;
+    const bench::PairResult kept = bench::interleaved(
+        kPairs, [&] { setSum = readRecordSet(db, names); }, [&] { bareSum = readBareKept(db); });
+    const bench::PairResult dropped = bench::interleaved(
+        kPairs, [&] { setSum = readRecordSet(db, names); }, [&] { droppedSum = readBareDropped(db); });
+    std::printf("%d rows x %d columns, %s (load average %s)\n", kRows, kColumns, engine, qPrintable(bench::loadAverage()));
+    bench::print("record set vs QSqlQuery into a list", kept, 1.1);
+    std::printf("%-40s program %9.2f ms  bare %9.2f ms  ratio %5.2f  (median of %d pairs; no target)\n",
+                "record set vs QSqlQuery, nothing kept", dropped.program, dropped.bare, dropped.ratio, dropped.pairs);
+    const bool same = bareSum == setSum && droppedSum == setSum;
+    if (!same) std::printf("CHECKSUMS DIFFER (%lld, %lld, %lld)\n", bareSum, droppedSum, setSum);
+    return same;
 }
 
 }  // namespace

@@ -100,7 +100,12 @@ QVariant FieldValue::value() const {
     switch (m_kind) {
     case Variant: return *m_variant;
     case Null: return QVariant(m_type);
-    case Int: return m_type.id() == QMetaType::Int ? QVariant(int(m_int)) : QVariant(qlonglong(m_int));
+    case Int:
+        switch (m_type.id()) {
+        case QMetaType::Int: return QVariant(int(m_int));
+        case QMetaType::ULongLong: return QVariant(qulonglong(m_int));
+        default: return QVariant(qlonglong(m_int));
+        }
     case Real: return QVariant(m_real);
     case Text: return QVariant(m_text);
     }
@@ -221,17 +226,13 @@ bool RecordSet::loadFrom(QSqlQuery& query, qsizetype limit) {
         types.append(rec.field(i).metaType());
     }
     setFields(names, types);
-    const int n = m_fields;
-    Column* columns = m_columns.data();
     qsizetype rows = 0;
     bool complete = true;
-    while (query.next()) {
-        if (rows == limit) {
-            complete = false;
-            break;
-        }
-        for (int c = 0; c < n; ++c) columns[c].append(rows, query.value(c));
-        ++rows;
+    try {
+        complete = loadRows(query, limit, rows);
+    } catch (...) {
+        clear();
+        throw;
     }
     m_rows = int(rows);
     first();
@@ -337,7 +338,7 @@ QVariant RecordSet::Column::value(qsizetype row) const {
     }
     if (isNull(row)) return QVariant(m_nullType);
     switch (m_kind) {
-    case Int: return m_typeId == QMetaType::Int ? QVariant(int(m_ints[row])) : QVariant(qlonglong(m_ints[row]));
+    case Int: return intValue(m_ints[row]);
     case Real: return QVariant(m_reals[row]);
     default: return QVariant(textAt(row));
     }
@@ -347,7 +348,7 @@ FieldValue RecordSet::Column::field(qsizetype row) const {
     if (m_kind == Any) return FieldValue(m_variants[row]);
     if (m_kind == Nulls || isNull(row)) return FieldValue(FieldValue::Null, m_nullType);
     switch (m_kind) {
-    case Int: return FieldValue(m_ints[row], m_type);
+    case Int: return FieldValue(m_ints[row], intType(m_ints[row]));
     case Real: return FieldValue(m_reals[row]);
     default: return FieldValue(textAt(row), FieldValue::Text);
     }
@@ -402,6 +403,7 @@ void RecordSet::Column::become(Kind kind, QMetaType type, qsizetype rows) {
     m_kind = kind;
     m_type = type;
     m_typeId = type.id();
+    m_signSplit = false;
     for (qsizetype r = 0; r < rows; ++r) {
         switch (kind) {
         case Int: m_ints.append(0); break;
@@ -422,6 +424,7 @@ void RecordSet::Column::toVariants(qsizetype rows) {
     values.reserve(rows + 1);
     for (qsizetype r = 0; r < rows; ++r) values.append(value(r));
     m_kind = Any;
+    m_signSplit = false;
     m_variants = std::move(values);
     m_ints = {};
     m_reals = {};
@@ -474,7 +477,7 @@ void RecordSet::Column::set(qsizetype row, qsizetype rows, const QVariant& value
         }
         break;
     default:
-        if (!null && value.metaType() == m_type) {
+        if (!null && value.metaType() == m_type && !m_signSplit) {
             if (m_kind == Int)
                 m_ints[row] = value.toLongLong();
             else

@@ -12,6 +12,8 @@
 #include <vector>
 
 class QSqlQuery;
+struct sqlite3_stmt;
+struct pg_result;
 
 // A value read from a record: NULL reads as empty text and as 0.
 class FieldValue {
@@ -105,6 +107,7 @@ public:
     // Fills from the rows of an executed statement (forward-only reading). With a limit, reads
     // at most that many rows and one more: false when the statement had more (the rows beyond
     // the limit are not kept).
+    // A failure while the rows are read (a statement that fails on a later row) throws DbError.
     void loadFrom(QSqlQuery& query);
     bool loadFrom(QSqlQuery& query, qsizetype limit);
 
@@ -112,6 +115,14 @@ protected:
     void setActive(bool active) { m_active = active; }
 
 private:
+    // Readers that take the values from the engine's own result (RecordSetLoad.cpp), each value
+    // as the driver would have given it. They return whether the result was read to its end;
+    // rows counts the records kept.
+    bool loadRows(QSqlQuery& query, qsizetype limit, qsizetype& rows);
+    bool loadSqlite(QSqlQuery& query, sqlite3_stmt* statement, qsizetype limit, qsizetype& rows);
+    bool loadPostgres(QSqlQuery& query, qsizetype limit, qsizetype& rows);
+    bool loadVariants(QSqlQuery& query, qsizetype limit, qsizetype& rows);
+
     int requireField(const QString& name) const;
     static bool sameName(const QString& a, const QString& b) {
         return a.size() == b.size() &&
@@ -182,6 +193,7 @@ private:
                     break;
                 }
                 case Int: {
+                    if (m_signSplit) break;  // the type read back depends on the value
                     const qint64 n = m_typeId == QMetaType::Int ? qint64(*static_cast<const int*>(value.constData()))
                                                                 : *static_cast<const qlonglong*>(value.constData());
                     if (n != 0 || !value.isNull()) return m_ints.append(n);
@@ -197,6 +209,23 @@ private:
             }
             appendSlow(row, value);
         }
+        // Values as a reader takes them from the engine, each the value the variant of the same
+        // type and content would be: stored directly when the field already holds that kind.
+        void appendInt(qsizetype row, qint64 n, int typeId) {
+            if (m_kind == Int && m_typeId == typeId && !m_signSplit) return m_ints.append(n);
+            append(row, typeId == QMetaType::Int ? QVariant(int(n)) : QVariant(qlonglong(n)));
+        }
+        // A whole number as the PostgreSQL driver gives a BIGINT: qulonglong, or qlonglong when
+        // negative.
+        void appendSignSplit(qsizetype row, qint64 n);
+        void appendReal(qsizetype row, double d) {
+            if (m_kind == Real) return m_reals.append(d);
+            append(row, QVariant(d));
+        }
+        void appendNull(qsizetype row, QMetaType type);
+        // Text given as UTF-8, stored when the field holds texts and the bytes are well-formed
+        // UTF-8 without U+FFFE and U+FFFF (which the engines decode alike); false: nothing stored.
+        bool appendUtf8(const char* bytes, qsizetype size);
         void set(qsizetype row, qsizetype rows, const QVariant& value);
         void rewriteAsTexts(qsizetype rows, const std::function<QString(const FieldValue&)>& text);
         void remove(qsizetype row);
@@ -228,8 +257,17 @@ private:
         void become(Kind kind, QMetaType type, qsizetype rows);
         void toVariants(qsizetype rows);
 
+        QVariant intValue(qint64 n) const {
+            if (m_typeId == QMetaType::Int) return QVariant(int(n));
+            return m_signSplit && n >= 0 ? QVariant(qulonglong(n)) : QVariant(qlonglong(n));
+        }
+        QMetaType intType(qint64 n) const {
+            return m_signSplit && n >= 0 ? QMetaType::fromType<qulonglong>() : m_type;
+        }
+
         Kind m_kind = Nulls;
         bool m_hasNull = false;
+        bool m_signSplit = false;  // Int: values >= 0 read as qulonglong, others as qlonglong
         int m_typeId = QMetaType::UnknownType;
         QMetaType m_type;      // Int, Real, Text: the type of every value
         QMetaType m_nullType;  // the type NULLs carry (SQLite reads them as text)

@@ -4,6 +4,7 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestDb.h"
 #include <QDateTime>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
@@ -196,34 +197,54 @@ TEST(RecordSet, FieldRewrittenAsTextsReadsAsIfEachCellWereSet) {
     expectSameRecords(before, old, "copy");
 }
 
-class RecordSetLoad : public DbTest {};
+class RecordSetLoad : public DbTest {
+protected:
+    // Every row of a statement as the driver gives it through QSqlQuery::value().
+    QList<QList<QVariant>> bareRows(const QString& sql) {
+        QList<QList<QVariant>> rows;
+        QSqlQuery bare(db().qt());
+        bare.setForwardOnly(true);
+        EXPECT_TRUE(bare.exec(sql)) << bare.lastError().text().toStdString();
+        const int n = bare.record().count();
+        while (bare.next()) {
+            QList<QVariant> row;
+            for (int c = 0; c < n; ++c) row.append(bare.value(c));
+            rows.append(row);
+        }
+        return rows;
+    }
+};
 
 // A result read into the record set gives every value as the driver gives it: NULLs in every kind
-// of column, whole and real numbers, text, dates and, on SQLite, a column whose values change
-// type from row to row. Enough rows for the NULL marks to span several words.
+// of column, whole numbers (BIGINT on both sides of zero), real and decimal numbers, texts in
+// Korean and empty ones, dates, timestamps and, on SQLite, a column whose values change type from
+// row to row. More rows than a block of values holds.
 TEST_P(RecordSetLoad, ReadsEveryValueAsTheDriverGivesIt) {
-    exec(QStringLiteral("CREATE TABLE RS (N INTEGER, CODE VARCHAR(10), QTY INTEGER, RATE DOUBLE PRECISION, DAY DATE)"));
-    db().startTransaction();
-    for (int n = 0; n < 150; ++n)
-        exec(QStringLiteral("INSERT INTO RS VALUES (%1, %2, %3, %4, %5)")
-                 .arg(n)
-                 .arg(n % 7 == 3 ? QStringLiteral("NULL") : QStringLiteral("'C%1'").arg(n))
-                 .arg(n % 5 == 1 ? QStringLiteral("NULL") : QString::number(n * 1000))
-                 .arg(n % 3 == 2 ? QStringLiteral("NULL") : QString::number(n / 4.0))
-                 .arg(n % 11 == 0 ? QStringLiteral("NULL") : QStringLiteral("'2027-03-%1'").arg(n % 28 + 1, 2, 10, QLatin1Char('0'))));
-    db().commit();
-    QString sql = QStringLiteral("SELECT N, CODE, QTY, RATE, DAY");
+    exec(QStringLiteral("CREATE TABLE RS (N INTEGER, CODE VARCHAR(10), QTY INTEGER, RATE DOUBLE PRECISION, DAY DATE,"
+                        " AMT BIGINT, PRICE NUMERIC(12, 2), NAME VARCHAR(20), AT TIMESTAMP)"));
+    // SQLite keeps dates and times as the texts given; PostgreSQL is told their type.
+    const auto as = [&](const QString& text, const char* type) {
+        return db().driver() == DbDriver::SQLite ? text : QStringLiteral("CAST(%1 AS %2)").arg(text, QLatin1String(type));
+    };
+    exec(QStringLiteral(
+             "INSERT INTO RS (N, CODE, QTY, RATE, DAY, AMT, PRICE, NAME, AT)"
+             " WITH RECURSIVE S(N) AS (SELECT 0 UNION ALL SELECT N + 1 FROM S WHERE N < 4999)"
+             " SELECT N, CASE WHEN N %% 7 = 3 THEN NULL ELSE 'C' || N END, CASE WHEN N %% 5 = 1 THEN NULL ELSE N * 1000 END,"
+             " CASE WHEN N %% 3 = 2 THEN NULL ELSE N / 4.0 END, CASE WHEN N %% 11 = 0 THEN NULL ELSE %1 END,"
+             " CASE WHEN N %% 9 = 4 THEN NULL ELSE (CAST(N AS BIGINT) - 2500) * 1000000007 END,"
+             " CASE WHEN N %% 6 = 5 THEN NULL ELSE CAST(N AS NUMERIC(12, 2)) / 8 - 100 END,"
+             " CASE WHEN N %% 13 = 5 THEN '' WHEN N %% 13 = 6 THEN NULL WHEN N %% 2 = 0 THEN '영업장' || N ELSE 'outlet ' || N END,"
+             " CASE WHEN N %% 4 = 3 THEN NULL ELSE %2 END FROM S")
+             .replace(QStringLiteral("%%"), QStringLiteral("%"))
+             .arg(as(QStringLiteral("'2027-03-' || CASE WHEN N % 28 < 9 THEN '0' ELSE '' END || (N % 28 + 1)"), "DATE"),
+                  as(QStringLiteral("'2027-03-05 10:' || CASE WHEN N % 60 < 10 THEN '0' ELSE '' END || (N % 60) || ':00'"),
+                     "TIMESTAMP")));
+    QString sql = QStringLiteral("SELECT N, CODE, QTY, RATE, DAY, AMT, PRICE, NAME, AT");
     if (db().driver() == DbDriver::SQLite) sql += QStringLiteral(", CASE WHEN N % 4 = 0 THEN CODE WHEN N % 4 = 1 THEN QTY WHEN N % 4 = 2 THEN RATE END AS MIXED");
     sql += QStringLiteral(" FROM RS ORDER BY N");
 
-    QList<QList<QVariant>> rows;
-    QSqlQuery bare(db().qt());
-    ASSERT_TRUE(bare.exec(sql));
-    while (bare.next()) {
-        QList<QVariant> row;
-        for (int c = 0; c < bare.record().count(); ++c) row.append(bare.value(c));
-        rows.append(row);
-    }
+    QList<QList<QVariant>> rows = bareRows(sql);
+    ASSERT_EQ(rows.size(), 5000);
     SqlQuery q;
     q.setSql(sql);
     q.open();
@@ -232,17 +253,75 @@ TEST_P(RecordSetLoad, ReadsEveryValueAsTheDriverGivesIt) {
     EXPECT_TRUE(q.field(QStringLiteral("CODE")).isNull());
     EXPECT_EQ(q.field(QStringLiteral("QTY")).asInt64(), 3000);
     EXPECT_EQ(q.field(QStringLiteral("RATE")).asFloat(), 0.75);
+    EXPECT_EQ(q.field(QStringLiteral("AMT")).asInt64(), -2497 * qint64(1000000007));
 
-    // Removing records and emptying cells keeps the others where they were.
-    for (int r : {140, 64, 63, 0}) {
+    // Removing records and changing cells keeps the others where they were and as they were.
+    for (int r : {4100, 140, 64, 63, 0}) {
         q.removeRecord(r);
         rows.removeAt(r);
     }
-    q.setCell(10, 2, QVariant(QMetaType::fromType<QString>()));
-    rows[10][2] = QVariant(QMetaType::fromType<QString>());
+    const QVariant textNull(QMetaType::fromType<QString>());
+    q.setCell(10, 2, textNull);
+    rows[10][2] = textNull;
     q.setCell(11, 1, QStringLiteral("new"));
     rows[11][1] = QStringLiteral("new");
+    q.setCell(12, 5, qlonglong(7));
+    rows[12][5] = qlonglong(7);
+    q.setCell(13, 5, qulonglong(8));
+    rows[13][5] = qulonglong(8);
     expectSameRecords(q, rows, "edited");
+
+    // Read with a limit: at most that many records, and whether the statement had more.
+    QSqlQuery limited = db().run(sql, {});
+    RecordSet first;
+    EXPECT_FALSE(first.loadFrom(limited, 100));
+    EXPECT_EQ(first.recordCount(), 100);
+    QSqlQuery whole = db().run(sql, {});
+    RecordSet all;
+    EXPECT_TRUE(all.loadFrom(whole, 5000));
+    EXPECT_EQ(all.recordCount(), 5000);
+    expectSameRecords(all, bareRows(sql), "limited");
+}
+
+// Texts read as the driver decodes them, whatever their bytes: characters of every length in
+// UTF-8, a byte-order mark, the two non-characters, and on SQLite (which keeps whatever bytes it
+// is given) malformed sequences, which its own decoder replaces in its own way.
+TEST_P(RecordSetLoad, TextsReadAsTheDriverDecodesThem) {
+    QStringList texts;
+    if (db().driver() == DbDriver::SQLite) {
+        for (const char* hex : {"41EC9881EC9785EC9EA5", "EFBBBF41", "EFBFBE", "EFBFBF", "F09F9880", "C080", "80", "E0A0",
+                                "EDA080", "F4908080", "FF41", "41E0A041", "", "C3A9"})
+            texts << QStringLiteral("CAST(X'%1' AS TEXT)").arg(QLatin1String(hex));
+    } else {
+        texts << QStringLiteral("'A영업장'") << QStringLiteral("chr(65279) || 'A'") << QStringLiteral("chr(65534)")
+              << QStringLiteral("chr(65535)") << QStringLiteral("chr(128512)") << QStringLiteral("''")
+              << QStringLiteral("'é' || chr(1114111)");
+    }
+    QStringList columns;
+    for (int i = 0; i < texts.size(); ++i) columns << texts[i] + QStringLiteral(" AS T%1").arg(i);
+    const QString sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "));
+    const QList<QList<QVariant>> rows = bareRows(sql);
+    SqlQuery q;
+    q.setSql(sql);
+    q.open();
+    expectSameRecords(q, rows, "texts");
+}
+
+// A statement that fails on a later row fails the read: the rows before it are not taken for
+// the whole result.
+TEST_P(RecordSetLoad, FailureOnALaterRowIsAnError) {
+    const QString sql = db().driver() == DbDriver::SQLite
+                            ? QStringLiteral("WITH RECURSIVE S(N) AS (SELECT 0 UNION ALL SELECT N + 1 FROM S WHERE N < 9)"
+                                             " SELECT N, CASE WHEN N = 7 THEN abs(N - 7 - 9223372036854775807 - 1) ELSE N END AS V FROM S")
+                            : QStringLiteral("SELECT N, 10 / (N - 7) AS V FROM generate_series(0, 9) AS N");
+    SqlQuery q;
+    q.setSql(sql);
+    EXPECT_THROW(q.open(), DbError);
+    EXPECT_EQ(q.recordCount(), 0);
+    QSqlQuery failing = db().run(sql, {});
+    RecordSet set;
+    EXPECT_THROW(set.loadFrom(failing, 100), DbError);
+    EXPECT_EQ(set.recordCount(), 0);
 }
 
 KAVO_DB_TEST_SUITE(RecordSetLoad);
