@@ -15,6 +15,7 @@
 //
 //   bench_GridBench --season 2026-11-01,2027-03-31 /tmp/perf1/s2m.db postgresql://kavo@127.0.0.1:25436/s2m
 #include "bench/Pairs.h"
+#include "bench/QuietMessages.h"
 #include "framework/Clock.h"
 #include "framework/Form.h"
 #include "framework/Memory.h"
@@ -144,13 +145,6 @@ int syntheticGrid() {
 
 // ------------------------------------------------------------------ a season on the JCS070 screen
 
-// Messages are dropped: a search must not wait for a click.
-class QuietMessages final : public MessageSink {
-public:
-    void info(const QString&) override {}
-    void error(const QString& text) override { std::fprintf(stderr, "  error: %s\n", qPrintable(text)); }
-    bool askYesNo(const QString&) override { return false; }
-};
 
 struct Statement {
     QString sql;
@@ -323,7 +317,7 @@ int main(int argc, char** argv) {
             ++i;
         }
     }
-    QuietMessages quiet;
+    bench::QuietMessages quiet;
     setMessageSink(&quiet);
     userId = QStringLiteral("A0001");
     userName = QStringLiteral("관리자");

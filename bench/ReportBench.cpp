@@ -25,6 +25,7 @@
 // more than 1.5 times from one size to the next larger one.
 #include "framework/session/Session.h"
 #include "bench/Pairs.h"
+#include "bench/QuietMessages.h"
 #include "framework/Clock.h"
 #include "framework/Form.h"
 #include "framework/Memory.h"
@@ -57,13 +58,6 @@ QString kTo = QStringLiteral("2027-03-31");
 QString kDay = QStringLiteral("2027-03-25");
 bool season = false;  // --season: one long window, every outlet, for every search
 
-// Messages are counted, never shown: a search that finds nothing must not wait for a click.
-class QuietMessages final : public MessageSink {
-public:
-    void info(const QString&) override {}
-    void error(const QString& text) override { std::fprintf(stderr, "  error: %s\n", qPrintable(text)); }
-    bool askYesNo(const QString&) override { return false; }
-};
 
 struct Search {
     const char* name;
@@ -311,7 +305,7 @@ int main(int argc, char** argv) {
             if (QLatin1String(search.name).startsWith(prefix, Qt::CaseInsensitive)) return true;
         return false;
     };
-    QuietMessages quiet;
+    bench::QuietMessages quiet;
     setMessageSink(&quiet);
     userId = QStringLiteral("A0001");
     userName = QStringLiteral("관리자");
