@@ -15,7 +15,7 @@
 //
 //   bench_GridBench --season 2026-11-01,2027-03-31 /tmp/perf1/s2m.db postgresql://kavo@127.0.0.1:25436/s2m
 #include "bench/Pairs.h"
-#include "bench/QuietMessages.h"
+#include "bench/BenchSession.h"
 #include "framework/Clock.h"
 #include "framework/Form.h"
 #include "framework/Memory.h"
@@ -242,12 +242,7 @@ void paintFirstPage(DataGrid* grid) {
 
 bool seasonOnScreen(const QString& target, const QString& from, const QString& to, int pairs) {
     Database db;
-    ConnectionSettings settings;
-    if (!parsePostgresAddress(target, settings)) {
-        settings.driver = DbDriver::SQLite;
-        settings.database = QFileInfo(target).absoluteFilePath();
-    }
-    db.setSettings(settings);
+    db.setSettings(bench::targetSettings(target));
     db.open();
     Database::setShared(&db);
     std::unique_ptr<Form> screen(static_cast<Form*>(ScreenRegistry::create(QStringLiteral("TfrmJCS070"))));

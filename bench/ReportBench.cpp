@@ -25,7 +25,7 @@
 // more than 1.5 times from one size to the next larger one.
 #include "framework/session/Session.h"
 #include "bench/Pairs.h"
-#include "bench/QuietMessages.h"
+#include "bench/BenchSession.h"
 #include "framework/Clock.h"
 #include "framework/Form.h"
 #include "framework/Memory.h"
@@ -317,12 +317,7 @@ int main(int argc, char** argv) {
     int missed = 0;
     for (const QString& target : targets) {
         Database db;
-        ConnectionSettings settings;
-        if (!parsePostgresAddress(target, settings)) {
-            settings.driver = DbDriver::SQLite;
-            settings.database = QFileInfo(target).absoluteFilePath();
-        }
-        db.setSettings(settings);
+        db.setSettings(bench::targetSettings(target));
         try {
             db.open();
             Database::setShared(&db);
