@@ -41,7 +41,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
@@ -213,11 +215,23 @@ Measured measure(Database& db, const Search& search) {
             for (const QVariant& v : s.bound) values << v.toString();
             std::printf("-- %s\n%s\n-- values: %s\n", search.name, qPrintable(s.sql), qPrintable(values.join(u", ")));
             QSqlQuery q(db.qt());
-            q.prepare((db.driver() == DbDriver::PostgreSQL ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")
-                                                            : QStringLiteral("EXPLAIN QUERY PLAN ")) +
-                      s.sql);
-            for (const QVariant& v : s.bound) q.addBindValue(v);
-            if (!q.exec()) std::printf("   (no plan: %s)\n", qPrintable(q.lastError().text()));
+            bool ok;
+            if (db.driver() == DbDriver::PostgreSQL) {
+                // PostgreSQL prepares no EXPLAIN: the values go into the text as literals, the
+                // plan the server makes for the values sent ($10 before $1).
+                QString text = s.sql;
+                for (qsizetype i = s.bound.size(); i > 0; --i) {
+                    QSqlField field(QString(), s.bound[i - 1].metaType());
+                    field.setValue(s.bound[i - 1]);
+                    text.replace(u'$' + QString::number(i), db.qt().driver()->formatValue(field));
+                }
+                ok = q.exec(QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") + text);
+            } else {
+                ok = q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + s.sql);
+                for (const QVariant& v : s.bound) q.addBindValue(v);
+                ok = ok && q.exec();
+            }
+            if (!ok) std::printf("   (no plan: %s)\n", qPrintable(q.lastError().text()));
             while (q.next())
                 std::printf("   %s\n", qPrintable(db.driver() == DbDriver::PostgreSQL ? q.value(0).toString()
                                                                                      : q.value(3).toString()));
