@@ -93,10 +93,10 @@ QString monthAfter(const QString& key) {
 }
 
 // Targets and actual figures per outlet and month. The sales lines of the given dates are summed
-// per outlet and day, in the order the ledger keeps its days (no sort of the lines), and the days
-// per month; each month's target is read beside them, so a stored target shows only
-// where the outlet sold in that month, and an outlet is listed only when it sold. Outlets
-// missing from the outlet table are left out.
+// per day and outlet, in the order of the ledger's key (read through the key, the lines need no
+// sort), and the days per month; each month's target is read beside them, so a stored target
+// shows only where the outlet sold in that month, and an outlet is listed only when it sold.
+// Outlets missing from the outlet table are left out.
 QString targetSql() {
     return u"SELECT A.UPJANG_CODE AS UPJANG_CODE, A.UPJANG_CODE || '-' || COALESCE(O.UPJANG_NAME, '') AS UPJANG_INFO,"
            " A.SALE_MONTH AS SALE_MONTH, CAST(COALESCE(T.SALE_AMT, 0) AS BIGINT) AS PLAN_AMT,"
@@ -107,7 +107,7 @@ QString targetSql() {
            " SUM(USERS) AS REAL_USERS, SUM(VISITS) AS REAL_VISITS"
            " FROM (SELECT UPJANG_CODE, SALE_DATE, SUM(NET_AMT) AS NET_AMT, SUM(KOREAN_QTY + FOREIGN_QTY) AS USERS,"
            " SUM(SALE_QTY) AS VISITS FROM IA010MS WHERE SALE_DATE >= :LINES_FROM AND SALE_DATE < :LINES_UNTIL"
-           " GROUP BY UPJANG_CODE, SALE_DATE) D"
+           " GROUP BY SALE_DATE, UPJANG_CODE) D"
            " GROUP BY UPJANG_CODE, SUBSTR(SALE_DATE, 1, 6)) A"
            " JOIN JA010MS O ON O.UPJANG_CODE = A.UPJANG_CODE"
            " LEFT JOIN JH010MS T ON T.UPJANG_CODE = A.UPJANG_CODE AND T.SALE_DATE = A.SALE_MONTH || '01'"
