@@ -1,3 +1,4 @@
+#include "framework/Clock.h"
 #include "app/SingleInstance.h"
 #include "app/ZZC010.h"
 #include "framework/session/ZZD000.h"
@@ -11,6 +12,7 @@
 
 // Start-up in its fixed order; later steps rely on the earlier ones.
 int main(int argc, char** argv) {
+    Clock::readLocalZoneOnce();
     QApplication app(argc, argv);
     keepFreedMemoryForReuse();
     QApplication::setApplicationName(QStringLiteral("Kavo_J"));

@@ -3,6 +3,7 @@
 // window opens), and the code window's search (statement, record set and grid) against reading
 // every row of the same statement. Medians of interleaved pairs. Target: at most 1.5 times the
 // bare query.
+#include "framework/Clock.h"
 #include "framework/session/Session.h"
 #include "bench/Pairs.h"
 #include "database/SchemaRunner.h"
@@ -119,6 +120,7 @@ void benchCodeSearch(Database& db) {
 
 int main(int argc, char** argv) {
     keepFreedMemoryForReuse();
+    Clock::readLocalZoneOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 // Prints a 5,000-row list to PDF through the layout engine and, for comparison, with bare QPainter
 // calls that draw the same texts at the same places. Target: the engine takes at most 1.5 times
 // as long as the bare library.
+#include "framework/Clock.h"
 #include "framework/Memory.h"
 #include "framework/data/RecordSet.h"
 #include "framework/print/PrintReport.h"
@@ -116,6 +117,7 @@ double runBare(const RecordSet& rows, const QString& file, int* pages) {
 
 int main(int argc, char** argv) {
     keepFreedMemoryForReuse();
+    Clock::readLocalZoneOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;

@@ -7,6 +7,7 @@
 // PostgreSQL table as well; medians of interleaved pairs. Target: at most 1.1 times the bare
 // work on each engine. A second line, without a target, sets the record set against a bare loop
 // that keeps nothing (every value read once from the query and dropped).
+#include "framework/Clock.h"
 #include "framework/Memory.h"
 #include "framework/data/Database.h"
 #include "framework/data/SqlQuery.h"
@@ -125,6 +126,7 @@ bool run(Database& db, const char* engine) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     keepFreedMemoryForReuse();
+    Clock::readLocalZoneOnce();
     bool ok = true;
     {
         QTemporaryDir dir;

@@ -267,6 +267,7 @@ Measured measure(Database& db, const Search& search) {
 
 int main(int argc, char** argv) {
     keepFreedMemoryForReuse();
+    Clock::readLocalZoneOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStringList targets = QCoreApplication::arguments().mid(1);

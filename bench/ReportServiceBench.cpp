@@ -18,6 +18,7 @@
 // all (default 400); requests per second, latency p50 and p99, and the process's peak memory
 // during the run. The table's last column ("engine") is the program's print engine alone on the
 // same rows, in the bench's process: where the service's time beyond the bare statement goes.
+#include "framework/Clock.h"
 #include "bench/BareReport.h"
 #include "bench/Pairs.h"
 #include "framework/Memory.h"
@@ -257,6 +258,7 @@ void measure(const QString& label, const QString& address, const Options& option
 
 int main(int argc, char** argv) {
     keepFreedMemoryForReuse();
+    Clock::readLocalZoneOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     Options options;

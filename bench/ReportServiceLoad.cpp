@@ -29,6 +29,7 @@
 //    whole ledger line by line (drawn, or refused by the row limit).
 // The load average is printed before and after each part. The service runs in this process with
 // the options given; clients are threads of it.
+#include "framework/Clock.h"
 #include "bench/BareReport.h"
 #include "bench/Pairs.h"
 #include "framework/Memory.h"
@@ -218,6 +219,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     keepFreedMemoryForReuse();
+    Clock::readLocalZoneOnce();
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {
         std::fprintf(stderr, "usage: bench_ReportServiceLoad <database> [--workers N] [--max-rows N] [--viewers N] [--every MS] "

@@ -1,4 +1,5 @@
 // kavo_report_server: the report service (usage() below says how it is run).
+#include "framework/Clock.h"
 #include "framework/session/DatabaseTarget.h"
 #include "framework/session/Descrambler.h"
 #include "framework/IniFile.h"
@@ -139,6 +140,7 @@ bool positiveNumber(const QString& text, int low, int high, int& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Clock::readLocalZoneOnce();
     useOwnRuntimeFolder();
     // Fonts and the PDF engine need a GUI application, never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
