@@ -255,7 +255,7 @@ RecordSet::Column::Kind RecordSet::Column::kindOf(const QVariant& value) {
 }
 
 RecordSet::TextBlock::TextBlock(const TextBlock& other)
-    : chars(other.capacity ? new QChar[size_t(other.capacity)] : nullptr),
+    : chars(other.capacity ? room(other.capacity) : nullptr),
       size(other.size),
       capacity(other.capacity),
       ends(new qsizetype[kBlock]) {
@@ -266,7 +266,7 @@ RecordSet::TextBlock::TextBlock(const TextBlock& other)
 void RecordSet::TextBlock::reserve(qsizetype room) {
     if (room <= capacity) return;
     room = qMax(room, capacity + capacity / 2);
-    std::unique_ptr<QChar[]> grown(new QChar[size_t(room)]);
+    Room grown = TextBlock::room(room);
     if (size) std::memcpy(grown.get(), chars.get(), size_t(size) * sizeof(QChar));
     chars = std::move(grown);
     capacity = room;

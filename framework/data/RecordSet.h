@@ -165,7 +165,13 @@ private:
         TextBlock& operator=(const TextBlock& other) { return *this = TextBlock(other); }
         TextBlock& operator=(TextBlock&&) = default;
         void reserve(qsizetype room);
-        std::unique_ptr<QChar[]> chars;
+        // Room for characters that is not cleared first: every place is written before it is read.
+        struct FreeRoom {
+            void operator()(QChar* room) const { ::operator delete[](room); }
+        };
+        using Room = std::unique_ptr<QChar[], FreeRoom>;
+        static Room room(qsizetype size) { return Room(static_cast<QChar*>(::operator new[](size_t(size) * sizeof(QChar)))); }
+        Room chars;
         qsizetype size = 0;
         qsizetype capacity = 0;
         std::unique_ptr<qsizetype[]> ends;

@@ -9,8 +9,19 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QDateTime>
 #include <QSqlResult>
+#include <QThread>
+#include <algorithm>
 #include <charconv>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <cstring>
 #include <cstdlib>
 #include <postgresql/libpq-fe.h>
@@ -30,8 +41,10 @@ T* resultHandle(const QSqlQuery& query, const char* typeName) {
 
 // Well-formed UTF-8 into UTF-16; -1 for anything else and for U+FFFE and U+FFFF, which the engines'
 // own decoders treat apart (SQLite replaces them, and malformed input, in its own way).
-qsizetype decodeUtf8(const uchar* in, qsizetype size, char16_t* out) {
-    char16_t* const start = out;
+// With Write false, only checks the bytes and counts the characters they make.
+template <bool Write>
+qsizetype utf8ToUtf16(const uchar* in, qsizetype size, char16_t* out) {
+    qsizetype n = 0;
     const uchar* const end = in + size;
     while (in < end) {
         // Runs of ASCII eight bytes at a time.
@@ -39,14 +52,16 @@ qsizetype decodeUtf8(const uchar* in, qsizetype size, char16_t* out) {
             quint64 word;
             std::memcpy(&word, in, 8);
             if (word & 0x8080808080808080ull) break;
-            for (int i = 0; i < 8; ++i) out[i] = in[i];
+            if constexpr (Write)
+                for (int i = 0; i < 8; ++i) out[n + i] = in[i];
             in += 8;
-            out += 8;
+            n += 8;
         }
         if (in == end) break;
         const uchar b = *in;
         if (b < 0x80) {
-            *out++ = b;
+            if constexpr (Write) out[n] = b;
+            ++n;
             ++in;
             continue;
         }
@@ -76,13 +91,32 @@ qsizetype decodeUtf8(const uchar* in, qsizetype size, char16_t* out) {
             return -1;
         in += follow + 1;
         if (c >= 0x10000) {
-            *out++ = char16_t(0xD800 + ((c - 0x10000) >> 10));
-            *out++ = char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
+            if constexpr (Write) {
+                out[n] = char16_t(0xD800 + ((c - 0x10000) >> 10));
+                out[n + 1] = char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
+            }
+            n += 2;
         } else {
-            *out++ = char16_t(c);
+            if constexpr (Write) out[n] = char16_t(c);
+            ++n;
         }
     }
-    return out - start;
+    return n;
+}
+
+qsizetype decodeUtf8(const uchar* in, qsizetype size, char16_t* out) { return utf8ToUtf16<true>(in, size, out); }
+bool wellFormedUtf8(const char* in, qsizetype size) {
+    return utf8ToUtf16<false>(reinterpret_cast<const uchar*>(in), size, nullptr) >= 0;
+}
+
+// Whether a SQLite database keeps its texts in UTF-8.
+bool storesUtf8(sqlite3* db) {
+    sqlite3_stmt* pragma = nullptr;
+    bool utf8 = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA encoding", -1, &pragma, nullptr) == SQLITE_OK && sqlite3_step(pragma) == SQLITE_ROW)
+        utf8 = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(pragma, 0)), "UTF-8") == 0;
+    sqlite3_finalize(pragma);
+    return utf8;
 }
 
 // Failures the engine reports while the rows are read, in the data layer's words.
@@ -99,6 +133,220 @@ void throwReadFailure(const QSqlQuery& query) {
     QString text = error.databaseText().trimmed();
     if (text.isEmpty()) text = error.driverText().trimmed();
     readFailure(engine, error.nativeErrorCode(), text);
+}
+
+// Rows of a large result are stored by helper threads while the calling thread goes on taking
+// rows from the engine. The rows go over in batches; every helper stores the values of its own
+// share of the fields (field c goes to helper c % helpers), so each field still receives its
+// values in order, and a batch is let go once every helper has stored its share. A result of no
+// more than one batch is stored on the calling thread alone.
+struct Batch {
+    virtual ~Batch() = default;
+    qsizetype first = 0;  // the record the batch starts at
+    qsizetype rows = 0;
+};
+
+class StoringHelpers {
+public:
+    using Store = std::function<void(const Batch& batch, int helper, int helpers)>;
+    static constexpr qsizetype kBatchRows = 512;
+
+    explicit StoringHelpers(Store store) : m_store(std::move(store)) {}
+    ~StoringHelpers() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_abandoned = true;  // what is still queued is not stored
+        }
+        stop();
+    }
+    StoringHelpers(const StoringHelpers&) = delete;
+    StoringHelpers& operator=(const StoringHelpers&) = delete;
+
+    // A full batch: to the helpers (started with the first one). Waits while they have many in hand.
+    void hand(std::shared_ptr<const Batch> batch) {
+        if (m_threads.empty()) start();
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_queued < kInHand || m_failure; });
+        for (auto& queue : m_queues) queue.push_back(batch);
+        ++m_queued;
+        m_changed.notify_all();
+    }
+
+    // The last batch, then waits until everything is stored; rethrows what a helper threw.
+    void finish(const std::shared_ptr<const Batch>& last) {
+        if (m_threads.empty()) {
+            if (last && last->rows) m_store(*last, 0, 1);
+            return;
+        }
+        if (last && last->rows) hand(last);
+        stop();
+        if (m_failure) std::rethrow_exception(m_failure);
+    }
+
+private:
+    static constexpr int kInHand = 8;  // batches handed over and not yet stored by every helper
+
+    void start() {
+        const int helpers = qBound(1, QThread::idealThreadCount() - 1, 3);
+        m_queues.resize(size_t(helpers));
+        m_done.assign(size_t(helpers), 0);
+        for (int h = 0; h < helpers; ++h) m_threads.emplace_back([this, h, helpers] { work(h, helpers); });
+    }
+
+    void stop() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        for (std::thread& t : m_threads) t.join();
+        m_threads.clear();
+    }
+
+    void work(int helper, int helpers) {
+        std::unique_lock lock(m_mutex);
+        auto& queue = m_queues[size_t(helper)];
+        for (;;) {
+            m_changed.wait(lock, [&] { return m_stopping || !queue.empty(); });
+            if (queue.empty()) return;
+            std::shared_ptr<const Batch> batch = std::move(queue.front());
+            queue.pop_front();
+            const bool store = !m_failure && !m_abandoned;
+            lock.unlock();
+            if (store) {
+                try {
+                    m_store(*batch, helper, helpers);
+                } catch (...) {
+                    lock.lock();
+                    if (!m_failure) m_failure = std::current_exception();
+                    lock.unlock();
+                }
+            }
+            batch.reset();  // the last helper to let go frees it, outside the lock
+            lock.lock();
+            // A batch is out of hand once its slowest helper has stored it.
+            ++m_done[size_t(helper)];
+            const qsizetype slowest = *std::min_element(m_done.begin(), m_done.end());
+            if (slowest > m_released) {
+                m_queued -= int(slowest - m_released);
+                m_released = slowest;
+                m_changed.notify_all();
+            }
+        }
+    }
+
+    Store m_store;
+    std::vector<std::thread> m_threads;
+    std::vector<std::deque<std::shared_ptr<const Batch>>> m_queues;
+    std::vector<qsizetype> m_done;
+    qsizetype m_released = 0;
+    int m_queued = 0;
+    bool m_stopping = false;
+    bool m_abandoned = false;
+    std::exception_ptr m_failure;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+};
+
+// The values of a batch of SQLite rows, field by field: each value a kind byte and its content
+// (a number's 8 bytes; a text's or blob's length and bytes).
+struct SqliteBatch : Batch {
+    enum Kind : char { Null, Int, Real, Utf8, Utf16, Blob };
+
+    // Bytes one after another, in room that is not cleared before it is written.
+    struct Bytes {
+        std::unique_ptr<char[]> data;
+        size_t size = 0;
+        size_t capacity = 0;
+
+        char* extend(size_t more) {
+            if (size + more > capacity) {
+                const size_t room = std::max(size + more, capacity * 2);
+                std::unique_ptr<char[]> grown(new char[room]);
+                if (size) std::memcpy(grown.get(), data.get(), size);
+                data = std::move(grown);
+                capacity = room;
+            }
+            char* at = data.get() + size;
+            size += more;
+            return at;
+        }
+    };
+    std::vector<Bytes> fields;
+
+    explicit SqliteBatch(int count) : fields(size_t(count)) {}
+    static void put(Bytes& out, Kind kind, const void* bytes, size_t size) {
+        char* at = out.extend(1 + size);
+        *at = kind;
+        if (size) std::memcpy(at + 1, bytes, size);
+    }
+    static void putBytes(Bytes& out, Kind kind, const void* bytes, quint32 size) {
+        char* at = out.extend(1 + sizeof size + size);
+        *at = kind;
+        std::memcpy(at + 1, &size, sizeof size);
+        if (size) std::memcpy(at + 1 + sizeof size, bytes, size);
+    }
+};
+
+// Batches used again once stored: their room is then already in the processor's caches and
+// mapped, where fresh room would cost a fault on each of its pages.
+class SqliteBatches {
+public:
+    explicit SqliteBatches(int fields) : m_fields(fields) {}
+    std::shared_ptr<SqliteBatch> take(qsizetype first) {
+        std::unique_ptr<SqliteBatch> batch;
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_free.empty()) {
+                batch = std::move(m_free.back());
+                m_free.pop_back();
+            }
+        }
+        if (!batch) batch = std::make_unique<SqliteBatch>(m_fields);
+        for (SqliteBatch::Bytes& field : batch->fields) field.size = 0;
+        batch->first = first;
+        batch->rows = 0;
+        return std::shared_ptr<SqliteBatch>(batch.release(), [this](SqliteBatch* used) {
+            std::lock_guard lock(m_mutex);
+            m_free.emplace_back(used);
+        });
+    }
+
+private:
+    const int m_fields;
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<SqliteBatch>> m_free;
+};
+
+// How a PostgreSQL field's texts become values: the driver's own conversions for the types a
+// ledger holds, anything else through the driver itself.
+enum class PgPlan : quint8 { Text, Int32, Int64, Real, DateTime, Date, Bool, Driver };
+
+constexpr Oid kBoolOid = 16, kDateOid = 1082, kTimestampOid = 1114;
+
+// The batch's rows, each the result PostgreSQL gave for it.
+struct PostgresBatch : Batch {
+    std::vector<PGresult*> results;
+    ~PostgresBatch() override {
+        for (PGresult* r : results) PQclear(r);
+    }
+};
+
+// A NUMERIC or floating-point text as the driver reads it in its default precision.
+QVariant driverDouble(const char* value) {
+    bool ok = false;
+    double number = QByteArray(value).toDouble(&ok);
+    if (!ok) {
+        if (qstricmp(value, "NaN") == 0)
+            number = qQNaN();
+        else if (qstricmp(value, "Infinity") == 0)
+            number = qInf();
+        else if (qstricmp(value, "-Infinity") == 0)
+            number = -qInf();
+        else
+            return QVariant();
+    }
+    return QVariant(number);
 }
 
 }  // namespace
@@ -158,44 +406,119 @@ bool RecordSet::loadRows(QSqlQuery& query, qsizetype limit, qsizetype& rows) {
 // driver gives whole numbers as qlonglong, real ones as double (in its default precision),
 // NULL as a NULL text, text as the engine decodes it and blobs as byte arrays. The query is
 // finished afterwards: its own next() would not know where the statement stands.
+// The values are copied out of the statement row by row and stored by the helpers; a text that
+// is not well-formed UTF-8 is decoded by SQLite itself on the way.
 bool RecordSet::loadSqlite(QSqlQuery& query, sqlite3_stmt* statement, qsizetype limit, qsizetype& rows) {
     const QSql::NumericalPrecisionPolicy precision = query.numericalPrecisionPolicy();
     if (precision != QSql::LowPrecisionDouble && precision != QSql::HighPrecision)
         return loadVariants(query, limit, rows);
-    const QMetaType textType = QMetaType::fromType<QString>();
     const int n = m_fields;
     Column* columns = m_columns.data();
+    SqliteBatches batches(n);  // outlives the helpers, which hand their batches back to it
+    StoringHelpers helpers([columns, n](const Batch& b, int helper, int count) {
+        const QMetaType textType = QMetaType::fromType<QString>();
+        const auto& batch = static_cast<const SqliteBatch&>(b);
+        for (int c = helper; c < n; c += count) {
+            Column& column = columns[c];
+            const char* at = batch.fields[size_t(c)].data.get();
+            for (qsizetype row = batch.first; row < batch.first + batch.rows; ++row) {
+                const char kind = *at++;
+                if (kind == SqliteBatch::Null) {
+                    column.appendNull(row, textType);
+                    continue;
+                }
+                if (kind == SqliteBatch::Int || kind == SqliteBatch::Real) {
+                    qint64 bits;
+                    std::memcpy(&bits, at, sizeof bits);
+                    at += sizeof bits;
+                    if (kind == SqliteBatch::Int) {
+                        column.appendInt(row, bits, QMetaType::LongLong);
+                    } else {
+                        double d;
+                        std::memcpy(&d, &bits, sizeof d);
+                        column.appendReal(row, d);
+                    }
+                    continue;
+                }
+                quint32 size;
+                std::memcpy(&size, at, sizeof size);
+                at += sizeof size;
+                const char* bytes = at;
+                at += size;
+                if (kind == SqliteBatch::Utf8) {
+                    if (!column.appendUtf8(bytes, size)) {
+                        // As SQLite decodes it (a byte-order mark stays).
+                        QString text(qsizetype(size), Qt::Uninitialized);
+                        text.resize(decodeUtf8(reinterpret_cast<const uchar*>(bytes), size,
+                                               reinterpret_cast<char16_t*>(text.data())));
+                        column.append(row, text);
+                    }
+                } else if (kind == SqliteBatch::Utf16) {
+                    QString text(qsizetype(size / sizeof(QChar)), Qt::Uninitialized);
+                    std::memcpy(text.data(), bytes, size);
+                    column.append(row, text);
+                } else {
+                    column.append(row, QByteArray(bytes, size));
+                }
+            }
+        }
+    });
+    std::shared_ptr<SqliteBatch> batch = batches.take(rows);
+    const bool utf8Database = storesUtf8(sqlite3_db_handle(statement));
+    bool bytesAsStored = false;
     int step = sqlite3_stmt_busy(statement) ? SQLITE_ROW : SQLITE_DONE;
     for (; step == SQLITE_ROW; step = sqlite3_step(statement)) {
         if (rows == limit) {
+            helpers.finish(batch);
             query.finish();
             return false;
         }
         for (int c = 0; c < n; ++c) {
-            Column& column = columns[c];
+            SqliteBatch::Bytes& out = batch->fields[size_t(c)];
             // One call that locks the connection per value, whose accessors lock nothing (the
             // connection is used by this thread alone).
             sqlite3_value* value = sqlite3_column_value(statement, c);
             switch (sqlite3_value_type(value)) {
-            case SQLITE_INTEGER: column.appendInt(rows, sqlite3_value_int64(value), QMetaType::LongLong); break;
-            case SQLITE_FLOAT: column.appendReal(rows, sqlite3_value_double(value)); break;
-            case SQLITE_NULL: column.appendNull(rows, textType); break;
+            case SQLITE_INTEGER: {
+                const qint64 number = sqlite3_value_int64(value);
+                SqliteBatch::put(out, SqliteBatch::Int, &number, sizeof number);
+                break;
+            }
+            case SQLITE_FLOAT: {
+                const double number = sqlite3_value_double(value);
+                SqliteBatch::put(out, SqliteBatch::Real, &number, sizeof number);
+                break;
+            }
+            case SQLITE_NULL: SqliteBatch::put(out, SqliteBatch::Null, nullptr, 0); break;
             case SQLITE_BLOB: {
-                const char* blob = static_cast<const char*>(sqlite3_value_blob(value));
-                column.append(rows, QByteArray(blob, sqlite3_value_bytes(value)));
+                const void* blob = sqlite3_value_blob(value);
+                SqliteBatch::putBytes(out, SqliteBatch::Blob, blob, quint32(sqlite3_value_bytes(value)));
                 break;
             }
             default: {
-                const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-                if (column.appendUtf8(text, sqlite3_value_bytes(value))) break;
-                const QChar* chars = static_cast<const QChar*>(sqlite3_column_text16(statement, c));
-                column.append(rows, QString(chars, sqlite3_column_bytes16(statement, c) / qsizetype(sizeof(QChar))));
+                // A database in UTF-8 gives its texts' bytes as they are stored; asked as text,
+                // SQLite would first copy each to end it with a zero.
+                // (The first row's texts the driver has already read as UTF-16.)
+                const char* text = static_cast<const char*>(bytesAsStored ? sqlite3_value_blob(value) : sqlite3_value_text(value));
+                const int size = sqlite3_value_bytes(value);
+                if (wellFormedUtf8(text, size)) {
+                    SqliteBatch::putBytes(out, SqliteBatch::Utf8, text, quint32(size));
+                } else {
+                    const void* chars = sqlite3_column_text16(statement, c);
+                    SqliteBatch::putBytes(out, SqliteBatch::Utf16, chars, quint32(sqlite3_column_bytes16(statement, c)));
+                }
                 break;
             }
             }
         }
         ++rows;
+        bytesAsStored = utf8Database;
+        if (++batch->rows == StoringHelpers::kBatchRows) {
+            helpers.hand(std::move(batch));
+            batch = batches.take(rows);
+        }
     }
+    helpers.finish(batch);
     if (step != SQLITE_DONE) {
         sqlite3* db = sqlite3_db_handle(statement);
         const QString code = QString::number(sqlite3_extended_errcode(db));
@@ -210,73 +533,171 @@ bool RecordSet::loadSqlite(QSqlQuery& query, sqlite3_stmt* statement, qsizetype 
 // The PostgreSQL driver gets the rows one by one; each row's values are read from the engine's
 // result as the driver's own conversion would give them: texts decoded from UTF-8, INTEGER and
 // SMALLINT as int, BIGINT as qulonglong (qlonglong when negative), NUMERIC and floating point
-// as double (in the driver's default precision). Other types (dates, times, booleans, bytes),
-// and any text the fast conversions do not take whole, go through the driver.
+// as double (in the driver's default precision), timestamps as local date-times, dates and
+// booleans; other types (times, bytes, time zones) go through the driver.
+// A result of more rows than a batch is taken from the connection here, row by row as the driver
+// would, and stored by the helpers; the driver is then left with nothing more to fetch.
 bool RecordSet::loadPostgres(QSqlQuery& query, qsizetype limit, qsizetype& rows) {
-    enum Plan : quint8 { Text, Int32, Int64, Real, Driver };
     const bool doubles = query.numericalPrecisionPolicy() == QSql::LowPrecisionDouble;
     const int n = m_fields;
-    std::vector<Plan> plans(size_t(n), Driver);
+    const PGresult* firstResult = resultHandle<PGresult>(query, "pg_result*");
+    std::vector<PgPlan> plans(size_t(n), PgPlan::Driver);
     for (int c = 0; c < n; ++c) {
+        const Oid type = PQftype(firstResult, c);
+        PgPlan& plan = plans[size_t(c)];
         switch (m_types[c].id()) {
-        case QMetaType::QString: plans[size_t(c)] = Text; break;
-        case QMetaType::Int: plans[size_t(c)] = Int32; break;
-        case QMetaType::LongLong: plans[size_t(c)] = Int64; break;
-        case QMetaType::Double: plans[size_t(c)] = doubles ? Real : Driver; break;
+        case QMetaType::QString: plan = PgPlan::Text; break;
+        case QMetaType::Int: plan = PgPlan::Int32; break;
+        case QMetaType::LongLong: plan = PgPlan::Int64; break;
+        case QMetaType::Double: plan = doubles ? PgPlan::Real : PgPlan::Driver; break;
+        case QMetaType::QDateTime: plan = type == kTimestampOid ? PgPlan::DateTime : PgPlan::Driver; break;
+        case QMetaType::QDate: plan = type == kDateOid ? PgPlan::Date : PgPlan::Driver; break;
+        case QMetaType::Bool: plan = type == kBoolOid ? PgPlan::Bool : PgPlan::Driver; break;
         default: break;
         }
     }
+    const QList<QMetaType> types = m_types;
+    // One value; false when it is for the driver to read.
+    const auto storeValue = [plans, types](Column& column, qsizetype row, const PGresult* result, int tuple, int c) {
+        const PgPlan plan = plans[size_t(c)];
+        if (plan == PgPlan::Driver) return false;
+        if (PQgetisnull(result, tuple, c)) {
+            column.appendNull(row, types[c]);
+            return true;
+        }
+        const char* value = PQgetvalue(result, tuple, c);
+        const int size = PQgetlength(result, tuple, c);
+        switch (plan) {
+        case PgPlan::Text:
+            // The driver's decoding drops a byte-order mark at the start of a text.
+            if ((size >= 3 && std::memcmp(value, "\xEF\xBB\xBF", 3) == 0) || !column.appendUtf8(value, size))
+                column.append(row, QString::fromUtf8(value, size));
+            break;
+        case PgPlan::Int32: column.appendInt(row, std::atoi(value), QMetaType::Int); break;
+        case PgPlan::Int64: {
+            qint64 number = 0;
+            const auto [end, error] = std::from_chars(value, value + size, number);
+            if (error == std::errc() && end == value + size)
+                column.appendSignSplit(row, number);
+            else if (value[0] == '-')
+                column.append(row, QByteArray(value, size).toLongLong());
+            else
+                column.append(row, QByteArray(value, size).toULongLong());
+            break;
+        }
+        case PgPlan::Real: {
+            // Short decimal texts only: NaN, the infinities and very long numbers go the
+            // driver's way.
+            const char lead = value[0] == '-' ? value[1] : value[0];
+            double number = 0;
+            const auto [end, error] = std::from_chars(value, value + size, number);
+            if (size <= 40 && ((lead >= '0' && lead <= '9') || lead == '.') && error == std::errc() &&
+                end == value + size)
+                column.appendReal(row, number);
+            else
+                column.append(row, driverDouble(value));
+            break;
+        }
+        case PgPlan::DateTime:
+            column.append(row, QDateTime::fromString(QString::fromLatin1(value, size), Qt::ISODate).toLocalTime());
+            break;
+        case PgPlan::Date: column.append(row, QDate::fromString(QString::fromLatin1(value, size), Qt::ISODate)); break;
+        case PgPlan::Bool: column.append(row, QVariant(bool(value[0] == 't'))); break;
+        case PgPlan::Driver: break;
+        }
+        return true;
+    };
+
     Column* columns = m_columns.data();
     const bool forwardOnly = query.isForwardOnly();
-    while (query.next()) {
-        if (rows == limit) return false;
-        const PGresult* result = resultHandle<PGresult>(query, "pg_result*");
-        const int row = forwardOnly ? 0 : query.at();
-        for (int c = 0; c < n; ++c) {
-            Column& column = columns[c];
-            const Plan plan = plans[size_t(c)];
-            if (plan == Driver) {
-                column.append(rows, query.value(c));
-                continue;
-            }
-            if (PQgetisnull(result, row, c)) {
-                column.appendNull(rows, m_types[c]);
-                continue;
-            }
-            const char* value = PQgetvalue(result, row, c);
-            const int size = PQgetlength(result, row, c);
-            switch (plan) {
-            case Text:
-                if (!column.appendUtf8(value, size)) column.append(rows, QString::fromUtf8(value));
-                break;
-            case Int32: column.appendInt(rows, std::atoi(value), QMetaType::Int); break;
-            case Int64: {
-                qint64 number = 0;
-                const auto [end, error] = std::from_chars(value, value + size, number);
-                if (error == std::errc() && end == value + size)
-                    column.appendSignSplit(rows, number);
-                else
-                    column.append(rows, query.value(c));
-                break;
-            }
-            default: {
-                // Short decimal texts only: NaN, the infinities and very long numbers go the
-                // driver's way.
-                const char lead = value[0] == '-' ? value[1] : value[0];
-                double number = 0;
-                const auto [end, error] = std::from_chars(value, value + size, number);
-                if (size <= 40 && ((lead >= '0' && lead <= '9') || lead == '.') && error == std::errc() &&
-                    end == value + size)
-                    column.appendReal(rows, number);
-                else
-                    column.append(rows, query.value(c));
-                break;
-            }
-            }
+    // The rows that follow, through the driver: each value read from its current result.
+    const auto readThroughDriver = [&]() {
+        while (query.next()) {
+            if (rows == limit) return false;
+            const PGresult* result = resultHandle<PGresult>(query, "pg_result*");
+            const int tuple = forwardOnly ? 0 : query.at();
+            for (int c = 0; c < n; ++c)
+                if (!storeValue(columns[c], rows, result, tuple, c)) columns[c].append(rows, query.value(c));
+            ++rows;
         }
-        ++rows;
+        throwReadFailure(query);
+        return true;
+    };
+
+    // The connection's rows are taken here only for a result sent row by row whose every field
+    // has a conversion of its own, and only when those conversions give for the first row what
+    // the driver gives.
+    PGconn* connection = nullptr;
+    if (forwardOnly && firstResult && PQresultStatus(firstResult) == PGRES_SINGLE_TUPLE &&
+        std::find(plans.begin(), plans.end(), PgPlan::Driver) == plans.end()) {
+        const QVariant handle = query.driver() ? query.driver()->handle() : QVariant();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "PGconn*") == 0)
+            connection = *static_cast<PGconn* const*>(handle.constData());
     }
-    throwReadFailure(query);
+    if (!connection) return readThroughDriver();
+    if (!query.next()) {
+        throwReadFailure(query);
+        return true;
+    }
+    if (rows == limit) return false;
+    for (int c = 0; c < n; ++c) {
+        const QVariant driverValue = query.value(c);
+        const PgPlan plan = plans[size_t(c)];
+        if ((plan == PgPlan::DateTime || plan == PgPlan::Date || plan == PgPlan::Bool) &&
+            !PQgetisnull(firstResult, 0, c)) {
+            Column probe;
+            storeValue(probe, 0, firstResult, 0, c);
+            const QVariant mine = probe.value(0);
+            if (mine.metaType() != driverValue.metaType() || mine != driverValue || mine.toString() != driverValue.toString())
+                connection = nullptr;
+        }
+        columns[c].append(rows, driverValue);
+    }
+    ++rows;
+    if (!connection) return readThroughDriver();
+
+    StoringHelpers helpers([columns, n, storeValue](const Batch& b, int helper, int count) {
+        const auto& batch = static_cast<const PostgresBatch&>(b);
+        for (qsizetype i = 0; i < batch.rows; ++i) {
+            const PGresult* result = batch.results[size_t(i)];
+            for (int c = helper; c < n; c += count) storeValue(columns[c], batch.first + i, result, 0, c);
+        }
+    });
+    auto batch = std::make_shared<PostgresBatch>();
+    batch->first = rows;
+    QString failureCode, failureText;
+    bool more = false;
+    while (PGresult* result = PQgetResult(connection)) {
+        const ExecStatusType status = PQresultStatus(result);
+        if (status == PGRES_SINGLE_TUPLE && failureCode.isEmpty() && !more) {
+            if (rows == limit) {
+                more = true;  // the rest is left to the driver, which discards it
+                PQclear(result);
+                break;
+            }
+            batch->results.push_back(result);
+            ++rows;
+            if (++batch->rows == StoringHelpers::kBatchRows) {
+                helpers.hand(std::move(batch));
+                batch = std::make_shared<PostgresBatch>();
+                batch->first = rows;
+            }
+            continue;
+        }
+        if (status != PGRES_TUPLES_OK && status != PGRES_SINGLE_TUPLE && failureCode.isEmpty() && failureText.isEmpty()) {
+            // As the driver words a failure it meets while it fetches.
+            failureCode = QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE));
+            failureText = (QString::fromUtf8(PQerrorMessage(connection)) + u'(' + failureCode + u')').trimmed();
+        }
+        PQclear(result);
+    }
+    helpers.finish(batch);
+    if (!failureCode.isEmpty() || !failureText.isEmpty()) {
+        query.finish();
+        readFailure(DbDriver::PostgreSQL, failureCode, failureText);
+    }
+    if (more) return false;
+    query.finish();
     return true;
 }
 

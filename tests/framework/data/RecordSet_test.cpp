@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
+#include <utility>
 #include <string>
 
 // Field look-up by name remembers where it last found one; any order of names must still find
@@ -271,11 +272,15 @@ TEST_P(RecordSetLoad, ReadsEveryValueAsTheDriverGivesIt) {
     rows[13][5] = qulonglong(8);
     expectSameRecords(q, rows, "edited");
 
-    // Read with a limit: at most that many records, and whether the statement had more.
-    QSqlQuery limited = db().run(sql, {});
-    RecordSet first;
-    EXPECT_FALSE(first.loadFrom(limited, 100));
-    EXPECT_EQ(first.recordCount(), 100);
+    // Read with a limit: at most that many records, and whether the statement had more; within
+    // the first rows and past many of them.
+    for (const int limit : {100, 1300}) {
+        QSqlQuery limited = db().run(sql, {});
+        RecordSet first;
+        EXPECT_FALSE(first.loadFrom(limited, limit));
+        EXPECT_EQ(first.recordCount(), limit);
+        expectSameRecords(first, bareRows(sql).mid(0, limit), "first rows");
+    }
     QSqlQuery whole = db().run(sql, {});
     RecordSet all;
     EXPECT_TRUE(all.loadFrom(whole, 5000));
@@ -299,29 +304,55 @@ TEST_P(RecordSetLoad, TextsReadAsTheDriverDecodesThem) {
     }
     QStringList columns;
     for (int i = 0; i < texts.size(); ++i) columns << texts[i] + QStringLiteral(" AS T%1").arg(i);
-    const QString sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "));
-    const QList<QList<QVariant>> rows = bareRows(sql);
-    SqlQuery q;
-    q.setSql(sql);
-    q.open();
-    expectSameRecords(q, rows, "texts");
+    // On one row and on many: a large result is read in parts.
+    for (const int count : {1, 1500}) {
+        const QString sql = QStringLiteral("WITH RECURSIVE S(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM S WHERE N < %1)"
+                                           " SELECT N, ").arg(count) +
+                            columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM S ORDER BY N");
+        const QList<QList<QVariant>> rows = bareRows(sql);
+        ASSERT_EQ(rows.size(), count);
+        SqlQuery q;
+        q.setSql(sql);
+        q.open();
+        expectSameRecords(q, rows, "texts");
+    }
 }
 
 // A statement that fails on a later row fails the read: the rows before it are not taken for
 // the whole result.
 TEST_P(RecordSetLoad, FailureOnALaterRowIsAnError) {
-    const QString sql = db().driver() == DbDriver::SQLite
-                            ? QStringLiteral("WITH RECURSIVE S(N) AS (SELECT 0 UNION ALL SELECT N + 1 FROM S WHERE N < 9)"
-                                             " SELECT N, CASE WHEN N = 7 THEN abs(N - 7 - 9223372036854775807 - 1) ELSE N END AS V FROM S")
-                            : QStringLiteral("SELECT N, 10 / (N - 7) AS V FROM generate_series(0, 9) AS N");
-    SqlQuery q;
-    q.setSql(sql);
-    EXPECT_THROW(q.open(), DbError);
-    EXPECT_EQ(q.recordCount(), 0);
-    QSqlQuery failing = db().run(sql, {});
-    RecordSet set;
-    EXPECT_THROW(set.loadFrom(failing, 100), DbError);
-    EXPECT_EQ(set.recordCount(), 0);
+    // A row among the first ones, and one after many rows were read.
+    for (const auto& [failing, last] : {std::pair{7, 9}, std::pair{1500, 2000}}) {
+        SCOPED_TRACE(failing);
+        const QString sql =
+            db().driver() == DbDriver::SQLite
+                ? QStringLiteral("WITH RECURSIVE S(N) AS (SELECT 0 UNION ALL SELECT N + 1 FROM S WHERE N < %2)"
+                                 " SELECT N, CASE WHEN N = %1 THEN abs(N - %1 - 9223372036854775807 - 1) ELSE N END AS V FROM S")
+                      .arg(failing)
+                      .arg(last)
+                : QStringLiteral("SELECT N, 10 / (N - %1) AS V FROM generate_series(0, %2) AS N").arg(failing).arg(last);
+        SqlQuery q;
+        q.setSql(sql);
+        try {
+            q.open();
+            ADD_FAILURE() << "no error";
+        } catch (const DbError& e) {
+            // The database's own words, as the driver gives them.
+            if (db().driver() == DbDriver::PostgreSQL) {
+                EXPECT_EQ(e.sqlState(), QStringLiteral("22012"));
+                EXPECT_TRUE(e.detail().contains(QStringLiteral("division by zero"))) << e.detail().toStdString();
+            } else {
+                EXPECT_TRUE(e.detail().contains(QStringLiteral("integer overflow"))) << e.detail().toStdString();
+            }
+        }
+        EXPECT_EQ(q.recordCount(), 0);
+        QSqlQuery failingQuery = db().run(sql, {});
+        RecordSet set;
+        EXPECT_THROW(set.loadFrom(failingQuery, 5000), DbError);
+        EXPECT_EQ(set.recordCount(), 0);
+        // The connection serves the next statement.
+        EXPECT_EQ(bareRows(QStringLiteral("SELECT 1")).size(), 1);
+    }
 }
 
 KAVO_DB_TEST_SUITE(RecordSetLoad);
