@@ -151,8 +151,32 @@ struct Statement {
     QList<QVariant> bound;
 };
 
-// The statement on SQLite's own interface: prepared, bound, stepped to its end. Returns the rows.
-qint64 stepSqlite(Database& db, const Statement& s) {
+// Every value of a row as the engine's interface hands it out: its type, and its number or the
+// pointer to and length of its bytes. Returns something of each so that nothing is left out.
+quint64 touchSqliteRow(sqlite3_stmt* statement) {
+    quint64 sum = 0;
+    const int n = sqlite3_column_count(statement);
+    for (int c = 0; c < n; ++c) {
+        sqlite3_value* value = sqlite3_column_value(statement, c);
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER: sum += quint64(sqlite3_value_int64(value)); break;
+        case SQLITE_FLOAT: sum += quint64(sqlite3_value_double(value)); break;
+        case SQLITE_NULL: ++sum; break;
+        default: {
+            const auto* bytes = static_cast<const unsigned char*>(sqlite3_value_blob(value));
+            const int size = sqlite3_value_bytes(value);
+            sum += quint64(size) + (size ? bytes[size - 1] : 0);
+        }
+        }
+    }
+    return sum;
+}
+
+quint64 g_touched = 0;  // keeps the touched values from being optimised away
+
+// The statement on SQLite's own interface: prepared, bound, stepped to its end, with every value
+// taken out of each row when `read`. Returns the rows.
+qint64 stepSqlite(Database& db, const Statement& s, bool read = false) {
     sqlite3* connection = *static_cast<sqlite3* const*>(db.qt().driver()->handle().constData());
     sqlite3_stmt* statement = nullptr;
     const QByteArray sql = s.sql.toUtf8();
@@ -172,14 +196,18 @@ qint64 stepSqlite(Database& db, const Statement& s) {
         }
     }
     qint64 rows = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) ++rows;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        if (read) g_touched += touchSqliteRow(statement);
+        ++rows;
+    }
     sqlite3_finalize(statement);
     return rows;
 }
 
 // The statement on PostgreSQL's own interface: executed with its values as text, its rows
-// received one by one (the way the program's driver receives them), none of them read.
-qint64 execPostgres(Database& db, const Statement& s) {
+// received one by one (the way the program's driver receives them), and when `read` every value
+// of each looked at (NULL or not, its text and length).
+qint64 execPostgres(Database& db, const Statement& s, bool read = false) {
     PGconn* connection = *static_cast<PGconn* const*>(db.qt().driver()->handle().constData());
     QList<QByteArray> texts;
     for (const QVariant& v : s.bound) texts.append(v.isNull() ? QByteArray() : v.toString().toUtf8());
@@ -193,8 +221,12 @@ qint64 execPostgres(Database& db, const Statement& s) {
     QString error;
     while (PGresult* result = PQgetResult(connection)) {
         const ExecStatusType status = PQresultStatus(result);
-        if (status == PGRES_SINGLE_TUPLE)
+        if (status == PGRES_SINGLE_TUPLE) {
+            if (read)
+                for (int c = 0, n = PQnfields(result); c < n; ++c)
+                    g_touched += PQgetisnull(result, 0, c) ? 1 : quint64(PQgetlength(result, 0, c)) + quint64(*PQgetvalue(result, 0, c));
             ++rows;
+        }
         else if (status != PGRES_TUPLES_OK)
             error = QString::fromUtf8(PQresultErrorMessage(result));
         PQclear(result);
@@ -203,10 +235,10 @@ qint64 execPostgres(Database& db, const Statement& s) {
     return rows;
 }
 
-qint64 statementAlone(Database& db, const std::vector<Statement>& statements) {
+qint64 statementAlone(Database& db, const std::vector<Statement>& statements, bool read = false) {
     qint64 rows = 0;
     for (const Statement& s : statements)
-        rows += db.driver() == DbDriver::SQLite ? stepSqlite(db, s) : execPostgres(db, s);
+        rows += db.driver() == DbDriver::SQLite ? stepSqlite(db, s, read) : execPostgres(db, s, read);
     return rows;
 }
 
@@ -271,6 +303,7 @@ bool seasonOnScreen(const QString& target, const QString& from, const QString& t
     const qint64 statementRows = statementAlone(db, statements);
 
     const bench::PairResult alone = bench::interleaved(pairs, search, paint, [&] { statementAlone(db, statements); });
+    const bench::PairResult read = bench::interleaved(pairs, search, paint, [&] { statementAlone(db, statements, true); });
     const bench::PairResult kept = bench::interleaved(pairs, search, paint, [&] { qtKept(db, statements); });
     std::printf("JCS070 %s..%s, every outlet, %s: %d rows in the grid (%lld from the statement), %d statement(s), "
                 "load average %s\n",
@@ -281,6 +314,9 @@ bool seasonOnScreen(const QString& target, const QString& from, const QString& t
     std::printf("  %-44s %9.1f ms   screen shown / statement %5.2f (median of %d pairs; target <= 1.30) %s\n",
                 "statement alone (engine's own interface)", alone.bare, alone.afterRatio, pairs,
                 alone.afterRatio <= 1.3 ? "met" : "MISSED");
+    std::printf("  %-44s %9.1f ms   screen shown / read       %5.2f (median of %d pairs; sum of values %llu)\n",
+                "statement, every value taken from the engine", read.bare, read.afterRatio, pairs,
+                static_cast<unsigned long long>(g_touched));
     std::printf("  %-44s %9.1f ms   screen shown / Qt read    %5.2f (median of %d pairs; no target)\n",
                 "QSqlQuery, every value kept", kept.bare, kept.afterRatio, pairs);
     std::fflush(stdout);
@@ -293,6 +329,7 @@ bool seasonOnScreen(const QString& target, const QString& from, const QString& t
 
 int main(int argc, char** argv) {
     keepFreedMemoryForReuse();
+    Clock::readLocalZoneOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
