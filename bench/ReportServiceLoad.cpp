@@ -54,7 +54,7 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
-using Clock = std::chrono::steady_clock;
+using Steady = std::chrono::steady_clock;
 
 namespace {
 
@@ -166,11 +166,11 @@ double throughput(int threads, int seconds, One&& one) {
                 if (one(t, round) && !stop) ++done;  // finished within the time
         });
     while (ready < threads) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const auto start = Clock::now();
+    const auto start = Steady::now();
     go = true;
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
     stop = true;
-    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    const double elapsed = std::chrono::duration<double>(Steady::now() - start).count();
     for (std::thread& t : running) t.join();
     return double(done) / elapsed;
 }
@@ -181,12 +181,12 @@ std::vector<double> viewers(const std::vector<OnePage>& pages, int n, int everyM
     std::mutex mutex;
     std::vector<double> latencies;
     std::atomic<int> errors{0};
-    const auto end = Clock::now() + std::chrono::seconds(seconds);
+    const auto end = Steady::now() + std::chrono::seconds(seconds);
     std::vector<std::thread> clients;
     for (int v = 0; v < n; ++v)
         clients.emplace_back([&, v] {
             std::mt19937 random(unsigned(v) * 7919u + 1u);
-            auto next = Clock::now() + std::chrono::milliseconds(std::uniform_int_distribution<int>(0, everyMs - 1)(random));
+            auto next = Steady::now() + std::chrono::milliseconds(std::uniform_int_distribution<int>(0, everyMs - 1)(random));
             for (size_t i = size_t(v); next < end; ++i) {
                 std::this_thread::sleep_until(next);
                 const auto [ms, status] = ask(pages[i % pages.size()].path);
@@ -197,7 +197,7 @@ std::vector<double> viewers(const std::vector<OnePage>& pages, int n, int everyM
                     ++errors;
                 }
                 next += std::chrono::milliseconds(everyMs);
-                next = std::max(next, Clock::now());
+                next = std::max(next, Steady::now());
             }
         });
     for (std::thread& t : clients) t.join();
