@@ -2,6 +2,7 @@
 #include "framework/data/Database.h"
 #include "framework/data/DbError.h"
 #include <QSqlDriver>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <charconv>
 #include <condition_variable>
@@ -134,21 +135,27 @@ IndexesAside::IndexesAside(Database& db, const std::vector<QString>& tables) : m
     // What makes each index again, and what drops it: on PostgreSQL the primary key too (built
     // in one sorted pass as well), on SQLite the indexes that are not part of the table. A partial
     // index stays: it takes a few rows in a hundred, cheaply kept up to date, where building it
-    // afresh would read the whole table.
+    // afresh would read the whole table. A primary key of PostgreSQL comes back as a unique index
+    // that then becomes the key: building it takes no more than the lock of any index build, so
+    // the other indexes of its table are built beside it, where adding the key at once would
+    // lock the table for the length of the build. The widest indexes of the first tables come
+    // first: the lanes start on the longest builds and fill in with the shorter ones.
     const bool pg = db.driver() == DbDriver::PostgreSQL;
     for (const QString& table : tables) {
         QSqlQuery q = db.run(
             pg ? QStringLiteral(
-                     "SELECT 'ALTER TABLE ' || T.RELNAME || ' ADD CONSTRAINT ' || K.CONNAME || ' ' || PG_GET_CONSTRAINTDEF(K.OID), "
-                     "'ALTER TABLE ' || T.RELNAME || ' DROP CONSTRAINT ' || K.CONNAME, 0 "
-                     "FROM PG_CONSTRAINT K JOIN PG_CLASS T ON T.OID = K.CONRELID "
-                     "WHERE T.RELNAME = LOWER(:T) AND T.RELNAMESPACE = TO_REGNAMESPACE(CURRENT_SCHEMA()) AND K.CONTYPE = 'p' "
-                     "UNION ALL SELECT PG_GET_INDEXDEF(I.INDEXRELID), 'DROP INDEX ' || X.RELNAME, 1 FROM PG_INDEX I "
-                     "JOIN PG_CLASS T ON T.OID = I.INDRELID JOIN PG_CLASS X ON X.OID = I.INDEXRELID "
+                     "SELECT PG_GET_INDEXDEF(I.INDEXRELID), "
+                     "CASE WHEN K.OID IS NULL THEN 'DROP INDEX ' || X.RELNAME "
+                     "ELSE 'ALTER TABLE ' || T.RELNAME || ' DROP CONSTRAINT ' || K.CONNAME END, "
+                     "CASE WHEN K.OID IS NULL THEN '' ELSE 'ALTER TABLE ' || T.RELNAME || ' ADD CONSTRAINT ' || K.CONNAME "
+                     "|| ' PRIMARY KEY USING INDEX ' || X.RELNAME END "
+                     "FROM PG_INDEX I JOIN PG_CLASS T ON T.OID = I.INDRELID JOIN PG_CLASS X ON X.OID = I.INDEXRELID "
+                     "LEFT JOIN PG_CONSTRAINT K ON K.CONINDID = I.INDEXRELID AND K.CONTYPE = 'p' "
                      "WHERE T.RELNAME = LOWER(:T) AND T.RELNAMESPACE = TO_REGNAMESPACE(CURRENT_SCHEMA()) "
-                     "AND NOT EXISTS (SELECT 1 FROM PG_CONSTRAINT K WHERE K.CONINDID = I.INDEXRELID) "
-                     "AND I.INDPRED IS NULL ORDER BY 3, 2")
-               : QStringLiteral("SELECT sql, 'DROP INDEX ' || name FROM sqlite_master WHERE type = 'index' "
+                     "AND I.INDPRED IS NULL AND (K.OID IS NOT NULL "
+                     "OR NOT EXISTS (SELECT 1 FROM PG_CONSTRAINT C WHERE C.CONINDID = I.INDEXRELID)) "
+                     "ORDER BY I.INDNATTS DESC, 2")
+               : QStringLiteral("SELECT sql, 'DROP INDEX ' || name, '' FROM sqlite_master WHERE type = 'index' "
                                 "AND tbl_name = :T COLLATE NOCASE AND sql IS NOT NULL "
                                 "AND UPPER(sql) NOT LIKE '% WHERE %' ORDER BY 2"),
             {{QStringLiteral("T"), table}});
@@ -156,16 +163,43 @@ IndexesAside::IndexesAside(Database& db, const std::vector<QString>& tables) : m
         while (q.next()) {
             m_definitions.push_back(q.value(0).toString());
             drops.append(q.value(1).toString());
+            if (!q.value(2).toString().isEmpty()) m_keys.push_back(q.value(2).toString());
         }
         for (const QString& drop : drops) db.execRaw(drop);
     }
 }
 
 void IndexesAside::restore(CopyLanes* lanes) {
-    if (lanes) lanes->runSpread(m_definitions);
-    else
+    if (lanes) {
+        lanes->runSpread(m_definitions);
+        lanes->runSpread(m_keys);
+    } else {
         for (const QString& definition : m_definitions) m_db.execRaw(definition);
+        for (const QString& key : m_keys) m_db.execRaw(key);
+    }
     m_definitions.clear();
+    m_keys.clear();
+}
+
+void IndexesAside::restoreWhatIsMissing() noexcept {
+    // Some may have been made before the failure: an index that is there stays, a key that is
+    // there refuses to be added again.
+    for (QString definition : m_definitions) {
+        definition.replace(QRegularExpression(QStringLiteral("^CREATE (UNIQUE )?INDEX ")),
+                           QStringLiteral("CREATE \\1INDEX IF NOT EXISTS "));
+        try {
+            m_db.execRaw(definition);
+        } catch (const DbError&) {
+        }
+    }
+    for (const QString& key : m_keys) {
+        try {
+            m_db.execRaw(key);
+        } catch (const DbError&) {
+        }
+    }
+    m_definitions.clear();
+    m_keys.clear();
 }
 
 void emptyTable(Database& db, const char* table) {
@@ -306,8 +340,21 @@ void CopyLanes::commit() {
 }
 
 void CopyLanes::runSpread(const std::vector<QString>& statements) {
+    // Each statement goes to the first lane that is free, in the order given.
     Shared& s = *m_shared;
-    for (const QString& statement : statements) s.enqueue(s.next++ % s.lanes.size(), {statement.toStdString(), {}});
+    for (const QString& statement : statements) {
+        std::unique_lock lock(s.mutex);
+        size_t idle = 0;
+        s.changed.wait(lock, [&] {
+            if (!s.failure.isEmpty()) return true;
+            for (idle = 0; idle < s.lanes.size(); ++idle)
+                if (!s.lanes[idle].busy && s.lanes[idle].queue.empty()) return true;
+            return false;
+        });
+        s.throwFailure();
+        s.lanes[idle].queue.push_back({statement.toStdString(), {}});
+        s.changed.notify_all();
+    }
     s.waitIdle();
 }
 
@@ -320,9 +367,13 @@ EngineRoom::EngineRoom(Database& db) : m_db(db) {
     m_cacheSize = pragma("cache_size");
     m_mmapSize = pragma("mmap_size");
     m_threads = pragma("threads");
-    db.execRaw(QStringLiteral("PRAGMA cache_size = -524288"));
+    db.execRaw(QStringLiteral("PRAGMA cache_size = -16384"));
     db.execRaw(QStringLiteral("PRAGMA mmap_size = 68719476736"));
     db.execRaw(QStringLiteral("PRAGMA threads = 4"));
+}
+
+void EngineRoom::forIndexBuilds() {
+    if (!m_cacheSize.isEmpty()) m_db.execRaw(QStringLiteral("PRAGMA cache_size = -8192"));
 }
 
 EngineRoom::~EngineRoom() {

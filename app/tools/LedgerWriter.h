@@ -60,12 +60,17 @@ private:
 class IndexesAside {
 public:
     IndexesAside(Database& db, const std::vector<QString>& tables);
-    // Makes them again: on the database's own connection, or spread over the lanes.
+    // Makes them again: on the database's own connection, or spread over the lanes, each taken
+    // by the first lane that is free. Throws DbError.
     void restore(CopyLanes* lanes = nullptr);
+    // After a failure outside the caller's transaction (PostgreSQL's lanes): makes, on the
+    // database's own connection, those that are not there, as far as it can.
+    void restoreWhatIsMissing() noexcept;
 
 private:
     Database& m_db;
     std::vector<QString> m_definitions;
+    std::vector<QString> m_keys;  // PostgreSQL: the primary keys, made of their unique indexes
 };
 
 // Empties a table: TRUNCATE on PostgreSQL, DELETE on SQLite.
@@ -95,13 +100,19 @@ private:
 };
 
 // Room for SQLite to work in while a ledger is laid and its indexes built, given back when it
-// goes: a page cache of 512 MB, the file read through memory mapping rather than page by page
-// (the defaults keep 2 MB and read every page through a call of the system) and helper threads
-// for the sorts of the index builds. Nothing on PostgreSQL (its lanes ask for their own).
+// goes: the file read through memory mapping rather than page by page (the default reads every
+// page through a call of the system), helper threads for the sorts of the index builds, and a
+// page cache of 16 MB. Rows laid in the order of their keys touch only the last pages of each
+// table and index, and a larger cache costs more in filling it (a fresh allocation for each page)
+// than it saves. Nothing on PostgreSQL (its lanes ask for their own).
 class EngineRoom {
 public:
     explicit EngineRoom(Database& db);
     ~EngineRoom();
+    // SQLite: a small page cache for the index builds. The sorter of a build writes out a sorted
+    // run each time the cache's worth of keys is gathered and sorts and merges those runs on the
+    // helper threads; with the large cache a ledger's index is sorted in one run, on this thread.
+    void forIndexBuilds();
     EngineRoom(const EngineRoom&) = delete;
     EngineRoom& operator=(const EngineRoom&) = delete;
 

@@ -231,19 +231,59 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
         static const char* const kPosIp = "10.10.0.1";
         static const char* const kManualIp = "10.10.30.21";
 
+        // A day's lines depend on the day alone: the days the ledger takes, back from the last one
+        // until there are enough lines, are known before anything is written. They are written
+        // from the first on, so that the tables, whose keys start with the day, grow at their end
+        // rather than being split at their start, and their indexes are built from rows that
+        // come in the order of the day.
+        const auto dayOffOn = [&holidays](const QDate& day, const QString& dateText) {
+            const QString holiday = holidays.value(dateText);
+            return holiday.isEmpty() ? day.dayOfWeek() >= 6 : holiday == QLatin1String("2");
+        };
+        // What laying a day writes to the lines, counted without writing them.
+        const auto linesOf = [&](const QDate& day) {
+            const qint64 n = kEpoch.daysTo(day.addDays(-shift));
+            const bool dayOff = dayOffOn(day, day.toString(QStringLiteral("yyyyMMdd")));
+            qint64 count = 0;
+            for (const Stream& s : streams) {
+                const int bills = 12 + int(mod(n * 7 + s.number * 13, 10)) + (dayOff ? 5 : 0);
+                const auto mapped = map.find(s.outlet + s.pos);
+                for (int k = 1; k <= bills; ++k) {
+                    const qint64 r = mod(k * 7919LL + n * 104729LL + s.number * 15485863LL, 1000003LL);
+                    const std::string* sellOutlet = &s.outlet;
+                    if (mapped != map.end() && r % 3 == 0)
+                        sellOutlet = &mapped->second.at(size_t((r / 3) % qint64(mapped->second.size()))).outlet;
+                    const auto menuList = menus.find(*sellOutlet);
+                    if (menuList == menus.end() || menuList->second.empty()) continue;
+                    const qint64 sign = r % 41 == 0 ? -1 : 1;
+                    const int lineCount = 1 + int((r / 5) % 3);
+                    for (int seq = 1; seq <= lineCount; ++seq)
+                        count += sign == 1 && (r / 29 + seq * 3) % 50 == 0 ? 2 : 1;
+                }
+            }
+            for (const Outlet& o : outlets) {
+                const auto menuList = menus.find(o.code);
+                if (o.withoutPos && menuList != menus.end() && !menuList->second.empty())
+                    count += 1 + int(mod(n + o.nameLength, 3));
+            }
+            return count;
+        };
+        std::vector<qint64> planned{linesOf(lastDay)};
+        for (qint64 total = planned.back(); total < wanted; total += planned.back())
+            planned.push_back(linesOf(lastDay.addDays(-qint64(planned.size()))));
+
         qint64 written = 0;
-        for (QDate day = lastDay; written < wanted; day = day.addDays(-1)) {
+        for (qint64 back = qint64(planned.size()) - 1; back >= 0; --back) {
+            const QDate day = lastDay.addDays(-back);
+            const qint64 writtenBefore = written;
             const QString dateText = day.toString(QStringLiteral("yyyyMMdd"));
             const std::string date = utf8(dateText);
             const std::string dashed = utf8(day.toString(QStringLiteral("yyyy-MM-dd ")));
             const qint64 n = kEpoch.daysTo(day.addDays(-shift));
-            const bool closed = day.daysTo(lastDay) >= kOpenDays;
-            QString holiday = holidays.value(dateText);
-            if (holiday.isEmpty()) {
-                holiday = day.dayOfWeek() >= 6 ? QStringLiteral("2") : QStringLiteral("1");
-                calendar.add({date, std::to_string(day.dayOfWeek() % 7 + 1), "1", utf8(holiday)});
-            }
-            const bool dayOff = holiday == QLatin1String("2");
+            const bool closed = back >= kOpenDays;
+            const bool dayOff = dayOffOn(day, dateText);
+            if (holidays.value(dateText).isEmpty())
+                calendar.add({date, std::to_string(day.dayOfWeek() % 7 + 1), "1", dayOff ? "2" : "1"});
             std::map<std::string, Shift> dayShifts;  // physical outlet, POS, cashier
 
             for (const Stream& s : streams) {
@@ -388,12 +428,16 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
             }
             for (const Outlet& o : outlets) outletCloses.add({date, o.code, closed ? "Y" : "N"});
             dayCloses.add({date, closed ? "Y" : "N"});
+            if (written - writtenBefore != planned[size_t(back)])
+                throw DbError(QStringLiteral("IA010MS: %1 holds %2 lines where %3 were counted")
+                                  .arg(dateText).arg(written - writtenBefore).arg(planned[size_t(back)]));
         }
         for (TableWriter* w : {&lines, &payments, &cards, &shifts, &outletCloses, &dayCloses, &calendar}) w->finish();
         if (lanes) {
             lanes->commit();
             indexes->restore(lanes.get());
         } else {
+            room.forIndexBuilds();
             indexes->restore();
             db.commit();
         }
@@ -403,10 +447,7 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
         if (lanes && indexes) {
             // The emptied tables were committed: they get their indexes back, whatever the lanes wrote.
             lanes.reset();
-            try {
-                indexes->restore();
-            } catch (const DbError&) {
-            }
+            indexes->restoreWhatIsMissing();
         }
         throw;
     }
