@@ -1,6 +1,7 @@
 #include "app/tools/LedgerWriter.h"
 #include "framework/data/Database.h"
 #include "framework/data/DbError.h"
+#include <algorithm>
 #include <QSqlDriver>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -44,9 +45,75 @@ constexpr size_t kCopyChunk = 4 << 20;  // bytes sent to the server per COPY sta
 struct TableWriter::Engine {
     QString table;
     int columns = 0;
-    // SQLite
+    // SQLite: the rows of one day (one value of the first column), held until the next day starts.
+    struct Cell {
+        Value::Kind kind;
+        qint64 number;  // a number's value, or where a text starts in `texts`
+        size_t size;    // a text's length
+    };
     sqlite3* lite = nullptr;
-    sqlite3_stmt* insert = nullptr;
+    sqlite3_stmt* insert = nullptr;      // one row
+    sqlite3_stmt* insertMany = nullptr;  // kRowsPerInsert rows
+    std::vector<Cell> held;              // row after row
+    std::string texts;
+    std::vector<size_t> order;
+
+    static constexpr size_t kRowsPerInsert = 32;
+
+    std::string_view text(const Cell& c) const { return {texts.data() + c.number, c.size}; }
+
+    // Whether the held row a sorts before b, in SQLite's order: NULL, numbers, texts byte by byte.
+    bool before(size_t a, size_t b) const {
+        const Cell* x = &held[a * size_t(columns)];
+        const Cell* y = &held[b * size_t(columns)];
+        for (int i = 0; i < columns; ++i, ++x, ++y) {
+            if (x->kind != y->kind) return x->kind < y->kind;
+            if (x->kind == Value::Number) {
+                if (x->number != y->number) return x->number < y->number;
+            } else if (x->kind == Value::Text) {
+                const int c = text(*x).compare(text(*y));
+                if (c != 0) return c < 0;
+            }
+        }
+        return false;
+    }
+
+    void bind(sqlite3_stmt* statement, int at, size_t row) {
+        const Cell* cell = &held[row * size_t(columns)];
+        for (int i = 0; i < columns; ++i, ++cell, ++at) {
+            const int rc = cell->kind == Value::Number ? sqlite3_bind_int64(statement, at, cell->number)
+                           : cell->kind == Value::Text
+                               ? sqlite3_bind_text(statement, at, texts.data() + cell->number, int(cell->size), SQLITE_STATIC)
+                               : sqlite3_bind_null(statement, at);
+            if (rc != SQLITE_OK) fail(sqlite3_errmsg(lite));
+        }
+    }
+
+    void step(sqlite3_stmt* statement) {
+        const int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        if (rc != SQLITE_DONE) fail(sqlite3_errmsg(lite));
+    }
+
+    // Inserts the held rows in the order of their values, and so of the table's key, which they
+    // start with: each insert then lands after the one before it.
+    void insertHeld() {
+        const size_t count = held.size() / size_t(columns);
+        order.resize(count);
+        for (size_t i = 0; i < count; ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [this](size_t a, size_t b) { return before(a, b); });
+        size_t done = 0;
+        for (; count - done >= kRowsPerInsert; done += kRowsPerInsert) {
+            for (size_t k = 0; k < kRowsPerInsert; ++k) bind(insertMany, 1 + int(k) * columns, order[done + k]);
+            step(insertMany);
+        }
+        for (; done < count; ++done) {
+            bind(insert, 1, order[done]);
+            step(insert);
+        }
+        held.clear();
+        texts.clear();
+    }
     // PostgreSQL
     CopyLanes* lanes = nullptr;
     std::string copy;  // the COPY statement
@@ -70,10 +137,14 @@ TableWriter::TableWriter(Database& db, const char* table, const char* columns, C
     e.table = QLatin1String(table);
     e.columns = int(QByteArray(columns).count(',')) + 1;
     if ((e.lite = handleOf<sqlite3>(db, "sqlite3*"))) {
-        std::string sql = std::string("INSERT INTO ") + table + " (" + columns + ") VALUES (?";
-        for (int i = 1; i < e.columns; ++i) sql += ",?";
-        sql += ')';
+        std::string row = "(?";
+        for (int i = 1; i < e.columns; ++i) row += ",?";
+        row += ')';
+        std::string sql = std::string("INSERT INTO ") + table + " (" + columns + ") VALUES " + row;
         if (sqlite3_prepare_v2(e.lite, sql.c_str(), int(sql.size()), &e.insert, nullptr) != SQLITE_OK)
+            e.fail(sqlite3_errmsg(e.lite));
+        for (size_t k = 1; k < Engine::kRowsPerInsert; ++k) sql += ',' + row;
+        if (sqlite3_prepare_v2(e.lite, sql.c_str(), int(sql.size()), &e.insertMany, nullptr) != SQLITE_OK)
             e.fail(sqlite3_errmsg(e.lite));
     } else if (db.driver() == DbDriver::PostgreSQL && lanes) {
         e.lanes = lanes;
@@ -86,26 +157,28 @@ TableWriter::TableWriter(Database& db, const char* table, const char* columns, C
 
 TableWriter::~TableWriter() {
     if (m_engine->insert) sqlite3_finalize(m_engine->insert);
+    if (m_engine->insertMany) sqlite3_finalize(m_engine->insertMany);
 }
 
 void TableWriter::add(std::initializer_list<Value> row) {
     Engine& e = *m_engine;
     if (int(row.size()) != e.columns) e.fail("a row of another number of values than columns");
     if (e.insert) {
-        // The texts are bound without a copy: they live until this call returns, and the row is
-        // stepped before it does.
-        int at = 1;
-        for (const Value& v : row) {
-            const int rc = v.kind == Value::Number ? sqlite3_bind_int64(e.insert, at, v.number)
-                           : v.kind == Value::Text
-                               ? sqlite3_bind_text(e.insert, at, v.text.data(), int(v.text.size()), SQLITE_STATIC)
-                               : sqlite3_bind_null(e.insert, at);
-            if (rc != SQLITE_OK) e.fail(sqlite3_errmsg(e.lite));
-            ++at;
+        const Value& first = *row.begin();
+        if (!e.held.empty()) {
+            const Engine::Cell& held = e.held.front();
+            if (held.kind != first.kind || (first.kind == Value::Number && held.number != first.number) ||
+                (first.kind == Value::Text && e.text(held) != first.text))
+                e.insertHeld();
         }
-        const int rc = sqlite3_step(e.insert);
-        sqlite3_reset(e.insert);
-        if (rc != SQLITE_DONE) e.fail(sqlite3_errmsg(e.lite));
+        for (const Value& v : row) {
+            if (v.kind == Value::Text) {
+                e.held.push_back({Value::Text, qint64(e.texts.size()), v.text.size()});
+                e.texts.append(v.text);
+            } else {
+                e.held.push_back({v.kind, v.number, 0});
+            }
+        }
         return;
     }
     std::string& out = e.rows;
@@ -129,6 +202,7 @@ void TableWriter::add(std::initializer_list<Value> row) {
 
 void TableWriter::finish() {
     if (m_engine->lanes) m_engine->sendRows();
+    else if (!m_engine->held.empty()) m_engine->insertHeld();
 }
 
 IndexesAside::IndexesAside(Database& db, const std::vector<QString>& tables) : m_db(db) {

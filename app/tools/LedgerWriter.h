@@ -1,7 +1,7 @@
 #pragma once
 // Rows written in bulk through the engine's own fast path, on the connection of a Database and
-// inside its transaction: prepared single-row inserts straight through SQLite's library, COPY
-// through PostgreSQL's client library. The caller hands every value typed (a whole number, a
+// inside its transaction: prepared inserts of many rows at once straight through SQLite's library,
+// COPY through PostgreSQL's client library. The caller hands every value typed (a whole number, a
 // text or NULL), so nothing is converted twice on the way.
 #include "framework/data/Database.h"
 #include <QString>
@@ -36,7 +36,10 @@ class CopyLanes;
 class TableWriter {
 public:
     // `columns`: comma-separated column names of `table`, in the order add() takes the values.
-    // On PostgreSQL the rows go through `lanes`, COPY by COPY.
+    // On PostgreSQL the rows go through `lanes`, COPY by COPY. On SQLite the rows that share the
+    // value of the first column (a day, for the ledger's tables) are held until a row of another
+    // value comes and then inserted in the order of their values: when the columns start with
+    // the table's key, each lands just after the one before it.
     TableWriter(Database& db, const char* table, const char* columns, CopyLanes* lanes = nullptr);
     ~TableWriter();
     TableWriter(const TableWriter&) = delete;
