@@ -21,11 +21,11 @@ class Database;
 //
 // Every line carries its amount split as the POS splits it (SplitLineAmount, by its menu's price).
 //
-// Written through the engine's bulk path, the ledger's indexes built once at the end: on SQLite
-// prepared inserts straight through the library, in one transaction; on PostgreSQL COPY over up
-// to four connections at once, each in a transaction of its own, after the emptied tables are
-// committed (a failure there leaves the ledger tables partly filled, with their indexes). Returns
-// the number of lines written.
+// Written day by day from the first day on, through the engine's bulk path, the ledger's indexes
+// built once at the end: on SQLite prepared inserts of many rows straight through the library,
+// in one transaction; on PostgreSQL COPY over up to four connections at once, each in a
+// transaction of its own, after the emptied tables are committed (a failure there leaves the
+// ledger tables partly filled, with their indexes). Returns the number of lines written.
 qint64 GenerateSeasonLedger(Database& db, qint64 lines, const QDate& today = QDate());
 
 // The parts of an amount: supply value, VAT and service charge.
