@@ -240,20 +240,30 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
             const QString holiday = holidays.value(dateText);
             return holiday.isEmpty() ? day.dayOfWeek() >= 6 : holiday == QLatin1String("2");
         };
+        // How many bills a terminal rings up on day n, the draw that shapes bill k, and the terminal
+        // of the map it is sold on (one bill in three of a mapped terminal), or none: its own.
+        const auto billsOf = [](const Stream& s, qint64 n, bool dayOff) {
+            return 12 + int(mod(n * 7 + s.number * 13, 10)) + (dayOff ? 5 : 0);
+        };
+        const auto billDraw = [](const Stream& s, qint64 n, int k) {
+            return mod(k * 7919LL + n * 104729LL + s.number * 15485863LL, 1000003LL);
+        };
+        const auto sellerOf = [&map](decltype(map)::const_iterator mapped, qint64 r) -> const Target* {
+            if (mapped == map.end() || r % 3 != 0) return nullptr;
+            return &mapped->second.at(size_t((r / 3) % qint64(mapped->second.size())));
+        };
         // What laying a day writes to the lines, counted without writing them.
         const auto linesOf = [&](const QDate& day) {
             const qint64 n = kEpoch.daysTo(day.addDays(-shift));
             const bool dayOff = dayOffOn(day, day.toString(QStringLiteral("yyyyMMdd")));
             qint64 count = 0;
             for (const Stream& s : streams) {
-                const int bills = 12 + int(mod(n * 7 + s.number * 13, 10)) + (dayOff ? 5 : 0);
+                const int bills = billsOf(s, n, dayOff);
                 const auto mapped = map.find(s.outlet + s.pos);
                 for (int k = 1; k <= bills; ++k) {
-                    const qint64 r = mod(k * 7919LL + n * 104729LL + s.number * 15485863LL, 1000003LL);
-                    const std::string* sellOutlet = &s.outlet;
-                    if (mapped != map.end() && r % 3 == 0)
-                        sellOutlet = &mapped->second.at(size_t((r / 3) % qint64(mapped->second.size()))).outlet;
-                    const auto menuList = menus.find(*sellOutlet);
+                    const qint64 r = billDraw(s, n, k);
+                    const Target* seller = sellerOf(mapped, r);
+                    const auto menuList = menus.find(seller ? seller->outlet : s.outlet);
                     if (menuList == menus.end() || menuList->second.empty()) continue;
                     const qint64 sign = r % 41 == 0 ? -1 : 1;
                     const int lineCount = 1 + int((r / 5) % 3);
@@ -287,17 +297,13 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
             std::map<std::string, Shift> dayShifts;  // physical outlet, POS, cashier
 
             for (const Stream& s : streams) {
-                const int bills = 12 + int(mod(n * 7 + s.number * 13, 10)) + (dayOff ? 5 : 0);
+                const int bills = billsOf(s, n, dayOff);
                 const auto mapped = map.find(s.outlet + s.pos);
                 for (int k = 1; k <= bills; ++k) {
-                    const qint64 r = mod(k * 7919LL + n * 104729LL + s.number * 15485863LL, 1000003LL);
-                    const std::string* sellOutlet = &s.outlet;
-                    const std::string* sellPos = &s.pos;
-                    if (mapped != map.end() && r % 3 == 0) {
-                        const Target& t = mapped->second.at(size_t((r / 3) % qint64(mapped->second.size())));
-                        sellOutlet = &t.outlet;
-                        sellPos = &t.pos;
-                    }
+                    const qint64 r = billDraw(s, n, k);
+                    const Target* seller = sellerOf(mapped, r);
+                    const std::string* sellOutlet = seller ? &seller->outlet : &s.outlet;
+                    const std::string* sellPos = seller ? &seller->pos : &s.pos;
                     const auto menuList = menus.find(*sellOutlet);
                     if (menuList == menus.end() || menuList->second.empty()) continue;
                     const std::vector<Menu>& sold = menuList->second;
