@@ -252,25 +252,30 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
             if (mapped == map.end() || r % 3 != 0) return nullptr;
             return &mapped->second.at(size_t((r / 3) % qint64(mapped->second.size())));
         };
+        // Every bill a day's terminals ring up: its terminal, its number there, its draw and the
+        // terminal of the map it is sold on (none: its own).
+        const auto forEachBill = [&](qint64 n, bool dayOff, const auto& bill) {
+            for (const Stream& s : streams) {
+                const auto mapped = map.find(s.outlet + s.pos);
+                for (int k = 1, bills = billsOf(s, n, dayOff); k <= bills; ++k) {
+                    const qint64 r = billDraw(s, n, k);
+                    bill(s, k, r, sellerOf(mapped, r));
+                }
+            }
+        };
         // What laying a day writes to the lines, counted without writing them.
         const auto linesOf = [&](const QDate& day) {
             const qint64 n = kEpoch.daysTo(day.addDays(-shift));
             const bool dayOff = dayOffOn(day, day.toString(QStringLiteral("yyyyMMdd")));
             qint64 count = 0;
-            for (const Stream& s : streams) {
-                const int bills = billsOf(s, n, dayOff);
-                const auto mapped = map.find(s.outlet + s.pos);
-                for (int k = 1; k <= bills; ++k) {
-                    const qint64 r = billDraw(s, n, k);
-                    const Target* seller = sellerOf(mapped, r);
-                    const auto menuList = menus.find(seller ? seller->outlet : s.outlet);
-                    if (menuList == menus.end() || menuList->second.empty()) continue;
-                    const qint64 sign = r % 41 == 0 ? -1 : 1;
-                    const int lineCount = 1 + int((r / 5) % 3);
-                    for (int seq = 1; seq <= lineCount; ++seq)
-                        count += sign == 1 && (r / 29 + seq * 3) % 50 == 0 ? 2 : 1;
-                }
-            }
+            forEachBill(n, dayOff, [&](const Stream& s, int k, qint64 r, const Target* seller) {
+                const auto menuList = menus.find(seller ? seller->outlet : s.outlet);
+                if (menuList == menus.end() || menuList->second.empty()) return;
+                const qint64 sign = r % 41 == 0 ? -1 : 1;
+                const int lineCount = 1 + int((r / 5) % 3);
+                for (int seq = 1; seq <= lineCount; ++seq)
+                    count += sign == 1 && (r / 29 + seq * 3) % 50 == 0 ? 2 : 1;
+            });
             for (const Outlet& o : outlets) {
                 const auto menuList = menus.find(o.code);
                 if (o.withoutPos && menuList != menus.end() && !menuList->second.empty())
@@ -296,109 +301,103 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
                 calendar.add({date, std::to_string(day.dayOfWeek() % 7 + 1), "1", dayOff ? "2" : "1"});
             std::map<std::string, Shift> dayShifts;  // physical outlet, POS, cashier
 
-            for (const Stream& s : streams) {
-                const int bills = billsOf(s, n, dayOff);
-                const auto mapped = map.find(s.outlet + s.pos);
-                for (int k = 1; k <= bills; ++k) {
-                    const qint64 r = billDraw(s, n, k);
-                    const Target* seller = sellerOf(mapped, r);
-                    const std::string* sellOutlet = seller ? &seller->outlet : &s.outlet;
-                    const std::string* sellPos = seller ? &seller->pos : &s.pos;
-                    const auto menuList = menus.find(*sellOutlet);
-                    if (menuList == menus.end() || menuList->second.empty()) continue;
-                    const std::vector<Menu>& sold = menuList->second;
-                    const qint64 sign = r % 41 == 0 ? -1 : 1;
-                    const int hour = 8 + int((r / 11) % 14);
-                    const std::string& cashier = s.cashier[hour < 15 ? 0 : 1];
-                    const std::string billNo = digits(k, 4);
-                    const std::string at = stamp(dashed, hour, 30);
-                    const int count = 1 + int((r / 5) % 3);
-                    const bool member = r % 5 == 0;
-                    const DiscountCard card = discountCard(*sellOutlet, k, sign, member);
-                    const std::string acceptNo = (member ? "00" : "61") + eight(r);
-                    const std::string memberNo = "00" + eight(r);
-                    qint64 amount = 0;
-                    for (int seq = 1; seq <= count; ++seq) {
-                        const Menu& m = sold.at(size_t((r / 13 + seq * 7) % qint64(sold.size())));
-                        const qint64 qty = 1 + ((r / 17 + seq) % 4 == 0 ? 1 : 0);
-                        const int dcKind = sign == 1 && (r / 19 + seq * 5) % 67 == 0 ? 2 : (r / 23 + seq) % 9 == 0 ? 1 : 0;
-                        // The card stands on the bill's first line and discounts it when nothing else does.
-                        const bool carded = seq == 1 && !card.number.empty();
-                        const int cardPct = carded ? card.percent : 0;
-                        const qint64 gross = m.unitAmt * qty;
-                        const qint64 dc = dcKind == 2 ? gross : dcKind == 1 ? gross / 10 : gross * cardPct / 100;
-                        const qint64 paid = gross - dc;
-                        const TaxSplit split = m.split(paid);
-                        // A line voided at the POS stays beside its "N" twin, every figure negated:
-                        // the two come to nothing, as the payment does.
-                        const bool voided = sign == 1 && (r / 29 + seq * 3) % 50 == 0;
-                        if (!voided) amount += sign * paid;
-                        for (const qint64 twin : {qint64(1), qint64(-1)}) {
-                            if (twin == -1 && !voided) break;
-                            const qint64 f = twin * sign;
-                            lines.add({date, *sellOutlet, *sellPos, billNo, seq, twin == 1 ? "Y" : "N", m.code, m.item1,
-                                       m.item2, m.item3, m.item4, m.item5, m.taxYn, m.taxCalcu, m.ticketKind, m.unitAmt,
-                                       f * qty, dcKind == 2 ? 100 : dcKind == 1 ? 10 : cardPct, twin * dc, f * paid,
-                                       f * split.net, f * split.vat, 0, 0, 0, 0, 0, 0, f * split.tip, 0, 0, f * qty, 0,
-                                       1 + r % 30, member ? Value("01") : Value(), dcKind == 1 ? Value("10") : Value(),
-                                       acceptNo,
-                                       member   ? Value(memberNo)
-                                       : carded ? Value(card.number)
-                                                : Value(),
-                                       "N", "N", Value(), at, cashier, kPosIp});
-                            ++written;
-                        }
+            forEachBill(n, dayOff, [&](const Stream& s, int k, qint64 r, const Target* seller) {
+                const std::string* sellOutlet = seller ? &seller->outlet : &s.outlet;
+                const std::string* sellPos = seller ? &seller->pos : &s.pos;
+                const auto menuList = menus.find(*sellOutlet);
+                if (menuList == menus.end() || menuList->second.empty()) return;
+                const std::vector<Menu>& sold = menuList->second;
+                const qint64 sign = r % 41 == 0 ? -1 : 1;
+                const int hour = 8 + int((r / 11) % 14);
+                const std::string& cashier = s.cashier[hour < 15 ? 0 : 1];
+                const std::string billNo = digits(k, 4);
+                const std::string at = stamp(dashed, hour, 30);
+                const int count = 1 + int((r / 5) % 3);
+                const bool member = r % 5 == 0;
+                const DiscountCard card = discountCard(*sellOutlet, k, sign, member);
+                const std::string acceptNo = (member ? "00" : "61") + eight(r);
+                const std::string memberNo = "00" + eight(r);
+                qint64 amount = 0;
+                for (int seq = 1; seq <= count; ++seq) {
+                    const Menu& m = sold.at(size_t((r / 13 + seq * 7) % qint64(sold.size())));
+                    const qint64 qty = 1 + ((r / 17 + seq) % 4 == 0 ? 1 : 0);
+                    const int dcKind = sign == 1 && (r / 19 + seq * 5) % 67 == 0 ? 2 : (r / 23 + seq) % 9 == 0 ? 1 : 0;
+                    // The card stands on the bill's first line and discounts it when nothing else does.
+                    const bool carded = seq == 1 && !card.number.empty();
+                    const int cardPct = carded ? card.percent : 0;
+                    const qint64 gross = m.unitAmt * qty;
+                    const qint64 dc = dcKind == 2 ? gross : dcKind == 1 ? gross / 10 : gross * cardPct / 100;
+                    const qint64 paid = gross - dc;
+                    const TaxSplit split = m.split(paid);
+                    // A line voided at the POS stays beside its "N" twin, every figure negated:
+                    // the two come to nothing, as the payment does.
+                    const bool voided = sign == 1 && (r / 29 + seq * 3) % 50 == 0;
+                    if (!voided) amount += sign * paid;
+                    for (const qint64 twin : {qint64(1), qint64(-1)}) {
+                        if (twin == -1 && !voided) break;
+                        const qint64 f = twin * sign;
+                        lines.add({date, *sellOutlet, *sellPos, billNo, seq, twin == 1 ? "Y" : "N", m.code, m.item1,
+                                   m.item2, m.item3, m.item4, m.item5, m.taxYn, m.taxCalcu, m.ticketKind, m.unitAmt,
+                                   f * qty, dcKind == 2 ? 100 : dcKind == 1 ? 10 : cardPct, twin * dc, f * paid,
+                                   f * split.net, f * split.vat, 0, 0, 0, 0, 0, 0, f * split.tip, 0, 0, f * qty, 0,
+                                   1 + r % 30, member ? Value("01") : Value(), dcKind == 1 ? Value("10") : Value(),
+                                   acceptNo,
+                                   member   ? Value(memberNo)
+                                   : carded ? Value(card.number)
+                                            : Value(),
+                                   "N", "N", Value(), at, cashier, kPosIp});
+                        ++written;
                     }
-                    const qint64 m7 = (r / 7) % 20;
-                    const char* pay = sign == -1 ? "110"
-                                      : m7 < 8   ? "120"
-                                      : m7 < 14  ? "110"
-                                      : m7 == 14 ? "130"
-                                      : m7 == 15 ? "140"
-                                      : m7 == 16 ? "150"
-                                      : m7 == 17 ? "160"
-                                      : m7 == 18 ? "170"
-                                      : r % 2 == 0 ? "115"
-                                                   : "430";
-                    const std::string_view payCode(pay);
-                    const bool banquet = payCode == "150" && r % 4 == 0;
-                    std::string chargedNo, chargedName;
-                    if (banquet) {
-                        chargedNo = "41" + eight(r % 40);
-                        chargedName = "연회 행사 " + std::to_string(r % 40);
-                    } else if (payCode == "150" || payCode == "170") {
-                        chargedNo = "90" + eight(r % 500);
-                        chargedName = (payCode == "150" ? "단체 " : "거래처 ") + std::to_string(r % 500);
-                    }
-                    const bool room = payCode == "130";
-                    const std::string locker = payCode == "140" ? digits(r % 400, 4) : std::string();
-                    const std::string reservation = room ? "R" + date + std::to_string(10 + r % 90).substr(0, 1) : std::string();
-                    const std::string roomNo = room ? std::to_string(1101 + r % 300) : std::string();
-                    const std::string returned =
-                        sign == -1 ? "OrgData : " + *sellOutlet + '/' + *sellPos + '/' + billNo + "/반품" : std::string();
-                    const auto orNull = [](const std::string& text) { return text.empty() ? Value() : Value(text); };
-                    payments.add({date, s.outlet, *sellPos, billNo, "Y", pay, 1, amount, orNull(chargedNo), orNull(chargedName),
-                                  orNull(locker), room ? Value("1001") : Value(), orNull(reservation), orNull(roomNo),
-                                  orNull(returned), at, cashier, kPosIp});
-                    if (*sellOutlet != s.outlet) {
-                        payments.add({date, s.outlet, *sellPos, billNo, "Y", "000", 1, -amount, {}, {}, {}, {}, {}, {}, {}, at,
-                                      cashier, kPosIp});
-                        payments.add({date, *sellOutlet, *sellPos, billNo, "Y", "000", 1, amount, {}, {}, {}, {}, {}, {}, {},
-                                      at, cashier, kPosIp});
-                    }
-                    if (payCode == "120") {
-                        const char* company = kCardNames[r % 6];
-                        cards.add({date, s.outlet, *sellPos, billNo, "Y", 1, amount, eight(r),
-                                   std::to_string(4000 + r % 6000) + "-****-****-" + digits(r % 9973, 4), company, company,
-                                   r % 10 == 3 ? "N" : "Y", cashier, at, kPosIp});
-                    }
-                    Shift& shift = dayShifts[s.outlet + '|' + *sellPos + '|' + cashier];
-                    if (shift.cashier.empty()) shift = {s.outlet, *sellPos, cashier};
-                    if (payCode == "110") shift.cash += amount;
-                    shift.total += amount;
-                    shift.maxR = std::max(shift.maxR, r);
                 }
-            }
+                const qint64 m7 = (r / 7) % 20;
+                const char* pay = sign == -1 ? "110"
+                                  : m7 < 8   ? "120"
+                                  : m7 < 14  ? "110"
+                                  : m7 == 14 ? "130"
+                                  : m7 == 15 ? "140"
+                                  : m7 == 16 ? "150"
+                                  : m7 == 17 ? "160"
+                                  : m7 == 18 ? "170"
+                                  : r % 2 == 0 ? "115"
+                                               : "430";
+                const std::string_view payCode(pay);
+                const bool banquet = payCode == "150" && r % 4 == 0;
+                std::string chargedNo, chargedName;
+                if (banquet) {
+                    chargedNo = "41" + eight(r % 40);
+                    chargedName = "연회 행사 " + std::to_string(r % 40);
+                } else if (payCode == "150" || payCode == "170") {
+                    chargedNo = "90" + eight(r % 500);
+                    chargedName = (payCode == "150" ? "단체 " : "거래처 ") + std::to_string(r % 500);
+                }
+                const bool room = payCode == "130";
+                const std::string locker = payCode == "140" ? digits(r % 400, 4) : std::string();
+                const std::string reservation = room ? "R" + date + std::to_string(10 + r % 90).substr(0, 1) : std::string();
+                const std::string roomNo = room ? std::to_string(1101 + r % 300) : std::string();
+                const std::string returned =
+                    sign == -1 ? "OrgData : " + *sellOutlet + '/' + *sellPos + '/' + billNo + "/반품" : std::string();
+                const auto orNull = [](const std::string& text) { return text.empty() ? Value() : Value(text); };
+                payments.add({date, s.outlet, *sellPos, billNo, "Y", pay, 1, amount, orNull(chargedNo), orNull(chargedName),
+                              orNull(locker), room ? Value("1001") : Value(), orNull(reservation), orNull(roomNo),
+                              orNull(returned), at, cashier, kPosIp});
+                if (*sellOutlet != s.outlet) {
+                    payments.add({date, s.outlet, *sellPos, billNo, "Y", "000", 1, -amount, {}, {}, {}, {}, {}, {}, {}, at,
+                                  cashier, kPosIp});
+                    payments.add({date, *sellOutlet, *sellPos, billNo, "Y", "000", 1, amount, {}, {}, {}, {}, {}, {}, {},
+                                  at, cashier, kPosIp});
+                }
+                if (payCode == "120") {
+                    const char* company = kCardNames[r % 6];
+                    cards.add({date, s.outlet, *sellPos, billNo, "Y", 1, amount, eight(r),
+                               std::to_string(4000 + r % 6000) + "-****-****-" + digits(r % 9973, 4), company, company,
+                               r % 10 == 3 ? "N" : "Y", cashier, at, kPosIp});
+                }
+                Shift& shift = dayShifts[s.outlet + '|' + *sellPos + '|' + cashier];
+                if (shift.cashier.empty()) shift = {s.outlet, *sellPos, cashier};
+                if (payCode == "110") shift.cash += amount;
+                shift.total += amount;
+                shift.maxR = std::max(shift.maxR, r);
+            });
 
             // Manual sales of the outlets without POS.
             for (const Outlet& o : outlets) {
