@@ -665,11 +665,11 @@ bool RecordSet::loadPostgres(QSqlQuery& query, qsizetype limit, qsizetype& rows)
     });
     auto batch = std::make_shared<PostgresBatch>();
     batch->first = rows;
-    QString failureCode, failureText;
+    QString failureCode, failureText;  // the first failure; the text is never empty once there is one
     bool more = false;
     while (PGresult* result = PQgetResult(connection)) {
         const ExecStatusType status = PQresultStatus(result);
-        if (status == PGRES_SINGLE_TUPLE && failureCode.isEmpty() && !more) {
+        if (status == PGRES_SINGLE_TUPLE && failureText.isEmpty()) {
             if (rows == limit) {
                 more = true;  // the rest is left to the driver, which discards it
                 PQclear(result);
@@ -684,7 +684,7 @@ bool RecordSet::loadPostgres(QSqlQuery& query, qsizetype limit, qsizetype& rows)
             }
             continue;
         }
-        if (status != PGRES_TUPLES_OK && status != PGRES_SINGLE_TUPLE && failureCode.isEmpty() && failureText.isEmpty()) {
+        if (status != PGRES_TUPLES_OK && status != PGRES_SINGLE_TUPLE && failureText.isEmpty()) {
             // As the driver words a failure it meets while it fetches.
             failureCode = QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE));
             failureText = (QString::fromUtf8(PQerrorMessage(connection)) + u'(' + failureCode + u')').trimmed();
@@ -692,7 +692,7 @@ bool RecordSet::loadPostgres(QSqlQuery& query, qsizetype limit, qsizetype& rows)
         PQclear(result);
     }
     helpers.finish(batch);
-    if (!failureCode.isEmpty() || !failureText.isEmpty()) {
+    if (!failureText.isEmpty()) {
         query.finish();
         readFailure(DbDriver::PostgreSQL, failureCode, failureText);
     }
