@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QThread>
 #include <httplib.h>
 #include <sys/socket.h>
 #include <thread>
@@ -78,7 +79,10 @@ void respond(httplib::Response& res, ReportService::Answer answer) {
         });
 }
 
-int defaultWorkers() { return int(qMax(2u, std::thread::hardware_concurrency())); }
+// One worker per processor this program may run on, and at least four: a worker waits on the
+// database server for part of each report, and on a small machine two workers, one of them
+// kept for the short reports, would leave the processors idle while a long one is read.
+int defaultWorkers() { return qMax(4, QThread::idealThreadCount()); }
 
 // The days of the calendar a date value reaches, compared with the ledger's "yyyymmdd" texts as
 // the statements compare them, as text: the first day not before it, or the last day not after
@@ -380,9 +384,9 @@ ReportService::ReportService(ConnectionSettings settings, ReportServiceOptions o
     d->settings = std::move(settings);
     d->options = std::move(options);
     const int workers = d->options.workers > 0 ? d->options.workers : defaultWorkers();
-    // Long reports on at most a quarter of the workers: more of them at once only share the same
-    // processors and disks, and take them from the one-page reports.
-    d->workers = std::make_unique<ReportWorkers<Answer>>(workers, qMax(1, workers / 4));
+    // Long reports on at most half of the workers: the other half stays free for the reports of a
+    // day or a month, whatever the long ones ask of the processors and disks.
+    d->workers = std::make_unique<ReportWorkers<Answer>>(workers, qMax(1, workers / 2));
 
     d->server = std::make_unique<ReportHttpServer>(d->options.connections);
     ReportHttpServer& server = *d->server;
