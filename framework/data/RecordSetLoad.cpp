@@ -248,9 +248,9 @@ private:
     std::condition_variable m_changed;
 };
 
-// The values of a batch of SQLite rows, field by field: each value a kind byte and its content
-// (a number's 8 bytes; a text's or blob's length and bytes).
-struct SqliteBatch : Batch {
+// The values of a batch of rows copied out of the engine, field by field: each value a kind byte
+// and its content (a number's 8 bytes; a text's or blob's length and bytes).
+struct ValueBatch : Batch {
     enum Kind : char { Null, Int, Real, Utf8, Utf16, Blob };
 
     // Bytes one after another, in room that is not cleared before it is written.
@@ -274,7 +274,7 @@ struct SqliteBatch : Batch {
     };
     std::vector<Bytes> fields;
 
-    explicit SqliteBatch(int count) : fields(size_t(count)) {}
+    explicit ValueBatch(int count) : fields(size_t(count)) {}
     static void put(Bytes& out, Kind kind, const void* bytes, size_t size) {
         char* at = out.extend(1 + size);
         *at = kind;
@@ -286,15 +286,23 @@ struct SqliteBatch : Batch {
         std::memcpy(at + 1, &size, sizeof size);
         if (size) std::memcpy(at + 1 + sizeof size, bytes, size);
     }
+    // A text and the zero that ends it, for readers that take it as a C string.
+    static void putTerminated(Bytes& out, const char* text, quint32 size) {
+        char* at = out.extend(1 + sizeof size + size + 1);
+        *at = Utf8;
+        std::memcpy(at + 1, &size, sizeof size);
+        std::memcpy(at + 1 + sizeof size, text, size);
+        at[1 + sizeof size + size] = 0;
+    }
 };
 
 // Batches used again once stored: their room is then already in the processor's caches and
 // mapped, where fresh room would cost a fault on each of its pages.
-class SqliteBatches {
+class ValueBatches {
 public:
-    explicit SqliteBatches(int fields) : m_fields(fields) {}
-    std::shared_ptr<SqliteBatch> take(qsizetype first) {
-        std::unique_ptr<SqliteBatch> batch;
+    explicit ValueBatches(int fields) : m_fields(fields) {}
+    std::shared_ptr<ValueBatch> take(qsizetype first) {
+        std::unique_ptr<ValueBatch> batch;
         {
             std::lock_guard lock(m_mutex);
             if (!m_free.empty()) {
@@ -302,11 +310,11 @@ public:
                 m_free.pop_back();
             }
         }
-        if (!batch) batch = std::make_unique<SqliteBatch>(m_fields);
-        for (SqliteBatch::Bytes& field : batch->fields) field.size = 0;
+        if (!batch) batch = std::make_unique<ValueBatch>(m_fields);
+        for (ValueBatch::Bytes& field : batch->fields) field.size = 0;
         batch->first = first;
         batch->rows = 0;
-        return std::shared_ptr<SqliteBatch>(batch.release(), [this](SqliteBatch* used) {
+        return std::shared_ptr<ValueBatch>(batch.release(), [this](ValueBatch* used) {
             std::lock_guard lock(m_mutex);
             m_free.emplace_back(used);
         });
@@ -315,7 +323,7 @@ public:
 private:
     const int m_fields;
     std::mutex m_mutex;
-    std::vector<std::unique_ptr<SqliteBatch>> m_free;
+    std::vector<std::unique_ptr<ValueBatch>> m_free;
 };
 
 // How a PostgreSQL field's texts become values: the driver's own conversions for the types a
@@ -323,14 +331,6 @@ private:
 enum class PgPlan : quint8 { Text, Int32, Int64, Real, DateTime, Date, Bool, Driver };
 
 constexpr Oid kBoolOid = 16, kDateOid = 1082, kTimestampOid = 1114;
-
-// The batch's rows, each the result PostgreSQL gave for it.
-struct PostgresBatch : Batch {
-    std::vector<PGresult*> results;
-    ~PostgresBatch() override {
-        for (PGresult* r : results) PQclear(r);
-    }
-};
 
 // A NUMERIC or floating-point text as the driver reads it in its default precision.
 QVariant driverDouble(const char* value) {
@@ -414,24 +414,24 @@ bool RecordSet::loadSqlite(QSqlQuery& query, sqlite3_stmt* statement, qsizetype 
         return loadVariants(query, limit, rows);
     const int n = m_fields;
     Column* columns = m_columns.data();
-    SqliteBatches batches(n);  // outlives the helpers, which hand their batches back to it
+    ValueBatches batches(n);  // outlives the helpers, which hand their batches back to it
     StoringHelpers helpers([columns, n](const Batch& b, int helper, int count) {
         const QMetaType textType = QMetaType::fromType<QString>();
-        const auto& batch = static_cast<const SqliteBatch&>(b);
+        const auto& batch = static_cast<const ValueBatch&>(b);
         for (int c = helper; c < n; c += count) {
             Column& column = columns[c];
             const char* at = batch.fields[size_t(c)].data.get();
             for (qsizetype row = batch.first; row < batch.first + batch.rows; ++row) {
                 const char kind = *at++;
-                if (kind == SqliteBatch::Null) {
+                if (kind == ValueBatch::Null) {
                     column.appendNull(row, textType);
                     continue;
                 }
-                if (kind == SqliteBatch::Int || kind == SqliteBatch::Real) {
+                if (kind == ValueBatch::Int || kind == ValueBatch::Real) {
                     qint64 bits;
                     std::memcpy(&bits, at, sizeof bits);
                     at += sizeof bits;
-                    if (kind == SqliteBatch::Int) {
+                    if (kind == ValueBatch::Int) {
                         column.appendInt(row, bits, QMetaType::LongLong);
                     } else {
                         double d;
@@ -445,7 +445,7 @@ bool RecordSet::loadSqlite(QSqlQuery& query, sqlite3_stmt* statement, qsizetype 
                 at += sizeof size;
                 const char* bytes = at;
                 at += size;
-                if (kind == SqliteBatch::Utf8) {
+                if (kind == ValueBatch::Utf8) {
                     if (!column.appendUtf8(bytes, size)) {
                         // As SQLite decodes it (a byte-order mark stays).
                         QString text(qsizetype(size), Qt::Uninitialized);
@@ -453,7 +453,7 @@ bool RecordSet::loadSqlite(QSqlQuery& query, sqlite3_stmt* statement, qsizetype 
                                                reinterpret_cast<char16_t*>(text.data())));
                         column.append(row, text);
                     }
-                } else if (kind == SqliteBatch::Utf16) {
+                } else if (kind == ValueBatch::Utf16) {
                     QString text(qsizetype(size / sizeof(QChar)), Qt::Uninitialized);
                     std::memcpy(text.data(), bytes, size);
                     column.append(row, text);
@@ -463,7 +463,7 @@ bool RecordSet::loadSqlite(QSqlQuery& query, sqlite3_stmt* statement, qsizetype 
             }
         }
     });
-    std::shared_ptr<SqliteBatch> batch = batches.take(rows);
+    std::shared_ptr<ValueBatch> batch = batches.take(rows);
     const bool utf8Database = storesUtf8(sqlite3_db_handle(statement));
     bool bytesAsStored = false;
     int step = sqlite3_stmt_busy(statement) ? SQLITE_ROW : SQLITE_DONE;
@@ -474,25 +474,25 @@ bool RecordSet::loadSqlite(QSqlQuery& query, sqlite3_stmt* statement, qsizetype 
             return false;
         }
         for (int c = 0; c < n; ++c) {
-            SqliteBatch::Bytes& out = batch->fields[size_t(c)];
+            ValueBatch::Bytes& out = batch->fields[size_t(c)];
             // One call that locks the connection per value, whose accessors lock nothing (the
             // connection is used by this thread alone).
             sqlite3_value* value = sqlite3_column_value(statement, c);
             switch (sqlite3_value_type(value)) {
             case SQLITE_INTEGER: {
                 const qint64 number = sqlite3_value_int64(value);
-                SqliteBatch::put(out, SqliteBatch::Int, &number, sizeof number);
+                ValueBatch::put(out, ValueBatch::Int, &number, sizeof number);
                 break;
             }
             case SQLITE_FLOAT: {
                 const double number = sqlite3_value_double(value);
-                SqliteBatch::put(out, SqliteBatch::Real, &number, sizeof number);
+                ValueBatch::put(out, ValueBatch::Real, &number, sizeof number);
                 break;
             }
-            case SQLITE_NULL: SqliteBatch::put(out, SqliteBatch::Null, nullptr, 0); break;
+            case SQLITE_NULL: ValueBatch::put(out, ValueBatch::Null, nullptr, 0); break;
             case SQLITE_BLOB: {
                 const void* blob = sqlite3_value_blob(value);
-                SqliteBatch::putBytes(out, SqliteBatch::Blob, blob, quint32(sqlite3_value_bytes(value)));
+                ValueBatch::putBytes(out, ValueBatch::Blob, blob, quint32(sqlite3_value_bytes(value)));
                 break;
             }
             default: {
@@ -502,10 +502,10 @@ bool RecordSet::loadSqlite(QSqlQuery& query, sqlite3_stmt* statement, qsizetype 
                 const char* text = static_cast<const char*>(bytesAsStored ? sqlite3_value_blob(value) : sqlite3_value_text(value));
                 const int size = sqlite3_value_bytes(value);
                 if (wellFormedUtf8(text, size)) {
-                    SqliteBatch::putBytes(out, SqliteBatch::Utf8, text, quint32(size));
+                    ValueBatch::putBytes(out, ValueBatch::Utf8, text, quint32(size));
                 } else {
                     const void* chars = sqlite3_column_text16(statement, c);
-                    SqliteBatch::putBytes(out, SqliteBatch::Utf16, chars, quint32(sqlite3_column_bytes16(statement, c)));
+                    ValueBatch::putBytes(out, ValueBatch::Utf16, chars, quint32(sqlite3_column_bytes16(statement, c)));
                 }
                 break;
             }
@@ -557,16 +557,16 @@ bool RecordSet::loadPostgres(QSqlQuery& query, qsizetype limit, qsizetype& rows)
         }
     }
     const QList<QMetaType> types = m_types;
-    // One value; false when it is for the driver to read.
-    const auto storeValue = [plans, types](Column& column, qsizetype row, const PGresult* result, int tuple, int c) {
-        const PgPlan plan = plans[size_t(c)];
+    // One value, given as its text (ended by a zero) or as NULL; false when it is for the driver
+    // to read.
+    const PgPlan* planOf = plans.data();  // a field found to convert otherwise than the driver turns to it
+    const auto storeText = [planOf, types](Column& column, qsizetype row, const char* value, int size, bool isNull, int c) {
+        const PgPlan plan = planOf[c];
         if (plan == PgPlan::Driver) return false;
-        if (PQgetisnull(result, tuple, c)) {
+        if (isNull) {
             column.appendNull(row, types[c]);
             return true;
         }
-        const char* value = PQgetvalue(result, tuple, c);
-        const int size = PQgetlength(result, tuple, c);
         switch (plan) {
         case PgPlan::Text:
             // The driver's decoding drops a byte-order mark at the start of a text.
@@ -607,6 +607,10 @@ bool RecordSet::loadPostgres(QSqlQuery& query, qsizetype limit, qsizetype& rows)
         }
         return true;
     };
+    const auto storeValue = [&storeText](Column& column, qsizetype row, const PGresult* result, int tuple, int c) {
+        return storeText(column, row, PQgetvalue(result, tuple, c), PQgetlength(result, tuple, c),
+                         PQgetisnull(result, tuple, c), c);
+    };
 
     Column* columns = m_columns.data();
     const bool forwardOnly = query.isForwardOnly();
@@ -631,7 +635,8 @@ bool RecordSet::loadPostgres(QSqlQuery& query, qsizetype limit, qsizetype& rows)
     if (forwardOnly && firstResult && PQresultStatus(firstResult) == PGRES_SINGLE_TUPLE &&
         std::find(plans.begin(), plans.end(), PgPlan::Driver) == plans.end()) {
         const QVariant handle = query.driver() ? query.driver()->handle() : QVariant();
-        if (handle.isValid() && qstrcmp(handle.typeName(), "PGconn*") == 0)
+        // The driver names the connection by the structure behind libpq's PGconn.
+        if (handle.isValid() && qstrcmp(handle.typeName(), "pg_conn*") == 0)
             connection = *static_cast<PGconn* const*>(handle.constData());
     }
     if (!connection) return readThroughDriver();
@@ -641,30 +646,45 @@ bool RecordSet::loadPostgres(QSqlQuery& query, qsizetype limit, qsizetype& rows)
     }
     if (rows == limit) return false;
     for (int c = 0; c < n; ++c) {
-        const QVariant driverValue = query.value(c);
         const PgPlan plan = plans[size_t(c)];
         if ((plan == PgPlan::DateTime || plan == PgPlan::Date || plan == PgPlan::Bool) &&
             !PQgetisnull(firstResult, 0, c)) {
+            const QVariant driverValue = query.value(c);
             Column probe;
             storeValue(probe, 0, firstResult, 0, c);
             const QVariant mine = probe.value(0);
-            if (mine.metaType() != driverValue.metaType() || mine != driverValue || mine.toString() != driverValue.toString())
+            if (mine.metaType() != driverValue.metaType() || mine != driverValue || mine.toString() != driverValue.toString()) {
+                plans[size_t(c)] = PgPlan::Driver;  // this field's values through the driver, from the first on
                 connection = nullptr;
+            }
         }
-        columns[c].append(rows, driverValue);
+        // The first row as every other: a field's values kept in one form from the first on.
+        if (!storeValue(columns[c], rows, firstResult, 0, c)) columns[c].append(rows, query.value(c));
     }
     ++rows;
     if (!connection) return readThroughDriver();
 
-    StoringHelpers helpers([columns, n, storeValue](const Batch& b, int helper, int count) {
-        const auto& batch = static_cast<const PostgresBatch&>(b);
-        for (qsizetype i = 0; i < batch.rows; ++i) {
-            const PGresult* result = batch.results[size_t(i)];
-            for (int c = helper; c < n; c += count) storeValue(columns[c], batch.first + i, result, 0, c);
+    // Each row's values are copied out of its result here, and the result let go at once; the
+    // helpers convert the copies.
+    ValueBatches batches(n);  // outlives the helpers, which hand their batches back to it
+    StoringHelpers helpers([columns, n, storeText](const Batch& b, int helper, int count) {
+        const auto& batch = static_cast<const ValueBatch&>(b);
+        for (int c = helper; c < n; c += count) {
+            const char* at = batch.fields[size_t(c)].data.get();
+            for (qsizetype row = batch.first; row < batch.first + batch.rows; ++row) {
+                if (*at++ == ValueBatch::Null) {
+                    storeText(columns[c], row, nullptr, 0, true, c);
+                    continue;
+                }
+                quint32 size;
+                std::memcpy(&size, at, sizeof size);
+                at += sizeof size;
+                storeText(columns[c], row, at, int(size), false, c);
+                at += size + 1;
+            }
         }
     });
-    auto batch = std::make_shared<PostgresBatch>();
-    batch->first = rows;
+    std::shared_ptr<ValueBatch> batch = batches.take(rows);
     QString failureCode, failureText;  // the first failure; the text is never empty once there is one
     bool more = false;
     while (PGresult* result = PQgetResult(connection)) {
@@ -675,12 +695,19 @@ bool RecordSet::loadPostgres(QSqlQuery& query, qsizetype limit, qsizetype& rows)
                 PQclear(result);
                 break;
             }
-            batch->results.push_back(result);
+            for (int c = 0; c < n; ++c) {
+                ValueBatch::Bytes& out = batch->fields[size_t(c)];
+                const int size = PQgetlength(result, 0, c);  // 0 for NULL, as for an empty text
+                if (size == 0 && PQgetisnull(result, 0, c))
+                    ValueBatch::put(out, ValueBatch::Null, nullptr, 0);
+                else
+                    ValueBatch::putTerminated(out, PQgetvalue(result, 0, c), quint32(size));
+            }
+            PQclear(result);
             ++rows;
             if (++batch->rows == StoringHelpers::kBatchRows) {
                 helpers.hand(std::move(batch));
-                batch = std::make_shared<PostgresBatch>();
-                batch->first = rows;
+                batch = batches.take(rows);
             }
             continue;
         }
