@@ -10,6 +10,7 @@
 #include "framework/ScreenRegistry.h"
 #include "framework/SearchResult.h"
 #include "framework/WaitCursor.h"
+#include "framework/data/Database.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "framework/workbook/WorkbookExport.h"
@@ -330,7 +331,8 @@ bool TfrmJCS120::loadDetail() {
     const bool everyKind = m_variant == QLatin1String("5") && chk_MenuAll->isChecked();
     TicketSales::Given g = given();
     g.ticketKind = !everyKind && !m_ticketKind.isEmpty();
-    const TicketSales::Pane pane = TicketSales::detailPane(m_variant, chkDivOld->isChecked(), g);
+    const TicketSales::Pane pane = TicketSales::detailPane(m_variant, chkDivOld->isChecked(), g,
+                                                           TicketSales::detailSumsOn(qryQuery.database().driver()));
     setPaneColumns(rgr_DGrid, pane.columns);
     qryQuery.setSql(pane.sql);
     bindPeriod(qryQuery);

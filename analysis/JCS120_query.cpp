@@ -164,20 +164,28 @@ bool shapeOf(const QString& variant, DetailShape& shape) {
 
 }  // namespace
 
+DetailSums detailSumsOn(DbDriver driver) {
+    return driver == DbDriver::PostgreSQL ? DetailSums::PerMenuRow : DetailSums::PerLineKey;
+}
+
 // A line counts when its menu row exists with the line's first four price dimensions. The menu
 // rows are taken once per those dimensions (the greatest name when the fifth differs), so that a
-// line is never counted twice; with an outlet given only its menus are grouped. The lines of the
-// period are summed first and each sum looks its menu up.
-Pane detailPane(const QString& variant, bool withoutAdjustmentPos, const Given& given) {
+// line is never counted twice; with an outlet given only its menus are grouped. The outlet and
+// the names are joined to sums of the period's lines, a few thousand rows, rather than to every
+// line; `summing` says how the lines are summed (see DetailSums).
+Pane detailPane(const QString& variant, bool withoutAdjustmentPos, const Given& given, DetailSums summing) {
     DetailShape s;
     if (!shapeOf(variant, s)) return {};
     const bool plainTicket = variant == QLatin1String("1") || variant == QLatin1String("5");
+    const bool perMenuRow = summing == DetailSums::PerMenuRow;
+    // The menu's name: summed with the lines per menu row, or joined to the sums per line key.
+    const QString menuName = perMenuRow ? QStringLiteral("A.MENU_NAME") : QStringLiteral("M.MENU_NAME");
     Pane pane;
     QStringList select{kOutletText}, group{QStringLiteral("B.UPJANG_CODE"), QStringLiteral("B.UPJANG_NAME")},
         order{QStringLiteral("B.UPJANG_CODE")};
-    QStringList keys{QStringLiteral("UPJANG_CODE"), QStringLiteral("MENU_CODE"), QStringLiteral("MENU_ITEM1"),
-                     QStringLiteral("MENU_ITEM2"), QStringLiteral("MENU_ITEM3"), QStringLiteral("MENU_ITEM4"),
-                     QStringLiteral("TICKET_KIND")};
+    const QStringList menuKeys{QStringLiteral("UPJANG_CODE"), QStringLiteral("MENU_CODE"), QStringLiteral("MENU_ITEM1"),
+                               QStringLiteral("MENU_ITEM2"), QStringLiteral("MENU_ITEM3"), QStringLiteral("MENU_ITEM4")};
+    QStringList lineKeys{QStringLiteral("TICKET_KIND")};  // the line's own keys beside its menu's
     QStringList sums{QStringLiteral("SALE_QTY"), QStringLiteral("SALE_AMT")};
     pane.columns.append({"UPJANG_INFO", "영 업 장", kLeft, 100, Cell::LongText});
     if (s.pos) {
@@ -185,21 +193,23 @@ Pane detailPane(const QString& variant, bool withoutAdjustmentPos, const Given& 
         select.append(QStringLiteral("A.POS_NO AS POS_NO"));
         group.append(QStringLiteral("A.POS_NO"));
         order.append(QStringLiteral("A.POS_NO"));
-        keys.append(QStringLiteral("POS_NO"));
+        lineKeys.append(QStringLiteral("POS_NO"));
     }
     pane.columns.append({"MENU_INFO", "메    뉴", kLeft, 130, Cell::LongText});
     pane.columns.append({"TICKET_NAME", "권  종", plainTicket ? kCentre : kLeft, 60, Cell::Text});
-    select << QStringLiteral("COALESCE(M.MENU_NAME, '') || '(' || A.MENU_CODE || ')' AS MENU_INFO")
+    select << QStringLiteral("COALESCE(%1, '') || '(' || A.MENU_CODE || ')' AS MENU_INFO").arg(menuName)
            << QStringLiteral("K.DETAIL_NAME AS TICKET_NAME");
-    group << QStringLiteral("A.MENU_CODE") << QStringLiteral("M.MENU_NAME") << QStringLiteral("A.TICKET_KIND")
-          << QStringLiteral("K.DETAIL_NAME");
+    group << QStringLiteral("A.MENU_CODE") << menuName << QStringLiteral("A.TICKET_KIND") << QStringLiteral("K.DETAIL_NAME");
     order.append(QStringLiteral("K.DETAIL_NAME"));
-    QString joins = QStringLiteral(" JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
-                                   " CROSS JOIN (SELECT UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4,"
-                                   " MAX(MENU_NAME) AS MENU_NAME FROM JB010MS") +
-                    (given.outlet ? QStringLiteral(" WHERE UPJANG_CODE = :UPJANG_CODE") : QString()) +
-                    QStringLiteral(" GROUP BY UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4) M") +
-                    kTicketNames;
+    const QString menus =
+        QStringLiteral("(SELECT UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4,"
+                       " MAX(MENU_NAME) AS MENU_NAME FROM JB010MS") +
+        (given.outlet ? QStringLiteral(" WHERE UPJANG_CODE = :UPJANG_CODE") : QString()) +
+        QStringLiteral(" GROUP BY UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4) M");
+    QStringList menuMatch;
+    for (const QString& key : menuKeys) menuMatch.append(QStringLiteral("M.%1 = A.%1").arg(key));
+    QString joins = QStringLiteral(" JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE") +
+                    (perMenuRow ? QString() : QStringLiteral(" CROSS JOIN ") + menus) + kTicketNames;
     QString ledger = periodCondition(withoutAdjustmentPos) + outletFilter(given);
     if (given.ticketKind) ledger += QStringLiteral(" AND A.TICKET_KIND = :TICKET_KIND");
     if (s.pos) ledger += QStringLiteral(" AND A.POS_NO = :POS_NO");
@@ -210,7 +220,7 @@ Pane detailPane(const QString& variant, bool withoutAdjustmentPos, const Given& 
         order.append(QStringLiteral("G.DETAIL_NAME"));
         joins += QStringLiteral(" JOIN ZX010MS G ON G.HEAD = 'Z0006' AND G.DETAIL = A.GUEST_TYPE");
         ledger += QStringLiteral(" AND A.GUEST_TYPE = :GUEST_TYPE");
-        keys.append(QStringLiteral("GUEST_TYPE"));
+        lineKeys.append(QStringLiteral("GUEST_TYPE"));
     }
     if (s.member) {
         pane.columns.append({"ACCEPT_MEMBER_NO", "회원번호", kCentre, 80, Cell::Text});
@@ -219,7 +229,7 @@ Pane detailPane(const QString& variant, bool withoutAdjustmentPos, const Given& 
         group << QStringLiteral("A.ACCEPT_MEMBER_NO") << QStringLiteral("C.MEMBER_NAME");
         joins += QStringLiteral(" JOIN BB010MS C ON C.MEMBER_NO = A.ACCEPT_MEMBER_NO");
         ledger += QStringLiteral(" AND A.ACCEPT_MEMBER_NO = :ACCEPT_MEMBER_NO");
-        keys.append(QStringLiteral("ACCEPT_MEMBER_NO"));
+        lineKeys.append(QStringLiteral("ACCEPT_MEMBER_NO"));
     }
     order.append(QStringLiteral("A.MENU_CODE"));
     pane.columns.append({"SALE_QTY", "수  량", kRight, 50, Cell::Quantity});
@@ -235,11 +245,32 @@ Pane detailPane(const QString& variant, bool withoutAdjustmentPos, const Given& 
         select.append(QStringLiteral("SUM(A.VAT_AMT) AS VAT_AMT"));
         sums.append(QStringLiteral("VAT_AMT"));
     }
-    pane.sql = QStringLiteral("SELECT ") + joined(select) + summedLines(keys, sums, ledger) + joins +
-               QStringLiteral(" WHERE M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE"
-                              " AND M.MENU_ITEM1 = A.MENU_ITEM1 AND M.MENU_ITEM2 = A.MENU_ITEM2"
-                              " AND M.MENU_ITEM3 = A.MENU_ITEM3 AND M.MENU_ITEM4 = A.MENU_ITEM4 GROUP BY ") +
-               joined(group) + QStringLiteral(" ORDER BY ") + joined(order);
+    QString summed;
+    if (perMenuRow) {
+        // Each line looks its menu row up and the lines are summed per menu row. The look-up is
+        // a left join, so that the server reckons with every line of the period rather than
+        // guessing how many match six keys at once; the lines without a menu row are summed into
+        // rows without an outlet, which the outlet's join leaves out.
+        QStringList columns, keys;
+        for (const QString& key : menuKeys + QStringList{QStringLiteral("MENU_NAME")}) {
+            columns.append(QStringLiteral("M.%1 AS %1").arg(key));
+            keys.append(QStringLiteral("M.") + key);
+        }
+        for (const QString& key : lineKeys) {
+            columns.append(QStringLiteral("A.%1 AS %1").arg(key));
+            keys.append(QStringLiteral("A.") + key);
+        }
+        for (const QString& sum : sums) columns.append(QStringLiteral("SUM(A.%1) AS %1").arg(sum));
+        summed = QStringLiteral(" FROM (SELECT ") + joined(columns) + QStringLiteral(" FROM IA010MS A LEFT JOIN ") + menus +
+                 QStringLiteral(" ON ") + menuMatch.join(QStringLiteral(" AND ")) + ledger +
+                 QStringLiteral(" GROUP BY ") + joined(keys) + QStringLiteral(") A");
+    } else {
+        // The lines are summed per key and each sum looks its menu row up.
+        summed = summedLines(menuKeys + lineKeys, sums, ledger);
+        joins += QStringLiteral(" WHERE ") + menuMatch.join(QStringLiteral(" AND "));
+    }
+    pane.sql = QStringLiteral("SELECT ") + joined(select) + summed + joins + QStringLiteral(" GROUP BY ") + joined(group) +
+               QStringLiteral(" ORDER BY ") + joined(order);
     return pane;
 }
 

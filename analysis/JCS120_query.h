@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/data/SqlText.h"
 #include <QList>
 #include <QString>
 #include <Qt>
@@ -40,10 +41,23 @@ struct Given {
     bool ticketKind = true;
 };
 
+// How the detail pane sums the period's lines before it names them; both give the same rows.
+enum class DetailSums {
+    // Each line looks its menu row up, and the lines are summed per menu row: for a server that
+    // sums by hashing, which then holds a few thousand sums whatever the ledger's length.
+    PerMenuRow,
+    // The lines are summed per key, and each sum looks its menu row up: for an engine that sums
+    // by sorting the lines, which sorts them once either way and so looks up only the sums.
+    PerLineKey
+};
+
+// How the detail pane sums on the engine `driver`.
+DetailSums detailSumsOn(DbDriver driver);
+
 // Modes "1" .. "3" and variants "1" .. "8"; an unknown one gives an empty pane.
 Pane totalPane(const QString& mode, bool withoutAdjustmentPos, const Given& given = {});
 Pane ticketPane(const QString& mode, bool withoutAdjustmentPos, const Given& given = {});
-Pane detailPane(const QString& variant, bool withoutAdjustmentPos, const Given& given = {});
+Pane detailPane(const QString& variant, bool withoutAdjustmentPos, const Given& given, DetailSums summing);
 
 // LIFT_QTY, ONCE_QTY and TOTAL_QTY of the day :SALE_DATE.
 QString quantityLineSql();

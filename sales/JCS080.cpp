@@ -11,8 +11,12 @@ namespace {
 // Every payment line of every outlet, whatever its status, with the conditions given. REMARKS shows a
 // prepaid card number (it begins with "164275"); the card's serial number and company come from
 // the prepaid cards, for whatever number REMARKS holds. The payment's name is joined on the code
-// table's key (at most one row), so it is looked up once per code rather than once per line.
-// Payments of one bill and sequence number come in the order of their codes.
+// table's key (at most one row), so it is looked up once per code rather than once per line. The
+// prepaid cards are joined as one summary row per card number (the number is the cards' key, so
+// each summary is the card itself): the server builds the summary once and keeps it for every
+// payment, rather than reading the card table again for each one, which costs most when the
+// table is empty and the period long. Payments of one bill and sequence number come in the order
+// of their codes.
 QString listSql(const QString& conditions) {
     return QStringLiteral(
                "SELECT A.SALE_DATE, A.UPJANG_CODE, B.UPJANG_NAME,"
@@ -26,7 +30,8 @@ QString listSql(const QString& conditions) {
                " A.U_EMP_NO, A.U_DATE"
                " FROM IA020MS A JOIN JA010MS B ON B.UPJANG_CODE = A.UPJANG_CODE"
                " LEFT JOIN ZX010MS Z ON Z.HEAD = 'Z0016' AND Z.DETAIL = A.PAY_CODE"
-               " LEFT JOIN BB040MS C ON C.SUNBUL_CARDNO = A.REMARKS"
+               " LEFT JOIN (SELECT SUNBUL_CARDNO, MAX(SEQ_NO) AS SEQ_NO, MAX(COMPANY_NAME) AS COMPANY_NAME"
+               " FROM BB040MS GROUP BY SUNBUL_CARDNO) C ON C.SUNBUL_CARDNO = A.REMARKS"
                " WHERE A.SALE_DATE BETWEEN :SALE_DATE_FROM AND :SALE_DATE_TO") +
            conditions +
            QStringLiteral(" ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.SALE_YN, A.PAY_SEQ, A.PAY_CODE");

@@ -437,6 +437,18 @@ TEST_P(JCS120Statements, GiveTheRowsTheyGaveWhenEveryLineWasNamed) {
     binds.insert(u"ACCEPT_MEMBER_NO"_s,
                  busiest(u"ACCEPT_MEMBER_NO"_s, u" JOIN BB010MS C ON C.MEMBER_NO = A.ACCEPT_MEMBER_NO"_s, binds));
     for (const QString& name : binds.keys()) ASSERT_FALSE(binds.value(name).toString().isEmpty()) << name.toStdString();
+    // Some lines of the week lose their menu row: a price dimension no menu has, or no menu code.
+    exec(u"UPDATE IA010MS SET MENU_ITEM4 = 'ZZZZZ' WHERE SALE_DATE = '20270112' AND TICKET_KIND IS NOT NULL AND BILL_SEQ = 1"_s);
+    exec(u"UPDATE IA010MS SET MENU_CODE = NULL WHERE SALE_DATE = '20270113' AND TICKET_KIND IS NOT NULL AND BILL_SEQ = 2"_s);
+    const QList<QStringList> withoutMenu = statementRows(
+        db(),
+        u"SELECT COUNT(*) FROM IA010MS A WHERE A.TICKET_KIND IS NOT NULL AND A.SALE_DATE BETWEEN :SALE_DATE_FROM AND"
+        " :SALE_DATE_TO AND A.UPJANG_CODE = :UPJANG_CODE AND NOT EXISTS (SELECT 1 FROM JB010MS M WHERE"
+        " M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE AND M.MENU_ITEM1 = A.MENU_ITEM1"
+        " AND M.MENU_ITEM2 = A.MENU_ITEM2 AND M.MENU_ITEM3 = A.MENU_ITEM3 AND M.MENU_ITEM4 = A.MENU_ITEM4)"_s,
+        binds);
+    ASSERT_EQ(withoutMenu.size(), 1);
+    ASSERT_GT(withoutMenu[0][0].toDouble(), 1);
 
     int compared = 0;
     const auto same = [&](const QString& former, const QString& now, const std::string& label) {
@@ -462,9 +474,15 @@ TEST_P(JCS120Statements, GiveTheRowsTheyGaveWhenEveryLineWasNamed) {
             for (const bool outlet : {false, true}) {
                 for (const bool kind : {false, true}) {
                     const TicketSales::Given given{outlet, variant <= 4, kind};
-                    same(FormerTicketStatements::detail(variant, without, given),
-                         TicketSales::detailPane(QString::number(variant), without, given).sql,
-                         "variant " + std::to_string(variant) + (outlet ? " outlet" : "") + (kind ? " kind" : "") + pos83);
+                    const QString former = FormerTicketStatements::detail(variant, without, given);
+                    const std::string label =
+                        "variant " + std::to_string(variant) + (outlet ? " outlet" : "") + (kind ? " kind" : "") + pos83;
+                    same(former,
+                         TicketSales::detailPane(QString::number(variant), without, given, TicketSales::DetailSums::PerMenuRow).sql,
+                         label + " per menu row");
+                    same(former,
+                         TicketSales::detailPane(QString::number(variant), without, given, TicketSales::DetailSums::PerLineKey).sql,
+                         label + " per line key");
                 }
             }
         }
