@@ -45,6 +45,10 @@ void appendCopyText(std::string& out, std::string_view text) {
 
 constexpr size_t kCopyChunk = 4 << 20;  // bytes sent to the server per COPY statement
 
+// SQLite's page cache while indexes are built (2 MB): each build's sorter gathers that much of
+// the keys at a time and sorts the runs on its helper threads while it reads on.
+const char kIndexBuildCache[] = "PRAGMA cache_size = -2048";
+
 }  // namespace
 
 struct TableWriter::Engine {
@@ -430,7 +434,7 @@ void TablesBeside::release() noexcept {
 void TablesBeside::buildIndexes() {
     m_lane->post([this] {
         // A small page cache: the sorts are done in runs on the helper threads (see EngineRoom).
-        runOn(m_connection, QStringLiteral("PRAGMA cache_size = -8192"));
+        runOn(m_connection, QLatin1String(kIndexBuildCache));
         for (const QString& sql : m_laterIndexes) runOn(m_connection, sql);
         runOn(m_connection, QStringLiteral("COMMIT"));
     });
@@ -688,7 +692,7 @@ EngineRoom::EngineRoom(Database& db) : m_db(db) {
 }
 
 void EngineRoom::forIndexBuilds() {
-    if (!m_cacheSize.isEmpty()) m_db.execRaw(QStringLiteral("PRAGMA cache_size = -8192"));
+    if (!m_cacheSize.isEmpty()) m_db.execRaw(QLatin1String(kIndexBuildCache));
 }
 
 EngineRoom::~EngineRoom() {

@@ -180,9 +180,10 @@ class EngineRoom {
 public:
     explicit EngineRoom(Database& db);
     ~EngineRoom();
-    // SQLite: a small page cache for the index builds. The sorter of a build writes out a sorted
-    // run each time the cache's worth of keys is gathered and sorts and merges those runs on the
-    // helper threads; with the large cache a ledger's index is sorted in one run, on this thread.
+    // SQLite: a small page cache (2 MB) for the index builds. The sorter of a build writes out a
+    // sorted run each time the cache's worth of keys is gathered and sorts and merges those runs
+    // on the helper threads while it reads on; with the large cache a ledger's index is sorted in
+    // a few large runs, the helpers mostly waited for.
     void forIndexBuilds();
     EngineRoom(const EngineRoom&) = delete;
     EngineRoom& operator=(const EngineRoom&) = delete;
