@@ -5,9 +5,14 @@
 #include <QSqlDriver>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
 #include <charconv>
 #include <condition_variable>
 #include <deque>
+#include <exception>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <libpq-fe.h>
@@ -40,50 +45,73 @@ void appendCopyText(std::string& out, std::string_view text) {
 
 constexpr size_t kCopyChunk = 4 << 20;  // bytes sent to the server per COPY statement
 
+// SQLite's page cache while indexes are built (2 MB): each build's sorter gathers that much of
+// the keys at a time and sorts the runs on its helper threads while it reads on.
+const char kIndexBuildCache[] = "PRAGMA cache_size = -2048";
+
 }  // namespace
 
 struct TableWriter::Engine {
     QString table;
     int columns = 0;
-    // SQLite: the rows of one day (one value of the first column), held until the next day starts.
+    // SQLite: the rows of one day (one value of the first column), held until the next day starts
+    // and then handed whole to the lane that inserts them.
     struct Cell {
         Value::Kind kind;
-        qint64 number;  // a number's value, or where a text starts in `texts`
+        qint64 number;  // a number's value, or where a text starts in the batch's texts
         size_t size;    // a text's length
     };
+    struct Batch {
+        std::vector<Cell> held;  // row after row
+        std::string texts;
+        std::vector<size_t> order;  // the rows in the order they are inserted
+        std::string_view text(const Cell& c) const { return {texts.data() + c.number, c.size}; }
+    };
     sqlite3* lite = nullptr;
+    WriteLane* lane = nullptr;           // none: a day's rows are inserted at once
     sqlite3_stmt* insert = nullptr;      // one row
     sqlite3_stmt* insertMany = nullptr;  // kRowsPerInsert rows
-    std::vector<Cell> held;              // row after row
-    std::string texts;
-    std::vector<size_t> order;
+    Batch* current = nullptr;            // the day being held
+    std::mutex batchesMutex;             // the lane hands written batches back
+    std::vector<std::unique_ptr<Batch>> batches;
+    std::vector<Batch*> spare;
 
     static constexpr size_t kRowsPerInsert = 32;
 
-    std::string_view text(const Cell& c) const { return {texts.data() + c.number, c.size}; }
+    Batch* takeBatch() {
+        std::lock_guard lock(batchesMutex);
+        if (spare.empty()) {
+            batches.push_back(std::make_unique<Batch>());
+            return batches.back().get();
+        }
+        Batch* b = spare.back();
+        spare.pop_back();
+        return b;
+    }
 
     // Whether the held row a sorts before b, in SQLite's order: NULL, numbers, texts byte by byte.
-    bool before(size_t a, size_t b) const {
-        const Cell* x = &held[a * size_t(columns)];
-        const Cell* y = &held[b * size_t(columns)];
+    bool before(const Batch& batch, size_t a, size_t b) const {
+        const Cell* x = &batch.held[a * size_t(columns)];
+        const Cell* y = &batch.held[b * size_t(columns)];
         for (int i = 0; i < columns; ++i, ++x, ++y) {
             if (x->kind != y->kind) return x->kind < y->kind;
             if (x->kind == Value::Number) {
                 if (x->number != y->number) return x->number < y->number;
             } else if (x->kind == Value::Text) {
-                const int c = text(*x).compare(text(*y));
+                const int c = batch.text(*x).compare(batch.text(*y));
                 if (c != 0) return c < 0;
             }
         }
         return false;
     }
 
-    void bind(sqlite3_stmt* statement, int at, size_t row) {
-        const Cell* cell = &held[row * size_t(columns)];
+    void bind(const Batch& batch, sqlite3_stmt* statement, int at, size_t row) {
+        const Cell* cell = &batch.held[row * size_t(columns)];
         for (int i = 0; i < columns; ++i, ++cell, ++at) {
             const int rc = cell->kind == Value::Number ? sqlite3_bind_int64(statement, at, cell->number)
                            : cell->kind == Value::Text
-                               ? sqlite3_bind_text(statement, at, texts.data() + cell->number, int(cell->size), SQLITE_STATIC)
+                               ? sqlite3_bind_text(statement, at, batch.texts.data() + cell->number, int(cell->size),
+                                                   SQLITE_STATIC)
                                : sqlite3_bind_null(statement, at);
             if (rc != SQLITE_OK) fail(sqlite3_errmsg(lite));
         }
@@ -95,25 +123,46 @@ struct TableWriter::Engine {
         if (rc != SQLITE_DONE) fail(sqlite3_errmsg(lite));
     }
 
-    // Inserts the held rows in the order of their values, and so of the table's key, which they
-    // start with: each insert then lands after the one before it.
-    void insertHeld() {
-        const size_t count = held.size() / size_t(columns);
-        order.resize(count);
-        for (size_t i = 0; i < count; ++i) order[i] = i;
-        std::sort(order.begin(), order.end(), [this](size_t a, size_t b) { return before(a, b); });
+    // Inserts a batch in its order, on the lane's thread; the batch is then free to be filled again.
+    void write(Batch& batch) {
+        const std::vector<size_t>& order = batch.order;
+        const size_t count = order.size();
         size_t done = 0;
         for (; count - done >= kRowsPerInsert; done += kRowsPerInsert) {
-            for (size_t k = 0; k < kRowsPerInsert; ++k) bind(insertMany, 1 + int(k) * columns, order[done + k]);
+            for (size_t k = 0; k < kRowsPerInsert; ++k) bind(batch, insertMany, 1 + int(k) * columns, order[done + k]);
             step(insertMany);
         }
         for (; done < count; ++done) {
-            bind(insert, 1, order[done]);
+            bind(batch, insert, 1, order[done]);
             step(insert);
         }
-        held.clear();
-        texts.clear();
+        batch.held.clear();
+        batch.texts.clear();
+        std::lock_guard lock(batchesMutex);
+        spare.push_back(&batch);
     }
+
+    // Hands the held rows over in the order of their values, and so of the table's key, which they
+    // start with: each insert then lands after the one before it.
+    void handOver() {
+        if (!current || current->held.empty()) return;
+        Batch* batch = current;
+        current = nullptr;
+        const size_t count = batch->held.size() / size_t(columns);
+        batch->order.resize(count);
+        for (size_t i = 0; i < count; ++i) batch->order[i] = i;
+        std::sort(batch->order.begin(), batch->order.end(),
+                  [this, batch](size_t a, size_t b) { return before(*batch, a, b); });
+        if (lane) lane->post([this, batch] { write(*batch); });
+        else write(*batch);
+    }
+
+    void finalize() {
+        if (insert) sqlite3_finalize(insert);
+        if (insertMany) sqlite3_finalize(insertMany);
+        insert = insertMany = nullptr;
+    }
+
     // PostgreSQL
     CopyLanes* lanes = nullptr;
     std::string copy;  // the COPY statement
@@ -131,12 +180,13 @@ struct TableWriter::Engine {
     }
 };
 
-TableWriter::TableWriter(Database& db, const char* table, const char* columns, CopyLanes* lanes)
+TableWriter::TableWriter(Database& db, const char* table, const char* columns, CopyLanes* lanes, WriteLane* lane)
     : m_engine(std::make_unique<Engine>()) {
     Engine& e = *m_engine;
     e.table = QLatin1String(table);
     e.columns = int(QByteArray(columns).count(',')) + 1;
-    if ((e.lite = handleOf<sqlite3>(db, "sqlite3*"))) {
+    if ((e.lite = lane ? lane->connection() : handleOf<sqlite3>(db, "sqlite3*"))) {
+        e.lane = lane;
         std::string row = "(?";
         for (int i = 1; i < e.columns; ++i) row += ",?";
         row += ')';
@@ -144,8 +194,11 @@ TableWriter::TableWriter(Database& db, const char* table, const char* columns, C
         if (sqlite3_prepare_v2(e.lite, sql.c_str(), int(sql.size()), &e.insert, nullptr) != SQLITE_OK)
             e.fail(sqlite3_errmsg(e.lite));
         for (size_t k = 1; k < Engine::kRowsPerInsert; ++k) sql += ',' + row;
-        if (sqlite3_prepare_v2(e.lite, sql.c_str(), int(sql.size()), &e.insertMany, nullptr) != SQLITE_OK)
-            e.fail(sqlite3_errmsg(e.lite));
+        if (sqlite3_prepare_v2(e.lite, sql.c_str(), int(sql.size()), &e.insertMany, nullptr) != SQLITE_OK) {
+            const QString error = QString::fromUtf8(sqlite3_errmsg(e.lite));
+            e.finalize();
+            e.fail(qPrintable(error));
+        }
     } else if (db.driver() == DbDriver::PostgreSQL && lanes) {
         e.lanes = lanes;
         e.copy = std::string("COPY ") + table + " (" + columns + ") FROM STDIN";
@@ -156,27 +209,30 @@ TableWriter::TableWriter(Database& db, const char* table, const char* columns, C
 }
 
 TableWriter::~TableWriter() {
-    if (m_engine->insert) sqlite3_finalize(m_engine->insert);
-    if (m_engine->insertMany) sqlite3_finalize(m_engine->insertMany);
+    // Unfinished (a failure): the lane may still hold some of its rows, which go with the rest.
+    if (m_engine->insert && m_engine->lane) m_engine->lane->abandon();
+    m_engine->finalize();
 }
 
 void TableWriter::add(std::initializer_list<Value> row) {
     Engine& e = *m_engine;
     if (int(row.size()) != e.columns) e.fail("a row of another number of values than columns");
-    if (e.insert) {
+    if (e.lite) {
         const Value& first = *row.begin();
-        if (!e.held.empty()) {
-            const Engine::Cell& held = e.held.front();
+        if (e.current && !e.current->held.empty()) {
+            const Engine::Cell& held = e.current->held.front();
             if (held.kind != first.kind || (first.kind == Value::Number && held.number != first.number) ||
-                (first.kind == Value::Text && e.text(held) != first.text))
-                e.insertHeld();
+                (first.kind == Value::Text && e.current->text(held) != first.text))
+                e.handOver();
         }
+        if (!e.current) e.current = e.takeBatch();
+        Engine::Batch& b = *e.current;
         for (const Value& v : row) {
             if (v.kind == Value::Text) {
-                e.held.push_back({Value::Text, qint64(e.texts.size()), v.text.size()});
-                e.texts.append(v.text);
+                b.held.push_back({Value::Text, qint64(b.texts.size()), v.text.size()});
+                b.texts.append(v.text);
             } else {
-                e.held.push_back({v.kind, v.number, 0});
+                b.held.push_back({v.kind, v.number, 0});
             }
         }
         return;
@@ -201,11 +257,197 @@ void TableWriter::add(std::initializer_list<Value> row) {
 }
 
 void TableWriter::finish() {
-    if (m_engine->lanes) m_engine->sendRows();
-    else if (!m_engine->held.empty()) m_engine->insertHeld();
+    Engine& e = *m_engine;
+    if (e.lanes) {
+        e.sendRows();
+        return;
+    }
+    e.handOver();
+    if (e.lane) e.lane->wait();
+    e.finalize();  // the lane is idle: its work comes from this thread alone
 }
 
-IndexesAside::IndexesAside(Database& db, const std::vector<QString>& tables) : m_db(db) {
+struct WriteLane::Shared {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::function<void()>> queue;
+    bool busy = false;
+    bool stopping = false;
+    std::exception_ptr failure;
+    std::thread thread;
+
+    static constexpr size_t kInHand = 16;  // pieces of work that may wait at once
+
+    void work() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [&] { return stopping || !queue.empty(); });
+            if (queue.empty()) return;
+            std::function<void()> job = std::move(queue.front());
+            queue.pop_front();
+            busy = true;
+            lock.unlock();
+            std::exception_ptr error;
+            try {
+                job();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            lock.lock();
+            busy = false;
+            if (error && !failure) {
+                failure = error;
+                queue.clear();
+            }
+            changed.notify_all();
+        }
+    }
+};
+
+WriteLane::WriteLane(Database& db) : WriteLane(handleOf<sqlite3>(db, "sqlite3*")) {}
+
+WriteLane::WriteLane(sqlite3* connection) : m_connection(connection), m_shared(std::make_unique<Shared>()) {
+    if (!connection) throw DbError(QStringLiteral("no connection of SQLite"));
+    Shared& s = *m_shared;
+    s.thread = std::thread([&s] { s.work(); });
+}
+
+WriteLane::~WriteLane() {
+    Shared& s = *m_shared;
+    {
+        std::lock_guard lock(s.mutex);
+        s.queue.clear();
+        s.stopping = true;
+    }
+    s.changed.notify_all();
+    s.thread.join();
+}
+
+void WriteLane::post(std::function<void()> work) {
+    Shared& s = *m_shared;
+    std::unique_lock lock(s.mutex);
+    s.changed.wait(lock, [&] { return s.queue.size() < Shared::kInHand || s.failure; });
+    if (s.failure) std::rethrow_exception(s.failure);
+    s.queue.push_back(std::move(work));
+    s.changed.notify_all();
+}
+
+void WriteLane::wait() {
+    Shared& s = *m_shared;
+    std::unique_lock lock(s.mutex);
+    s.changed.wait(lock, [&] { return !s.busy && s.queue.empty(); });
+    if (s.failure) std::rethrow_exception(s.failure);
+}
+
+void WriteLane::abandon() noexcept {
+    Shared& s = *m_shared;
+    std::unique_lock lock(s.mutex);
+    s.queue.clear();
+    if (!s.failure) s.failure = std::make_exception_ptr(DbError(QStringLiteral("stopped")));
+    s.changed.wait(lock, [&] { return !s.busy; });
+}
+
+namespace {
+
+const char kBeside[] = "LEDGER_ASIDE";  // the name the scratch file is attached under
+
+// Runs a statement on a connection of SQLite; throws DbError.
+void runOn(sqlite3* connection, const QString& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(connection, sql.toUtf8().constData(), nullptr, nullptr, &error) == SQLITE_OK) return;
+    const QString text = QString::fromUtf8(error ? error : sqlite3_errmsg(connection));
+    sqlite3_free(error);
+    throw DbError(text);
+}
+
+bool isPartial(const QString& definition) {
+    return definition.toUpper().simplified().contains(QLatin1String(" WHERE "));
+}
+
+}  // namespace
+
+TablesBeside::TablesBeside(Database& db, const std::vector<QString>& tables) : m_db(db), m_tables(tables) {
+    sqlite3* main = handleOf<sqlite3>(db, "sqlite3*");
+    if (!main) throw DbError(QStringLiteral("no connection of SQLite"));
+    try {
+        // Beside the database (its disk has room for it), or in the temporary folder for one in memory.
+        const char* mainFile = sqlite3_db_filename(main, "main");
+        QTemporaryFile file((mainFile && *mainFile ? QString::fromUtf8(mainFile) : QDir::tempPath() + QStringLiteral("/kavo")) +
+                            QStringLiteral(".ledger-XXXXXX"));
+        file.setAutoRemove(false);
+        if (!file.open()) throw DbError(QStringLiteral("cannot create ") + file.fileTemplate());
+        m_path = file.fileName();
+        file.close();
+
+        // The tables as the database has them, with the partial indexes, which are kept up to date
+        // as the rows come; the other indexes are built once they are in.
+        QStringList now;
+        for (const QString& table : tables) {
+            QSqlQuery q = db.run(QStringLiteral("SELECT type = 'index', sql FROM sqlite_master WHERE tbl_name = :T "
+                                                "COLLATE NOCASE AND type IN ('table', 'index') AND sql IS NOT NULL "
+                                                "ORDER BY type <> 'table', name"),
+                                 {{QStringLiteral("T"), table}});
+            while (q.next()) {
+                const QString sql = q.value(1).toString();
+                if (q.value(0).toBool() && !isPartial(sql)) m_laterIndexes.push_back(sql);
+                else now.append(sql);
+            }
+        }
+        if (sqlite3_open_v2(m_path.toUtf8().constData(), &m_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX,
+                            nullptr) != SQLITE_OK)
+            throw DbError(m_path + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(m_connection)));
+        // A scratch file: no journal, no waiting for the disk.
+        runOn(m_connection, QStringLiteral("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; "
+                                           "PRAGMA cache_size = -16384; PRAGMA mmap_size = 68719476736; "
+                                           "PRAGMA threads = 4"));
+        for (const QString& sql : now) runOn(m_connection, sql);
+        runOn(main, QStringLiteral("ATTACH DATABASE '%1' AS %2").arg(QString(m_path).replace(u'\'', QStringLiteral("''")),
+                                                                     QLatin1String(kBeside)));
+        m_attached = true;
+        runOn(m_connection, QStringLiteral("BEGIN"));
+        m_lane = std::make_unique<WriteLane>(m_connection);
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+TablesBeside::~TablesBeside() { release(); }
+
+void TablesBeside::release() noexcept {
+    if (m_lane) {
+        sqlite3_interrupt(m_connection);  // an index being built stops at once
+        m_lane.reset();
+    }
+    if (m_connection) sqlite3_close_v2(m_connection);
+    m_connection = nullptr;
+    if (m_attached) {
+        if (sqlite3* main = handleOf<sqlite3>(m_db, "sqlite3*"))
+            sqlite3_exec(main, (QStringLiteral("DETACH DATABASE ") + QLatin1String(kBeside)).toUtf8().constData(), nullptr,
+                         nullptr, nullptr);
+        m_attached = false;
+    }
+    if (!m_path.isEmpty()) QFile::remove(m_path);
+    m_path.clear();
+}
+
+void TablesBeside::buildIndexes() {
+    m_lane->post([this] {
+        // A small page cache: the sorts are done in runs on the helper threads (see EngineRoom).
+        runOn(m_connection, QLatin1String(kIndexBuildCache));
+        for (const QString& sql : m_laterIndexes) runOn(m_connection, sql);
+        runOn(m_connection, QStringLiteral("COMMIT"));
+    });
+}
+
+void TablesBeside::moveIn() {
+    m_lane->wait();
+    for (const QString& table : m_tables)
+        m_db.execRaw(QStringLiteral("INSERT INTO main.%1 SELECT * FROM %2.%1").arg(table, QLatin1String(kBeside)));
+}
+
+IndexesAside::IndexesAside(Database& db, const std::vector<QString>& tables, const std::vector<QString>& kept)
+    : m_db(db) {
     // What makes each index again, and what drops it: on PostgreSQL the primary key too (built
     // in one sorted pass as well), on SQLite the indexes that are not part of the table. A partial
     // index stays: it takes a few rows in a hundred, cheaply kept up to date, where building it
@@ -222,19 +464,22 @@ IndexesAside::IndexesAside(Database& db, const std::vector<QString>& tables) : m
                      "CASE WHEN K.OID IS NULL THEN 'DROP INDEX ' || X.RELNAME "
                      "ELSE 'ALTER TABLE ' || T.RELNAME || ' DROP CONSTRAINT ' || K.CONNAME END, "
                      "CASE WHEN K.OID IS NULL THEN '' ELSE 'ALTER TABLE ' || T.RELNAME || ' ADD CONSTRAINT ' || K.CONNAME "
-                     "|| ' PRIMARY KEY USING INDEX ' || X.RELNAME END "
+                     "|| ' PRIMARY KEY USING INDEX ' || X.RELNAME END, X.RELNAME "
                      "FROM PG_INDEX I JOIN PG_CLASS T ON T.OID = I.INDRELID JOIN PG_CLASS X ON X.OID = I.INDEXRELID "
                      "LEFT JOIN PG_CONSTRAINT K ON K.CONINDID = I.INDEXRELID AND K.CONTYPE = 'p' "
                      "WHERE T.RELNAME = LOWER(:T) AND T.RELNAMESPACE = TO_REGNAMESPACE(CURRENT_SCHEMA()) "
                      "AND I.INDPRED IS NULL AND (K.OID IS NOT NULL "
                      "OR NOT EXISTS (SELECT 1 FROM PG_CONSTRAINT C WHERE C.CONINDID = I.INDEXRELID)) "
                      "ORDER BY I.INDNATTS DESC, 2")
-               : QStringLiteral("SELECT sql, 'DROP INDEX ' || name, '' FROM sqlite_master WHERE type = 'index' "
+               : QStringLiteral("SELECT sql, 'DROP INDEX ' || name, '', name FROM sqlite_master WHERE type = 'index' "
                                 "AND tbl_name = :T COLLATE NOCASE AND sql IS NOT NULL "
                                 "AND UPPER(sql) NOT LIKE '% WHERE %' ORDER BY 2"),
             {{QStringLiteral("T"), table}});
         QStringList drops;
         while (q.next()) {
+            const QString name = q.value(3).toString();
+            if (std::any_of(kept.begin(), kept.end(), [&](const QString& k) { return k.compare(name, Qt::CaseInsensitive) == 0; }))
+                continue;
             m_definitions.push_back(q.value(0).toString());
             drops.append(q.value(1).toString());
             if (!q.value(2).toString().isEmpty()) m_keys.push_back(q.value(2).toString());
@@ -447,7 +692,7 @@ EngineRoom::EngineRoom(Database& db) : m_db(db) {
 }
 
 void EngineRoom::forIndexBuilds() {
-    if (!m_cacheSize.isEmpty()) m_db.execRaw(QStringLiteral("PRAGMA cache_size = -8192"));
+    if (!m_cacheSize.isEmpty()) m_db.execRaw(QLatin1String(kIndexBuildCache));
 }
 
 EngineRoom::~EngineRoom() {

@@ -110,9 +110,10 @@ DiscountCard discountCard(const std::string& outlet, int billNo, qint64 sign, bo
 
 // Ten times the menus of every outlet, copies under codes of their own.
 void multiplyMenus(Database& db) {
+    // The columns as a query of the table names them: the driver's own look-up of a table would
+    // read every database attached to an SQLite connection, the file written beside it among them.
     QStringList columns;
-    const QSqlRecord record = db.qt().record(db.driver() == DbDriver::PostgreSQL ? QStringLiteral("jb010ms")
-                                                                                : QStringLiteral("JB010MS"));
+    const QSqlRecord record = db.run(QStringLiteral("SELECT * FROM JB010MS WHERE 1 = 0"), {}).record();
     for (int i = 0; i < record.count(); ++i) columns.append(record.fieldName(i).toUpper());
     for (int k = 1; k <= 9; ++k) {
         QStringList select = columns;
@@ -148,6 +149,15 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
     const QDate lastDay = kLastDay.addDays(shift);
     std::unique_ptr<ledger::IndexesAside> indexes;
     std::unique_ptr<ledger::CopyLanes> lanes;
+    // SQLite writes one file on one connection at a time: the bills' payments, approvals, shifts
+    // and closes are written beside it, on a connection of their own, while the lines are written
+    // to it, and are copied in at the end with their indexes.
+    const bool lite = db.driver() == DbDriver::SQLite;
+    std::unique_ptr<ledger::TablesBeside> beside;
+    if (lite)
+        beside = std::make_unique<ledger::TablesBeside>(
+            db, std::vector<QString>{QStringLiteral("IA020MS"), QStringLiteral("IA030MS"), QStringLiteral("IA040MS"),
+                                     QStringLiteral("KE020MS"), QStringLiteral("KE010MS")});
     db.startTransaction();
     try {
         for (const char* table : {"IA010MS", "IA020MS", "IA030MS", "IA040MS", "KE020MS", "KE010MS"})
@@ -198,35 +208,45 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
 
         // The ledger's indexes are built once it is laid, not row by row.
         ledger::EngineRoom room(db);
+        // On SQLite the index of the lines' RF numbers, which the generator leaves empty, is kept
+        // as the lines come: its entries come in their order.
         indexes = std::make_unique<ledger::IndexesAside>(
-            db, std::vector<QString>{QStringLiteral("IA010MS"), QStringLiteral("IA020MS"), QStringLiteral("IA030MS"),
-                                     QStringLiteral("IA040MS")});
+            db,
+            lite ? std::vector<QString>{QStringLiteral("IA010MS")}
+                 : std::vector<QString>{QStringLiteral("IA010MS"), QStringLiteral("IA020MS"), QStringLiteral("IA030MS"),
+                                        QStringLiteral("IA040MS")},
+            lite ? std::vector<QString>{QStringLiteral("IA010MS_RF")} : std::vector<QString>{});
         // PostgreSQL takes one COPY at a time on a connection: the rows go over several, each in
         // a transaction of its own, once the emptied tables without their indexes are committed.
         if (db.driver() == DbDriver::PostgreSQL) {
             db.commit();
             lanes = std::make_unique<ledger::CopyLanes>(db.settings(), int(std::clamp<qint64>(wanted / 250000, 1, 4)));
         }
+        // SQLite: the rows of the database's own tables are inserted on a thread of their own while
+        // the next day is made.
+        std::unique_ptr<ledger::WriteLane> own;
+        if (lite) own = std::make_unique<ledger::WriteLane>(db);
+        ledger::WriteLane* const aside = beside ? &beside->lane() : nullptr;
         TableWriter lines(db, "IA010MS",
                           "SALE_DATE,UPJANG_CODE,POS_NO,BILL_NO,BILL_SEQ,SALE_YN,MENU_CODE,MENU_ITEM1,MENU_ITEM2,MENU_ITEM3,"
                           "MENU_ITEM4,MENU_ITEM5,TAX_YN,TAX_CALCU_CODE,TICKET_KIND,UNIT_AMT,SALE_QTY,DC_RATE,DC_AMT,SALE_AMT,"
                           "NET_AMT,VAT_AMT,EXCISE_AMT,EDU_AMT,VILLAGE_AMT,SPORTS_AMT,TOUR_AMT,ASSOC_AMT,TIP_AMT,ETC1_AMT,"
                           "ETC2_AMT,KOREAN_QTY,FOREIGN_QTY,TABLE_NO,MEMBER_GROUP_CODE,GUEST_TYPE,ACCEPT_MEMBER_NO,MEMBER_NO,"
                           "KEYIN_YN,MODIFY_YN,REMARKS,U_DATE,U_EMP_NO,U_IP",
-                          lanes.get());
+                          lanes.get(), own.get());
         TableWriter payments(db, "IA020MS",
                              "SALE_DATE,UPJANG_CODE,POS_NO,BILL_NO,SALE_YN,PAY_CODE,PAY_SEQ,SALE_AMT,MEMBER_NO,MEMBER_NAME,"
                              "GOLF_LOCKER_NO,HOTEL_UPJANG_CODE,HOTEL_RSV_NO,HOTEL_ROOM_NO,REMARKS,U_DATE,U_EMP_NO,U_IP",
-                             lanes.get());
+                             lanes.get(), aside);
         TableWriter cards(db, "IA030MS",
                           "SALE_DATE,UPJANG_CODE,POS_NO,BILL_NO,SALE_YN,PAY_SEQ,SALE_AMT,AGREE_NO,CARD_NO,CARD_COMPANY_NAME,"
-                          "ISSUE_COMPANY_NAME,NORMAL_AGREE_YN,U_EMP_NO,U_DATE,U_IP", lanes.get());
+                          "ISSUE_COMPANY_NAME,NORMAL_AGREE_YN,U_EMP_NO,U_DATE,U_IP", lanes.get(), aside);
         TableWriter shifts(db, "IA040MS",
                            "SALE_DATE,UPJANG_CODE,POS_NO,EMP_NO,CLOSE_SEQ,OPEN_TIME,CLOSE_TIME,IPGUM_AMT,RESERVE_AMT,CASH_AMT,"
-                           "SALE_AMT,OVERSHORT_AMT,U_EMP_NO,U_DATE,U_IP", lanes.get());
-        TableWriter outletCloses(db, "KE020MS", "SALE_DATE,UPJANG_CODE,CLOSE_YN", lanes.get());
-        TableWriter dayCloses(db, "KE010MS", "SALE_DATE,CLOSE_YN", lanes.get());
-        TableWriter calendar(db, "ZX020MS", "CALN_DATE,YOIL_CODE,SKI_MENU_ITEM1,SKI_MENU_ITEM2", lanes.get());
+                           "SALE_AMT,OVERSHORT_AMT,U_EMP_NO,U_DATE,U_IP", lanes.get(), aside);
+        TableWriter outletCloses(db, "KE020MS", "SALE_DATE,UPJANG_CODE,CLOSE_YN", lanes.get(), aside);
+        TableWriter dayCloses(db, "KE010MS", "SALE_DATE,CLOSE_YN", lanes.get(), aside);
+        TableWriter calendar(db, "ZX020MS", "CALN_DATE,YOIL_CODE,SKI_MENU_ITEM1,SKI_MENU_ITEM2", lanes.get(), own.get());
         static const char* const kCardNames[] = {"신한카드", "KB국민카드", "삼성카드", "현대카드", "BC카드", "롯데카드"};
         static const char* const kPosIp = "10.10.0.1";
         static const char* const kManualIp = "10.10.30.21";
@@ -437,15 +457,20 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
                 throw DbError(QStringLiteral("IA010MS: %1 holds %2 lines where %3 were counted")
                                   .arg(dateText).arg(written - writtenBefore).arg(planned[size_t(back)]));
         }
-        for (TableWriter* w : {&lines, &payments, &cards, &shifts, &outletCloses, &dayCloses, &calendar}) w->finish();
+        // SQLite: the tables beside build their indexes while the lines' are built.
+        for (TableWriter* w : {&payments, &cards, &shifts, &outletCloses, &dayCloses}) w->finish();
+        if (beside) beside->buildIndexes();
+        for (TableWriter* w : {&lines, &calendar}) w->finish();
         if (lanes) {
             lanes->commit();
             indexes->restore(lanes.get());
         } else {
             room.forIndexBuilds();
             indexes->restore();
+            beside->moveIn();
             db.commit();
         }
+        beside.reset();
         return written;
     } catch (...) {
         db.rollback();

@@ -23,9 +23,12 @@ class Database;
 //
 // Written day by day from the first day on, through the engine's bulk path, the ledger's indexes
 // built once at the end: on SQLite prepared inserts of many rows straight through the library,
-// in one transaction; on PostgreSQL COPY over up to four connections at once, each in a
-// transaction of its own, after the emptied tables are committed (a failure there leaves the
-// ledger tables partly filled, with their indexes). Returns the number of lines written.
+// in one transaction, the lines on a thread of their own while the next day is made, the rest in
+// a scratch file beside the database, on a connection and thread of its own, copied in with its
+// indexes at the end (the file goes when the transaction ends); on PostgreSQL COPY over up to four
+// connections at once, each in a transaction of its own, after the emptied tables are committed
+// (a failure there leaves the ledger tables partly filled, with their indexes). Returns the
+// number of lines written.
 qint64 GenerateSeasonLedger(Database& db, qint64 lines, const QDate& today = QDate());
 
 // The parts of an amount: supply value, VAT and service charge.
