@@ -384,9 +384,11 @@ ReportService::ReportService(ConnectionSettings settings, ReportServiceOptions o
     d->settings = std::move(settings);
     d->options = std::move(options);
     const int workers = d->options.workers > 0 ? d->options.workers : defaultWorkers();
-    // Long reports on at most half of the workers: the other half stays free for the reports of a
-    // day or a month, whatever the long ones ask of the processors and disks.
-    d->workers = std::make_unique<ReportWorkers<Answer>>(workers, qMax(1, workers / 2));
+    // A quarter of the workers (at least one) stays free for the reports of a day or a month,
+    // whatever the long ones ask of the processors and disks; the others may all draw long ones,
+    // one more at once than a small machine's processors, so that a processor finds the next
+    // report's work while another report waits on the database or its client.
+    d->workers = std::make_unique<ReportWorkers<Answer>>(workers, qMax(1, workers - qMax(1, workers / 4)));
 
     d->server = std::make_unique<ReportHttpServer>(d->options.connections);
     ReportHttpServer& server = *d->server;

@@ -63,7 +63,7 @@ TEST(ReportServerProgram, HelpListsEveryOption) {
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
         for (const char* listed : {"usage: kavo_report_server <database>", "--port N", "--listen-all", "--user NAME",
                                    "--allow LIST", "--token-file FILE", "--log FILE", "--workers N", "--max-rows N",
-                                   "-h, --help", "exit status", "at most half of them", "at most 16"})
+                                   "-h, --help", "exit status", "a quarter of", "at most 16"})
             EXPECT_TRUE(run.out.contains(QString::fromUtf8(listed))) << listed;
     }
 }
