@@ -94,8 +94,9 @@ QString monthAfter(const QString& key) {
 
 // Targets and actual figures per outlet and month. The sales lines of the given dates are summed
 // per day and outlet, in the order of the ledger's key and of its index of these sums (read
-// through either, the lines need no sort), and the days per month; each month's target is read beside them, so a stored target
-// shows only where the outlet sold in that month, and an outlet is listed only when it sold.
+// through either, the lines need no sort), and the days per month; each month's target is read
+// beside them, so a stored target shows only where the outlet sold in that month, and an outlet
+// is listed only when it sold.
 // Outlets missing from the outlet table are left out.
 QString targetSql() {
     return u"SELECT A.UPJANG_CODE AS UPJANG_CODE, A.UPJANG_CODE || '-' || COALESCE(O.UPJANG_NAME, '') AS UPJANG_INFO,"

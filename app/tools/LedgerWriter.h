@@ -91,9 +91,9 @@ private:
 // Their indexes are built there, and each table is then copied into the emptied table of the
 // database in one pass: SQLite copies a table whose twin has the same columns and indexes
 // record by record, its indexes as they stand, without sorting again (a table of the database
-// with triggers gets the rows one by one, its triggers firing for each, as when written there). Made before the caller's
-// transaction starts, as the file is attached to the database's connection then; it goes,
-// detached and removed, once that transaction has ended.
+// with triggers gets the rows one by one, its triggers firing for each, as when written there).
+// Made before the caller's transaction starts, as the file is attached to the database's
+// connection then; it goes, detached and removed, once that transaction has ended.
 class TablesBeside {
 public:
     TablesBeside(Database& db, const std::vector<QString>& tables);

@@ -559,7 +559,9 @@ bool RecordSet::loadPostgres(QSqlQuery& query, qsizetype limit, qsizetype& rows)
     const QList<QMetaType> types = m_types;
     // One value, given as its text (ended by a zero) or as NULL; false when it is for the driver
     // to read.
-    const PgPlan* planOf = plans.data();  // a field found to convert otherwise than the driver turns to it
+    // The plans as they stand when a value is stored: a field found below to convert otherwise
+    // than the driver is turned over to the driver.
+    const PgPlan* planOf = plans.data();
     const auto storeText = [planOf, types](Column& column, qsizetype row, const char* value, int size, bool isNull, int c) {
         const PgPlan plan = planOf[c];
         if (plan == PgPlan::Driver) return false;
