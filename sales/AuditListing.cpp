@@ -78,6 +78,8 @@ void AuditListing::openListing(const std::function<QString(const QString&)>& sql
         .given(edt_search_pos_no->text().trimmed(), QStringLiteral("A.POS_NO = :POS_NO"), QStringLiteral("POS_NO"))
         .given(edt_search_bill_no->text().trimmed(), QStringLiteral("A.BILL_NO = :BILL_NO"), QStringLiteral("BILL_NO"));
     qryQuery.setSql(sqlWith(conditions.sql()));
+    // The listings run in the order of the sale date, so a long period may be read in parts.
+    qryQuery.setReadInParts(QStringLiteral("SALE_DATE"), QStringLiteral("SALE_DATE_FROM"), QStringLiteral("SALE_DATE_TO"));
     conditions.bindTo(qryQuery);
     try {
         WaitCursor hourglass;

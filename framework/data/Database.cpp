@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+#include <mutex>
 #include <sqlite3.h>
 
 namespace {
@@ -161,6 +162,13 @@ void Database::open() {
         m_db.setConnectOptions(QStringLiteral("connect_timeout=10"));
     } else {
         m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    }
+    if (m_settings.driver == DbDriver::SQLite) {
+        // SQLite otherwise counts every allocation under one lock that all its connections share,
+        // which keeps connections on several threads from reading at once. It can only be set
+        // before the library starts, so before the first connection of the process.
+        static std::once_flag unmetered;
+        std::call_once(unmetered, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     }
     if (!m_db.open()) {
         const QSqlError error = m_db.lastError();
@@ -348,26 +356,37 @@ QSqlQuery Database::runOnce(const QString& text, const ParsedSql& parsed, const 
         return q;
     }
     QList<QVariant> bound;
-    for (const QString& name : parsed.names) bound.append(boundValue(values.value(name)));
-    QStringList pgTypes;
-    if (m_settings.driver == DbDriver::PostgreSQL)
-        for (const QVariant& v : bound) pgTypes.append(pgTypeOf(v));
-    const QString rendered = parsed.render(m_settings.driver, pgTypes);
+    const QString rendered = render(parsed, values, bound);
     if (!q.prepare(rendered)) throw failure(q.lastError());
-    QList<QVariant> observed;
-    if (m_settings.driver == DbDriver::SQLite) {
-        for (const int ref : parsed.refs) {
-            q.addBindValue(sqliteValue(bound[ref]));
-            if (m_observer) observed.append(sqliteValue(bound[ref]));
-        }
-    } else {
-        for (const QVariant& v : bound) q.addBindValue(v);
-        if (m_observer) observed = bound;
-    }
-    if (m_observer) m_observer(rendered, observed);
+    for (const QVariant& v : bound) q.addBindValue(v);
+    if (m_observer) m_observer(rendered, bound);
     executing = true;
     if (!q.exec()) throw failure(q.lastError());
     return q;
+}
+
+// The statement as it goes to the server, and the values bound to it in order.
+QString Database::render(const ParsedSql& parsed, const NamedValues& values, QList<QVariant>& bound) const {
+    QList<QVariant> named;
+    for (const QString& name : parsed.names) named.append(boundValue(values.value(name)));
+    QStringList pgTypes;
+    if (m_settings.driver == DbDriver::PostgreSQL) {
+        for (const QVariant& v : named) pgTypes.append(pgTypeOf(v));
+        bound = named;
+    } else {
+        for (const int ref : parsed.refs) bound.append(sqliteValue(named[ref]));
+    }
+    return parsed.render(m_settings.driver, pgTypes);
+}
+
+void Database::observe(const QString& sql, const NamedValues& values) const {
+    if (!m_observer) return;
+    const QString text = settleOptionalConditions(localSql(sql), values);
+    const ParsedSql parsed = parseNamedSql(text);
+    if (parsed.names.isEmpty()) return m_observer(text, {});
+    QList<QVariant> bound;
+    const QString rendered = render(parsed, values, bound);
+    m_observer(rendered, bound);
 }
 
 Database* Database::shared() { return g_shared; }

@@ -74,6 +74,9 @@ public:
     // benchmarks replay a screen's statements bare). Empty: nothing is observed.
     using StatementObserver = std::function<void(const QString& sql, const QList<QVariant>& bound)>;
     void setStatementObserver(StatementObserver observer) { m_observer = std::move(observer); }
+    // Shows the observer a statement that run() would send, when it is read another way (on
+    // connections of its own).
+    void observe(const QString& sql, const NamedValues& values) const;
 
     // Schemas of other systems that statements name before their tables ("RFGATE.GATELOG").
     // On SQLite each is a database attached under its name whenever the connection opens: a
@@ -108,6 +111,7 @@ private:
     bool isConnectionLoss(const QSqlError& error) const;
     void dropConnection();
     QString localSql(const QString& sql) const;
+    QString render(const ParsedSql& parsed, const NamedValues& values, QList<QVariant>& bound) const;
 
     ConnectionSettings m_settings;
     QString m_name;

@@ -1,12 +1,15 @@
 #include "framework/data/RecordSet.h"
 #include "framework/data/DbError.h"
 #include <QDateTime>
+#include <QThread>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -240,7 +243,79 @@ bool RecordSet::loadFrom(QSqlQuery& query, qsizetype limit) {
     return complete;
 }
 
+void RecordSet::joinParts(std::vector<RecordSet>& parts, const std::vector<qsizetype>& keep) {
+    size_t base = 0;
+    while (base < parts.size() && keep[base] == 0) ++base;
+    const RecordSet& fields = parts[base < parts.size() ? base : 0];
+    setFields(fields.m_names, fields.m_types);
+    qsizetype rows = 0;
+    if (base < parts.size()) {
+        // The first part with records gives its fields whole when it keeps all of them; the
+        // others' values are appended field by field, the fields shared out among threads.
+        size_t from = base;
+        if (keep[base] == parts[base].m_rows) {
+            m_columns = std::move(parts[base].m_columns);
+            rows = keep[base];
+            ++from;
+        }
+        std::vector<qsizetype> starts;
+        for (size_t p = from; p < parts.size(); ++p) {
+            starts.push_back(rows);
+            rows += keep[p];
+        }
+        Column* columns = m_columns.data();
+        std::atomic<int> next{0};
+        const auto append = [&] {
+            for (int c = next++; c < m_fields; c = next++)
+                for (size_t p = from; p < parts.size(); ++p)
+                    if (keep[p]) columns[c].appendValuesOf(parts[p].m_columns[c], starts[p - from], keep[p]);
+        };
+        std::vector<std::thread> helpers;
+        if (from < parts.size())
+            for (int h = qMin(QThread::idealThreadCount(), 4) - 1; h > 0; --h) helpers.emplace_back(append);
+        append();
+        for (std::thread& t : helpers) t.join();
+    }
+    for (RecordSet& part : parts) part.clear();
+    m_rows = int(rows);
+    first();
+    m_active = true;
+}
+
 // Column
+
+void RecordSet::Column::appendValuesOf(const Column& other, qsizetype rows, qsizetype count) {
+    for (qsizetype r = 0; r < count; ++r, ++rows) {
+        if (other.m_kind != Any && other.m_kind != Nulls && !other.isNull(r)) {
+            // A value of the kind and type this field holds is stored as it is.
+            switch (other.m_kind) {
+            case Int:
+                if (m_kind == Int && m_typeId == other.m_typeId && m_signSplit == other.m_signSplit) {
+                    m_ints.append(other.m_ints[r]);
+                    continue;
+                }
+                break;
+            case Real:
+                if (m_kind == Real) {
+                    m_reals.append(other.m_reals[r]);
+                    continue;
+                }
+                break;
+            case Text:
+                if (m_kind == Text) {
+                    const TextBlock& block = other.m_texts[size_t(r >> kBlockShift)];
+                    const qsizetype i = r & (kBlock - 1);
+                    const qsizetype start = i ? block.ends[i - 1] : 0;
+                    appendText(block.chars.get() + start, block.ends[i] - start);
+                    continue;
+                }
+                break;
+            default: break;
+            }
+        }
+        append(rows, other.value(r));
+    }
+}
 
 RecordSet::Column::Kind RecordSet::Column::kindOf(const QVariant& value) {
     switch (value.typeId()) {

@@ -111,6 +111,12 @@ public:
     void loadFrom(QSqlQuery& query);
     bool loadFrom(QSqlQuery& query, qsizetype limit);
 
+    // The records of results read in parts, one after another, become the records of one
+    // result: of part i its first keep[i] records, in order, each as that part holds it. The
+    // fields are those of the first part that has records to give (of the first part when none
+    // has). The parts are left empty.
+    void joinParts(std::vector<RecordSet>& parts, const std::vector<qsizetype>& keep);
+
 protected:
     void setActive(bool active) { m_active = active; }
 
@@ -233,6 +239,8 @@ private:
         // UTF-8 without U+FFFE and U+FFFF (which the engines decode alike); false: nothing stored.
         bool appendUtf8(const char* bytes, qsizetype size);
         void set(qsizetype row, qsizetype rows, const QVariant& value);
+        // The first `count` values of another field after the `rows` this one holds.
+        void appendValuesOf(const Column& other, qsizetype rows, qsizetype count);
         void rewriteAsTexts(qsizetype rows, const std::function<QString(const FieldValue&)>& text);
         void remove(qsizetype row);
 

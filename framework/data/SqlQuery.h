@@ -21,14 +21,27 @@ public:
     QVariant param(const QString& name) const { return m_values.value(name.toUpper()); }
     void clearParams() { m_values.clear(); }
 
+    // The statement lists its rows of the main database in the order of `field` first, a text
+    // that the parameters `fromParam` and `toParam` bound from both sides (BETWEEN), given as
+    // dates ("yyyyMMdd"). On an SQLite file a range of some weeks is then read in parts at once,
+    // each on a connection of its own, and the parts joined in order: the same records, sooner.
+    void setReadInParts(const QString& field, const QString& fromParam, const QString& toParam);
+
     void open();     // throws DbError
+    int partsRead() const { return m_partsRead; }  // of the last open(); 0: read at once
     int execSql();   // rows affected; throws DbError
     void close();    // forgets the records
 
     Database& database() const;
 
 private:
+    bool openInParts();
+
     Database* m_db;
+    QString m_partField;
+    QString m_partFrom;
+    QString m_partTo;
+    int m_partsRead = 0;
     QString m_sql;
     QStringList m_paramNames;
     NamedValues m_values;

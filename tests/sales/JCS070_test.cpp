@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTest>
+#include <QThread>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -330,3 +331,36 @@ TEST_P(JCS070, ListsWhatTheLineByLineLookUpsListed) {
 }
 
 KAVO_DB_TEST_SUITE(JCS070);
+
+// On a database file a long period is read in parts of it at once (on a machine of more than one
+// processor): every line of the period once, in the order of the day, the days where two parts
+// meet included, with its outlet's name and its menu's.
+class JCS070OnFile : public JCS070 {
+protected:
+    bool onFile() const override { return true; }
+};
+
+TEST_P(JCS070OnFile, APeriodReadInPartsListsEveryLineOnceInOrder) {
+    menu(u"30010001"_s, u"아메리카노"_s);
+    QStringList want;
+    const QDate first(2026, 1, 1);
+    for (int d = 0; d < 60; ++d) {
+        const QString day = first.addDays(d).toString(u"yyyyMMdd");
+        for (int b = 1; b <= 2; ++b) {
+            want << QStringLiteral("%1").arg(d * 2 + b, 4, 10, QLatin1Char('0'));
+            saleLine({{u"SALE_DATE"_s, day}, {u"BILL_NO"_s, want.last()}});
+        }
+    }
+    screen->med_from_sale_date->setText(u"2026-01-01"_s);
+    screen->med_to_sale_date->setText(u"2026-03-01"_s);
+    search();
+    EXPECT_EQ(bills(), want);
+    const int parts = qMin(QThread::idealThreadCount(), 4);
+    EXPECT_EQ(screen->qryQuery.partsRead(), GetParam() == DbDriver::SQLite && parts >= 2 ? parts : 0);
+    EXPECT_EQ(cell(119, "UPJANG_INFO"), u"노르벤(3001)"_s);
+    EXPECT_EQ(cell(119, "MENU_INFO"), u"아메리카노(30010001)"_s);
+    EXPECT_EQ(screen->rgrGrid->footerText(0, 0), u"120"_s);
+    EXPECT_TRUE(messages.log().isEmpty());
+}
+
+KAVO_DB_TEST_SUITE(JCS070OnFile);

@@ -14,11 +14,11 @@ std::string engineName(const testing::TestParamInfo<DbDriver>& info) {
     return info.param == DbDriver::SQLite ? "SQLite" : "PostgreSQL";
 }
 
-TestDatabase::TestDatabase(DbDriver driver, bool withSchema) : m_db(std::make_unique<Database>()) {
+TestDatabase::TestDatabase(DbDriver driver, bool withSchema, const QString& sqliteFile) : m_db(std::make_unique<Database>()) {
     ConnectionSettings settings;
     if (driver == DbDriver::SQLite) {
         settings.driver = DbDriver::SQLite;
-        settings.database = QStringLiteral(":memory:");
+        settings.database = sqliteFile.isEmpty() ? QStringLiteral(":memory:") : sqliteFile;
     } else {
         if (!parsePostgresAddress(qEnvironmentVariable("KAVO_TEST_PG"), settings))
             throw DbError(QStringLiteral("KAVO_TEST_PG is not a PostgreSQL address"));

@@ -3,13 +3,19 @@
 #include "framework/data/SqlQuery.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestDb.h"
+#include <QDate>
 #include <QDateTime>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <utility>
 #include <string>
+
+using namespace Qt::StringLiterals;
 
 // Field look-up by name remembers where it last found one; any order of names must still find
 // the right column.
@@ -356,3 +362,170 @@ TEST_P(RecordSetLoad, FailureOnALaterRowIsAnError) {
 }
 
 KAVO_DB_TEST_SUITE(RecordSetLoad);
+
+namespace {
+
+// Lines of a period, listed in the order of their day. SQLite's database is a file here, so that
+// the period may be read in parts on connections of their own.
+class ReadInParts : public testing::TestWithParam<DbDriver> {
+protected:
+    static constexpr const char* kList =
+        "SELECT SALE_DATE, N, AMT, NAME, MIX, NOTE FROM LINES WHERE SALE_DATE BETWEEN :DAY_FROM AND :DAY_TO"
+        " ORDER BY SALE_DATE, N";
+
+    void SetUp() override {
+        if (!engineAvailable(GetParam())) GTEST_SKIP() << "KAVO_TEST_PG is not set";
+        if (GetParam() == DbDriver::SQLite) {
+            ASSERT_TRUE(m_dir.isValid());
+            ConnectionSettings settings;
+            settings.database = m_dir.filePath(QStringLiteral("lines.db"));
+            m_file = std::make_unique<Database>();
+            m_file->setSettings(settings);
+            m_file->open();
+            Database::setShared(m_file.get());
+        } else {
+            m_server = std::make_unique<TestDatabase>(DbDriver::PostgreSQL, false);
+        }
+        const bool sqlite = GetParam() == DbDriver::SQLite;
+        // SQLite's MIX holds whole numbers in some days and texts in others.
+        db().execRaw(QStringLiteral("CREATE TABLE LINES (SALE_DATE VARCHAR(10), N INTEGER, AMT DOUBLE PRECISION,"
+                                    " NAME VARCHAR(20), MIX %1, NOTE VARCHAR(10))")
+                         .arg(sqlite ? QString() : QStringLiteral("INTEGER")));
+        // 84 days from 2026-11-01, one to five lines a day and none on every tenth; after each
+        // day a text that sorts between it and the next, and dates that are none.
+        db().startTransaction();
+        int n = 0;
+        const auto line = [&](const QString& day) {
+            ++n;
+            NamedValues v{{QStringLiteral("D"), day}, {QStringLiteral("N"), n}};
+            if (n % 6) v.insert(QStringLiteral("AMT"), n / 4.0);
+            if (n % 9 == 4) v.insert(QStringLiteral("NAME"), QString(u""_s));
+            else if (n % 9) v.insert(QStringLiteral("NAME"), QStringLiteral("영업장%1").arg(n));
+            if (day >= u"20261201"_s) v.insert(QStringLiteral("MIX"), sqlite && day >= u"20270101"_s ? QVariant(QStringLiteral("T%1").arg(n)) : QVariant(n));
+            db().run(sqlite ? QStringLiteral("INSERT INTO LINES (SALE_DATE, N, AMT, NAME, MIX) VALUES (:D, :N, :AMT, :NAME, :MIX)")
+                            : QStringLiteral("INSERT INTO LINES (SALE_DATE, N, AMT, NAME, MIX) VALUES (:D, :N,"
+                                             " CAST(:AMT AS DOUBLE PRECISION), :NAME, CAST(:MIX AS INTEGER))"),
+                     v);
+        };
+        const QDate first(2026, 11, 1);
+        for (int d = 0; d < 84; ++d) {
+            const QString day = first.addDays(d).toString(u"yyyyMMdd");
+            for (int i = 0; d % 10 != 9 && i < (d * 7) % 5 + 1; ++i) line(day);
+            line(day + u'X');
+        }
+        for (const char* odd : {"20261131", "20261232", "2026120", "20261215 "}) line(QString::fromLatin1(odd));
+        db().commit();
+    }
+    void TearDown() override {
+        if (Database::shared() == m_file.get()) Database::setShared(nullptr);
+        m_file.reset();
+        m_server.reset();
+    }
+    Database& db() { return m_file ? *m_file : m_server->db(); }
+
+    // The statement read on the connection itself, through the driver.
+    QList<QList<QVariant>> bareRows(const QString& from, const QString& to) {
+        QSqlQuery bare = db().run(QString::fromLatin1(kList), {{QStringLiteral("DAY_FROM"), from}, {QStringLiteral("DAY_TO"), to}});
+        QList<QList<QVariant>> rows;
+        while (bare.next()) {
+            QList<QVariant> row;
+            for (int c = 0; c < bare.record().count(); ++c) row.append(bare.value(c));
+            rows.append(row);
+        }
+        return rows;
+    }
+    void list(SqlQuery& q, const QString& from, const QString& to) {
+        q.setSql(QString::fromLatin1(kList));
+        q.setReadInParts(QStringLiteral("SALE_DATE"), QStringLiteral("DAY_FROM"), QStringLiteral("DAY_TO"));
+        q.setParam(QStringLiteral("DAY_FROM"), from);
+        q.setParam(QStringLiteral("DAY_TO"), to);
+        q.open();
+    }
+    // How many parts a period of that many days is read in on this machine (0: at once).
+    int partsFor(qint64 days) const {
+        if (GetParam() != DbDriver::SQLite) return 0;
+        const int parts = int(qMin<qint64>(qMin(QThread::idealThreadCount(), 4), days / 7));
+        return parts < 2 ? 0 : parts;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<Database> m_file;
+    std::unique_ptr<TestDatabase> m_server;
+};
+
+}  // namespace
+
+// Read in parts, the period gives the records and fields of one read: the lines of the days
+// where two parts meet once each, the texts between two days and the dates that are none, a
+// field NULL in one part and of numbers or texts in others, the day a part starts without
+// lines. The statement is seen once, as the screen sent it.
+TEST_P(ReadInParts, GivesTheRecordsOfOneRead) {
+    for (const auto& [from, to, days] : {std::tuple{"20261101", "20270123", 84}, std::tuple{"20261103", "20261130", 28},
+                                         std::tuple{"20261110", "20261207", 28}}) {
+        SCOPED_TRACE(from);
+        QStringList seen;
+        db().setStatementObserver([&](const QString& sql, const QList<QVariant>&) { seen << sql; });
+        SqlQuery q;
+        list(q, QString::fromLatin1(from), QString::fromLatin1(to));
+        db().setStatementObserver({});
+        EXPECT_EQ(q.partsRead(), partsFor(days));
+        EXPECT_EQ(seen.size(), 1);
+        const QList<QList<QVariant>> rows = bareRows(QString::fromLatin1(from), QString::fromLatin1(to));
+        ASSERT_GT(rows.size(), 50);
+        expectSameRecords(q, rows, "parts");
+        SqlQuery once;
+        once.setSql(QString::fromLatin1(kList));
+        once.setParam(QStringLiteral("DAY_FROM"), QString::fromLatin1(from));
+        once.setParam(QStringLiteral("DAY_TO"), QString::fromLatin1(to));
+        once.open();
+        EXPECT_EQ(q.fieldNames(), once.fieldNames());
+        for (int c = 0; c < q.fieldCount(); ++c) EXPECT_EQ(q.fieldType(c), once.fieldType(c)) << c;
+    }
+}
+
+// The period is read at once where parts could read another state than the connection's own:
+// inside its transaction (its own lines not yet committed show), in a write-ahead log; and
+// when it is shorter than two weeks.
+TEST_P(ReadInParts, ReadsAtOnceWhereThePartsCouldDiffer) {
+    SqlQuery q;
+    list(q, u"20261101"_s, u"20261110"_s);
+    EXPECT_EQ(q.partsRead(), 0);
+    expectSameRecords(q, bareRows(u"20261101"_s, u"20261110"_s), "short");
+
+    db().startTransaction();
+    db().run(QStringLiteral("INSERT INTO LINES (SALE_DATE, N) VALUES ('20261220', 9999)"), {});
+    list(q, u"20261101"_s, u"20270123"_s);
+    EXPECT_EQ(q.partsRead(), 0);
+    const QList<QList<QVariant>> uncommitted = bareRows(u"20261101"_s, u"20270123"_s);
+    expectSameRecords(q, uncommitted, "own transaction");
+    db().rollback();
+    EXPECT_EQ(bareRows(u"20261101"_s, u"20270123"_s).size(), uncommitted.size() - 1);
+
+    if (GetParam() != DbDriver::SQLite) return;
+    db().execRaw(QStringLiteral("PRAGMA journal_mode = WAL"));
+    list(q, u"20261101"_s, u"20270123"_s);
+    EXPECT_EQ(q.partsRead(), 0);
+    expectSameRecords(q, bareRows(u"20261101"_s, u"20270123"_s), "write-ahead log");
+}
+
+// A part that fails fails the read, with the database's own words; nothing is kept.
+TEST_P(ReadInParts, FailureInAPartIsAnError) {
+    SqlQuery q;
+    q.setSql(QString::fromLatin1(kList).replace(
+        QStringLiteral("NOTE FROM"),
+        GetParam() == DbDriver::SQLite ? QStringLiteral("CASE WHEN SALE_DATE = '20270110' THEN abs(-9223372036854775807 - 1) END AS BAD FROM")
+                                       : QStringLiteral("CASE WHEN SALE_DATE = '20270110' THEN 1 / (N - N) END AS BAD FROM")));
+    q.setReadInParts(QStringLiteral("SALE_DATE"), QStringLiteral("DAY_FROM"), QStringLiteral("DAY_TO"));
+    q.setParam(QStringLiteral("DAY_FROM"), u"20261101"_s);
+    q.setParam(QStringLiteral("DAY_TO"), u"20270123"_s);
+    try {
+        q.open();
+        ADD_FAILURE() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.detail().contains(GetParam() == DbDriver::SQLite ? u"integer overflow"_s : u"division by zero"_s))
+            << e.detail().toStdString();
+    }
+    EXPECT_EQ(q.recordCount(), 0);
+}
+
+KAVO_DB_TEST_SUITE(ReadInParts);
