@@ -10,7 +10,9 @@
 // grid holds the rows and its first page is painted, against its statement alone: the statement
 // the screen sent, with the same values, run on the engine's own interface (SQLite: prepared,
 // bound and stepped to its last row; PostgreSQL: executed with its rows received one by one, as
-// the program's driver receives them), no value converted or kept. Target: the screen within 1.3 times its statement. Beside
+// the program's driver receives them), no value converted or kept. On an SQLite file the screen
+// reads a season in parts of it at once, on connections of their own; the statement is the one
+// it would otherwise send, read whole. Target: the screen within 1.3 times its statement. Beside
 // it, without a target, the same statement read the bare Qt way (QSqlQuery, every value kept).
 //
 //   bench_GridBench --season 2026-11-01,2027-03-31 /tmp/perf1/s2m.db postgresql://kavo@127.0.0.1:25436/s2m
@@ -26,6 +28,7 @@
 #include "framework/data/SqlQuery.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/session/Session.h"
+#include "sales/JCS070.h"
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -305,10 +308,12 @@ bool seasonOnScreen(const QString& target, const QString& from, const QString& t
     const bench::PairResult alone = bench::interleaved(pairs, search, paint, [&] { statementAlone(db, statements); });
     const bench::PairResult read = bench::interleaved(pairs, search, paint, [&] { statementAlone(db, statements, true); });
     const bench::PairResult kept = bench::interleaved(pairs, search, paint, [&] { qtKept(db, statements); });
-    std::printf("JCS070 %s..%s, every outlet, %s: %d rows in the grid (%lld from the statement), %d statement(s), "
-                "load average %s\n",
+    const int parts = static_cast<TfrmJCS070*>(screen.get())->qryQuery.partsRead();
+    std::printf("JCS070 %s..%s, every outlet, %s: %d rows in the grid (%lld from the statement), %d statement(s) "
+                "read %s, load average %s\n",
                 qPrintable(from), qPrintable(to), qPrintable(addressWithoutPassword(target)), rows, statementRows,
-                int(statements.size()), qPrintable(bench::loadAverage()));
+                int(statements.size()), parts ? qPrintable(QStringLiteral("in %1 parts at once").arg(parts)) : "whole",
+                qPrintable(bench::loadAverage()));
     std::printf("  %-44s %9.1f ms + paint %6.1f ms\n", "screen: search until the grid is filled", alone.program,
                 alone.after);
     std::printf("  %-44s %9.1f ms   screen shown / statement %5.2f (median of %d pairs; target <= 1.30) %s\n",

@@ -264,11 +264,17 @@ void RecordSet::joinParts(std::vector<RecordSet>& parts, const std::vector<qsize
             rows += keep[p];
         }
         Column* columns = m_columns.data();
+        // Each part's field is let go once appended, so that the records are held about once.
+        std::vector<Column*> given;
+        for (size_t p = from; p < parts.size(); ++p) given.push_back(parts[p].m_columns.data());
         std::atomic<int> next{0};
         const auto append = [&] {
             for (int c = next++; c < m_fields; c = next++)
-                for (size_t p = from; p < parts.size(); ++p)
-                    if (keep[p]) columns[c].appendValuesOf(parts[p].m_columns[c], starts[p - from], keep[p]);
+                for (size_t p = from; p < parts.size(); ++p) {
+                    Column& part = given[p - from][c];
+                    if (keep[p]) columns[c].appendValuesOf(part, starts[p - from], keep[p]);
+                    part = Column();
+                }
         };
         std::vector<std::thread> helpers;
         if (from < parts.size())

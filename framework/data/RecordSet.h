@@ -110,6 +110,9 @@ public:
     // A failure while the rows are read (a statement that fails on a later row) throws DbError.
     void loadFrom(QSqlQuery& query);
     bool loadFrom(QSqlQuery& query, qsizetype limit);
+    // A large result's values stored by the thread that reads them rather than by helper
+    // threads: for readers that already run side by side, one per processor.
+    void setStoredByReader(bool on) { m_storedByReader = on; }
 
     // The records of results read in parts, one after another, become the records of one
     // result: of part i its first keep[i] records, in order, each as that part holds it. The
@@ -304,4 +307,5 @@ private:
     bool m_eof = true;
     bool m_bof = true;
     bool m_active = false;
+    bool m_storedByReader = false;
 };

@@ -151,7 +151,8 @@ public:
     using Store = std::function<void(const Batch& batch, int helper, int helpers)>;
     static constexpr qsizetype kBatchRows = 512;
 
-    explicit StoringHelpers(Store store) : m_store(std::move(store)) {}
+    // alone: every batch is stored at once by the calling thread, with no helper.
+    StoringHelpers(Store store, bool alone) : m_store(std::move(store)), m_alone(alone) {}
     ~StoringHelpers() {
         {
             std::lock_guard lock(m_mutex);
@@ -164,6 +165,7 @@ public:
 
     // A full batch: to the helpers (started with the first one). Waits while they have many in hand.
     void hand(std::shared_ptr<const Batch> batch) {
+        if (m_alone) return m_store(*batch, 0, 1);
         if (m_threads.empty()) start();
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [&] { return m_queued < kInHand || m_failure; });
@@ -236,6 +238,7 @@ private:
     }
 
     Store m_store;
+    const bool m_alone;
     std::vector<std::thread> m_threads;
     std::vector<std::deque<std::shared_ptr<const Batch>>> m_queues;
     std::vector<qsizetype> m_done;
@@ -462,7 +465,7 @@ bool RecordSet::loadSqlite(QSqlQuery& query, sqlite3_stmt* statement, qsizetype 
                 }
             }
         }
-    });
+    }, m_storedByReader);
     std::shared_ptr<ValueBatch> batch = batches.take(rows);
     const bool utf8Database = storesUtf8(sqlite3_db_handle(statement));
     bool bytesAsStored = false;
@@ -685,7 +688,7 @@ bool RecordSet::loadPostgres(QSqlQuery& query, qsizetype limit, qsizetype& rows)
                 at += size + 1;
             }
         }
-    });
+    }, m_storedByReader);
     std::shared_ptr<ValueBatch> batch = batches.take(rows);
     QString failureCode, failureText;  // the first failure; the text is never empty once there is one
     bool more = false;

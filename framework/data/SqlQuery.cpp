@@ -154,6 +154,7 @@ bool SqlQuery::openInParts() {
                 values.insert(m_partFrom, starts[i]);
                 values.insert(m_partTo, i + 1 < count ? starts[i + 1] : toText);
                 QSqlQuery q = connection.run(m_sql, values, true);
+                parts[size_t(i)].setStoredByReader(true);
                 parts[size_t(i)].loadFrom(q);
             } catch (...) {
                 failures[size_t(i)] = std::current_exception();
