@@ -2,7 +2,6 @@
 #include "framework/data/Database.h"
 #include "framework/data/DbError.h"
 #include <algorithm>
-#include <QSqlDriver>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QDir>
@@ -21,14 +20,6 @@
 namespace ledger {
 
 namespace {
-
-// The connection handle of the engine under a Qt connection, or null for another engine.
-template <typename Handle>
-Handle* handleOf(Database& db, const char* typeName) {
-    const QVariant handle = db.qt().driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), typeName) != 0) return nullptr;
-    return *static_cast<Handle* const*>(handle.data());
-}
 
 // COPY's text form of a value: backslash, tab and line breaks escaped, NULL as \N.
 void appendCopyText(std::string& out, std::string_view text) {
@@ -185,7 +176,7 @@ TableWriter::TableWriter(Database& db, const char* table, const char* columns, C
     Engine& e = *m_engine;
     e.table = QLatin1String(table);
     e.columns = int(QByteArray(columns).count(',')) + 1;
-    if ((e.lite = lane ? lane->connection() : handleOf<sqlite3>(db, "sqlite3*"))) {
+    if ((e.lite = lane ? lane->connection() : db.sqliteHandle())) {
         e.lane = lane;
         std::string row = "(?";
         for (int i = 1; i < e.columns; ++i) row += ",?";
@@ -304,7 +295,7 @@ struct WriteLane::Shared {
     }
 };
 
-WriteLane::WriteLane(Database& db) : WriteLane(handleOf<sqlite3>(db, "sqlite3*")) {}
+WriteLane::WriteLane(Database& db) : WriteLane(db.sqliteHandle()) {}
 
 WriteLane::WriteLane(sqlite3* connection) : m_connection(connection), m_shared(std::make_unique<Shared>()) {
     if (!connection) throw DbError(QStringLiteral("no connection of SQLite"));
@@ -367,7 +358,7 @@ bool isPartial(const QString& definition) {
 }  // namespace
 
 TablesBeside::TablesBeside(Database& db, const std::vector<QString>& tables) : m_db(db), m_tables(tables) {
-    sqlite3* main = handleOf<sqlite3>(db, "sqlite3*");
+    sqlite3* main = db.sqliteHandle();
     if (!main) throw DbError(QStringLiteral("no connection of SQLite"));
     try {
         // Beside the database (its disk has room for it), or in the temporary folder for one in memory.
@@ -422,7 +413,7 @@ void TablesBeside::release() noexcept {
     if (m_connection) sqlite3_close_v2(m_connection);
     m_connection = nullptr;
     if (m_attached) {
-        if (sqlite3* main = handleOf<sqlite3>(m_db, "sqlite3*"))
+        if (sqlite3* main = m_db.sqliteHandle())
             sqlite3_exec(main, (QStringLiteral("DETACH DATABASE ") + QLatin1String(kBeside)).toUtf8().constData(), nullptr,
                          nullptr, nullptr);
         m_attached = false;

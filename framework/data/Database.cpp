@@ -36,10 +36,7 @@ void personalData(sqlite3_context* context, int, sqlite3_value** values) { sqlit
 
 // The suite's database functions the module's statements call, on an SQLite connection (a
 // PostgreSQL database has them as functions of its own; see the schema).
-void addSuiteFunctions(const QSqlDatabase& db) {
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return;
-    sqlite3* connection = *static_cast<sqlite3* const*>(handle.data());
+void addSuiteFunctions(sqlite3* connection) {
     if (!connection) return;
     sqlite3_create_function(connection, "FN_ZA010MS_04", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, personalData,
                             nullptr, nullptr);
@@ -161,7 +158,7 @@ void Database::open() {
         m_db.setPassword(m_settings.password);
         m_db.setConnectOptions(QStringLiteral("connect_timeout=10"));
     } else {
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kSqliteBusyTimeoutMs));
     }
     if (m_settings.driver == DbDriver::SQLite) {
         // SQLite otherwise counts every allocation under one lock that all its connections share,
@@ -182,7 +179,7 @@ void Database::open() {
         if (m_settings.driver == DbDriver::SQLite) {
             // LIKE compares case-sensitively, as on the original database.
             execRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
-            addSuiteFunctions(m_db);
+            addSuiteFunctions(sqliteHandle());
             requireTables();
             attachForeignSchemas();
         } else {
@@ -387,6 +384,12 @@ void Database::observe(const QString& sql, const NamedValues& values) const {
     QList<QVariant> bound;
     const QString rendered = render(parsed, values, bound);
     m_observer(rendered, bound);
+}
+
+sqlite3* Database::sqliteHandle() {
+    const QVariant handle = m_db.isValid() ? m_db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
 }
 
 Database* Database::shared() { return g_shared; }

@@ -7,6 +7,7 @@
 
 class QSqlQuery;
 class DbError;
+struct sqlite3;
 
 // Where the one connection goes: an SQLite file or a PostgreSQL server.
 struct ConnectionSettings {
@@ -69,6 +70,10 @@ public:
     QSqlQuery run(const QString& sql, const NamedValues& values, bool forwardOnly = true);
 
     QSqlDatabase& qt() { return m_db; }
+    // The engine's own handle under an open SQLite connection; null for PostgreSQL.
+    sqlite3* sqliteHandle();
+    // How long an SQLite connection waits for a lock another one holds before it fails.
+    static constexpr int kSqliteBusyTimeoutMs = 10000;
 
     // Sees every statement as it goes to the server, with the values bound to it in order (the
     // benchmarks replay a screen's statements bare). Empty: nothing is observed.

@@ -2,7 +2,6 @@
 #include "framework/data/Database.h"
 #include "framework/data/DbError.h"
 #include <QDate>
-#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QThread>
 #include <condition_variable>
@@ -15,7 +14,6 @@ namespace {
 
 constexpr int kDaysPerPart = 7;  // a part reads a week at least; a shorter range is read at once
 constexpr int kMostParts = 4;
-constexpr int kBusyTimeoutMs = 10000;  // the connection's own, as it is opened
 
 // The readers of the parts wait for one another before they read: each first holds the state
 // of the database, and one that could not is reason for all to give up.
@@ -31,6 +29,8 @@ public:
         m_everyone.wait(lock, [&] { return m_arrived == m_expected; });
         return !m_failed;
     }
+    // Once every reader has come: whether one came unready.
+    bool failed() const { return m_failed; }
 
 private:
     const int m_expected;
@@ -46,9 +46,8 @@ private:
 // own instead: false there. No lock is waited for: while a writer is committing, the result is
 // read at once instead.
 bool holdState(Database& connection) {
-    const QVariant handle = connection.qt().driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) return false;
-    sqlite3* engine = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3* engine = connection.sqliteHandle();
+    if (!engine) return false;
     sqlite3_busy_timeout(engine, 0);
     connection.startTransaction();
     QSqlQuery mode = connection.run(QStringLiteral("PRAGMA journal_mode"), {});
@@ -57,7 +56,7 @@ bool holdState(Database& connection) {
     QSqlQuery read = connection.run(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"), {});
     const bool held = read.next();
     read.finish();
-    sqlite3_busy_timeout(engine, kBusyTimeoutMs);
+    sqlite3_busy_timeout(engine, Database::kSqliteBusyTimeoutMs);
     return rollbackJournal && held;
 }
 
@@ -130,8 +129,6 @@ bool SqlQuery::openInParts() {
     std::vector<RecordSet> parts(static_cast<size_t>(count));
     std::vector<std::exception_ptr> failures(static_cast<size_t>(count));
     Meeting meeting(count);
-    bool held = true;
-    std::mutex heldMutex;
     std::vector<std::thread> readers;
     for (int i = 0; i < count; ++i) {
         readers.emplace_back([&, i] {
@@ -144,8 +141,6 @@ bool SqlQuery::openInParts() {
             } catch (...) {
             }
             if (!meeting.arrive(ready)) {
-                std::lock_guard lock(heldMutex);
-                held = false;
                 connection.rollback();
                 return;
             }
@@ -163,7 +158,7 @@ bool SqlQuery::openInParts() {
         });
     }
     for (std::thread& reader : readers) reader.join();
-    if (!held) return false;
+    if (meeting.failed()) return false;
     for (const std::exception_ptr& failure : failures)
         if (failure) std::rethrow_exception(failure);
 
