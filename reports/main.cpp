@@ -68,8 +68,9 @@ int usageError(const QString& why) {
     return Usage;
 }
 
-int fail(const QString& text, int status = Failed) {
-    std::fprintf(stderr, "kavo_report_server: %s\n", qPrintable(text));
+// The messages of the database layer break their lines as the program's message boxes do ("\r").
+int fail(QString text, int status = Failed) {
+    std::fprintf(stderr, "kavo_report_server: %s\n", qPrintable(text.replace(u'\r', u'\n')));
     return status;
 }
 
@@ -222,17 +223,33 @@ int main(int argc, char** argv) {
         if (!DecodeScrambled(pass, kPasswordStartKey, settings.password, &reason))
             return fail(QStringLiteral("VKUpdate.ini 의 PASS를 읽을 수 없습니다: ") + reason);
     }
+    // The files an SQLite connection attaches beside the database, made empty where they are
+    // missing; a database refused leaves none of them behind.
+    QStringList sideFiles;
+    if (settings.driver == DbDriver::SQLite)
+        for (const QString& schema : Database::foreignSchemas()) {
+            const QString file = Database::attachedFile(settings.database, schema);
+            if (!QFileInfo::exists(file)) sideFiles << file;
+        }
+    const auto removeSideFiles = [&sideFiles] {
+        for (const QString& file : sideFiles)
+            if (QFileInfo(file).size() == 0) QFile::remove(file);
+    };
     try {
         Database probe;
         probe.setSettings(settings);
         probe.open();
         const QStringList missing = ReportService::missingTables(probe);
-        if (!missing.isEmpty())
+        probe.close();
+        if (!missing.isEmpty()) {
+            removeSideFiles();
             return fail(QStringLiteral("데이터베이스 %1 에 프로그램의 테이블이 없습니다 (%2). 프로그램의 데이터베이스를 "
                                        "지정하십시오 (새 데이터베이스는 make_demo_db 로 만듭니다).")
                             .arg(database, missing.join(QStringLiteral(", "))),
                         NoTables);
+        }
     } catch (const DbError& e) {
+        removeSideFiles();
         return fail(QStringLiteral("데이터베이스와 연결할 수 없습니다: ") + e.message());
     }
 
