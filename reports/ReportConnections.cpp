@@ -1,6 +1,7 @@
 #include "reports/ReportConnections.h"
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
