@@ -5,29 +5,45 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <fcntl.h>
 #include <list>
 #include <netdb.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+
+// A connection between two requests: its socket, its client, and what it has sent of its next
+// request.
+struct ReportHttpServer::Connection {
+    socket_t sock = INVALID_SOCKET;
+    std::string client;
+    int port = -1;
+    std::string buffer;          // received, not yet taken by the library
+    size_t scanned = 0;          // the buffer is looked through for the end of the header up to here
+    bool lineWhole = false;      // the request line has come
+    bool started = false;        // the request's first byte has come
+    Clock::time_point until;     // its idle time, or the request's deadline once it has started
+    size_t requestsLeft = 0;     // requests the connection may still carry
+};
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The connection the calling thread serves.
+// The connection the calling thread answers.
 struct ConnectionState {
     std::string client;
     bool closeAfter = false;  // the answer ends the connection
-    bool timedOut = false;    // the request being read ran out of time
+    bool timedOut = false;    // the request ran out of time
 };
 thread_local ConnectionState t_state;
 
-// Connection threads: one per connection being served, started as connections come, up to a
-// limit; a connection beyond it waits for one to end. A client that sends or reads slowly keeps
-// only its own thread, never a worker.
+// Connection threads: one per request being answered, started as requests come, up to a limit;
+// a request beyond it waits for one to be answered.
 class ConnectionThreads final : public httplib::TaskQueue {
 public:
     explicit ConnectionThreads(size_t limit) : m_limit(std::max<size_t>(1, limit)) {}
@@ -61,7 +77,7 @@ private:
             ++m_idle;
             m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
             --m_idle;
-            if (m_jobs.empty()) return;  // stopping, and nothing left to serve
+            if (m_jobs.empty()) return;  // stopping, and nothing left to answer
             std::function<void()> fn = std::move(m_jobs.front());
             m_jobs.pop_front();
             lock.unlock();
@@ -79,14 +95,10 @@ private:
     bool m_stopping = false;
 };
 
-// The numeric address and port of the socket's client (peer) or of its own end.
-void addressOf(socket_t sock, bool peer, std::string& host, int& port) {
-    sockaddr_storage at{};
-    socklen_t length = sizeof at;
+// The numeric address and port of a socket address.
+void addressOf(const sockaddr* address, socklen_t length, std::string& host, int& port) {
     char name[NI_MAXHOST] = {}, service[NI_MAXSERV] = {};
-    auto* address = reinterpret_cast<sockaddr*>(&at);
-    if ((peer ? ::getpeername(sock, address, &length) : ::getsockname(sock, address, &length)) == 0 &&
-        ::getnameinfo(address, length, name, sizeof name, service, sizeof service, NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
+    if (::getnameinfo(address, length, name, sizeof name, service, sizeof service, NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
         host = name;
         port = std::atoi(service);
     }
@@ -94,91 +106,74 @@ void addressOf(socket_t sock, bool peer, std::string& host, int& port) {
 
 enum class Wait { Ready, TimedOut, Ended };
 
-// The connection's socket as the library reads and writes it. A request is read within its
-// deadline and byte budget: once either runs out, the stream ends there, as if the client had
-// closed it, and the library answers what it has (a bad request, a time-out, an overlong address).
+// A connection's request as the library reads it, and its socket as the library writes the
+// answer. The request is read from what has come of it, never from the socket: the library
+// reads no more than its line and header (a body is refused before it is read), and where these
+// are cut short (late, too long, or the client stopped sending) the stream ends there, as if the
+// client had closed it, and the library answers what it has. The answer is written as the client
+// takes it, within its silence; or, on the thread that reads the requests, only as far as the
+// socket takes it at once.
 class ConnectionStream final : public httplib::Stream {
 public:
-    ConnectionStream(socket_t sock, std::string client, int port, const ConnectionLimits& limits,
-                     const std::atomic<socket_t>& listening)
-        : m_sock(sock), m_client(std::move(client)), m_port(port), m_limits(limits), m_listening(listening) {}
+    ConnectionStream(ReportHttpServer::Connection& c, std::chrono::milliseconds writeSilence,
+                     const std::atomic<bool>& stopping, bool atOnce)
+        : m_c(c), m_writeSilence(writeSilence), m_stopping(stopping), m_atOnce(atOnce) {}
+    // What the library took of the request is gone; what follows it stays for the next one.
+    ~ConnectionStream() override { m_c.buffer.erase(0, m_at); }
 
-    // Waits, at most the idle time, for the first byte of the next request; then its deadline
-    // and budget start. False when the connection stays idle, ends, or the service stops.
-    bool nextRequest() {
-        if (m_at == m_end && wait(POLLIN, Clock::now() + m_limits.idle) != Wait::Ready) return false;
-        m_deadline = Clock::now() + m_limits.request;
-        m_budget = m_limits.headBytes;
-        t_state.timedOut = false;
-        return true;
+    bool is_readable() const override { return m_at < m_c.buffer.size(); }
+    bool is_writable() const override {
+        return m_atOnce || wait(POLLOUT, Clock::now() + m_writeSilence) == Wait::Ready;
     }
 
-    bool is_readable() const override { return m_at < m_end || wait(POLLIN, readUntil()) == Wait::Ready; }
-    bool is_writable() const override { return wait(POLLOUT, Clock::now() + m_limits.writeSilence) == Wait::Ready; }
-
     ssize_t read(char* ptr, size_t size) override {
-        if (m_budget == 0) return 0;
-        if (m_at == m_end) {
-            switch (wait(POLLIN, readUntil())) {
-            case Wait::Ready: break;
-            case Wait::TimedOut: t_state.timedOut = true; return 0;
-            case Wait::Ended: return -1;
-            }
-            ssize_t n;
-            do n = ::recv(m_sock, m_buffer, sizeof m_buffer, 0);
-            while (n < 0 && errno == EINTR);
-            if (n <= 0) return n;
-            m_at = 0;
-            m_end = size_t(n);
-        }
-        const size_t n = std::min({size, m_end - m_at, m_budget});
-        std::memcpy(ptr, m_buffer + m_at, n);
+        const size_t n = std::min(size, m_c.buffer.size() - m_at);
+        std::memcpy(ptr, m_c.buffer.data() + m_at, n);
         m_at += n;
-        m_budget -= n;
         return ssize_t(n);
     }
 
     ssize_t write(const char* ptr, size_t size) override {
-        if (!is_writable()) return -1;
-        ssize_t n;
-        do n = ::send(m_sock, ptr, size, MSG_NOSIGNAL);
-        while (n < 0 && errno == EINTR);
-        return n;
+        for (;;) {
+            if (!is_writable()) return -1;
+            const ssize_t n = ::send(m_c.sock, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n >= 0) return n;
+            if (errno == EINTR || ((errno == EAGAIN || errno == EWOULDBLOCK) && !m_atOnce)) continue;
+            return -1;
+        }
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        ip = m_client;
-        port = m_port;
+        ip = m_c.client;
+        port = m_c.port;
     }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { addressOf(m_sock, false, ip, port); }
-    socket_t socket() const override { return m_sock; }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        sockaddr_storage at{};
+        socklen_t length = sizeof at;
+        if (::getsockname(m_c.sock, reinterpret_cast<sockaddr*>(&at), &length) == 0)
+            addressOf(reinterpret_cast<sockaddr*>(&at), length, ip, port);
+    }
+    socket_t socket() const override { return m_c.sock; }
 
 private:
-    // Until when the request's next bytes may take: the client's silence, within its deadline.
-    Clock::time_point readUntil() const { return std::min(m_deadline, Clock::now() + m_limits.readSilence); }
-
     // Waits for the socket, a little at a time, so that a service that stops is seen at once.
     Wait wait(short events, Clock::time_point until) const {
         for (;;) {
-            if (m_listening == INVALID_SOCKET) return Wait::Ended;
+            if (m_stopping) return Wait::Ended;
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
             if (left <= 0) return Wait::TimedOut;
-            pollfd fd{m_sock, events, 0};
+            pollfd fd{m_c.sock, events, 0};
             const int ready = ::poll(&fd, 1, int(std::min<long long>(left, 100)));
-            if (ready > 0) return Wait::Ready;  // readable, writable, or ended: the call that follows tells
+            if (ready > 0) return Wait::Ready;  // writable, or ended: the call that follows tells
             if (ready < 0 && errno != EINTR) return Wait::Ended;
         }
     }
 
-    const socket_t m_sock;
-    const std::string m_client;
-    const int m_port;
-    const ConnectionLimits& m_limits;
-    const std::atomic<socket_t>& m_listening;
-    Clock::time_point m_deadline = Clock::now();
-    size_t m_budget = 0;
-    char m_buffer[4096];
-    size_t m_at = 0, m_end = 0;
+    ReportHttpServer::Connection& m_c;
+    const std::chrono::milliseconds m_writeSilence;
+    const std::atomic<bool>& m_stopping;
+    const bool m_atOnce;
+    size_t m_at = 0;
 };
 
 bool isThisComputer(const std::string& client) {
@@ -201,12 +196,43 @@ void closeGently(socket_t sock) {
     }
 }
 
+// Whether the request's line and header have come whole: the request line, then lines up to an
+// empty one, as the library reads them. A request line longer than the library takes is enough:
+// the library refuses it without its header.
+bool headWhole(ReportHttpServer::Connection& c) {
+    for (;;) {
+        const size_t end = c.buffer.find('\n', c.scanned);
+        if (end == std::string::npos) return false;
+        const size_t start = c.scanned;
+        c.scanned = end + 1;
+        if (!c.lineWhole) {
+            c.lineWhole = true;
+            if (end + 1 - start > CPPHTTPLIB_REQUEST_URI_MAX_LENGTH) return true;
+            continue;
+        }
+        if (end == start + 1 && c.buffer[start] == '\r') return true;
+    }
+}
+
+// An epoll event's socket, or the wake-up call.
+epoll_event eventOf(int fd, uint32_t events) {
+    epoll_event e{};
+    e.events = events;
+    e.data.fd = fd;
+    return e;
+}
+
 }  // namespace
 
-ReportHttpServer::ReportHttpServer(const ConnectionLimits& limits) : m_limits(limits) {
-    const size_t threads = size_t(std::max(1, limits.threads));
-    new_task_queue = [threads] { return new ConnectionThreads(threads); };
-    set_keep_alive_timeout(std::max<time_t>(1, std::chrono::duration_cast<std::chrono::seconds>(limits.idle).count()));
+ReportHttpServer::ReportHttpServer(const ConnectionLimits& limits)
+    : m_limits(limits), m_threads(std::make_unique<ConnectionThreads>(size_t(std::max(1, limits.threads)))) {
+    m_wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+}
+
+ReportHttpServer::~ReportHttpServer() {
+    stopServing();
+    m_threads.reset();
+    if (m_wake >= 0) ::close(m_wake);
 }
 
 const std::string& ReportHttpServer::client() { return t_state.client; }
@@ -247,27 +273,253 @@ void ReportHttpServer::refuseCrowded(socket_t sock, const std::string& client) {
     if (refusalLog) refusalLog(req, res);
 }
 
-bool ReportHttpServer::process_and_close_socket(socket_t sock) {
-    std::string client;
-    int port = -1;
-    addressOf(sock, true, client, port);
-    t_state = ConnectionState{client};
-    bool ok = true;
-    if (!admit(client)) {
-        refuseCrowded(sock, client);
-    } else {
-        ConnectionStream stream(sock, client, port, m_limits, svr_sock_);
-        for (size_t left = keep_alive_max_count_; left > 0 && stream.nextRequest(); --left) {
-            bool closed = false;
-            ok = process_request(stream, left == 1, closed, nullptr);
-            if (!ok || closed || t_state.closeAfter || t_state.timedOut) break;
-        }
-        // A client that was too slow to send its request is not waited for again.
-        if (t_state.closeAfter && !t_state.timedOut) closeGently(sock);
-        release(client);
+bool ReportHttpServer::serve() {
+    {
+        std::lock_guard lock(m_lifeMutex);
+        if (m_stopping || svr_sock_ == INVALID_SOCKET || m_wake < 0 || m_serving) return m_stopping;
+        m_serving = true;
     }
-    ::shutdown(sock, SHUT_RDWR);
-    ::close(sock);
+    const socket_t listening = svr_sock_;
+    ::fcntl(listening, F_SETFL, ::fcntl(listening, F_GETFL) | O_NONBLOCK);
+    m_epoll = ::epoll_create1(EPOLL_CLOEXEC);
+    epoll_event listen = eventOf(listening, EPOLLIN), wake = eventOf(m_wake, EPOLLIN);
+    ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, listening, &listen);
+    ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, m_wake, &wake);
+
+    epoll_event events[64];
+    while (!m_stopping) {
+        const Clock::time_point now = Clock::now();
+        Clock::time_point next = Clock::time_point::max();
+        if (!m_deadlines.empty()) next = m_deadlines.begin()->first;
+        if (m_acceptAgain != Clock::time_point{}) next = std::min(next, m_acceptAgain);
+        const int timeout = next == Clock::time_point::max()
+                                ? -1
+                                : int(std::clamp<long long>(std::chrono::ceil<std::chrono::milliseconds>(next - now).count(), 0, 60000));
+        const int n = ::epoll_wait(m_epoll, events, 64, timeout);
+        if (n < 0 && errno != EINTR) break;
+        for (int i = 0; i < n && !m_stopping; ++i) {
+            const int fd = events[i].data.fd;
+            if (fd == m_wake) {
+                uint64_t count;
+                while (::read(m_wake, &count, sizeof count) > 0) {
+                }
+                adoptReturned();
+            } else if (fd == listening) {
+                acceptAll(listening);
+            } else {
+                readFrom(fd);
+            }
+        }
+        const Clock::time_point after = Clock::now();
+        if (m_acceptAgain != Clock::time_point{} && after >= m_acceptAgain) {
+            m_acceptAgain = {};
+            epoll_event again = eventOf(listening, EPOLLIN);
+            ::epoll_ctl(m_epoll, EPOLL_CTL_MOD, listening, &again);
+        }
+        expire(after);
+    }
+
+    // Stopping: what is being read is dropped, what is being answered is answered and closed.
+    std::vector<std::unique_ptr<Connection>> returned;
+    {
+        std::lock_guard lock(m_lifeMutex);
+        m_closed = true;
+        returned.swap(m_returned);
+    }
+    for (std::unique_ptr<Connection>& c : returned) finish(std::move(c));
+    for (auto& [fd, c] : m_reading) finish(std::move(c));
+    m_reading.clear();
+    m_deadlines.clear();
+    m_threads->shutdown();
+    ::close(m_epoll);
+    m_epoll = -1;
+    if (const socket_t sock = svr_sock_.exchange(INVALID_SOCKET); sock != INVALID_SOCKET) {
+        ::shutdown(sock, SHUT_RDWR);
+        ::close(sock);
+    }
+    return true;
+}
+
+void ReportHttpServer::stopServing() {
+    std::lock_guard lock(m_lifeMutex);
+    m_stopping = true;
+    if (m_serving) {
+        const uint64_t one = 1;
+        (void)!::write(m_wake, &one, sizeof one);
+    } else if (const socket_t sock = svr_sock_.exchange(INVALID_SOCKET); sock != INVALID_SOCKET) {
+        ::close(sock);
+    }
+}
+
+void ReportHttpServer::acceptAll(socket_t listening) {
+    for (;;) {
+        sockaddr_storage at{};
+        socklen_t length = sizeof at;
+        const int sock = ::accept4(listening, reinterpret_cast<sockaddr*>(&at), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (sock < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // No socket to be had until a connection ends: the others are read meanwhile, and
+                // the waiting ones are taken a moment later.
+                m_acceptAgain = Clock::now() + std::chrono::milliseconds(100);
+                epoll_event none = eventOf(listening, 0);
+                ::epoll_ctl(m_epoll, EPOLL_CTL_MOD, listening, &none);
+            }
+            return;
+        }
+        auto c = std::make_unique<Connection>();
+        c->sock = sock;
+        addressOf(reinterpret_cast<sockaddr*>(&at), length, c->client, c->port);
+        c->requestsLeft = std::max<size_t>(1, keep_alive_max_count_);
+        t_state = ConnectionState{c->client};
+        if (!admit(c->client)) {
+            refuseCrowded(sock, c->client);
+            ::close(sock);
+        } else {
+            watch(std::move(c));
+        }
+        t_state = ConnectionState();
+    }
+}
+
+// A connection to be read, new or back from its answer: idle until its next request's first
+// byte, or at once where that has come.
+void ReportHttpServer::watch(std::unique_ptr<Connection> c) {
+    const int fd = c->sock;
+    c->scanned = 0;
+    c->lineWhole = false;
+    c->started = !c->buffer.empty();
+    c->until = Clock::now() + (c->started ? m_limits.request : m_limits.idle);
+    epoll_event e = eventOf(fd, EPOLLIN | EPOLLRDHUP);
+    if (::epoll_ctl(m_epoll, EPOLL_CTL_ADD, fd, &e) != 0) {
+        finish(std::move(c));
+        return;
+    }
+    m_deadlines.insert({c->until, fd});
+    const bool whole = c->started && headWhole(*c);
+    m_reading.emplace(fd, std::move(c));
+    if (whole) dispatch(fd);
+}
+
+std::unique_ptr<ReportHttpServer::Connection> ReportHttpServer::unwatch(int fd) {
+    const auto it = m_reading.find(fd);
+    if (it == m_reading.end()) return nullptr;
+    std::unique_ptr<Connection> c = std::move(it->second);
+    m_reading.erase(it);
+    m_deadlines.erase({c->until, fd});
+    ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, fd, nullptr);
+    return c;
+}
+
+void ReportHttpServer::setDeadline(Connection& c, Clock::time_point until) {
+    m_deadlines.erase({c.until, c.sock});
+    c.until = until;
+    m_deadlines.insert({until, c.sock});
+}
+
+// Takes what the client has sent, up to the end of the request's header or its budget.
+void ReportHttpServer::readFrom(int fd) {
+    const auto it = m_reading.find(fd);
+    if (it == m_reading.end()) return;
+    Connection& c = *it->second;
+    char chunk[8192];
+    for (;;) {
+        const size_t room = m_limits.headBytes > c.buffer.size() ? m_limits.headBytes - c.buffer.size() : 0;
+        if (room == 0) return dispatch(fd);  // the library refuses what it has
+        const ssize_t n = ::recv(fd, chunk, std::min(room, sizeof chunk), 0);
+        if (n > 0) {
+            c.buffer.append(chunk, size_t(n));
+            if (!c.started) {
+                c.started = true;
+                setDeadline(c, Clock::now() + m_limits.request);
+            }
+            if (headWhole(c)) return dispatch(fd);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        // The client has closed its side, or the connection failed: a request cut short is
+        // answered as far as it came, as the library reads it; nothing else is said.
+        std::unique_ptr<Connection> ended = unwatch(fd);
+        if (n == 0 && ended->started) answerHere(std::move(ended), false);
+        else finish(std::move(ended));
+        return;
+    }
+}
+
+// Connections silent past their idle time are closed; requests late past their deadline are
+// answered (408) and their connections closed.
+void ReportHttpServer::expire(Clock::time_point now) {
+    while (!m_deadlines.empty() && m_deadlines.begin()->first <= now) {
+        std::unique_ptr<Connection> c = unwatch(m_deadlines.begin()->second);
+        if (!c) {
+            m_deadlines.erase(m_deadlines.begin());
+            continue;
+        }
+        if (c->started) answerHere(std::move(c), true);
+        else finish(std::move(c));
+    }
+}
+
+// A request whose line and header have come is answered on a connection thread.
+void ReportHttpServer::dispatch(int fd) {
+    Connection* c = unwatch(fd).release();
+    m_threads->enqueue([this, c] { answer(c); });
+}
+
+// A request that will come no further is answered on the reading thread, as far as the socket
+// takes the answer at once, and its connection closed.
+void ReportHttpServer::answerHere(std::unique_ptr<Connection> c, bool timedOut) {
+    t_state = ConnectionState{c->client};
+    t_state.timedOut = timedOut;
+    {
+        ConnectionStream stream(*c, m_limits.writeSilence, m_stopping, true);
+        bool closed = false;
+        process_request(stream, true, closed, nullptr);
+    }
     t_state = ConnectionState();
-    return ok;
+    finish(std::move(c));
+}
+
+void ReportHttpServer::adoptReturned() {
+    std::vector<std::unique_ptr<Connection>> returned;
+    {
+        std::lock_guard lock(m_lifeMutex);
+        returned.swap(m_returned);
+    }
+    for (std::unique_ptr<Connection>& c : returned) watch(std::move(c));
+}
+
+void ReportHttpServer::answer(Connection* taken) {
+    std::unique_ptr<Connection> c(taken);
+    if (m_stopping) return finish(std::move(c));
+    t_state = ConnectionState{c->client};
+    bool ok = false, closed = false;
+    {
+        ConnectionStream stream(*c, m_limits.writeSilence, m_stopping, false);
+        ok = process_request(stream, c->requestsLeft <= 1, closed, nullptr);
+    }
+    --c->requestsLeft;
+    const bool again = ok && !closed && !t_state.closeAfter && c->requestsLeft > 0 && !m_stopping;
+    if (t_state.closeAfter) closeGently(c->sock);
+    t_state = ConnectionState();
+    if (again) giveBack(std::move(c));
+    else finish(std::move(c));
+}
+
+void ReportHttpServer::giveBack(std::unique_ptr<Connection> c) {
+    std::unique_lock lock(m_lifeMutex);
+    if (m_closed) {
+        lock.unlock();
+        return finish(std::move(c));
+    }
+    m_returned.push_back(std::move(c));
+    const uint64_t one = 1;
+    (void)!::write(m_wake, &one, sizeof one);
+}
+
+void ReportHttpServer::finish(std::unique_ptr<Connection> c) {
+    release(c->client);
+    ::shutdown(c->sock, SHUT_RDWR);
+    ::close(c->sock);
 }

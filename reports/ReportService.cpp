@@ -521,13 +521,13 @@ int ReportService::bind(const QString& host, int port) {
     return bound;
 }
 
-bool ReportService::listen() { return d->server->listen_after_bind(); }
+bool ReportService::listen() { return d->server->serve(); }
 
 void ReportService::listenInBackground() {
-    d->thread = std::thread([this] { d->server->listen_after_bind(); });
+    d->thread = std::thread([this] { d->server->serve(); });
 }
 
 void ReportService::stop() {
-    d->server->stop();
+    d->server->stopServing();
     if (d->thread.joinable()) d->thread.join();
 }

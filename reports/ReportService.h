@@ -15,8 +15,8 @@ struct ReportServiceOptions {
     // Reports computed and drawn at once, each by a worker thread with a database connection of
     // its own; 0: one per processor, at least 2.
     int workers = 0;
-    // How many connections are served at once, how many one client may hold, and how long a
-    // request may take to arrive.
+    // How many requests are answered at once, how many connections one client may hold, and
+    // how long a request may take to arrive.
     ConnectionLimits connections;
     // Rows one report may print (about 50 rows make a page); a request for more is refused
     // with 400 and a Korean text that says how to narrow it. 0: no limit.
@@ -39,9 +39,10 @@ struct ReportServiceOptions {
 // 500; a request that does not arrive whole in time 408, one the HTTP library cannot read 400 or
 // 414, each with its text too.
 //
-// Requests are read and answered on connection threads; the report itself is computed and
-// drawn by one of the worker threads, several at once, so that a long report keeps only its
-// own worker busy and a slow client only its own connection. Each worker keeps a connection of
+// One thread reads the requests of every connection until each is whole; a whole request is
+// answered on a connection thread, and the report itself is computed and drawn by one of the
+// worker threads, several at once, so that a long report keeps only its own worker busy, and a
+// client that sends its request slowly no thread at all. Each worker keeps a connection of
 // its own to the database the settings name; a connection that failed is opened afresh by the
 // next request.
 class ReportService {

@@ -53,10 +53,11 @@ const char kUsage[] =
     "                      limit); a larger request gets 400 asking for a shorter period\n"
     "  -h, --help          print this text and exit\n"
     "\n"
-    "Limits: a request must arrive whole within 10 seconds, silent for no more than 5 seconds\n"
-    "at a time (else 408), and carry no body (413, refused on its declared length); an idle\n"
-    "connection is closed after 5 seconds; up to 128 connections are served at once, at most 16\n"
-    "of one client address (127.0.0.1, this computer's, without limit); one more gets 503 at once.\n"
+    "Limits: a request's line and header must arrive whole within 5 seconds of its first byte\n"
+    "(else 408), and it may carry no body (413, refused on its declared length); a connection\n"
+    "that sends nothing for 5 seconds is closed; one thread reads every request until it is\n"
+    "whole, and up to 128 requests are answered at once; one client address holds at most 16\n"
+    "connections (127.0.0.1, this computer's, without limit); one more gets 503 at once.\n"
     "\n"
     "exit status: 0 stopped, 1 the database or a file cannot be used, 2 wrong usage,\n"
     "3 the address or port cannot be listened on (taken by another program?),\n"
@@ -67,8 +68,9 @@ int usageError(const QString& why) {
     return Usage;
 }
 
-int fail(const QString& text, int status = Failed) {
-    std::fprintf(stderr, "kavo_report_server: %s\n", qPrintable(text));
+// The messages of the database layer break their lines as the program's message boxes do ("\r").
+int fail(QString text, int status = Failed) {
+    std::fprintf(stderr, "kavo_report_server: %s\n", qPrintable(text.replace(u'\r', u'\n')));
     return status;
 }
 
@@ -221,17 +223,33 @@ int main(int argc, char** argv) {
         if (!DecodeScrambled(pass, kPasswordStartKey, settings.password, &reason))
             return fail(QStringLiteral("VKUpdate.ini 의 PASS를 읽을 수 없습니다: ") + reason);
     }
+    // The files an SQLite connection attaches beside the database, made empty where they are
+    // missing; a database refused leaves none of them behind.
+    QStringList sideFiles;
+    if (settings.driver == DbDriver::SQLite)
+        for (const QString& schema : Database::foreignSchemas()) {
+            const QString file = Database::attachedFile(settings.database, schema);
+            if (!QFileInfo::exists(file)) sideFiles << file;
+        }
+    const auto removeSideFiles = [&sideFiles] {
+        for (const QString& file : sideFiles)
+            if (QFileInfo(file).size() == 0) QFile::remove(file);
+    };
     try {
         Database probe;
         probe.setSettings(settings);
         probe.open();
         const QStringList missing = ReportService::missingTables(probe);
-        if (!missing.isEmpty())
+        probe.close();
+        if (!missing.isEmpty()) {
+            removeSideFiles();
             return fail(QStringLiteral("데이터베이스 %1 에 프로그램의 테이블이 없습니다 (%2). 프로그램의 데이터베이스를 "
                                        "지정하십시오 (새 데이터베이스는 make_demo_db 로 만듭니다).")
                             .arg(database, missing.join(QStringLiteral(", "))),
                         NoTables);
+        }
     } catch (const DbError& e) {
+        removeSideFiles();
         return fail(QStringLiteral("데이터베이스와 연결할 수 없습니다: ") + e.message());
     }
 

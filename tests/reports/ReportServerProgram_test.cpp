@@ -4,6 +4,7 @@
 #include "reports/ReportService.h"
 #include "tests/reports/TakenPort.h"
 #include "tests/support/TestDb.h"
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -84,17 +85,29 @@ TEST(ReportServerProgram, WrongUsageExitsWithStatus2) {
     }
 }
 
-// A database without the program's tables is refused (status 4), and nothing warns about the
-// missing runtime folder of a system service.
+// A database without the program's tables is refused (status 4), and leaves no file beside it;
+// nothing warns about the missing runtime folder of a system service.
 TEST(ReportServerProgram, RefusesADatabaseWithoutTheProgramsTables) {
     QTemporaryDir dir;
     const QString empty = dir.filePath(u"empty.db"_s);
     QFile(empty).open(QIODevice::WriteOnly);
     const ServiceRun run = runService({empty}, dir.path());
     EXPECT_EQ(run.status, 4) << run.err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList({u"empty*"_s}, QDir::Files), QStringList{u"empty.db"_s});
     EXPECT_TRUE(run.err.contains(u"프로그램의 테이블이 없습니다 (ZX010MS, JA010MS, JB010MS, IA010MS)"_s)) << run.err.toStdString();
     EXPECT_FALSE(run.err.contains(u"QStandardPaths"_s)) << run.err.toStdString();
     EXPECT_FALSE(run.err.contains(u"XDG_RUNTIME_DIR"_s)) << run.err.toStdString();
+}
+
+// A database server that cannot be reached is said in the program's words, a sentence a line
+// (status 1).
+TEST(ReportServerProgram, SaysWhyItCannotReachTheDatabaseServer) {
+    QTemporaryDir dir;
+    const int port = TakenPort().port();  // free again: nothing answers there
+    const ServiceRun run = runService({u"postgresql://kavo@127.0.0.1:%1/kavo"_s.arg(port)}, dir.path());
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(u"데이터베이스 서버에 연결할 수 없습니다.\n서버가 실행 중인지"_s)) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(u'\r')) << run.err.toStdString();
 }
 
 // A port some program listens on, even one that lets it be shared, is refused (status 3).

@@ -116,6 +116,25 @@ public:
         return got;
     }
 
+    // Sends no more, as a client does that has sent all it will.
+    void endSending() { ::shutdown(m_fd, SHUT_WR); }
+    // One answer whole, its header and the body its length says; what follows is kept for the
+    // next. Empty when the connection ends first.
+    QByteArray response() {
+        while (!m_got.contains("\r\n\r\n") && receive()) {
+        }
+        const qsizetype head = m_got.indexOf("\r\n\r\n");
+        if (head < 0) return {};
+        static const QRegularExpression length(u"\r\nContent-Length: *(\\d+)"_s, QRegularExpression::CaseInsensitiveOption);
+        const qsizetype whole =
+            head + 4 + length.match(QString::fromLatin1(m_got.left(head))).captured(1).toLongLong();
+        while (m_got.size() < whole && receive()) {
+        }
+        const QByteArray one = m_got.left(whole);
+        m_got.remove(0, whole);
+        return one;
+    }
+
     bool readable() const {
         pollfd fd{m_fd, POLLIN, 0};
         return ::poll(&fd, 1, 0) == 1;
@@ -129,15 +148,40 @@ public:
     }
 
 private:
+    bool receive() {
+        char buf[4096];
+        const ssize_t n = ::recv(m_fd, buf, sizeof buf, 0);
+        if (n > 0) m_got.append(buf, n);
+        return n > 0;
+    }
+
     int m_fd = -1;
     bool m_connected = false;
+    QByteArray m_got;  // received, not yet taken as an answer
 };
 
-// Clients that each send a request's header one byte every 2 seconds, the first one at once.
+// n addresses of this computer's loopback network from the first one on ("127.0.0.2",
+// "127.0.0.3", ...); each is another client to the service.
+std::vector<std::string> loopbackAddresses(const char* first, int n) {
+    in_addr at{};
+    ::inet_pton(AF_INET, first, &at);
+    std::vector<std::string> out;
+    for (int i = 0; i < n; ++i) {
+        char text[INET_ADDRSTRLEN] = {};
+        const in_addr next{htonl(ntohl(at.s_addr) + uint32_t(i))};
+        out.push_back(::inet_ntop(AF_INET, &next, text, sizeof text));
+    }
+    return out;
+}
+
+// Clients that each send a request's header one byte every 2 seconds, the first one at once;
+// from the addresses given in turn, or from 127.0.0.1 where none is.
 class SlowSenders {
 public:
-    SlowSenders(int port, int count, const char* from) {
-        for (int i = 0; i < count; ++i) m_clients.push_back(std::make_unique<RawClient>(port, from));
+    SlowSenders(int port, int count, const char* from) : SlowSenders(port, count, from ? std::vector<std::string>{from} : std::vector<std::string>{}) {}
+    SlowSenders(int port, int count, const std::vector<std::string>& from) {
+        for (int i = 0; i < count; ++i)
+            m_clients.push_back(std::make_unique<RawClient>(port, from.empty() ? nullptr : from[size_t(i) % from.size()].c_str()));
         m_thread = std::thread([this] {
             static const char request[] = "GET /REPORT/%EC%98%81%EC%97%85%EC%9E%A5/x.mrd HTTP/1.1\r\nHost: x\r\n";
             std::unique_lock lock(m_mutex);
@@ -318,7 +362,13 @@ TEST_P(ServiceFrontHttp, LogsRefusalsAsTextWithTheirClient) {
         garbled.send("HELLO\r\n\r\n");
         EXPECT_TRUE(garbled.answerHead().startsWith("HTTP/1.1 400"));
     }
-    const QStringList lines = logLines(3);
+    {
+        RawClient cutShort(m_port);  // sends part of a request, and no more
+        cutShort.send("GET /REPORT/%EC%98%81");
+        cutShort.endSending();
+        EXPECT_TRUE(cutShort.answerHead().startsWith("HTTP/1.1 400"));
+    }
+    const QStringList lines = logLines(4);
     const QString text = u"리포트의 자료가 너무 많습니다: 4행을 넘습니다"_s;
     const QString refusedLine = lineWith(lines, text);
     ASSERT_FALSE(refusedLine.isEmpty()) << lines.join(u'\n').toStdString();
@@ -357,13 +407,14 @@ qint64 reportTime(int port, const std::string& path) {
     return timer.elapsed();
 }
 
-// Requests that must arrive whole within a quarter of a second, so that a test sees the limit at
-// work at once.
+// Requests that must arrive whole within a quarter of a second, and connections kept as long
+// without one, so that a test sees the limits at work at once.
 class QuickLimits : public ServiceFront {
 protected:
     ReportServiceOptions serviceOptions() override {
         ReportServiceOptions options = ServiceFront::serviceOptions();
         options.connections.request = std::chrono::milliseconds(250);
+        options.connections.idle = std::chrono::milliseconds(250);
         return options;
     }
 };
@@ -397,20 +448,64 @@ TEST_P(ServiceFrontHttp, OneClientCannotStallTheOthers) {
     EXPECT_EQ(answered, 124);
 }
 
+// Clients that send their request slowly hold no thread of the service, however many addresses
+// they come from: beside 140 of them, each sending a header byte every 2 seconds, spread over 50
+// addresses (each under its limit of connections), or all from this computer's own address,
+// which has none, a report is answered within a second. (They would each hold a thread until
+// their deadline, 5 seconds on.)
+TEST_P(ServiceFrontHttp, SlowSendersFromManyAddressesHoldNoThread) {
+    ASSERT_EQ(get(closing("20240611")).status, 200);  // a worker has its connection and fonts
+    for (const int addresses : {50, 0}) {
+        SlowSenders slow(m_port, 140, addresses ? loopbackAddresses("127.0.0.2", addresses) : std::vector<std::string>());
+        ASSERT_TRUE(slow.allConnected()) << addresses;
+        EXPECT_LT(reportTime(m_port, closing("20240611")), 1000) << addresses << " addresses";
+        EXPECT_FALSE(slow.client(0).readable()) << "still being read: " << addresses << " addresses";
+    }
+    const QStringList lines = logLines(3);
+    EXPECT_TRUE(lineWith(lines, u"\" 503 "_s).isEmpty()) << "none over its limit: " << lines.join(u'\n').toStdString();
+}
+
 // From this computer's own address, which has no limit of connections, 140 such clients are cut
-// off once their request is late (408): a report asked for meanwhile waits about that long, not
-// for as long as they keep sending.
+// off once their request is late (408), each with its line in the log; a report asked for
+// meanwhile does not wait for them.
 TEST_P(QuickLimits, LateRequestsAreCutOff) {
     ASSERT_EQ(get(closing("20240611")).status, 200);
     SlowSenders local(m_port, 140, nullptr);
     ASSERT_TRUE(local.allConnected());
-    // The quarter of a second, and the time 140 connection threads take to wake on a busy machine.
-    EXPECT_LT(reportTime(m_port, closing("20240611")), 2000);
+    EXPECT_LT(reportTime(m_port, closing("20240611")), 1000);
     const QByteArray late = local.client(0).answer();
     EXPECT_TRUE(late.startsWith("HTTP/1.1 408")) << late.left(200).constData();
-    const QStringList lines = logLines(3);
-    EXPECT_FALSE(lineWith(lines, u"요청이 제한 시간(0.25초) 안에 다 오지 않아 연결을 끊습니다."_s).isEmpty())
+    const QStringList lines = logLines(2 + 140);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const QString& l) {
+                                return l.contains(u" 127.0.0.1 "_s) && l.contains(u"\" 408 "_s) &&
+                                       l.contains(u"요청이 제한 시간(0.25초) 안에 다 오지 않아 연결을 끊습니다."_s);
+                            }),
+              140)
         << lines.mid(0, 5).join(u'\n').toStdString();
+}
+
+// A connection is kept for the requests that follow an answer, those sent after it as those sent
+// with it, and closed without a word once it has been silent for its idle time.
+TEST_P(QuickLimits, KeepsAConnectionUntilItIsIdle) {
+    RawClient client(m_port);
+    ASSERT_TRUE(client.connected());
+    const QByteArray request = "GET " + QByteArray::fromStdString(closing("20240611")) + " HTTP/1.1\r\nHost: x\r\n\r\n";
+    client.send(request);
+    EXPECT_TRUE(client.response().startsWith("HTTP/1.1 200"));
+    client.send(request + request);
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray answer = client.response();
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << i << ": " << answer.left(200).constData();
+        EXPECT_TRUE(answer.contains("%PDF-")) << i;
+    }
+    QElapsedTimer silent;
+    silent.start();
+    EXPECT_TRUE(client.answer().isEmpty());
+    EXPECT_LT(silent.elapsed(), 2000);
+    const QStringList lines = logLines(3);  // a line of the connection's end would be in before it
+    EXPECT_EQ(lines.size(), 3) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines.filter(u" 127.0.0.1 GET \"환급기일일마감\" 200 "_s).size(), 3) << lines.join(u'\n').toStdString();
 }
 
 // Viewers that connect at the same moment while the service takes none of them yet (it is busy)
