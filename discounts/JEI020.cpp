@@ -485,11 +485,14 @@ void TfrmJEI020::bbtWeekdayOKClick(QObject*) {
 
 // ------------------------------------------------------------------ save and delete
 
-// Every value the procedure needs is checked, for one outlet as for a list.
+// One outlet needs only its code before the question; the procedure refuses whatever else is
+// missing. A list is checked in full first, as its outlets are saved one by one.
 void TfrmJEI020::validateEntry() {
-    if (m_outletList.isEmpty())
+    if (m_outletList.isEmpty()) {
         requireEntry(edt_upjang_code->text(), fieldLabel(u"영업장 코드"_s), edt_upjang_code);
-    requireEntry(edt_member_no->text(), u"[우대구분] 은 "_s, m_outletList.isEmpty() ? static_cast<QWidget*>(edt_member_no) : bbtCreate);
+        return;
+    }
+    requireEntry(edt_member_no->text(), u"[우대구분] 은 "_s, bbtCreate);
     requireEntry(edt_apply_weekday->text(), fieldLabel(u"적용요일"_s), edt_apply_weekday);
     requireEntry(edt_member_group_code->text(), fieldLabel(u"회원구분"_s), edt_member_group_code);
     requireEntry(edt_guest_type->text(), fieldLabel(u"시설구분"_s), edt_guest_type);
@@ -535,8 +538,6 @@ void TfrmJEI020::bbtSaveClick(QObject* sender) {
 
 void TfrmJEI020::bbtDeleteClick(QObject* sender) {
     TfrmZZI020::bbtDeleteClick(sender);
-    requireEntry(edt_upjang_code->text(), fieldLabel(u"영업장 코드"_s), edt_upjang_code);
-    requireEntry(edt_member_no->text(), u"[우대구분] 은 "_s, edt_member_no);
     InputSave remove(dbxstdProc, InputSave::Delete, this);
     remove.addCall(u"D"_s, {{u"PUPJANG_CODE"_s, textOf(edt_upjang_code)}, {u"PMEMBER_NO"_s, textOf(edt_member_no)}});
     remove.run();

@@ -149,19 +149,10 @@ void TfrmJEI030::bbtCancelClick(QObject* sender) {
     clearEditPanel();
 }
 
-void TfrmJEI030::requireKey() {
-    requireEntry(edt_member_no->text(), fieldLabel(u"회원번호"_s), edt_member_no);
-    requireEntry(edt_seq->text(), u"[순    번] 은 "_s, edt_seq);
-}
-
 void TfrmJEI030::bbtSaveClick(QObject* sender) {
     TfrmZZI020::bbtSaveClick(sender);
-    requireKey();
-    for (MaskEdit* date : {med_date_from, med_date_to})
-        if (!date->isBlank() && !IsDateText(date->maskedText())) {
-            date->setFocus(Qt::OtherFocusReason);
-            silentAbort();
-        }
+    requireEntry(edt_member_no->text(), fieldLabel(u"회원번호"_s), edt_member_no);
+    requireEntry(edt_seq->text(), u"[순    번] 은 "_s, edt_seq);
     InputSave save(dbxstdProc, InputSave::Save, this);
     save.addCall(u"U"_s, {{u"PMEMBER_NO"_s, textOf(edt_member_no)},
                           {u"PSEQ"_s, textOf(edt_seq)},
@@ -174,7 +165,6 @@ void TfrmJEI030::bbtSaveClick(QObject* sender) {
 
 void TfrmJEI030::bbtDeleteClick(QObject* sender) {
     TfrmZZI020::bbtDeleteClick(sender);
-    requireKey();
     InputSave remove(dbxstdProc, InputSave::Delete, this);
     remove.addCall(u"D"_s, {{u"PMEMBER_NO"_s, textOf(edt_member_no)}, {u"PSEQ"_s, textOf(edt_seq)}});
     remove.run();

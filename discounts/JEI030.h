@@ -43,7 +43,6 @@ protected:
 
 private:
     void clearEditPanel();
-    void requireKey();
 
     CodeFields m_codes;
 };

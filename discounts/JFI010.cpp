@@ -219,11 +219,6 @@ void TfrmJFI010::bbtCancelClick(QObject* sender) {
 void TfrmJFI010::bbtSaveClick(QObject* sender) {
     TfrmZZI020::bbtSaveClick(sender);
     requireEntry(edt_guest_type->text(), fieldLabel(u"우대구분"_s), edt_guest_type);
-    for (MaskEdit* date : {med_date_from, med_date_to})
-        if (!date->isBlank() && !IsDateText(date->maskedText())) {
-            date->setFocus(Qt::OtherFocusReason);
-            silentAbort();
-        }
     const QString shown = textOf(edt_dccoupon_no);
     const QString number = !shown.isEmpty() && shown == currentRowNumber() ? shown : QString();
     InputSave save(dbxstdProc, InputSave::Save, this);
@@ -247,7 +242,6 @@ void TfrmJFI010::bbtSaveClick(QObject* sender) {
 
 void TfrmJFI010::bbtDeleteClick(QObject* sender) {
     TfrmZZI020::bbtDeleteClick(sender);
-    requireEntry(edt_dccoupon_no->text(), fieldLabel(u"우대권 번호"_s), edt_dccoupon_no);
     InputSave remove(dbxstdProc, InputSave::Delete, this);
     remove.addCall(u"D"_s, {{u"PDCCOUPON_NO"_s, textOf(edt_dccoupon_no)}});
     remove.run();

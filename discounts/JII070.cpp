@@ -281,6 +281,7 @@ QGroupBox* TfrmJII070::buildMobilePanel(QWidget* parent) {
     MemoRemarks = new QPlainTextEdit(pan_Mobille);
     MemoRemarks->setObjectName(u"MemoRemarks"_s);
     MemoRemarks->setFixedHeight(44);
+    setTypingLimit(MemoRemarks, 100);
     rows.line(u"비 고"_s, {MemoRemarks});
     rbIndividual = new QRadioButton(u"개별발송"_s, pan_Mobille);
     rbIndividual->setObjectName(u"rbIndividual"_s);
@@ -532,8 +533,9 @@ void TfrmJII070::btn_NewMasterClick(QObject*) {
     qryTemp.open();
     const qint64 manage = highestNumber(qryTemp);
     qryTemp.close();
-    edt_member_no->setText(highest > 0 ? QString::number(highest + 1) : u"7000000001"_s);
-    edt_manage_no->setText(QString::number(manage + 1));
+    // An empty register proposes neither number; the procedure draws both.
+    edt_member_no->setText(highest > 0 ? QString::number(highest + 1) : QString());
+    edt_manage_no->setText(manage > 0 ? QString::number(manage + 1) : QString());
     m_newMaster = true;
     m_shownMaster.clear();
     edt_member_name->setFocus(Qt::OtherFocusReason);

@@ -196,13 +196,10 @@ void TfrmJII091::bbtSaveClick(QObject* sender) {
 
 void TfrmJII091::SaveRoomPackages() {
     // Rows read from the database carry their numbers: a list whose first row has one is not sent.
+    // An empty list is asked about and saved like any other, with nothing to send.
     if (!rgrGrid->isEmpty() && !rgrGrid->cellText(0, u"PAKAGE_NO"_s).trimmed().isEmpty()) {
         rgrGrid->setCurrentRow(0);
         ShowError(u"이미 객실패키지 코드등록 및 분개등록이 완료되었는지 확인하세요"_s);
-        return;
-    }
-    if (rgrGrid->isEmpty()) {
-        ShowError(u"변경된 데이타가 존재하지 않습니다."_s);
         return;
     }
     ShowMessageText({});

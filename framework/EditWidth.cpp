@@ -1,6 +1,9 @@
 #include "framework/EditWidth.h"
 #include "framework/Cp949.h"
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QValidator>
 
 namespace {
@@ -50,5 +53,21 @@ void setTypingLimit(QLineEdit* edit, int bytes) {
         const int cursor = edit->cursorPosition() - int(text.size() - before.size());
         edit->setText(before);
         edit->setCursorPosition(qMax(0, cursor));
+    });
+}
+
+void setTypingLimit(QPlainTextEdit* edit, int bytes) {
+    auto* previous = new QString(edit->toPlainText());
+    QObject::connect(edit, &QObject::destroyed, [previous] { delete previous; });
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, bytes, previous] {
+        const QString now = edit->toPlainText();
+        const int length = Cp949::byteLength(now);
+        if (length > bytes && length > Cp949::byteLength(*previous)) {
+            const QSignalBlocker quiet(edit);
+            edit->setPlainText(*previous);
+            edit->moveCursor(QTextCursor::End);
+            return;
+        }
+        *previous = now;
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLineEdit;
+class QPlainTextEdit;
 
 // The width of an edit field as the database and the POS programs count it: bytes of code page
 // 949, a Hangul syllable taking two. The field refuses input that would make its text longer;
@@ -12,3 +13,5 @@ void setEditWidth(QLineEdit* edit, int bytes, bool digitsOnly = false);
 // that would make the text longer than the limit and longer than it was is undone. Deleting is
 // always possible.
 void setTypingLimit(QLineEdit* edit, int bytes);
+// The same for a memo field: what the user types or pastes beyond `bytes` is undone.
+void setTypingLimit(QPlainTextEdit* edit, int bytes);

@@ -148,32 +148,67 @@ TEST_P(JEI020, NewRowForAnOutletListIsSavedOutletByOutlet) {
     EXPECT_TRUE(screen->edt_upjang_code->isEnabled());
 }
 
-// Every value the row needs is asked for before the save, for one outlet as for a list.
-TEST_P(JEI020, MissingValuesAreNamedBeforeTheSave) {
+// For one outlet only the outlet is checked before the question; whatever else is missing the
+// procedure refuses after it, in the save-failure box. A list is checked in full before the
+// question, as its outlets are saved one by one. A delete asks before anything is checked.
+// Nothing refused is written.
+TEST_P(JEI020, MissingValuesAreRefusedWhereTheFlowChecksThem) {
     search();
     screen->bbtAdd->click();
+    DatabaseSnapshot before(db());
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.log(), QStringList{u"info: [영업장 코드] 는 필수 입력 항목입니다."_s});
+
     const struct {
         QLineEdit* field;
-        const char* message;
+        const char* listMessage;       // the screen's, before the question
+        const char* procedureMessage;  // the procedure's, after it
     } cases[] = {
-        {screen->edt_upjang_code, "[영업장 코드] 는 필수 입력 항목입니다."},
-        {screen->edt_member_no, "[우대구분] 은 필수 입력 항목입니다."},
-        {screen->edt_apply_weekday, "[적용요일] 는 필수 입력 항목입니다."},
-        {screen->edt_guest_type, "[시설구분] 는 필수 입력 항목입니다."},
-        {screen->edt_daily_use_qty, "[일  사용횟수] 는 필수 입력 항목입니다.\r기본값은 -1 입니다."},
+        {screen->edt_member_no, "[우대구분] 은 필수 입력 항목입니다.", "[우대구분] 는 필수 입력 항목입니다."},
+        {screen->edt_apply_weekday, "[적용요일] 는 필수 입력 항목입니다.", "[적용요일] 는 필수 입력 항목입니다."},
+        {screen->edt_member_group_code, "[회원구분] 는 필수 입력 항목입니다.", "[회원구분] 는 필수 입력 항목입니다."},
+        {screen->edt_guest_type, "[시설구분] 는 필수 입력 항목입니다.", "[시설구분] 는 필수 입력 항목입니다."},
+        {screen->edt_daily_use_qty, "[일  사용횟수] 는 필수 입력 항목입니다.\r기본값은 -1 입니다.",
+         "[일  사용횟수] 는 필수 입력 항목입니다."},
     };
     screen->edt_upjang_code->setText(u"3001"_s);
     screen->edt_member_no->setText(u"9000000002"_s);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(c.listMessage);
+        const QString kept = c.field->text();
+        c.field->clear();
+        messages.clear();
+        messages.answer({true});
+        screen->bbtSave->click();
+        const QString refusal = QString::fromUtf8(c.procedureMessage);
+        EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"error: "_s + kSaveFailed + refusal,
+                                               u"error: "_s + refusal}))
+            << "the error travels on to the application's box";
+        c.field->setText(kept);
+    }
+
+    answerDialogs({u"3001"_s, u"5001"_s}, u"장애인"_s);
+    screen->bbtCopy->click();
+    ASSERT_EQ(screen->outletList().size(), 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listMessage);
         const QString kept = c.field->text();
         c.field->clear();
         messages.clear();
         screen->bbtSave->click();
-        EXPECT_EQ(messages.log(), QStringList{u"info: "_s + QString::fromUtf8(c.message)});
+        EXPECT_EQ(messages.log(), QStringList{u"info: "_s + QString::fromUtf8(c.listMessage)});
         c.field->setText(kept);
     }
-    EXPECT_TRUE(stored().isEmpty());
+
+    search();
+    screen->bbtAdd->click();
+    messages.clear();
+    messages.answer({true});
+    screen->bbtDelete->click();
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s,
+                                           u"error: 자료를 정상적으로 삭제하지 못했습니다.[영업장 코드] 는 필수 입력 항목입니다."_s,
+                                           u"error: [영업장 코드] 는 필수 입력 항목입니다."_s}));
+    EXPECT_EQ(before.changes().report(), QString());
 }
 
 TEST_P(JEI020, PanelKeysFollowTheEntryRules) {

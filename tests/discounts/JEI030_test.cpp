@@ -5,6 +5,7 @@
 #include "framework/grid/GridModel.h"
 #include "framework/grid/MaskEdit.h"
 #include "tests/discounts/DiscountFixture.h"
+#include "tests/support/DatabaseDiff.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +121,33 @@ TEST_P(JEI030, AlertsAreSavedByMemberAndSequence) {
     EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s, u"info: 자료를 정상적으로 삭제했습니다."_s}));
     EXPECT_EQ(alerts().size(), 2);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JC030MS WHERE UPJANG_CODE IS NOT NULL"_s), QStringList{u"1"_s});
+}
+
+// A date that is no date is refused by the procedure after the question, and a delete without
+// its sequence number after the delete question: the failure box, then the error travelling on
+// to the application's box; nothing is written.
+TEST_P(JEI030, WrongValuesAreRefusedAfterTheQuestion) {
+    search();
+    screen->bbtAdd->click();
+    screen->edt_member_no->setText(u"00012345"_s);
+    screen->edt_seq->setText(u"3"_s);
+    screen->med_date_from->setText(u"2026-02-30"_s);
+    DatabaseSnapshot before(db());
+    messages.clear();
+    messages.answer({true});
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s,
+                                           u"error: "_s + kSaveFailed + u"[관리기간(F)] 는 올바른 날짜가 아닙니다: 20260230"_s,
+                                           u"error: [관리기간(F)] 는 올바른 날짜가 아닙니다: 20260230"_s}));
+
+    screen->edt_seq->clear();
+    messages.clear();
+    messages.answer({true});
+    screen->bbtDelete->click();
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s,
+                                           u"error: 자료를 정상적으로 삭제하지 못했습니다.[순    번] 는 필수 입력 항목입니다."_s,
+                                           u"error: [순    번] 는 필수 입력 항목입니다."_s}));
+    EXPECT_EQ(before.changes().report(), QString());
 }
 
 // Enter checks the panel's fields as the user leaves them.

@@ -8,6 +8,7 @@
 #include "framework/workbook/WorkbookExport.h"
 #include "framework/workbook/WorkbookReader.h"
 #include "tests/discounts/DiscountFixture.h"
+#include "tests/support/DatabaseDiff.h"
 #include "tests/support/OtherWorkstation.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -124,6 +125,32 @@ TEST_P(JFI010, SaveAndDeleteMessages) {
         << "the search after the delete finds nothing";
     EXPECT_TRUE(tickets().isEmpty());
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM BA040MS"_s), QStringList{u"0"_s});
+}
+
+// An impossible validity date is refused by the procedure after the question, and a delete
+// without a ticket number after the delete question: the failure box, then the error travelling
+// on to the application's box; nothing is written.
+TEST_P(JFI010, WrongValuesAreRefusedAfterTheQuestion) {
+    search();
+    screen->bbtAdd->click();
+    screen->edt_guest_type->setText(u"201"_s);
+    screen->med_date_to->setText(u"2027-02-30"_s);
+    DatabaseSnapshot before(db());
+    messages.clear();
+    messages.answer({true});
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s,
+                                           u"error: "_s + kSaveFailed + u"[유효기간(T)] 는 올바른 날짜가 아닙니다: 20270230"_s,
+                                           u"error: [유효기간(T)] 는 올바른 날짜가 아닙니다: 20270230"_s}));
+    EXPECT_EQ(screen->med_date_to->text(), u"2027-02-30"_s) << "the entry stays as typed";
+
+    messages.clear();
+    messages.answer({true});
+    screen->bbtDelete->click();
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s,
+                                           u"error: 자료를 정상적으로 삭제하지 못했습니다.[우대권 번호] 는 필수 입력 항목입니다."_s,
+                                           u"error: [우대권 번호] 는 필수 입력 항목입니다."_s}));
+    EXPECT_EQ(before.changes().report(), QString());
 }
 
 // F7 opens the verification window whatever ticket is shown; it cannot while in search mode or

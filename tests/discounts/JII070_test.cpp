@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <memory>
 
@@ -113,6 +114,24 @@ TEST_P(JII070, MasterRowPoolAndNumbers) {
     EXPECT_EQ(rows(u"SELECT BIRTH_DAY FROM BA040MS WHERE MEMBER_NO = '7000000012'"_s), QStringList{u"300"_s});
 }
 
+// With no "70" number in the register "신규" proposes neither number; the save draws the first
+// of each.
+TEST_P(JII070, NewMasterOnAnEmptyRegister) {
+    exec(u"DELETE FROM BA040MS WHERE MEMBER_NO LIKE '70%'"_s);
+    open();
+    search();
+    screen->btn_NewMaster->click();
+    EXPECT_EQ(screen->edt_member_no->text(), QString());
+    EXPECT_EQ(screen->edt_manage_no->text(), QString());
+    screen->edt_member_name->setText(u"첫 패키지 쿠폰"_s);
+    screen->edt_pkg_qty->setText(u"10"_s);
+    messages.clear();
+    screen->btn_SaveMaster->click();
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(rows(u"SELECT MEMBER_NO, MEMORIAL_DAY, BIRTH_DAY FROM BA040MS WHERE MEMBER_NO LIKE '70%'"_s),
+              QStringList{u"7000000001|1|10"_s});
+}
+
 // A master renamed after a search keeps its stored quantity, though the field shows the first
 // outlet row's range size; with its numbers made the rename goes through too. A quantity the
 // clerk types is the one saved.
@@ -167,6 +186,11 @@ TEST_P(JII070, MobileRequestIsRecordedOnTheCouponNumber) {
     EXPECT_EQ(screen->edt_RefundPhone->text(), u"033-123-4567"_s);
     EXPECT_EQ(screen->edt_AddMMS->text(), u"생일 축하"_s);
     EXPECT_EQ(screen->MemoRemarks->toPlainText(), u"객실 1205호"_s);
+    screen->MemoRemarks->setPlainText(u"객실"_s);
+    screen->MemoRemarks->moveCursor(QTextCursor::End);
+    QTest::keyClicks(screen->MemoRemarks, QString(100, u'x'));
+    EXPECT_EQ(screen->MemoRemarks->toPlainText(), u"객실"_s + QString(96, u'x')) << "typing stops at 100 bytes";
+    screen->MemoRemarks->setPlainText(u"객실 1205호"_s);
     EXPECT_EQ(screen->lblPreviewPeriod->text(), u"사용기간 : 2026-03-01~2026-08-31"_s);
     EXPECT_EQ(screen->lblPreviewNumber->text(), u"7923456789"_s);
     EXPECT_EQ(screen->panPreview->property("season").toInt(), 0) << "March shows the spring picture";

@@ -1,9 +1,11 @@
 #include "discounts/CouponFields.h"
 #include "discounts/JII091.h"
 #include "discounts/JII092.h"
+#include "framework/StatusPanels.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "tests/discounts/CouponFixture.h"
+#include "tests/support/DatabaseDiff.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,6 +92,21 @@ TEST_P(JII091, ImportedPackagesAreCreatedWithTheirAllocations) {
                            u"200004|1|1002|D|190000"_s, u"200004|2|3001|1|40000"_s, u"200004|3|3006|1|20000"_s}));
     EXPECT_EQ(rows(u"SELECT PAKAGE_NAME, SALE_AMT, USE_DATE_FROM FROM JI010MS WHERE PAKAGE_NO = '200003'"_s),
               QStringList{u"봄 스탠다드 2인|250000|20270301"_s});
+}
+
+// A master without packages searched and saved at once: the question, then the save of nothing,
+// reported as done.
+TEST_P(JII091, AnEmptyListIsSavedWithNothingToSend) {
+    screen->edt_pkg_master_no->setText(u"5200000002"_s);
+    screen->bbtSearch->click();
+    ASSERT_EQ(screen->rgrGrid->rowCount(), 0);
+    DatabaseSnapshot before(db());
+    messages.clear();
+    messages.answer({true});
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
+    EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
+    EXPECT_EQ(before.changes().report(), QString());
 }
 
 KAVO_DB_TEST_SUITE(JII091);

@@ -3,6 +3,7 @@
 #include "framework/VKPosButton.h"
 #include "framework/workbook/WorkbookWriter.h"
 #include "tests/scenarios/ScenarioSteps.h"
+#include <QCheckBox>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -51,6 +52,21 @@ TEST_P(DiscountsSaves, JFI150BulkUpdate) {
     press(u"bbtBulkUpdate"_s);
     EXPECT_EQ(saved().report(),
               u"~ JR050MS [SALE_DATE=20270110] PRINT_QTY: '420' -> '82'; REMARKS: NULL -> '재고 점검'; U_DATE: NULL -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JFI150: the defective count of a past day that has no stored row yet: the day is stored with
+// that count and nothing else.
+TEST_P(DiscountsSaves, JFI150StoresADayNotStoredYet) {
+    open(u"JFI150"_s);
+    press(u"bbtYearDown"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* g = grid();
+    change(g, rowOf(g, u"SALE_DATE"_s, u"20261220"_s), u"POOR_QTY"_s, 2);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(saved().report(),
+              u"+ JR050MS [SALE_DATE=20261220] SALE_DATE='20261220', POOR_QTY='2', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
 }
 
 // JEH020 (from JEI020's number button): the end date of a non-member number changed: only the
@@ -226,6 +242,22 @@ TEST_P(DiscountsSaves, JFI060ReturnsTickets) {
               u"- JR020MS [M_DATE=20261226, STORE_LOT=01, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=0, REMARKS=NULL, REG_DATE=2026-12-26 21:30:00, M_GUBUN=U, SALE_LIFT=77, SALE_ONELIFT=0, VOID_QTY=1, PRE_LIFT=0, PRE_LIFTVOID=0, ISSUE_QTY=78, POOR_QTY=1, U_DATE=2026-12-26 21:30:00, U_EMP_NO=A0001, U_IP=127.0.0.1] M_DATE='20261226', STORE_LOT='01', TURN_QTY='0', REG_DATE='2026-12-26 21:30:00', M_GUBUN='U', SALE_LIFT='77', SALE_ONELIFT='0', VOID_QTY='1', PRE_LIFT='0', PRE_LIFTVOID='0', ISSUE_QTY='78', POOR_QTY='1', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
 }
 
+// JFI060: defective tickets of a location on a day without any use ("불 량"): the location's row
+// of the day is made with them, its counted figures 0.
+TEST_P(DiscountsSaves, JFI060RecordsDefectsOnADayWithoutUse) {
+    open(u"JFI060"_s);
+    type(u"med_m_date"_s, u"20260601"_s);
+    press(u"bbtSearch"_s);
+    press(u"bbtTurnPoor"_s);
+    press(u"rbt_Poor"_s);
+    type(u"edt_store_lot"_s, u"01"_s);
+    type(u"edt_qty"_s, u"3"_s);
+    mark();
+    press(u"bbtTurnSave"_s);
+    EXPECT_EQ(saved().report(),
+              u"+ JR020MS [M_DATE=20260601, STORE_LOT=01, IN_QTY=NULL, OUT_QTY=NULL, TURN_QTY=0, REMARKS=NULL, REG_DATE=2027-01-15 10:00:00, M_GUBUN=U, SALE_LIFT=0, SALE_ONELIFT=0, VOID_QTY=0, PRE_LIFT=0, PRE_LIFTVOID=0, ISSUE_QTY=0, POOR_QTY=3, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] M_DATE='20260601', STORE_LOT='01', TURN_QTY='0', REG_DATE='2027-01-15 10:00:00', M_GUBUN='U', SALE_LIFT='0', SALE_ONELIFT='0', VOID_QTY='0', PRE_LIFT='0', PRE_LIFTVOID='0', ISSUE_QTY='0', POOR_QTY='3', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
+
 // JFI060: a double click deletes the day's registered use after the question.
 TEST_P(DiscountsSaves, JFI060DeletesADay) {
     open(u"JFI060"_s);
@@ -255,6 +287,33 @@ TEST_P(DiscountsSaves, JFI010ChangesATicket) {
     EXPECT_EQ(saved().report(),
               u"~ BA040MS [MEMBER_NO=5100000002] U_IP: '127.0.0.1' -> '10.1.2.3'; U_SYS_DATE: '2027-01-03 14:00:00' -> '2027-01-15 10:00:00'\n"
               u"~ JD010MS [DCCOUPON_NO=5100000002] REMARKS: '불편 접수 보상' -> '보상 기간 연장'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JFI010: a new preferential ticket: the next "51" number, with the ticket's holder, class and
+// validity in the register.
+TEST_P(DiscountsSaves, JFI010AddsATicket) {
+    open(u"JFI010"_s);
+    press(u"bbtSearch"_s);
+    press(u"bbtAdd"_s);
+    for (const auto& [field, code] : {std::pair{u"edt_member_no"_s, u"00100003"_s}, {u"edt_guest_type"_s, u"400"_s}}) {
+        type(field, code);
+        if (auto* edit = find<QLineEdit>(field)) QTest::keyClick(edit, Qt::Key_Return);  // the look-up names it
+    }
+    type(u"med_date_from"_s, u"20270201"_s);
+    type(u"med_date_to"_s, u"20270228"_s);
+    type(u"edt_use_qty"_s, u"2"_s);
+    type(u"edt_dc_rate_1"_s, u"10"_s);
+    type(u"edt_remarks"_s, u"객실 불편 보상"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    EXPECT_EQ(saved().report(),
+              u"+ BA040MS [MEMBER_NO=5100000004] MEMBER_NO='5100000004', MEMBER_NAME='오지석', USE_DATE_FROM='20270201', "
+              "USE_DATE_TO='20270228', GUEST_TYPE='400', U_EMP_NO='A0001', U_IP='10.1.2.3', U_SYS_DATE='2027-01-15 10:00:00'\n"
+              u"+ JD010MS [DCCOUPON_NO=5100000004] DCCOUPON_NO='5100000004', MEMBER_NO='00100003', GUEST_NAME='오지석', GUEST_TYPE='400', "
+              "DATE_FROM='20270201', DATE_TO='20270228', USE_QTY='2', DC_RATE_1='10', DC_RATE_2='0', DC_RATE_3='0', "
+              "REMARKS='객실 불편 보상', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
 }
 
 // JFI010: a preferential ticket deleted.
@@ -325,11 +384,11 @@ TEST_P(DiscountsSaves, JEI050ChangesARange) {
     mark();
     messages.answer({true});
     press(u"bbtSave"_s);
-    const DatabaseDiff diff = saved();
-    EXPECT_EQ(diff.summary(), u"BA040MS ~20"_s) << "every number of the range 5000000001-5000000020";
-    for (const RowDiff& row : diff.rows())
-        EXPECT_EQ(row.columnNames(), (QStringList{u"USE_DATE_TO"_s, u"U_IP"_s, u"U_SYS_DATE"_s})) << row.key.toStdString();
-    EXPECT_EQ(diff.rows().value(0).value(u"USE_DATE_TO"_s).value_or(DiffValue{}).text, u"20270131"_s);
+    QStringList expected;  // every number of the range 5000000001-5000000020
+    for (qint64 number = 5000000001; number <= 5000000020; ++number)
+        expected.append(u"~ BA040MS [MEMBER_NO=%1] USE_DATE_TO: '20270403' -> '20270131'; U_IP: '127.0.0.1' -> '10.1.2.3'; "
+                        "U_SYS_DATE: '2026-11-05 10:00:00' -> '2027-01-15 10:00:00'"_s.arg(number));
+    EXPECT_EQ(saved().report(), expected.join(u'\n'));
 }
 
 // JEI050: a new range of three coupon numbers.
@@ -367,6 +426,37 @@ TEST_P(DiscountsSaves, JES090ChangesAComment) {
               u"- AA030MS [MEMBER_NO=00100003, MEMBER_SEQ=01, MEM_COMMENT=견과류 알레르기] MEMBER_NO='00100003', MEMBER_SEQ='01', MEM_COMMENT='견과류 알레르기'"_s);
 }
 
+// JES090: one member's comment deleted and another member's added (F4 with the member picked in
+// the search window), saved together.
+TEST_P(DiscountsSaves, JES090DeletesOneCommentAndAddsAnother) {
+    open(u"JES090"_s);
+    type(u"edt_member_no"_s, u"00100001"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* g = grid();
+    g->setCurrentRow(rowOf(g, u"MEMBER_NO"_s, u"0010000101"_s));
+    messages.answer({true});
+    press(u"bbtDelete"_s);
+    onDialog(u"frmJEH040"_s, [this](QDialog* window) {
+        typeIn(window, u"edt_member_name"_s, u"한가은"_s);
+        pressIn(window, u"bbtSearch"_s);
+        DataGrid* members = grid(u"rgrGrid"_s, window);
+        const int row = rowOf(members, u"MEMBER_NO"_s, u"0010000102"_s);
+        members->setCurrentRow(row);
+        emit members->cellDoubleClicked(row, 0);
+    });
+    press(u"bbtAdd"_s);
+    window->activateWindow();  // the search window has closed: the clerk is back on the screen
+    QCoreApplication::processEvents();
+    change(g, g->currentRow(), u"MEM_COMMENT"_s, u"유아 의자 요청"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 현재 자료를 삭제하시겠습니까?"_s, u"ask: 저장 하시겠습니까?"_s}));
+    EXPECT_EQ(saved().report(),
+              u"+ AA030MS [MEMBER_NO=00100001, MEMBER_SEQ=02, MEM_COMMENT=유아 의자 요청] MEMBER_NO='00100001', MEMBER_SEQ='02', MEM_COMMENT='유아 의자 요청'\n"
+              u"- AA030MS [MEMBER_NO=00100001, MEMBER_SEQ=01, MEM_COMMENT=창가 좌석 선호] MEMBER_NO='00100001', MEMBER_SEQ='01', MEM_COMMENT='창가 좌석 선호'"_s);
+}
+
 // JII010: coupons of a master received into stock.
 TEST_P(DiscountsSaves, JII010ReceivesCoupons) {
     open(u"JII010"_s);
@@ -381,6 +471,43 @@ TEST_P(DiscountsSaves, JII010ReceivesCoupons) {
     press(u"btnSave"_s);
     EXPECT_EQ(saved().report(),
               u"+ JR030MS [M_GUBUN=I, M_DATE=20270115, PKG_MASTER_NO=7000000001, IN_QTY=50, TURN_QTY=NULL, DIS_QTY=NULL, OUT_QTY=NULL, EMP_NO=A0001, REMARKS=추가 인쇄, UPJANG_CODE=NULL, POS_NO=NULL, GUEST_TYPE=NULL, CASHIER_NO=NULL, USE_QTY=NULL, PKG_HOTEL=NULL, GUEST_QTY=NULL, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] M_GUBUN='I', M_DATE='20270115', PKG_MASTER_NO='7000000001', IN_QTY='50', EMP_NO='A0001', REMARKS='추가 인쇄', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
+
+// JII010: a hand-out, a return and a discard of a master's coupons, one after the other: one
+// ledger row each, its quantity in the column of its kind, with the manager of the hand-out and
+// of the return, and the clerk where no manager is given.
+TEST_P(DiscountsSaves, JII010RecordsAHandOutAReturnAndADiscard) {
+    open(u"JII010"_s);
+    typeIn(screen(), u"edt_pkg_master_no"_s, u"7000002701"_s);  // as the master look-up writes it
+    mark();
+    // The kind is chosen in the search panel, before the search; each save ends in search mode.
+    const auto start = [this](const QString& kind) {
+        if (find<QAbstractButton>(u"bbtCancel"_s)->isEnabled()) press(u"bbtCancel"_s);
+        press(kind);
+        press(u"bbtSearch"_s);
+        press(u"btnNew"_s);
+    };
+    start(u"rbOut"_s);
+    type(u"edt_out_qty"_s, u"5"_s);
+    type(u"edt_out_from"_s, u"16"_s);
+    type(u"edt_out_manager"_s, u"E0005"_s);
+    type(u"edt_out_receiver"_s, u"B0002"_s);
+    type(u"edt_out_remarks"_s, u"골프 행사"_s);
+    press(u"btnSave"_s);
+    start(u"rbReturn"_s);
+    type(u"edt_return_qty"_s, u"2"_s);
+    type(u"edt_return_manager"_s, u"B0002"_s);
+    type(u"edt_return_remarks"_s, u"객실팀 미사용분"_s);
+    press(u"btnSave"_s);
+    start(u"rbDiscard"_s);
+    type(u"edt_discard_qty"_s, u"1"_s);
+    type(u"edt_discard_remarks"_s, u"훼손"_s);
+    press(u"btnSave"_s);
+    EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(),
+              u"+ JR030MS [M_GUBUN=I, M_DATE=20270115, PKG_MASTER_NO=7000002701, IN_QTY=NULL, TURN_QTY=2, DIS_QTY=NULL, OUT_QTY=NULL, EMP_NO=B0002, REMARKS=객실팀 미사용분, UPJANG_CODE=NULL, POS_NO=NULL, GUEST_TYPE=NULL, CASHIER_NO=NULL, USE_QTY=NULL, PKG_HOTEL=NULL, GUEST_QTY=NULL, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] M_GUBUN='I', M_DATE='20270115', PKG_MASTER_NO='7000002701', TURN_QTY='2', EMP_NO='B0002', REMARKS='객실팀 미사용분', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              u"+ JR030MS [M_GUBUN=I, M_DATE=20270115, PKG_MASTER_NO=7000002701, IN_QTY=NULL, TURN_QTY=NULL, DIS_QTY=1, OUT_QTY=NULL, EMP_NO=A0001, REMARKS=훼손, UPJANG_CODE=NULL, POS_NO=NULL, GUEST_TYPE=NULL, CASHIER_NO=NULL, USE_QTY=NULL, PKG_HOTEL=NULL, GUEST_QTY=NULL, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] M_GUBUN='I', M_DATE='20270115', PKG_MASTER_NO='7000002701', DIS_QTY='1', EMP_NO='A0001', REMARKS='훼손', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              u"+ JR030MS [M_GUBUN=I, M_DATE=20270115, PKG_MASTER_NO=7000002701, IN_QTY=NULL, TURN_QTY=NULL, DIS_QTY=NULL, OUT_QTY=5, EMP_NO=E0005, REMARKS=골프 행사, UPJANG_CODE=NULL, POS_NO=NULL, GUEST_TYPE=NULL, CASHIER_NO=NULL, USE_QTY=NULL, PKG_HOTEL=NULL, GUEST_QTY=NULL, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] M_GUBUN='I', M_DATE='20270115', PKG_MASTER_NO='7000002701', OUT_QTY='5', EMP_NO='E0005', REMARKS='골프 행사', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
 }
 
 // JIS130: the lounge use of a golf package refunded: its flag set to N with the reason.
@@ -420,6 +547,20 @@ TEST_P(DiscountsSaves, JII072RecordsAUse) {
     press(u"bbtSaveUse"_s);
     EXPECT_EQ(saved().report(),
               u"+ JI050MS [PKG_MASTER_NO=7000002701, OUT_DATE=20270115, START_NUMBER=4, END_NUMBER=5, OUT_QTY=2, OUT_COMMENT=1207호 고객, REMARKS=NULL, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] PKG_MASTER_NO='7000002701', OUT_DATE='20270115', START_NUMBER='4', END_NUMBER='5', OUT_QTY='2', OUT_COMMENT='1207호 고객', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
+
+// JII072: the comment of a recorded use changed: the use of that range is written again.
+TEST_P(DiscountsSaves, JII072ChangesAUse) {
+    open(u"JII072"_s);
+    type(u"edt_manage_emp"_s, u"A0001"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrGrid"_s, rowOf(grid(), u"START_NUMBER"_s, u"1"_s));
+    type(u"edt_use_comment"_s, u"1205호 VIP 고객(연박)"_s);
+    mark();
+    press(u"bbtSaveUse"_s);
+    EXPECT_EQ(saved().report(),
+              u"+ JI050MS [PKG_MASTER_NO=7000002701, OUT_DATE=20270108, START_NUMBER=1, END_NUMBER=3, OUT_QTY=3, OUT_COMMENT=1205호 VIP 고객(연박), REMARKS=NULL, U_DATE=2027-01-15 10:00:00, U_EMP_NO=A0001, U_IP=10.1.2.3] PKG_MASTER_NO='7000002701', OUT_DATE='20270108', START_NUMBER='1', END_NUMBER='3', OUT_QTY='3', OUT_COMMENT='1205호 VIP 고객(연박)', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              u"- JI050MS [PKG_MASTER_NO=7000002701, OUT_DATE=20270108, START_NUMBER=1, END_NUMBER=3, OUT_QTY=3, OUT_COMMENT=1205호 VIP 고객, REMARKS=NULL, U_DATE=2027-01-08 10:00:00, U_EMP_NO=A0001, U_IP=127.0.0.1] PKG_MASTER_NO='7000002701', OUT_DATE='20270108', START_NUMBER='1', END_NUMBER='3', OUT_QTY='3', OUT_COMMENT='1205호 VIP 고객', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
 }
 
 // JII090: the quantity of one line of a package changed in the line panel.
@@ -574,17 +715,38 @@ TEST_P(DiscountsSaves, JIH091CopiesEveryPackageOfASeason) {
         pressIn(window, u"bbtSave"_s);
     });
     press(u"bbtCopySeason"_s);
-    const DatabaseDiff diff = saved();
-    EXPECT_EQ(diff.summary(), u"JI010DT +10; JI010MS +2"_s) << "the two packages of the base season, five lines each";
-    QStringList packages;
-    for (const RowDiff& row : diff.rows(u"JI010MS"_s)) {
-        QStringList cells{row.key};
-        for (const QString& column : {u"PAKAGE_NAME"_s, u"SEASON_CODE"_s, u"SALE_AMT"_s})
-            cells.append(row.value(column).value_or(DiffValue{}).text);
-        packages.append(cells.join(u'|'));
+    // The base season's packages 270001 and 270002 under the next numbers, lines and all, in the
+    // new season; only the numbers, the season and the audit columns differ from the originals.
+    const struct {
+        const char* number;
+        const char* name;
+        const char* room;
+        const char* price;
+        const char* roomAmount;
+        const char* otherAmount;
+    } copies[] = {{"270004", "스탠다드 2인 (비수기)", "S", "250000", "150000", "20000"},
+                  {"270005", "디럭스 2인 (비수기)", "D", "320000", "210000", "30000"}};
+    QStringList lines, headers;
+    for (const auto& c : copies) {
+        const QString number = QString::fromUtf8(c.number);
+        const QString lineRows[] = {
+            u"1', UPJANG_CODE='1002', MENU_CODE='D1001', MENU_ITEM1='%1', MENU_ITEM2='1', PAKAGE_QTY='1', PAKAGE_AMT='%2"_s
+                .arg(QString::fromUtf8(c.room), QString::fromUtf8(c.roomAmount)),
+            u"2', UPJANG_CODE='1002', MENU_CODE='D3004', MENU_ITEM1='1', MENU_ITEM2='1', PAKAGE_QTY='2', PAKAGE_AMT='40000"_s,
+            u"3', UPJANG_CODE='4001', MENU_CODE='40000001', MENU_ITEM1='1', MENU_ITEM2='1', PAKAGE_QTY='2', PAKAGE_AMT='24000"_s,
+            u"4', UPJANG_CODE='5002', MENU_CODE='50000011', MENU_ITEM1='1', MENU_ITEM2='1', PAKAGE_QTY='2', PAKAGE_AMT='16000"_s,
+            u"5', UPJANG_CODE='3006', MENU_CODE='30000020', MENU_ITEM1='1', MENU_ITEM2='1', PAKAGE_QTY='2', PAKAGE_AMT='%1"_s
+                .arg(QString::fromUtf8(c.otherAmount))};
+        for (int seq = 1; seq <= 5; ++seq)
+            lines.append(u"+ JI010DT [PAKAGE_NO=%1, PAKAGE_SEQ=%2] PAKAGE_NO='%1', PAKAGE_SEQ='%3', U_DATE=*, U_EMP_NO='A0001', "
+                         "U_IP='10.1.2.3'"_s.arg(number).arg(seq).arg(lineRows[seq - 1]));
+        headers.append(u"+ JI010MS [PAKAGE_NO=%1] PAKAGE_NO='%1', PKG_MASTER_NO='5200002701', PAKAGE_NAME='%2', "
+                       "MEMBER_GROUP_CODE='99', POS_SALE_YN='Y', COUPON_GUBUN='01', DC_CODE='0', GUEST_TYPE='612', "
+                       "SEASON_CODE='04', ROOM_TYPE='%3', INWON_CNT='2', USE_DATE_FROM='20270104', USE_DATE_TO='20270403', "
+                       "SALE_AMT='%4', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s
+                           .arg(number, QString::fromUtf8(c.name), QString::fromUtf8(c.room), QString::fromUtf8(c.price)));
     }
-    EXPECT_EQ(packages, (QStringList{u"PAKAGE_NO=270004|스탠다드 2인 (비수기)|04|250000"_s,
-                                     u"PAKAGE_NO=270005|디럭스 2인 (비수기)|04|320000"_s}));
+    EXPECT_EQ(saved().report(), (lines + headers).join(u'\n'));
 }
 
 // JII091: room packages of a master without packages, from a worksheet, each split over the
@@ -688,6 +850,106 @@ TEST_P(DiscountsSaves, JEH021ChangesAButtonsOrder) {
     press(u"bbtDCOrder"_s);
     EXPECT_EQ(saved().report(),
               u"~ JC020MS [UPJANG_CODE=3001, MEMBER_NO=9000000003] CARD_COMPANY_CODE: '10' -> '3'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JEI020: the adult rate of one outlet's discount changed and saved for that outlet: its row is
+// written again from the panel, which shows it as stored.
+TEST_P(DiscountsSaves, JEI020ChangesOneOutletsDiscount) {
+    open(u"JEI020"_s);
+    type(u"edt_search_upjang_code"_s, u"3001"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrGrid"_s, rowOf(grid(), u"MEMBER_NO"_s, u"9000000002"_s));
+    type(u"edt_dc_rate"_s, u"35"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    EXPECT_EQ(saved().report(),
+              u"~ JC020MS [UPJANG_CODE=3001, MEMBER_NO=9000000002] DC_RATE: '30' -> '35'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JEI020: a new discount of a non-member number for a list of outlets ("선택", "신규/조회"): one
+// row for each outlet ticked, with the new row's proposals and what the clerk typed.
+TEST_P(DiscountsSaves, JEI020SavesANewDiscountForAnOutletList) {
+    open(u"JEI020"_s);
+    press(u"bbtSearch"_s);
+    press(u"bbtAdd"_s);
+    dialogs = [this](QDialog* dialog) {
+        showDialog(dialog);
+        if (dialog->objectName() == u"frmJZH009") {
+            for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+                if (box->text().startsWith(u"3015"_s) || box->text().startsWith(u"5002"_s)) box->setChecked(true);
+            pressIn(dialog, u"bbtOK"_s);
+        } else if (dialog->objectName() == u"frmJEH020") {
+            typeIn(dialog, u"edt_member_name"_s, u"국가"_s);
+            pressIn(dialog, u"bbtSearch"_s);
+            DataGrid* g = grid(u"rgrGrid"_s, dialog);
+            const int row = rowOf(g, u"MEMBER_NO"_s, u"9000000003"_s);
+            g->setCurrentRow(row);
+            emit g->cellDoubleClicked(row, 0);
+        }
+        return int(QDialog::Rejected);
+    };
+    press(u"bbtCopy"_s);
+    press(u"bbtCreate"_s);
+    type(u"edt_member_add_no_title"_s, u"증서번호"_s);
+    type(u"edt_member_add_no_length"_s, u"8"_s);
+    type(u"edt_dc_rate"_s, u"20"_s);
+    type(u"edt_so_dc_rate"_s, u"10"_s);
+    type(u"edt_card_company_code"_s, u"5"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    EXPECT_EQ(saved().report(),
+              u"+ JC020MS [UPJANG_CODE=3015, MEMBER_NO=9000000003] UPJANG_CODE='3015', MEMBER_NO='9000000003', MEMBER_ADD_NO_TITLE='증서번호', "
+              "MEMBER_ADD_NO_LENGTH='8', MEMBER_ADD_NO_ID_NO_YN='Y', QTY_ACCEPT_YN='Y', GENDER_CODE='3', APPLY_WEEKDAY='1111111', "
+              "MEMBER_GROUP_CODE='99', GUEST_TYPE='201', DC_RATE='20', SO_DC_RATE='10', ONCE_USE_QTY='-1', DAILY_USE_QTY='-1', "
+              "LIMIT_AGE='0', CARD_COMPANY_CODE='5', USE_YN='Y', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              u"+ JC020MS [UPJANG_CODE=5002, MEMBER_NO=9000000003] UPJANG_CODE='5002', MEMBER_NO='9000000003', MEMBER_ADD_NO_TITLE='증서번호', "
+              "MEMBER_ADD_NO_LENGTH='8', MEMBER_ADD_NO_ID_NO_YN='Y', QTY_ACCEPT_YN='Y', GENDER_CODE='3', APPLY_WEEKDAY='1111111', "
+              "MEMBER_GROUP_CODE='99', GUEST_TYPE='201', DC_RATE='20', SO_DC_RATE='10', ONCE_USE_QTY='-1', DAILY_USE_QTY='-1', "
+              "LIMIT_AGE='0', CARD_COMPANY_CODE='5', USE_YN='Y', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
+
+// JEI020: the discount of a number at the lift deleted.
+TEST_P(DiscountsSaves, JEI020DeletesADiscount) {
+    open(u"JEI020"_s);
+    type(u"edt_search_upjang_code"_s, u"5001"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrGrid"_s, rowOf(grid(), u"MEMBER_NO"_s, u"9000000002"_s));
+    mark();
+    messages.answer({true});
+    press(u"bbtDelete"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s, u"info: 자료를 정상적으로 삭제했습니다."_s}));
+    EXPECT_EQ(saved().report(),
+              u"- JC020MS [UPJANG_CODE=5001, MEMBER_NO=9000000002] UPJANG_CODE='5001', MEMBER_NO='9000000002', MEMBER_ADD_NO_TITLE='복지카드', "
+              "MEMBER_ADD_NO_LENGTH='10', MEMBER_ADD_NO_ID_NO_YN='N', QTY_ACCEPT_YN='Y', GENDER_CODE='3', APPLY_WEEKDAY='1111111', "
+              "MEMBER_GROUP_CODE='99', GUEST_TYPE='201', DC_RATE='50', SO_DC_RATE='50', ONCE_USE_QTY='-1', DAILY_USE_QTY='-1', "
+              "LIMIT_AGE='0', CARD_COMPANY_CODE='2', USE_YN='N', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
+}
+
+// JEH020 (JEI020's "신규/조회"): a number that no discount uses deleted with the grid's delete.
+TEST_P(DiscountsSaves, JEH020DeletesANumber) {
+    stage(u"INSERT INTO BA040MS (MEMBER_NO, MEMBER_NAME, USE_DATE_FROM, USE_DATE_TO) VALUES "
+          "('9000000004', '다자녀우대', '20270101', '20271231')"_s);
+    open(u"JEI020"_s);
+    press(u"bbtSearch"_s);
+    onDialog(u"frmJEH020"_s, [this](QDialog* window) {
+        pressIn(window, u"bbtSearch"_s);
+        DataGrid* g = grid(u"rgrGrid"_s, window);
+        g->setCurrentRow(rowOf(g, u"MEMBER_NO"_s, u"9000000004"_s));
+        QCoreApplication::processEvents();
+        mark();
+        messages.answer({true, true});
+        pressIn(window, u"bbtDelete"_s);
+        pressIn(window, u"bbtSave"_s);
+    });
+    press(u"bbtAdd"_s);
+    press(u"bbtCreate"_s);
+    EXPECT_EQ(saved().report(),
+              u"- BA040MS [MEMBER_NO=9000000004] MEMBER_NO='9000000004', MEMBER_NAME='다자녀우대', USE_DATE_FROM='20270101', "
+              "USE_DATE_TO='20271231'"_s);
 }
 
 // JEI030: a new alert of a main member.
@@ -1165,6 +1427,22 @@ TEST_P(DiscountsSaves, JFI120DisposesAUsedTicket) {
     type(u"edtRfCardReader"_s, u"R011510081"_s);
     EXPECT_EQ(saved().report(),
               u"+ IA060MS [IDX=100004] IDX='100004', RF_NUMBER='R011510081', SALE_DATE='20270115', STAT_GUBUN='3', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
+
+// JFI120: a ticket whose deposit is still outstanding, read in five-use mode: after the question
+// its deposit is refunded at the on-site window and the ticket disposed ("4").
+TEST_P(DiscountsSaves, JFI120RefundsAndDisposesATicket) {
+    open(u"JFI120"_s);
+    press(u"bbtSearch"_s);
+    if (auto* fiveUse = find<TVKPosButton>(u"btnDisCard"_s)) fiveUse->Click();
+    mark();
+    messages.answer({true});
+    type(u"edtRfCardReader"_s, u"R011510012"_s);
+    EXPECT_EQ(messages.questions(), QStringList{u"보증금이 남아있는 티켓입니다. 환급하고 폐기처리 하시겠습니까?"_s});
+    EXPECT_EQ(saved().report(),
+              u"+ IA050MS [RF_NUMBER=R011510012, SALE_DATE=20270115, UPJANG_CODE=5001, POS_NO=01, BILL_NO=0001, USE_CNT=2, RETURN_DATE=20270115, RETURN_AMT=1000, DEVICE_ID=99, MAGAM_DATE=NULL] RF_NUMBER='R011510012', SALE_DATE='20270115', UPJANG_CODE='5001', POS_NO='01', BILL_NO='0001', USE_CNT='2', RETURN_DATE='20270115', RETURN_AMT='1000', DEVICE_ID='99'\n"
+              u"- IA050MS [RF_NUMBER=R011510012, SALE_DATE=20270115, UPJANG_CODE=5001, POS_NO=01, BILL_NO=0001, USE_CNT=2, RETURN_DATE=NULL, RETURN_AMT=1000, DEVICE_ID=NULL, MAGAM_DATE=NULL] RF_NUMBER='R011510012', SALE_DATE='20270115', UPJANG_CODE='5001', POS_NO='01', BILL_NO='0001', USE_CNT='2', RETURN_AMT='1000'\n"
+              u"+ IA060MS [IDX=100004] IDX='100004', RF_NUMBER='R011510012', SALE_DATE='20270115', STAT_GUBUN='4', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
 }
 
 // JFI120: a refunded ticket disposed as defective, typed and saved with "저장".
