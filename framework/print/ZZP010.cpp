@@ -63,7 +63,7 @@ void TfrmZZP010::buildFooter() {
     const double line1 = 2, line2 = 7.5, height = 4.5;
     // " [ Date :" and "]" with 36 blanks between them, the print date and time centred inside.
     // Our font's blank is narrower than the one the layout was drawn in: where 36 of them cannot
-    // hold the date with a blank either side, the label takes as many as can.
+    // hold the date with a blank either side, the label takes as many as do.
     const QFont font = qrbFooter->font();
     const QString dateHead = QStringLiteral(" [ Date :"), dateTail = QStringLiteral("]");
     const double blank = textWidthMm(font, QStringLiteral(" "));
