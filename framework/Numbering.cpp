@@ -65,9 +65,22 @@ SubstrPart parsePart(const QString& text) {
     return part;
 }
 
-// The codes drawn with NextPrefixedNumber.
-bool isPrefixedCodeColumn(const QString& table, const QString& field) {
-    return (table == u"JB010MS" && field == u"MENU_CODE") || (table == u"JD010MS" && field == u"DCCOUPON_NO");
+// The codes drawn with NextPrefixedNumber, with the length their column holds.
+struct PrefixedCodeColumn {
+    const char* table;
+    const char* field;
+    int length;
+};
+
+const PrefixedCodeColumn kPrefixedCodeColumns[] = {
+    {"JB010MS", "MENU_CODE", 13},
+    {"JD010MS", "DCCOUPON_NO", 10},
+};
+
+const PrefixedCodeColumn* prefixedCodeColumn(const QString& table, const QString& field) {
+    for (const PrefixedCodeColumn& c : kPrefixedCodeColumns)
+        if (table == QLatin1String(c.table) && field == QLatin1String(c.field)) return &c;
+    return nullptr;
 }
 
 struct NumberKind {
@@ -102,8 +115,8 @@ const char* const kBillSql[] = {
 
 QString NextPrefixedNumber(int width, const QString& numberPart, const QString& prefixPart, const QString& prefix,
                            const QString& table, const QString& field) {
-    if (!isPrefixedCodeColumn(table, field))
-        throw DbError(QStringLiteral("%1.%2 에는 번호를 만들 수 없습니다.").arg(table, field));
+    const PrefixedCodeColumn* column = prefixedCodeColumn(table, field);
+    if (!column) throw DbError(QStringLiteral("%1.%2 에는 번호를 만들 수 없습니다.").arg(table, field));
     const SubstrPart number = parsePart(numberPart);
     const SubstrPart head = parsePart(prefixPart);
     // Identifiers come from the fixed list above, positions are bound: nothing typed is spliced.
@@ -125,8 +138,20 @@ QString NextPrefixedNumber(int width, const QString& numberPart, const QString& 
         highest = highestOf(widthTest, values).number;
         lastOfWidth *= 10;
     }
-    const QString next = QString::number(highest + 1);
-    return prefix + next.rightJustified(width, u'0');
+    // A number longer than its part would be read back cut, and drawn again; a code longer than
+    // its column would not be stored whole. Every number of the prefix is taken then.
+    const QString next = QString::number(highest + 1).rightJustified(width, u'0');
+    if (next.size() > number.length)
+        throw DbError(QStringLiteral("%1.%2: 접두어 '%3' 의 다음 번호 %4 이(가) 번호 자리(%5자리)를 넘어 "
+                                     "코드를 만들 수 없습니다.")
+                          .arg(table, field, prefix, next)
+                          .arg(number.length));
+    const QString code = prefix + next;
+    if (code.size() > column->length)
+        throw DbError(QStringLiteral("%1.%2: 다음 코드 %3 이(가) %4자를 넘어 저장할 수 없습니다.")
+                          .arg(table, field, code)
+                          .arg(column->length));
+    return code;
 }
 
 QString NextNumber(const QString& field, const QString& outlet, const QString& posOrGroup, const QString& kind) {

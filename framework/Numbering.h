@@ -14,10 +14,11 @@
 // The next code "prefix + number": the highest number part among the codes whose prefix part is
 // the prefix, plus one, zero-filled to the width. The parts are SUBSTR positions written
 // "from, length" (" 3, 8", " 1, 2"). Number parts that are not a number of at most the width in
-// digits belong to codes of another format and are left out. Refused with DbError: a table and
-// field other than the menu codes (JB010MS.MENU_CODE) and preferential-ticket numbers
-// (JD010MS.DCCOUPON_NO), malformed parts, and a next number wider than the width (every number
-// of the prefix is taken).
+// digits belong to codes of another format and are left out. Past the width's last number the
+// number grows a digit (999999 at width 6 gives 1000000) and counts on from there. Refused with
+// DbError: a table and field other than the menu codes (JB010MS.MENU_CODE) and
+// preferential-ticket numbers (JD010MS.DCCOUPON_NO), malformed parts, a next number longer than
+// the number part, and a code longer than its column (every number of the prefix is taken).
 QString NextPrefixedNumber(int width, const QString& numberPart, const QString& prefixPart, const QString& prefix,
                            const QString& table, const QString& field);
 

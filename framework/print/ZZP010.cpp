@@ -15,7 +15,10 @@ TfrmZZP010::TfrmZZP010(const QString& formName, QPageLayout::Orientation orienta
     qrpReport->setLastPageFooter(true);
     qrpReport->setFont(gulimFont(9));
     qrpReport->setDataSet(&qryQuery);
-    qrpReport->setBeforePrint([this] { qrpReportBeforePrint(); });
+    qrpReport->setBeforePrint([this] {
+        placeProgramId();
+        qrpReportBeforePrint();
+    });
     buildHeader();
     buildFooter();
     FormCreate();
@@ -23,7 +26,10 @@ TfrmZZP010::TfrmZZP010(const QString& formName, QPageLayout::Orientation orienta
 
 TfrmZZP010::~TfrmZZP010() = default;
 
-void TfrmZZP010::FormCreate() { qrlProgramID->setCaption(objectName().mid(3)); }
+void TfrmZZP010::FormCreate() {
+    qrlProgramID->setCaption(objectName().mid(3));
+    placeProgramId();
+}
 
 bool TfrmZZP010::printOrPreview(bool toPrinter, QWidget* parent) {
     qrlPageTotal->setCaption(QString::number(qrpReport->prepare()));
@@ -55,14 +61,19 @@ void TfrmZZP010::buildFooter() {
     qrbFooter->setFont(gulimFont(8));
 
     const double line1 = 2, line2 = 7.5, height = 4.5;
-    // "Date :" and the print date and time beside it.
+    // " [ Date :" and "]" with 36 blanks between them, the print date and time centred inside.
+    // Our font's blank is narrower than the one the layout was drawn in: where 36 of them cannot
+    // hold the date with a blank either side, the label takes as many as do.
     const QFont font = qrbFooter->font();
-    const QString dateCaption = QStringLiteral("Date :");
+    const QString dateHead = QStringLiteral(" [ Date :"), dateTail = QStringLiteral("]");
+    const double blank = textWidthMm(font, QStringLiteral(" "));
+    const double dateRoom = textWidthMm(font, QStringLiteral("0000-00-00 00:00:00")) + 2 * blank;
+    const QString dateCaption = dateHead + QString(qMax(36, int(std::ceil(dateRoom / blank))), u' ') + dateTail;
     const double captionWidth = textWidthMm(font, dateCaption);
     qrlDateLabel = qrbFooter->addLabel(QStringLiteral("qrlDateLabel"), dateCaption, QRectF(0, line1, captionWidth, height));
-    const double dateWidth = textWidthMm(font, QStringLiteral("0000-00-00 00:00:00")) + 2;
+    const double dateLeft = textWidthMm(font, dateHead), dateRight = captionWidth - textWidthMm(font, dateTail);
     qrlDate = qrbFooter->addSysData(QStringLiteral("qrlDate"), PrintSysData::DateTime,
-                                    QRectF(captionWidth + 1, line1, dateWidth, height), PrintAlign::Left);
+                                    QRectF(dateLeft, line1, dateRight - dateLeft, height), PrintAlign::Center);
 
     const double centre = width / 2;
     qrlPageCurrent = qrbFooter->addSysData(QStringLiteral("qrlPageCurrent"), PrintSysData::PageNumber,
@@ -72,10 +83,15 @@ void TfrmZZP010::buildFooter() {
     qrlPageTotal = qrbFooter->addSysData(QStringLiteral("qrlPageTotal"), PrintSysData::PageCount,
                                          QRectF(centre + 2, line1, 10, height));
 
-    // The program id at the right end, in room for the longest ids.
-    const double idWidth = textWidthMm(font, QStringLiteral("JJR050_2")) + 2;
-    qrlProgramID = qrbFooter->addLabel(QStringLiteral("qrlProgramID"), QString(),
-                                       QRectF(width - idWidth, line1, idWidth, height), PrintAlign::Right);
+    // " [ " program id "]  " at the right end; placeProgramId() closes them up around the id.
+    const QString open = QStringLiteral(" [ "), close = QStringLiteral("]  ");
+    const double closeWidth = textWidthMm(font, close);
+    qrlProgramOpen = qrbFooter->addLabel(QStringLiteral("qrlProgramOpen"), open,
+                                         QRectF(0, line1, textWidthMm(font, open), height));
+    qrlProgramID = qrbFooter->addLabel(QStringLiteral("qrlProgramID"), QString(), QRectF(0, line1, 0, height));
+    qrlProgramClose = qrbFooter->addLabel(QStringLiteral("qrlProgramClose"), close,
+                                          QRectF(width - closeWidth, line1, closeWidth, height));
+    placeProgramId();
 
     qriLogo = qrbFooter->addImage(QStringLiteral("qriLogo"), QImage(), QRectF(0, line2 - 0.5, 25, 5));
     qriLogo->setEnabled(false);
@@ -85,6 +101,14 @@ void TfrmZZP010::buildFooter() {
     qrlCompany = qrbFooter->addLabel(QStringLiteral("qrlCompany"), QStringLiteral("카보벨바린리조트"),
                                      QRectF(engLeft - 43, line2, 40, height), PrintAlign::Right);
     qrlCompany->setBold(true);
+}
+
+void TfrmZZP010::placeProgramId() {
+    const double idWidth = textWidthMm(qrlProgramID->font(), qrlProgramID->caption());
+    const double idLeft = qrlProgramClose->rect().left() - idWidth;
+    qrlProgramID->setLeft(idLeft);
+    qrlProgramID->setWidth(idWidth);
+    qrlProgramOpen->setLeft(idLeft - qrlProgramOpen->rect().width());
 }
 
 TfrmZZP020::TfrmZZP020(const QString& formName, QObject* parent)

@@ -32,14 +32,18 @@ public:
     PrintLabel* qrlTitle;
     PrintLabel* qrlCondition;
 
-    // Page footer: print date, "current / total", program id, logo and company.
+    // Page footer, first line: " [ Date :" and "]" around the print date and time, "current /
+    // total", and the program id between " [ " and "]  " at the right end; second line: logo
+    // and company.
     PrintBand* qrbFooter;
     PrintLabel* qrlDateLabel;
     PrintSysData* qrlDate;
     PrintSysData* qrlPageCurrent;
     PrintLabel* qrlPageSlash;
     PrintSysData* qrlPageTotal;  // the caller writes the prepared page count; it shows that count until then
-    PrintLabel* qrlProgramID;
+    PrintLabel* qrlProgramOpen;
+    PrintLabel* qrlProgramID;    // a caller may set another id: the brackets close up around it when printing
+    PrintLabel* qrlProgramClose;
     PrintImage* qriLogo;
     PrintLabel* qrlCompany;
     PrintLabel* qrlCompanyEng;
@@ -62,6 +66,8 @@ protected:
 private:
     void buildHeader();
     void buildFooter();
+    // Sets the program id right before "]  " and " [ " right before the id, as long as it is.
+    void placeProgramId();
 };
 
 // The same layout on A4 landscape (297 mm wide).

@@ -199,8 +199,7 @@ TEST_P(JDS010, PrintsTheOutletsOfTheFieldsAsTheyStand) {
     EXPECT_TRUE(hasText(page, u"오후 14:37"_s));
     EXPECT_FALSE(hasText(page, u"4100000099"_s));  // an unknown event and seller: not printed
     EXPECT_TRUE(hasText(page, u"합계 1,220,000"_s));  // the screen's total, printed rows add to 1,215,000
-    EXPECT_TRUE(hasText(page, u"1 / 1"_s));
-    EXPECT_TRUE(hasText(page, u"JDP010"_s));
+    EXPECT_EQ(printedFooter(pdfPageTexts(pdf).value(0)), baseFooter(u"2026-03-02 09:00:00"_s, 1, 1, u"JDP010"_s));
 
     // Typed after the search: the banquet POS's selling outlet is printed, not the searched one.
     screen->edt_search_upjang_code->setText(u"3100"_s);

@@ -130,8 +130,9 @@ TEST_P(JGS030, PrintsBothKindsAndExports) {
     ASSERT_EQ(outputs.prints, 1);
     QString page = compact(pdfPageTexts(pdf).value(0));
     for (const QString& text : {u"[개인별 시설 사용 현황]"_s, u"[ 조회기간 : 2025-12-16 ~ 2026-03-31 ]"_s,
-                                u"[ 조회조건 : 20230001/정직원]"_s, u"사용한도"_s, u"리프트(5001)"_s, u"-1"_s, u"JGP030"_s})
+                                u"[ 조회조건 : 20230001/정직원]"_s, u"사용한도"_s, u"리프트(5001)"_s, u"-1"_s})
         EXPECT_TRUE(hasText(page, text)) << text.toStdString();
+    EXPECT_EQ(printedFooter(pdfPageTexts(pdf).value(0)), baseFooter(u"2026-03-02 09:00:00"_s, 1, 1, u"JGP030"_s));
 
     screen->bbtDetailCheck->click();
     ASSERT_EQ(outputs.prints, 2);

@@ -252,8 +252,9 @@ TEST_P(JGS050, PrintsAndExportsTheLines) {
     const QString page = compact(pages[0]);
     for (const QString& text : {u"[회원별 사용 내역 현황]"_s, u"[ 조회기간 : 2025-12-16 ~ 2026-03-31 ]"_s,
                                 u"[ 회원번호 : 0012345601]"_s, u"15,000,000"_s, u"점심 뷔페(M1)"_s, u"오전 10:05"_s,
-                                u"총 사용 횟수"_s, u"JGP050"_s})
+                                u"총 사용 횟수"_s})
         EXPECT_TRUE(hasText(page, text)) << text.toStdString();
+    EXPECT_EQ(printedFooter(pages[0]), baseFooter(u"2026-03-02 09:00:00"_s, 1, 1, u"JGP050"_s));
 
     screen->bbtExcel->click();
     ASSERT_FALSE(outputs.workbook.isEmpty());

@@ -62,14 +62,32 @@ TEST_P(Numbering, NextPrefixedNumberCountsOnFromTheHighestCodeOfThePrefix) {
     EXPECT_EQ(NextPrefixedNumber(8, u" 3, 8"_s, u" 1, 2"_s, u"51"_s, u"JD010MS"_s, u"DCCOUPON_NO"_s), u"5100000008"_s);
 }
 
-TEST_P(Numbering, NextPrefixedNumberGrowsPastTheWidthAndRefusesWhatItCannotDraw) {
+TEST_P(Numbering, NextPrefixedNumberGrowsPastTheWidthAndRefusesWhatNoLongerFits) {
     menuCodes({u"34999999"_s});
     // past the width's last number the code grows a digit
     EXPECT_EQ(NextPrefixedNumber(6, u" 3, 8"_s, u" 1, 2"_s, u"34"_s, u"JB010MS"_s, u"MENU_CODE"_s), u"341000000"_s);
     // and counts on from the grown code, never drawing it twice
     menuCodes({u"341000000"_s});
     EXPECT_EQ(NextPrefixedNumber(6, u" 3, 8"_s, u" 1, 2"_s, u"34"_s, u"JB010MS"_s, u"MENU_CODE"_s), u"341000001"_s);
+    // The last numbers that fit their part and column are still drawn.
+    menuCodes({u"36999999"_s, u"369999999"_s, u"D2998"_s});
+    EXPECT_EQ(NextPrefixedNumber(6, u" 3, 8"_s, u" 1, 2"_s, u"36"_s, u"JB010MS"_s, u"MENU_CODE"_s), u"3610000000"_s);
+    EXPECT_EQ(NextPrefixedNumber(3, u" 3, 3"_s, u" 1, 2"_s, u"D2"_s, u"JB010MS"_s, u"MENU_CODE"_s), u"D2999"_s);
+    exec(u"INSERT INTO JD010MS (DCCOUPON_NO, GUEST_TYPE) VALUES ('5299999998', '01'), ('5199999999', '01')"_s);
+    EXPECT_EQ(NextPrefixedNumber(8, u" 3, 8"_s, u" 1, 2"_s, u"52"_s, u"JD010MS"_s, u"DCCOUPON_NO"_s), u"5299999999"_s);
+
+    // Past them every number of the prefix is taken: a longer number would be read back cut by
+    // its part (and drawn again), a longer code would not fit its column.
+    menuCodes({u"35999999"_s, u"359999999"_s, u"3599999999"_s, u"D1999"_s});
+    const auto menuCode = [](int width, const char* part, const char* prefix) {
+        return [=] { NextPrefixedNumber(width, QLatin1String(part), u" 1, 2"_s, QLatin1String(prefix), u"JB010MS"_s, u"MENU_CODE"_s); };
+    };
     const std::vector<std::pair<const char*, std::function<void()>>> refused = {
+        {"menu codes up to 3599999999", menuCode(6, " 3, 8", "35")},
+        {"rooms codes up to D1999", menuCode(3, " 3, 3", "D1")},
+        {"ticket numbers up to 5199999999",
+         [] { NextPrefixedNumber(8, u" 3, 8"_s, u" 1, 2"_s, u"51"_s, u"JD010MS"_s, u"DCCOUPON_NO"_s); }},
+        {"a prefix the column cannot hold with a number", menuCode(6, " 3, 8", "30123456")},
         {"another column", [] { NextPrefixedNumber(6, u" 3, 8"_s, u" 1, 2"_s, u"34"_s, u"JB010MS"_s, u"MENU_NAME"_s); }},
         {"a table name with SQL",
          [] { NextPrefixedNumber(6, u" 3, 8"_s, u" 1, 2"_s, u"34"_s, u"JB010MS; DROP TABLE JB010MS"_s, u"MENU_CODE"_s); }},

@@ -160,9 +160,8 @@ TEST_P(MenuHistory, PrintWritesTheCopiesOnNumberedPages) {
     EXPECT_TRUE(hasText(first, u"[ 조회기간 : 2026-11-03 ~ 2026-11-05 ]"_s));
     EXPECT_TRUE(hasText(first, u"12,345,678"_s));
     EXPECT_TRUE(hasText(first, u"특선 코스"_s));
-    EXPECT_TRUE(hasText(first, u"1/2"_s));
-    EXPECT_TRUE(hasText(compact(pages[1]), u"2/2"_s));
-    EXPECT_TRUE(hasText(compact(pages[1]), u"JBP020"_s));
+    EXPECT_EQ(printedFooter(pages[0]), baseFooter(u"2026-11-05 15:00:00"_s, 1, 2, u"JBP020"_s));
+    EXPECT_EQ(printedFooter(pages[1]), baseFooter(u"2026-11-05 15:00:00"_s, 2, 2, u"JBP020"_s));
 }
 
 // A preview without dates and outlet runs for today's copies: the masks then show today, while

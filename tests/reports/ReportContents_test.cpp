@@ -1,3 +1,4 @@
+#include "tests/framework/print/PrintTestUtil.h"
 #include "tests/reports/ReportServer.h"
 
 using namespace Qt::StringLiterals;
@@ -76,7 +77,7 @@ TEST_P(ReportContents, DayByDayReportsHaveDaySubtotalsAndAGrandTotal) {
     EXPECT_TRUE(text.contains(u"2024-06-103002한식당12,0001,8002000소계23,0002,7003000"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"2024-06-113001노르벤14,0003,6004000합계37,0006,3007000"_s)) << text.toStdString();
     EXPECT_EQ(text.count(u"소계"_s), 1) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"JCS183"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(baseFooterPattern(1, 1, u"JCS183"_s))) << text.toStdString();
 }
 
 // "합계" takes every class the report shows, the others (Z) too, and agrees with the report per
@@ -99,7 +100,8 @@ TEST_P(ReportContents, SlipShowsTheApprovalsOfTheBill) {
             << text.toStdString();
         EXPECT_FALSE(text.contains(u"9410123412341234"_s));
         EXPECT_EQ(text.count(u"00501656"_s), 1) << "the signed receipt of an approval is not listed again";
-        EXPECT_TRUE(text.contains(name == u"전자결재승인전표발행" ? u"JCR300"_s : u"JCS300"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(baseFooterPattern(1, 1, name == u"전자결재승인전표발행" ? u"JCR300"_s : u"JCS300"_s)))
+            << text.toStdString();
 
         text = pdf(name, u"/rp [20240610] [3002] [01] [0001] [Y]"_s);
         EXPECT_TRUE(text.contains(u"카드2024-06-10한식당010001Y5210********109800700001"_s)) << text.toStdString();
@@ -129,7 +131,7 @@ TEST_P(ReportContents, TitlesConditionsAndFooterReadAsAClerkReadsThem) {
     const QString text = pdf(u"MENU_UPJANG"_s, u"/rp [5002] [20240601] [20240630]"_s);
     EXPECT_TRUE(text.contains(u"영업장메뉴별매출현황"_s)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"MENU_UPJANG"_s));
-    EXPECT_TRUE(text.contains(u"JCS170"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(baseFooterPattern(1, 1, u"JCS170"_s))) << text.toStdString();
     EXPECT_FALSE(text.contains(u"REPORT"_s));
 }
 

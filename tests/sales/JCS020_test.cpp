@@ -448,8 +448,9 @@ TEST_P(PosSales, PrintListsTheLinesOfTheFirstLinesPosWithTheirStatusAndTotals) {
     const QString pdf = dir.filePath(u"jcp020.pdf"_s);
     ASSERT_TRUE(layout.qrpReport->exportPdf(pdf));
     const QString page = compact(pdfPageTexts(pdf).value(0));
-    for (const QString& text : {u"상비약(50690001)"_s, u"판매"_s, u"VOID"_s, u"반품"_s, u"합계"_s, u"14,000"_s, u"JCP020"_s})
+    for (const QString& text : {u"상비약(50690001)"_s, u"판매"_s, u"VOID"_s, u"반품"_s, u"합계"_s, u"14,000"_s})
         EXPECT_TRUE(hasText(page, text)) << text.toStdString();
+    EXPECT_EQ(printedFooter(pdfPageTexts(pdf).value(0)), baseFooter(u"2026-12-05 15:00:00"_s, 1, 1, u"JCP020"_s));
 }
 
 KAVO_DB_TEST_SUITE(PosSales);

@@ -331,14 +331,13 @@ TEST_P(JCS030, PrintsTheCurrentConditionsWithTheSearchsTotals) {
     const QString longName = u"아주 긴 이름의 특선 메뉴 세트 하나 둘(M01)"_s;
     ASSERT_GT(Cp949::byteLength(longName), 40);
     EXPECT_TRUE(hasText(first, longName)) << "printed whole";
-    EXPECT_TRUE(hasText(first, u"1/2"_s));
-    EXPECT_TRUE(hasText(last, u"2/2"_s));
+    EXPECT_EQ(printedFooter(pages[0]), baseFooter(u"2026-03-02 09:00:00"_s, 1, 2, u"JCP030"_s));
+    EXPECT_EQ(printedFooter(pages[1]), baseFooter(u"2026-03-02 09:00:00"_s, 2, 2, u"JCP030"_s));
     EXPECT_TRUE(hasText(last, u"(M20)"_s));
     EXPECT_FALSE(first.contains(u"POS"_s)) << "no POS heading in a form without POS";
     // The summary: 210 pieces, 210,000 won.
     EXPECT_TRUE(hasText(last, u"합계 210"_s)) << last.toStdString();
     EXPECT_TRUE(hasText(last, u"210,000"_s));
-    EXPECT_TRUE(hasText(last, u"JCP030"_s));
     // The grid cut the long name at 40 bytes.
     EXPECT_EQ(screen->rgr_Grid->cellText(0, 1), Cp949::leftBytes(longName, 40));
 

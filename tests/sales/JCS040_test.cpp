@@ -138,7 +138,7 @@ TEST_P(JCS040, PrintsTheCurrentFieldsWithTheSearchsPos83Choice) {
     EXPECT_TRUE(hasText(page, u"20260302 오전 10 - 오전 11 9,000"_s));
     EXPECT_FALSE(hasText(page, u"오후 14"_s));
     EXPECT_TRUE(hasText(page, u"합계 15,700"_s));
-    EXPECT_TRUE(hasText(page, u"JCP040"_s));
+    EXPECT_EQ(printedFooter(pages[0]), baseFooter(u"2026-03-02 09:00:00"_s, 1, 1, u"JCP040"_s));
 
     // A zero total is written "###,###,###": nothing after the caption.
     screen->edt_search_upjang_code->setText(u"3999"_s);

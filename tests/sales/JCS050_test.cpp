@@ -168,5 +168,5 @@ TEST_P(JCS050, PrintsTheCurrentConditionsWithTheGridTotals) {
     EXPECT_TRUE(hasText(page, u"20260305"_s));
     EXPECT_TRUE(hasText(page, u"합계 33,000 30,000 3,000"_s)) << page.toStdString();
     EXPECT_TRUE(hasText(page, u"33,000 10,000 20,000"_s));
-    EXPECT_TRUE(hasText(page, u"JCP050"_s));
+    EXPECT_EQ(printedFooter(pages[0]), baseFooter(u"2026-03-04 09:00:00"_s, 1, 1, u"JCP050"_s));
 }

@@ -197,7 +197,7 @@ TEST_P(JCS060, PrintsTheCurrentConditionsWithTheGridTotals) {
     EXPECT_TRUE(hasText(page, u"노르벤 레스토랑(3001) 01 51,500 15,000 22,500 8,000"_s)) << page.toStdString();
     EXPECT_TRUE(hasText(page, u"5,000 김수납"_s));
     EXPECT_TRUE(hasText(page, u"합계 60,000 17,000 22,500 8,000 6,000"_s));
-    EXPECT_TRUE(hasText(page, u"JCP060"_s));
+    EXPECT_EQ(printedFooter(pages[0]), baseFooter(u"2026-03-02 20:00:00"_s, 1, 1, u"JCP060"_s));
 
     screen->bbtPreview->click();
     EXPECT_EQ(outputs.previews, 1);

@@ -203,7 +203,8 @@ TEST_P(JCS070, PrintListsTheSoldLinesOfThePeriodAndOutlet) {
     const QString all = compact(pages.join(QString()));
     EXPECT_TRUE(hasText(compact(pages.first()), u"[ POS 판매 감사 현황 ]"_s));
     EXPECT_TRUE(hasText(compact(pages.first()), u"[ 조회기간 : 2026-03-02 ~ 2026-03-02 ]"_s));
-    EXPECT_TRUE(hasText(compact(pages.last()), u"%1/%1"_s.arg(pages.size())));
+    for (int i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(printedFooter(pages[i]), baseFooter(u"2026-03-02 10:00:00"_s, i + 1, pages.size(), u"JCP070"_s));
     EXPECT_TRUE(all.contains(u"B001"_s) && all.contains(u"B040"_s));
     EXPECT_TRUE(all.contains(u"아메리카노"_s));
     EXPECT_FALSE(all.contains(u"VOID1"_s));

@@ -159,7 +159,7 @@ TEST_P(JCS080, PrintListsTheSoldPaymentsOfKnownCodes) {
     EXPECT_FALSE(page.contains(u"P0002"_s));
     EXPECT_FALSE(page.contains(u"P0003"_s));
     EXPECT_FALSE(page.contains(u"P0004"_s));
-    EXPECT_TRUE(hasText(page, u"1/1"_s));
+    EXPECT_EQ(printedFooter(pages.first()), baseFooter(u"2026-03-02 10:00:00"_s, 1, 1, u"JCP080"_s));
 }
 
 // The listing as it was written when the payment's name was looked up line by line; %1 takes the

@@ -128,6 +128,7 @@ TEST_P(JCS090, PreviewFollowsTheCurrentConditions) {
     EXPECT_TRUE(page.contains(u"C1"_s) && page.contains(u"C4"_s));
     EXPECT_TRUE(page.contains(u"일반"_s));
     EXPECT_FALSE(page.contains(u"C2"_s));
+    EXPECT_EQ(printedFooter(pages.first()), baseFooter(u"2026-03-02 10:00:00"_s, 1, 1, u"JCP090"_s));
     EXPECT_EQ(screen->rgr_Grid->rowCount(), 5) << "the grid keeps the last search";
 
     dialogs.clear();

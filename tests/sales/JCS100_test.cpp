@@ -155,7 +155,7 @@ TEST_P(JCS100, PrintChoosesAListWithTheTotalsOfTheLastSearch) {
     EXPECT_TRUE(page.contains(u"VG"_s));
     EXPECT_FALSE(page.contains(u"V1"_s));
     EXPECT_TRUE(hasText(page, u"합 계 3 30,000"_s));
-    EXPECT_TRUE(hasText(page, u"1/1"_s));
+    EXPECT_EQ(printedFooter(pages.first()), baseFooter(u"2026-03-02 10:00:00"_s, 1, 1, u"JCP100"_s));
     EXPECT_TRUE(screen->panPreview->isVisibleTo(screen.get())) << "the other list can be chosen next";
 
     screen->bbtCancel->click();

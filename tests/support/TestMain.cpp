@@ -1,4 +1,5 @@
 #include "tests/support/FreshProcess.h"
+#include "tests/support/PostgresSkips.h"
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,5 +15,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     // Each test finds the process as it was before the first one, as when it runs on its own.
     testing::UnitTest::GetInstance()->listeners().Append(new FreshProcess);
+    // A run without a PostgreSQL server says so once, after the last case.
+    testing::UnitTest::GetInstance()->listeners().Append(new PostgresSkips);
     return RUN_ALL_TESTS();
 }

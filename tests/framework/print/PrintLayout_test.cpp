@@ -16,12 +16,6 @@
 
 namespace {
 
-// A compacted page text without its print date and time, which comes right before the page
-// number.
-QString withoutDate(QString text) {
-    return text.remove(QRegularExpression(QStringLiteral("\\d{4}-\\d{2}-\\d{2}\\d{2}:\\d{2}:\\d{2}")));
-}
-
 // A sales list as a screen's layout would build it: column header, one detail line per record,
 // a group per outlet with a subtotal, and the grand total in the summary.
 class SalesLayout : public TfrmZZP010 {
@@ -146,18 +140,11 @@ TEST_P(PrintLayoutDb, PrintsTwoPagesWithGroupsSummaryAndPageFooter) {
     EXPECT_FALSE(hasText(second, QStringLiteral("[영업장별 매출 현황]")));
     EXPECT_TRUE(hasText(first, QStringLiteral("[ 조회조건 : 전체 ]")));
     EXPECT_TRUE(hasText(second, QStringLiteral("메뉴명")));
-    // Page footer: date, "current / total", program id, company.
-    EXPECT_TRUE(withoutDate(first).contains(QRegularExpression(QStringLiteral("(?<![0-9])1/2(?![0-9])")))) << first.toStdString();
-    EXPECT_TRUE(withoutDate(second).contains(QRegularExpression(QStringLiteral("(?<![0-9])2/2(?![0-9])")))) << second.toStdString();
-    for (const QString& page : {first, second}) {
-        EXPECT_TRUE(hasText(page, QStringLiteral("Date :")));
-        EXPECT_FALSE(hasText(page, QStringLiteral("[ Date")));
-        EXPECT_TRUE(hasText(page, QStringLiteral("2024-06-30 14:05:09")));
-        EXPECT_TRUE(hasText(page, QStringLiteral("TSP010")));
-        EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("\\[TSP010|TSP010\\]")))) << "the id stands alone";
-        EXPECT_TRUE(hasText(page, QStringLiteral("카보벨바린리조트")));
-        EXPECT_TRUE(hasText(page, QStringLiteral("KAVO BELVARINE RESORT")));
-    }
+    // Page footer on each page: the print date inside " [ Date :" and "]", "current / total",
+    // the program id between " [ " and "]  ", the company.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(printedFooter(pages[i]), baseFooter(QStringLiteral("2024-06-30 14:05:09"), i + 1, 2, QStringLiteral("TSP010")))
+            << pages[i].toStdString();
     // Groups, formatted fields, the summary at the end.
     EXPECT_TRUE(hasText(first, QStringLiteral("영업장 : 3001")));
     EXPECT_TRUE(hasText(first, QStringLiteral("메뉴01 1,000")));
@@ -180,7 +167,7 @@ TEST(PrintLayout, AnEmptyReportPrintsOnePageWithItsFrame) {
     EXPECT_TRUE(hasText(text, QStringLiteral("제목")));  // the title until a screen sets one
     EXPECT_TRUE(hasText(text, QStringLiteral("메뉴명")));
     EXPECT_TRUE(hasText(text, QStringLiteral("합계 : 0")));
-    EXPECT_TRUE(withoutDate(text).contains(QRegularExpression(QStringLiteral("(?<![0-9])1/1(?![0-9])")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(baseFooterPattern(1, 1, QStringLiteral("TSP010")))) << text.toStdString();
     EXPECT_FALSE(hasText(text, QStringLiteral("소계")));
 }
 
@@ -285,7 +272,8 @@ TEST(PrintLayout, LandscapeBaseDrawsTheTitleBoxOverItsShadow) {
     EXPECT_EQ(footer, (QStringList{QStringLiteral("qriLogo"), QStringLiteral("qrlCompany"), QStringLiteral("qrlCompanyEng"),
                                    QStringLiteral("qrlDate"), QStringLiteral("qrlDateLabel"), QStringLiteral("qrlPageCurrent"),
                                    QStringLiteral("qrlPageSlash"), QStringLiteral("qrlPageTotal"),
-                                   QStringLiteral("qrlProgramID")}));
+                                   QStringLiteral("qrlProgramClose"), QStringLiteral("qrlProgramID"),
+                                   QStringLiteral("qrlProgramOpen")}));
     EXPECT_DOUBLE_EQ(layout.bandWidth(), 297.0 - 25.0);
     EXPECT_FALSE(layout.qriLogo->isEnabled());
     EXPECT_EQ(layout.findChild<PrintLabel*>(QStringLiteral("qrlTitle")), layout.qrlTitle);
@@ -304,6 +292,48 @@ TEST(PrintLayout, LandscapeBaseDrawsTheTitleBoxOverItsShadow) {
     EXPECT_EQ(at(boxLeft + 20, boxTop + 10.8).lightness(), 128);           // shadow under the box
     EXPECT_EQ(at(boxLeft + 110.8, boxTop + 5).lightness(), 128);           // shadow right of it
     EXPECT_EQ(at(boxLeft - 2, boxTop + 5), QColor(Qt::white));             // page outside
+}
+
+// The footer's first line as the layout holds it, blanks and all: " [ Date :", 36 blanks and "]"
+// with the print date inside them, and the program id closed up between " [ " and "]  " at the
+// right end, however long the id, also one a caller sets after the layout is made.
+TEST(PrintLayout, FooterFramesThePrintDateAndTheProgramId) {
+    TfrmZZP010 portrait(QStringLiteral("frmTSP010"));
+    TfrmZZP020 landscape(QStringLiteral("frmTSR050_2"));
+    TfrmZZP010 renamed(QStringLiteral("frmREPORT"));
+    renamed.qrlProgramID->setCaption(QStringLiteral("JCS1"));
+    for (TfrmZZP010* layout : std::initializer_list<TfrmZZP010*>{&portrait, &landscape, &renamed}) {
+        SCOPED_TRACE(layout->objectName().toStdString());
+        layout->qrpReport->prepare();
+        const QFont font = layout->qrbFooter->font();
+        // 36 blanks of the layout's font, or as many of ours as hold the date with a blank either side
+        const QString caption = layout->qrlDateLabel->caption();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^ \\[ Date : {36,}\\]$")).match(caption).hasMatch()) << caption.toStdString();
+        EXPECT_EQ(layout->qrlDateLabel->rect().left(), 0);
+        const QRectF date = layout->qrlDate->rect();
+        EXPECT_EQ(layout->qrlDate->alignment(), PrintAlign::Center);
+        EXPECT_NEAR(date.left(), textWidthMm(font, QStringLiteral(" [ Date :")), 1e-9);
+        EXPECT_NEAR(date.right(), textWidthMm(font, layout->qrlDateLabel->caption()) - textWidthMm(font, QStringLiteral("]")), 1e-9);
+        EXPECT_LE(textWidthMm(font, QStringLiteral(" 2024-06-30 14:05:09 ")), date.width()) << "the date stays inside the brackets";
+        if (caption.size() > 46)
+            EXPECT_GT(textWidthMm(font, QStringLiteral(" 2024-06-30 14:05:09 ")), date.width() - textWidthMm(font, QStringLiteral(" ")))
+                << "no more blanks than the date needs";
+
+        EXPECT_EQ(layout->qrlProgramOpen->caption(), QStringLiteral(" [ "));
+        EXPECT_EQ(layout->qrlProgramClose->caption(), QStringLiteral("]  "));
+        const QRectF open = layout->qrlProgramOpen->rect(), id = layout->qrlProgramID->rect(),
+                     close = layout->qrlProgramClose->rect();
+        EXPECT_NEAR(open.width(), textWidthMm(font, QStringLiteral(" [ ")), 1e-9);
+        EXPECT_NEAR(id.width(), textWidthMm(font, layout->qrlProgramID->caption()), 1e-9);
+        EXPECT_NEAR(close.width(), textWidthMm(font, QStringLiteral("]  ")), 1e-9);
+        EXPECT_NEAR(open.right(), id.left(), 1e-9);
+        EXPECT_NEAR(id.right(), close.left(), 1e-9);
+        EXPECT_NEAR(close.right(), layout->bandWidth(), 1e-9);
+        for (const PrintElement* e : std::initializer_list<const PrintElement*>{
+                 layout->qrlDateLabel, layout->qrlDate, layout->qrlProgramOpen, layout->qrlProgramID, layout->qrlProgramClose})
+            EXPECT_EQ(e->rect().top(), layout->qrlPageCurrent->rect().top()) << e->objectName().toStdString();
+    }
+    EXPECT_EQ(landscape.qrlProgramID->caption(), QStringLiteral("TSR050_2"));
 }
 
 TEST(PrintLayout, PrintAndPreviewGoThroughTheirDialogs) {

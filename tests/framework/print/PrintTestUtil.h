@@ -24,3 +24,32 @@ inline QString compact(QString text) {
 
 // Whether a page (compacted) holds the text, blanks aside.
 inline bool hasText(const QString& compactPage, const QString& text) { return compactPage.contains(compact(text)); }
+
+// The page footer of a printed page (a page text as pdftotext reads it): its lines from the one
+// that holds the date label to the end of the page, each run of blanks read as one blank. Empty
+// when the page has none.
+inline QString printedFooter(const QString& pageText) {
+    static const QRegularExpression dateLabel(QStringLiteral("^.*\\[\\s*Date\\s*:"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = dateLabel.match(pageText);
+    return m.hasMatch() ? pageText.mid(m.capturedStart()).simplified() : QString();
+}
+
+// The page footer the print bases draw, as printedFooter() reads it: the date label " [ Date :"
+// with the print date and time inside and "]", the page of the total, the program id between
+// " [ " and "]  ", and the company's two names.
+inline QString baseFooter(const QString& printedAt, int page, int total, const QString& programId) {
+    return QStringLiteral("[ Date : %1 ] %2 / %3 [ %4] 카보벨바린리조트 KAVO BELVARINE RESORT")
+        .arg(printedAt)
+        .arg(page)
+        .arg(total)
+        .arg(programId);
+}
+
+// baseFooter() compacted, with any print date and time: for a compacted text of a print whose
+// clock is not held.
+inline QRegularExpression baseFooterPattern(int page, int total, const QString& programId) {
+    const QString marker = QStringLiteral("\x01");
+    QString pattern = QRegularExpression::escape(compact(baseFooter(marker, page, total, programId)));
+    pattern.replace(QRegularExpression::escape(marker), QStringLiteral("\\d{4}-\\d{2}-\\d{2}\\d{2}:\\d{2}:\\d{2}"));
+    return QRegularExpression(pattern);
+}
