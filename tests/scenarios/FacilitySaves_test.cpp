@@ -481,8 +481,7 @@ TEST_P(FacilitySaves, JXI401DisposesOfACard) {
 }
 
 // JXI210: the time code of one weekend day changed and saved with F2: the day's stored setting
-// takes it, with the day's name as the calendar gives it (the demo's stored setting of that day
-// carries the name of the day it was written for).
+// takes it; its name and class are the calendar's already.
 TEST_P(FacilitySaves, JXI210ChangesADaysTimeCode) {
     searchDays(u"20270116"_s, u"20270117"_s);
     DataGrid* g = grid();
@@ -492,11 +491,11 @@ TEST_P(FacilitySaves, JXI210ChangesADaysTimeCode) {
     press(u"bbtSave"_s);
     EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
     EXPECT_EQ(saved().report(),
-              u"~ JK030MS [SALE_DATE=20270116] YOIL: '일' -> '토'; TIME_CODE: '01' -> '02'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+              u"~ JK030MS [SALE_DATE=20270116] TIME_CODE: '01' -> '02'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
-// JXI210: "기초코드등록" stores the setting of every listed weekend day: the stored one again (with
-// the calendar's day name), the panel's defaults for a day without one.
+// JXI210: "기초코드등록" stores the setting of every listed weekend day: the stored one again, the
+// panel's defaults for a day without one.
 TEST_P(FacilitySaves, JXI210StoresEveryListedDay) {
     searchDays(u"20270122"_s, u"20270124"_s);
     mark();
@@ -504,7 +503,7 @@ TEST_P(FacilitySaves, JXI210StoresEveryListedDay) {
     press(u"bbtTimeSave"_s);
     EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
     EXPECT_EQ(saved().report(),
-              u"~ JK030MS [SALE_DATE=20270123] YOIL: '일' -> '토'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'\n"
+              u"~ JK030MS [SALE_DATE=20270123] U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'\n"
               u"+ JK030MS [SALE_DATE=20270124] SALE_DATE='20270124', YOIL='일', TIME_CODE='01', TIME_TERM='30', TERM_INWON='500', DAY_GUBUN='주말', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
 }
 
