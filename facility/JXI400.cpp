@@ -528,14 +528,13 @@ void TfrmJXI400::rgrBarCodeValueChanged(int row, int column) {
 }
 
 // The current card's user name (the registration's when none of more than three bytes is typed)
-// and remarks.
+// and remarks. Without a card row the procedure refuses the call.
 void TfrmJXI400::btn_RemarkRegClick(QObject*) {
     ShowMessageText({});
     requireUsable(btn_RemarkReg);
     edtUseName->setFocus(Qt::OtherFocusReason);
     rgrBarCode->post();
     const int row = rgrBarCode->currentRow();
-    if (row < 0) return;
     const QString useName = Cp949::byteLength(edtUseName->text()) > 3 ? edtUseName->text() : edtVisitName->text();
     saveCard(QStringLiteral("U"), rgrBarCode->cellText(row, QStringLiteral("QTY_SEQ")), useName);
     LoadIssuedCards();

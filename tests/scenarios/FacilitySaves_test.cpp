@@ -28,6 +28,28 @@ protected:
         type(u"med_to_sale_date"_s, to);
         press(u"bbtSearch"_s);
     }
+    // JXI400: the registrations of the use day (every day when empty), of the department typed
+    // into the search panel (the user's own when none is).
+    void searchRegistrations(const QString& useDate, const QString& department = QString()) {
+        open(u"JXI400"_s);
+        if (!department.isEmpty()) type(u"edt_DeptCode"_s, department);
+        auto* date = find<QLineEdit>(u"edt_UseDate"_s);
+        if (useDate.isEmpty() && date) date->clear();
+        else type(u"edt_UseDate"_s, useDate);
+        press(u"bbtSearch"_s);
+    }
+    void pickRegistration(const QString& seqNo) {
+        DataGrid* g = grid();
+        g->setCurrentRow(rowOf(g, u"SEQ_NO"_s, seqNo));
+        QCoreApplication::processEvents();
+    }
+    // A registration of the demo day without any card.
+    void stageRegistrationWithoutCards() {
+        stage(u"INSERT INTO JK050MS (SEQ_NO, REG_DATE, REG_EMPNO, DEPT_CODE, DEPT_NAME, USE_INWON, USE_REMARKS, USE_SISUL, "
+              "USE_FROMDATE, USE_TODATE, VISIT_COMPANY, VISIT_NAME, MOBILE_PHONE, U_DATE, U_EMP_NO, U_IP) VALUES (3, "
+              "'20270115', 'A0001', '0010', '전산팀', 2, '장비 점검', '곤도라', '20270115', '20270115', '설비업체', '강점검', "
+              "'010-1111-2222', '2027-01-15 09:00:00', 'A0001', '127.0.0.1')"_s);
+    }
 };
 
 // JXI250: the set number of persons of one gondola slot changed.
@@ -136,6 +158,21 @@ TEST_P(FacilitySaves, JXI400ChangesACardsRemark) {
     press(u"btn_RemarkReg"_s);
     EXPECT_EQ(saved().report(),
               u"~ JK050DT [SEQ_NO=2, QTY_SEQ=2] USE_NAME: '유기사' -> '최방문'; REMARKS: '공구함 지참' -> '공구함 반납'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JXI400: "변경" on a registration without cards: the call goes out and the procedure refuses
+// it; nothing is written.
+TEST_P(FacilitySaves, JXI400RefusesAChangeWithoutACard) {
+    stageRegistrationWithoutCards();
+    searchRegistrations(u"20270115"_s);
+    pickRegistration(u"3"_s);
+    ASSERT_EQ(grid(u"rgrBarCode"_s)->rowCount(), 0);
+    type(u"edt_BarcodeRemarks"_s, u"공구함 반납"_s);
+    mark();
+    press(u"btn_RemarkReg"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"error: 자료를 저장하지 못했습니다.\r\r에러내용:\r선택한 카드가 없습니다."_s,
+                                           u"error: 선택한 카드가 없습니다."_s}));
+    EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
 }
 
 // JXI400: a further card lent on a registration with room for it.
@@ -249,6 +286,36 @@ TEST_P(FacilitySaves, JJI040DeletesAPostpaidLine) {
               u"+ IC020MS [SALE_DATE=20270115, INOUT_STATUS=DEL, SEX_CODE=1, LOCKER_NO=3, WORK_MAN=최주임, REMARKS=중복 주문, U_EMP_NO=A0001, U_DATE=2027-01-15 10:00:00, U_IP=10.1.2.3] SALE_DATE='20270115', INOUT_STATUS='DEL', SEX_CODE='1', LOCKER_NO='3', WORK_MAN='최주임', REMARKS='중복 주문', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'"_s);
 }
 
+// JJI040: each correction on an empty list (no women's locker is entered) asks its question, and
+// the procedure refuses the call for want of a locker; nothing is written.
+TEST_P(FacilitySaves, JJI040RefusesACorrectionWithoutALocker) {
+    stage(u"DELETE FROM IC010MS WHERE SEX_CODE = '2'"_s);
+    open(u"JJI040"_s);
+    choose(u"cmbSex"_s, 1);
+    choose(u"cmbInout"_s, 0);
+    press(u"bbtSearch"_s);
+    ASSERT_EQ(grid()->rowCount(), 0);
+    type(u"edt_work_man"_s, u"최주임"_s);
+    type(u"edt_remarks"_s, u"점검"_s);
+    const struct {
+        const char* button;
+        const char* question;
+    } corrections[] = {{"bbtInStatus", "락카키를 입장상태로 변경하시겠습니까?"},
+                       {"bbtOutStatus", "락카키를 대기상태로 변경하시겠습니까?"},
+                       {"bbtDelete", "락카후불매출을 삭제하시겠습니까?"}};
+    mark();
+    for (const auto& c : corrections) {
+        messages.clear();
+        messages.answer({true});
+        press(QLatin1String(c.button));
+        EXPECT_EQ(messages.log(), (QStringList{u"ask: "_s + QString::fromUtf8(c.question),
+                                               u"error: 자료를 저장하지 못했습니다.\r\r에러내용:\r처리할 락카가 지정되지 않았습니다."_s,
+                                               u"error: 처리할 락카가 지정되지 않았습니다."_s}))
+            << c.button;
+    }
+    EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
+}
+
 // JXI130: a season-pass holder of many passes put on the gates' blacklist.
 TEST_P(FacilitySaves, JXI130BlacklistsAHolder) {
     open(u"JXI130"_s);
@@ -265,6 +332,24 @@ TEST_P(FacilitySaves, JXI130BlacklistsAHolder) {
     press(u"bbtBlackReg"_s);
     EXPECT_EQ(saved().report(),
               u"+ RFGATE.BLACKLIST [RF_NUMBER=S000000101, MEMBER_NO=0080000101, TICKET_KIND=일반, BLACK_YN=Y, SEARCH_YN=Y, GATE_USE_YN=Y, REMARKS=다회 이용 확인, U_EMP_NO=A0001, U_DATE=2027-01-15 10:00:00, U_IP=10.1.2.3] RF_NUMBER='S000000101', MEMBER_NO='0080000101', TICKET_KIND='일반', BLACK_YN='Y', SEARCH_YN='Y', GATE_USE_YN='Y', REMARKS='다회 이용 확인', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'"_s);
+}
+
+// JXI130: "블랙리스트 등록" on an empty list: the warning and the question, then the procedure
+// refuses the call for want of a holder; nothing is written.
+TEST_P(FacilitySaves, JXI130RefusesARegistrationWithoutAHolder) {
+    open(u"JXI130"_s);
+    type(u"edt_FromUseDate"_s, u"20260101"_s);
+    type(u"edt_ToUseDate"_s, u"20260102"_s);
+    press(u"bbtSearch"_s);
+    ASSERT_EQ(grid()->rowCount(), 0);
+    if (auto* black = find<QComboBox>(u"cmbBlack"_s)) black->setCurrentText(u"Y"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtBlackReg"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 블랙리스트로 등록하시겠습니까?"_s,
+                                           u"error: 자료를 저장하지 못했습니다.\r\r에러내용:\r회원번호가 없습니다."_s,
+                                           u"error: 회원번호가 없습니다."_s}));
+    EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
 }
 
 // JXS230: a gondola reservation of the demo day opened in the change panel, whose status is left
@@ -433,6 +518,26 @@ TEST_P(SeasonPassReceiptSaves, JHI010CancelsAReceipt) {
     EXPECT_EQ(relay.requests().size(), 1);
     EXPECT_EQ(saved().report(),
               u"+ IA035MS [SALE_DATE=20270115, UPJANG_CODE=5057, POS_NO=02, BILL_NO=26014, SALE_YN=N, PAY_SEQ=2] SALE_DATE='20270115', UPJANG_CODE='5057', POS_NO='02', BILL_NO='26014', PAY_SEQ='2', SALE_YN='N', AGREE_YN='N', AGREE_NO='C31840555', AGREE_DATE='20270115', AGREE_AMT='-390000', INDIVIDUAL_YN='Y', CARD_NO='01042946590', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*"_s);
+}
+
+// JHI010: "승인취소" on the panel of an application without any receipt: the question, then the
+// empty bill number stops the cancel; nothing is sent or written.
+TEST_P(SeasonPassReceiptSaves, JHI010CancelOnAnEmptyPanelStopsAtTheBillNumber) {
+    VanPeer relay(kRelayPort, 10, VanPeer::Line, [](const QByteArray&) { return VanReplies::ksnet(approvalOf(u"C31840555"_s)); });
+    ASSERT_TRUE(relay.isListening());
+    searchReceipts(u"20261101"_s, u"20261231"_s);
+    DataGrid* g = grid();
+    g->setCurrentRow(rowOf(g, u"ACCEPT_NO"_s, u"26016"_s));
+    emit g->cellDoubleClicked(g->currentRow(), 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid(u"rgrGridCash"_s)->rowCount(), 0);
+    mark();
+    messages.answer({true});
+    press(u"bbt_AgreeCancel"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 현금영수증을 취소 하시겠습니까?"_s,
+                                           u"error: [접수번호] '' 은(는) 올바른 정수가 아닙니다."_s}));
+    EXPECT_TRUE(relay.requests().isEmpty());
+    EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
 }
 
 // JXI140: a rejected card of the day paired with a lift sale line without RF number: the line

@@ -112,6 +112,7 @@ void lendCard(ProcContext& p, NamedValues v) {
 }
 
 void changeCard(ProcContext& p, const QString& gubun, NamedValues v) {
+    if (p.text(u"AQTY_SEQ"_s).trimmed().isEmpty()) p.raise(u"선택한 카드가 없습니다."_s);
     v.insert(u"QTY_SEQ"_s, int(FacilityProcs::requireCount(p, p.text(u"AQTY_SEQ"_s), u"수량순번"_s, 1)));
     const QString card = u" WHERE SEQ_NO = :SEQ_NO AND QTY_SEQ = :QTY_SEQ"_s;
     int changed = 0;
