@@ -143,7 +143,8 @@ TEST_P(FacilitySaves, JXI220ChecksASlot) {
               u"~ JK040TA [SALE_DATE=20270115, FROM_TIME=1030, TO_TIME=1100, FROM_NUMBER=400] IN_TIME: NULL -> '1000'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
-// JXI400: the remark of a lent visitor card changed; the card keeps its user.
+// JXI400: the remark of a lent visitor card changed; no user name was typed, so the card keeps
+// its user (not the registration's visitor).
 TEST_P(FacilitySaves, JXI400ChangesACardsRemark) {
     open(u"JXI400"_s);
     type(u"edt_UseDate"_s, u"20270115"_s);
@@ -157,7 +158,7 @@ TEST_P(FacilitySaves, JXI400ChangesACardsRemark) {
     mark();
     press(u"btn_RemarkReg"_s);
     EXPECT_EQ(saved().report(),
-              u"~ JK050DT [SEQ_NO=2, QTY_SEQ=2] USE_NAME: '유기사' -> '최방문'; REMARKS: '공구함 지참' -> '공구함 반납'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+              u"~ JK050DT [SEQ_NO=2, QTY_SEQ=2] REMARKS: '공구함 지참' -> '공구함 반납'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
 // JXI400: "변경" on a registration without cards: the call goes out and the procedure refuses

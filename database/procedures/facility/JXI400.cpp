@@ -4,10 +4,11 @@
 // PR_JXI400_01 inserts ("2", with the next registration number), changes ("1") or deletes ("3")
 // a registration; one that holds cards is not deleted, nor given fewer persons than cards.
 // PR_JXI400_02 lends a card ("I", with the next card number of the registration), changes its
-// user name and remarks ("U") or deletes the loan ("D", for the two departments that manage
-// every department's free use). A card is lent while the registration has room for it and does
-// not hold the card already; a card still out on another loan may be lent again (the screen
-// tells the user first), and its return closes every open loan of it.
+// remarks and, when a name is given, its user name ("U"; without one the card keeps its user), or
+// deletes the loan ("D", for the two departments that manage every department's free use). A card
+// is lent while the registration has room for it and does not hold the card already; a card still
+// out on another loan may be lent again (the screen tells the user first), and its return closes
+// every open loan of it.
 #include "database/procedures/facility/FacilityProcs.h"
 #include "framework/data/RecordSet.h"
 #include "framework/data/StoredProc.h"
@@ -117,8 +118,9 @@ void changeCard(ProcContext& p, const QString& gubun, NamedValues v) {
     const QString card = u" WHERE SEQ_NO = :SEQ_NO AND QTY_SEQ = :QTY_SEQ"_s;
     int changed = 0;
     if (gubun == u"U") {
-        changed = p.exec(u"UPDATE JK050DT SET USE_NAME = :USE_NAME, REMARKS = :REMARKS, U_DATE = :U_DATE, "
-                         "U_EMP_NO = :U_EMP_NO, U_IP = :U_IP"_s + card,
+        const bool named = !p.text(u"AUSE_NAME"_s).trimmed().isEmpty();
+        changed = p.exec(u"UPDATE JK050DT SET "_s + (named ? u"USE_NAME = :USE_NAME, "_s : QString()) +
+                             u"REMARKS = :REMARKS, U_DATE = :U_DATE, U_EMP_NO = :U_EMP_NO, U_IP = :U_IP"_s + card,
                          v);
     } else {
         if (p.scalar(u"SELECT COUNT(*) FROM QA010MS WHERE EMP_NO = :U_EMP_NO AND EMP_AFF_DEPT_CODE IN "_s + kWideDepartments, v)
