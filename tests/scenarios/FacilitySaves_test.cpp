@@ -176,6 +176,83 @@ TEST_P(FacilitySaves, JXI400RefusesAChangeWithoutACard) {
     EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
 }
 
+// JXI400 "저  장": a new registration typed into the panel, under the next number, with the
+// search panel's department, employee and day and today's period.
+TEST_P(FacilitySaves, JXI400RegistersAVisit) {
+    searchRegistrations(u"20270115"_s);
+    press(u"bbtAddUse"_s);
+    type(u"edtUseCnt2"_s, u"2"_s);
+    type(u"edtRemarks2"_s, u"장비 점검"_s);
+    type(u"edtVisitName"_s, u"강점검"_s);
+    type(u"edtVisitComp"_s, u"설비업체"_s);
+    type(u"edtVisitMobile"_s, u"010-1111-2222"_s);
+    mark();
+    press(u"bbtSaveUse"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"info: 저장이 완료되었습니다"_s});
+    EXPECT_EQ(saved().report(),
+              u"+ JK050MS [SEQ_NO=3] SEQ_NO='3', REG_DATE='20270115', REG_EMPNO='A0001', DEPT_CODE='0010', DEPT_NAME='전산팀', USE_INWON='2', USE_REMARKS='장비 점검', USE_SISUL='곤도라', USE_FROMDATE='20270115', USE_TODATE='20270115', VISIT_COMPANY='설비업체', VISIT_NAME='강점검', MOBILE_PHONE='010-1111-2222', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
+
+// JXI400 "저  장" of a registered visit whose telephone the clerk changed: only the telephone
+// and the stamps change (the registering employee and department stay).
+TEST_P(FacilitySaves, JXI400ChangesARegistration) {
+    searchRegistrations(QString(), u"0025"_s);
+    pickRegistration(u"1"_s);
+    type(u"edtVisitMobile"_s, u"010-3000-5000"_s);
+    mark();
+    press(u"bbtSaveUse"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"info: 저장이 완료되었습니다"_s});
+    EXPECT_EQ(saved().report(),
+              u"~ JK050MS [SEQ_NO=1] MOBILE_PHONE: '010-3000-4000' -> '010-3000-5000'; U_DATE: * -> *; U_EMP_NO: 'B0002' -> 'A0001'; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JXI400 F2: a registration typed into a new row of the list is saved with the list's values;
+// deleted again (it holds no card) and saved with F2, it is gone.
+TEST_P(FacilitySaves, JXI400SavesAndDeletesTheListsRows) {
+    searchRegistrations(u"20270115"_s);
+    press(u"bbtAdd"_s);
+    type(u"edtUseCnt2"_s, u"2"_s);
+    type(u"edtRemarks2"_s, u"장비 점검"_s);
+    type(u"edtVisitName"_s, u"강점검"_s);
+    type(u"edtVisitComp"_s, u"설비업체"_s);
+    type(u"edtVisitMobile"_s, u"010-1111-2222"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
+    EXPECT_EQ(saved().report(),
+              u"+ JK050MS [SEQ_NO=3] SEQ_NO='3', REG_DATE='20270115', REG_EMPNO='A0001', DEPT_CODE='0010', DEPT_NAME='전산팀', USE_INWON='2', USE_REMARKS='장비 점검', USE_SISUL='곤도라', USE_FROMDATE='20270115', USE_TODATE='20270115', VISIT_COMPANY='설비업체', VISIT_NAME='강점검', MOBILE_PHONE='010-1111-2222', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+
+    press(u"bbtCancel"_s);
+    press(u"bbtSearch"_s);
+    pickRegistration(u"3"_s);
+    messages.clear();
+    messages.answer({true, true});
+    press(u"bbtDelete"_s);
+    mark();
+    press(u"bbtSave"_s);
+    EXPECT_EQ(saved().report(),
+              u"- JK050MS [SEQ_NO=3] SEQ_NO='3', REG_DATE='20270115', REG_EMPNO='A0001', DEPT_CODE='0010', DEPT_NAME='전산팀', USE_INWON='2', USE_REMARKS='장비 점검', USE_SISUL='곤도라', USE_FROMDATE='20270115', USE_TODATE='20270115', VISIT_COMPANY='설비업체', VISIT_NAME='강점검', MOBILE_PHONE='010-1111-2222', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
+
+// JXI400: a user of the department that manages every department's free use deletes a lent
+// card with a double click, after the question.
+TEST_P(FacilitySaves, JXI400DeletesACard) {
+    stage(u"UPDATE QA010MS SET EMP_AFF_DEPT_CODE = '0025' WHERE EMP_NO = 'A0001'"_s);
+    searchRegistrations(u"20270115"_s);
+    pickRegistration(u"2"_s);
+    DataGrid* cards = grid(u"rgrBarCode"_s);
+    cards->setCurrentRow(rowOf(cards, u"RF_NUMBER"_s, u"V000000002"_s));
+    QCoreApplication::processEvents();
+    mark();
+    messages.answer({true});
+    emit cards->cellDoubleClicked(cards->currentRow(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 이 데이타를 삭제하시겠습니까?"_s});
+    EXPECT_EQ(saved().report(),
+              u"- JK050DT [SEQ_NO=2, QTY_SEQ=2] SEQ_NO='2', QTY_SEQ='2', REG_DATE='20270114', DEPT_CODE='0010', DEPT_NAME='전산팀', USE_NAME='유기사', RF_NUMBER='V000000002', REMARKS='공구함 지참', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
+}
+
 // JXI400: a further card lent on a registration with room for it.
 TEST_P(FacilitySaves, JXI400LendsACard) {
     open(u"JXI400"_s);

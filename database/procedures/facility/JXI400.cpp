@@ -1,8 +1,9 @@
 // Free use of the gondola and lifts registered by departments (JK050MS) and the visitor cards
 // lent to a registration (JK050DT).
 //
-// PR_JXI400_01 inserts ("2", with the next registration number), changes ("1") or deletes ("3")
-// a registration; one that holds cards is not deleted, nor given fewer persons than cards.
+// PR_JXI400_01 inserts ("2", with the next registration number), changes ("1"; the registering
+// employee stays) or deletes ("3") a registration; one that holds cards is not deleted, nor given
+// fewer persons than cards.
 // PR_JXI400_02 lends a card ("I", with the next card number of the registration), changes its
 // remarks and, when a name is given, its user name ("U"; without one the card keeps its user), or
 // deletes the loan ("D", for the two departments that manage every department's free use). A card
@@ -84,7 +85,8 @@ void saveRegistration(ProcContext& p) {
     const qint64 cards = cardsOf(p, seqNo);
     if (cards > v.value(u"USE_INWON"_s).toInt())
         p.raise(u"발급된 카드 수("_s + QString::number(cards) + u")보다 이용인원을 적게 할 수 없습니다."_s);
-    if (p.exec(u"UPDATE JK050MS SET REG_DATE = :REG_DATE, REG_EMPNO = :REG_EMPNO, DEPT_CODE = :DEPT_CODE, "
+    // The employee who registered the visit stays: the one changing it is stamped in U_EMP_NO.
+    if (p.exec(u"UPDATE JK050MS SET REG_DATE = :REG_DATE, DEPT_CODE = :DEPT_CODE, "
                "DEPT_NAME = :DEPT_NAME, USE_INWON = :USE_INWON, USE_REMARKS = :USE_REMARKS, USE_SISUL = :USE_SISUL, "
                "USE_FROMDATE = :USE_FROMDATE, USE_TODATE = :USE_TODATE, VISIT_COMPANY = :VISIT_COMPANY, "
                "VISIT_NAME = :VISIT_NAME, MOBILE_PHONE = :MOBILE_PHONE, U_DATE = :U_DATE, U_EMP_NO = :U_EMP_NO, "
