@@ -1,6 +1,10 @@
 // Saving screens of the gondola, gates, lockers, spa and barbecue, each judged by the whole
 // difference its save makes to the demo database.
 #include "devices/Ksnet.h"
+#include "devices/RfidMemoryCard.h"
+#include "facility/JJI010.h"
+#include "facility/LockerKeys.h"
+#include "framework/Guard.h"
 #include "tests/devices/CardFolder.h"
 #include "tests/devices/VanPeer.h"
 #include "tests/scenarios/ScenarioSteps.h"
@@ -50,6 +54,22 @@ protected:
               "'20270115', 'A0001', '0010', '전산팀', 2, '장비 점검', '곤도라', '20270115', '20270115', '설비업체', '강점검', "
               "'010-1111-2222', '2027-01-15 09:00:00', 'A0001', '127.0.0.1')"_s);
     }
+    // One report line per reservation slot of the day's stored setting (09:00 to 17:00 in slots of
+    // 30 minutes), by key.
+    static QMap<QString, QString> daySlots(const QString& day,
+                                           const std::function<QString(const QString&, const QString&, const QString&)>& line) {
+        QMap<QString, QString> lines;
+        for (QTime from(9, 0); from < QTime(17, 0); from = from.addSecs(30 * 60)) {
+            const QString start = from.toString(u"hhmm"_s);
+            const QString key = u"SALE_DATE="_s + day + u", FROM_TIME="_s + start;
+            lines.insert(key, line(key, start, from.addSecs(30 * 60).toString(u"hhmm"_s)));
+        }
+        return lines;
+    }
+    // The report of rows given by key, in the report's order (by the key's text).
+    static QString rowsByKey(const QMap<QString, QString>& lines) { return QStringList(lines.values()).join(u'\n'); }
+
+    RfidMemoryDesk desk;  // the locker desk's reader, when a test puts it on the desk
 };
 
 // JXI250: the set number of persons of one gondola slot changed.
@@ -111,6 +131,32 @@ TEST_P(FacilitySaves, JMI010CreatesSlots) {
     press(u"bbtCreate"_s);
     EXPECT_EQ(saved().report(),
               u"+ JM010MS [SALE_DATE=20270315, PLACE_GUBUN=O, USE_TIME=1부] SALE_DATE='20270315', YOIL='월', PLACE_GUBUN='O', USE_TIME='1부', TOT_TABLE_CNT='12', RE_TABLE_CNT='12', USE_YN='Y', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
+
+// JMI010: a slot's place changed to one the day does not offer at that time part yet: the slot
+// of that place is made with the row's tables; the row's own slot stays as it is.
+TEST_P(FacilitySaves, JMI010MakesTheSlotOfAnotherPlace) {
+    stage(u"DELETE FROM JM010MS WHERE SALE_DATE = '20270104' AND PLACE_GUBUN = 'O' AND USE_TIME = '1부'"_s);
+    open(u"JMI010"_s);
+    type(u"med_sale_date"_s, u"20270104"_s);
+    type(u"med_sale_date_to"_s, u"20270104"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* g = grid();
+    // The place is picked from the cell's list.
+    g->setCurrentCell(rowWhere(u"rgrGrid"_s, {{u"PLACE_GUBUN"_s, u"I"_s}, {u"USE_TIME"_s, u"1부"_s}}),
+                      g->columnIndex(u"PLACE_GUBUN"_s));
+    g->view()->edit(g->view()->currentIndex());
+    QCoreApplication::processEvents();
+    auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_TRUE(list);
+    list->setCurrentText(u"O"_s);
+    g->post();
+    QCoreApplication::processEvents();
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(saved().report(),
+              u"+ JM010MS [SALE_DATE=20270104, PLACE_GUBUN=O, USE_TIME=1부] SALE_DATE='20270104', YOIL='월', PLACE_GUBUN='O', USE_TIME='1부', TOT_TABLE_CNT='20', RE_TABLE_CNT='18', USE_YN='Y', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
 }
 
 // JXI200: a waiting block checked as boarding now.
@@ -280,6 +326,24 @@ TEST_P(FacilitySaves, JJI010ClearsALockersBand) {
               u"~ JJ010MS [SEX_CODE=1, LOCKER_NO=2] LOCKER_UID: 'E004010002' -> ' '"_s);
 }
 
+// JJI010: a band laid on the desk's reader is bound to the selected locker: only its UID is
+// stored.
+TEST_P(FacilitySaves, JJI010BindsABandToALocker) {
+    desk.cardKey = QLatin1String(LockerWristbandData::kCardKey);
+    setRfidReaderFactory(memoryRfidFactory(desk));
+    const auto serialReader = qScopeGuard([] { setRfidReaderFactory({}); });
+    open(u"JJI010"_s);
+    type(u"wneLockerNoFrom"_s, u"41"_s);
+    type(u"wneLockerNoTo"_s, u"45"_s);
+    press(u"bbtSearch"_s);
+    ASSERT_EQ(grid()->currentRow(), 0);
+    desk.bandOnReader = u"E004010041"_s;
+    mark();
+    guard([this] { as<TfrmJJI010>()->tmrRFWaitTimer(); });
+    EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u'|').toStdString();
+    EXPECT_EQ(saved().report(), u"~ JJ010MS [SEX_CODE=1, LOCKER_NO=41] LOCKER_UID: ' ' -> 'E004010041'"_s);
+}
+
 // JJH010 (from JJI010): a range of new lockers created.
 TEST_P(FacilitySaves, JJH010CreatesLockers) {
     open(u"JJI010"_s);
@@ -412,6 +476,25 @@ TEST_P(FacilitySaves, JXI130BlacklistsAHolder) {
               u"+ RFGATE.BLACKLIST [RF_NUMBER=S000000101, MEMBER_NO=0080000101, TICKET_KIND=일반, BLACK_YN=Y, SEARCH_YN=Y, GATE_USE_YN=Y, REMARKS=다회 이용 확인, U_EMP_NO=A0001, U_DATE=2027-01-15 10:00:00, U_IP=10.1.2.3] RF_NUMBER='S000000101', MEMBER_NO='0080000101', TICKET_KIND='일반', BLACK_YN='Y', SEARCH_YN='Y', GATE_USE_YN='Y', REMARKS='다회 이용 확인', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'"_s);
 }
 
+// JXI130: the blacklist row of a holder who has one takes the flags and remarks as chosen.
+TEST_P(FacilitySaves, JXI130ChangesABlacklistRow) {
+    open(u"JXI130"_s);
+    type(u"edt_FromUseDate"_s, u"20270101"_s);
+    type(u"edt_ToUseDate"_s, u"20270109"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* g = grid();
+    g->setCurrentRow(rowOf(g, u"RF_NUMBER"_s, u"S000000102"_s));
+    QCoreApplication::processEvents();
+    if (auto* gate = find<QComboBox>(u"cmbGateUse"_s)) gate->setCurrentText(u"Y"_s);
+    type(u"edt_Remarks"_s, u"양도 확인 후 해제"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtBlackReg"_s);
+    EXPECT_EQ(saved().report(),
+              u"+ RFGATE.BLACKLIST [RF_NUMBER=S000000102, MEMBER_NO=0080000102, TICKET_KIND=일반, BLACK_YN=Y, SEARCH_YN=N, GATE_USE_YN=Y, REMARKS=양도 확인 후 해제, U_EMP_NO=A0001, U_DATE=2027-01-15 10:00:00, U_IP=10.1.2.3] RF_NUMBER='S000000102', MEMBER_NO='0080000102', TICKET_KIND='일반', BLACK_YN='Y', SEARCH_YN='N', GATE_USE_YN='Y', REMARKS='양도 확인 후 해제', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'\n"
+              u"- RFGATE.BLACKLIST [RF_NUMBER=S000000102, MEMBER_NO=0080000102, TICKET_KIND=일반, BLACK_YN=Y, SEARCH_YN=N, GATE_USE_YN=N, REMARKS=양도 의심, U_EMP_NO=A0001, U_DATE=2027-01-14 17:00:00, U_IP=127.0.0.1] RF_NUMBER='S000000102', MEMBER_NO='0080000102', TICKET_KIND='일반', BLACK_YN='Y', SEARCH_YN='N', GATE_USE_YN='N', REMARKS='양도 의심', U_EMP_NO='A0001', U_DATE=*, U_IP='127.0.0.1'"_s);
+}
+
 // JXI130: "블랙리스트 등록" on an empty list: the warning and the question, then the procedure
 // refuses the call for want of a holder; nothing is written.
 TEST_P(FacilitySaves, JXI130RefusesARegistrationWithoutAHolder) {
@@ -428,6 +511,77 @@ TEST_P(FacilitySaves, JXI130RefusesARegistrationWithoutAHolder) {
                                            u"error: 자료를 저장하지 못했습니다.\r\r에러내용:\r회원번호가 없습니다."_s,
                                            u"error: 회원번호가 없습니다."_s}));
     EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
+}
+
+// JMI030: the tables of a booking changed: saved as changed ("U"), the slot's free tables follow.
+TEST_P(FacilitySaves, JMI030ChangesABooking) {
+    open(u"JMI030"_s);
+    type(u"med_sale_date"_s, u"20270106"_s);
+    type(u"med_sale_date_to"_s, u"20270106"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* g = grid();
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->cellText(r, u"PLACE_GUBUN"_s) == u"I" && g->cellText(r, u"USE_TIME"_s) == u"1부") g->setCurrentRow(r);
+    QCoreApplication::processEvents();
+    DataGrid* bookings = grid(u"rgrBooking"_s);
+    change(bookings, rowOf(bookings, u"RSV_NO"_s, u"2612030001"_s), u"SALE_QTY"_s, 6);
+    mark();
+    press(u"bbtSave"_s);
+    EXPECT_EQ(saved().report(),
+              u"~ JM010MS [SALE_DATE=20270106, PLACE_GUBUN=I, USE_TIME=1부] RE_TABLE_CNT: '16' -> '14'\n"
+              u"~ JM020MS [RSV_NO=2612030001] STATUS_CODE: 'R' -> 'U'; SALE_QTY: '4' -> '6'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JXI200 and JXI220: a day without blocks, opened and answered Yes, gets its blocks (a wait-number
+// block of a hundred numbers each, block 0 from 1; the time slots of half an hour from 09:00 to
+// 17:00, the wait numbers 100 - 199 for the first), none of them called.
+TEST_P(FacilitySaves, JXI200AndJXI220CreateADaysBlocks) {
+    open(u"JXI200"_s);
+    type(u"med_sale_date"_s, u"20270116"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSearch"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
+    QMap<QString, QString> blocks;
+    for (int b = 0; b < 30; ++b) {
+        const QString key = u"SALE_DATE=20270116, SEQ_NO=%1"_s.arg(b + 1);
+        blocks.insert(key, u"+ JK040MS [%1] SALE_DATE='20270116', SEQ_NO='%2', FROM_NUMBER='%3', TO_NUMBER='%4', CHK_DIGIT='%5', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s
+                               .arg(key).arg(b + 1).arg(b == 0 ? 1 : b * 100).arg(b * 100 + 99).arg(b));
+    }
+    EXPECT_EQ(saved().report(), rowsByKey(blocks));
+
+    open(u"JXI220"_s);
+    type(u"med_sale_date"_s, u"20270116"_s);
+    mark();
+    messages.clear();
+    messages.answer({true});
+    press(u"bbtSearch"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
+    QMap<QString, QString> timeSlots;
+    for (int i = 0; i < 16; ++i) {
+        const QTime from = QTime(9, 0).addSecs(i * 30 * 60);
+        const QString key = u"SALE_DATE=20270116, FROM_TIME=%1, TO_TIME=%2, FROM_NUMBER=%3"_s.arg(
+            from.toString(u"hhmm"_s), from.addSecs(30 * 60).toString(u"hhmm"_s)).arg((i + 1) * 100);
+        timeSlots.insert(key, u"+ JK040TA [%1] SALE_DATE='20270116', FROM_TIME='%2', TO_TIME='%3', FROM_NUMBER='%4', TO_NUMBER='%5', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s
+                              .arg(key, from.toString(u"hhmm"_s), from.addSecs(30 * 60).toString(u"hhmm"_s))
+                              .arg((i + 1) * 100).arg((i + 1) * 100 + 99));
+    }
+    EXPECT_EQ(saved().report(), rowsByKey(timeSlots));
+}
+
+// JXI200: a called block unticked: it has no boarding time any more.
+TEST_P(FacilitySaves, JXI200UnchecksABlock) {
+    open(u"JXI200"_s);
+    type(u"med_sale_date"_s, u"20270115"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* g = grid();
+    g->toggleCheck(rowOf(g, u"SEQ_NO"_s, u"4"_s), g->columnIndex(u"TIME_CHK"_s));
+    g->post();
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(saved().report(),
+              u"~ JK040MS [SALE_DATE=20270115, SEQ_NO=4] IN_TIME: '1020' -> NULL; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
 // JXS230: a gondola reservation of the demo day opened in the change panel, whose status is left
@@ -489,12 +643,17 @@ TEST_P(GondolaChange, JXS230ReplacesTheRemarksTyped) {
               u"~ JK010MS [RSV_NO=GR27010901] STATUS_CODE: 'R' -> 'U'; REMARKS: '유모차 동반' -> '휠체어'; U_EMP_NO: NULL -> 'A0001'; U_DATE: NULL -> *; U_IP: NULL -> '10.1.2.3'"_s);
 }
 
-// JXI210: the slots of the searched weekend made from its days ("포케스팅 생성").
+// JXI210: the slots of the searched Saturday made from its stored setting ("포케스팅 생성"): its
+// time code's use time, 09:00 to 17:00, cut into slots of its 30 minutes, each of its 200
+// persons, none reserved, not in use yet.
 TEST_P(FacilitySaves, JXI210MakesTheSlots) {
-    searchDays(u"20270122"_s, u"20270122"_s);
+    searchDays(u"20270123"_s, u"20270123"_s);
     mark();
     press(u"bbtFocastSave"_s);
-    EXPECT_EQ(saved().summary(), u"JK030DT +16"_s);
+    EXPECT_EQ(saved().report(), rowsByKey(daySlots(u"20270123"_s, [](const QString& key, const QString& from, const QString& to) {
+                  return u"+ JK030DT [%1] SALE_DATE='20270123', FROM_TIME='%2', TO_TIME='%3', RSV_SETINWON='200', RSV_INWON='0', USE_YN='N', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s
+                      .arg(key, from, to);
+              })));
 }
 
 // BBQ bookings cancelled.
@@ -618,6 +777,37 @@ TEST_P(SeasonPassReceiptSaves, JHI010CancelOnAnEmptyPanelStopsAtTheBillNumber) {
     EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
 }
 
+// JHI010: a receipt the card reader gave no answer for stays claimed as in doubt, one the VAN
+// refused leaves nothing; the user, having checked with the VAN, gives the claim in doubt up
+// from the list.
+TEST_P(SeasonPassReceiptSaves, JHI010KeepsAnUnansweredReceiptInDoubt) {
+    VanPeer reader(kKscatPort, 1, VanPeer::Telegram, [](const QByteArray& request) {
+        VanReplies::Approval refusal = approvalOf(u"K00000000"_s);
+        refusal.approved = false;
+        return request.contains("01095144957") ? VanReplies::kscat(refusal) : QByteArray();
+    });
+    ASSERT_TRUE(reader.isListening());
+    searchReceipts(u"20261228"_s, u"20270115"_s);
+    mark();
+    messages.answer({true});
+    press(u"btnPayCashReapproval"_s);
+    EXPECT_EQ(reader.requests().size(), 3);
+    EXPECT_EQ(saved().report(),
+              u"+ JH010TA [UPJANG_CODE=5057, POS_NO=02, BILL_NO=26022] UPJANG_CODE='5057', POS_NO='02', BILL_NO='26022', STATE='D', REPLY_CODE='0', MESSAGE='카드단말기 승인 응답 없음', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'\n"
+              u"+ JH010TA [UPJANG_CODE=5057, POS_NO=02, BILL_NO=26024] UPJANG_CODE='5057', POS_NO='02', BILL_NO='26024', STATE='D', REPLY_CODE='0', MESSAGE='카드단말기 승인 응답 없음', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'"_s);
+
+    DataGrid* g = grid();
+    g->setCurrentRow(rowOf(g, u"ACCEPT_NO"_s, u"26022"_s));
+    mark();
+    messages.clear();
+    messages.answer({true});
+    emit g->cellDoubleClicked(g->currentRow(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.questions().size(), 1);
+    EXPECT_EQ(saved().report(),
+              u"- JH010TA [UPJANG_CODE=5057, POS_NO=02, BILL_NO=26022] UPJANG_CODE='5057', POS_NO='02', BILL_NO='26022', STATE='D', REPLY_CODE='0', MESSAGE='카드단말기 승인 응답 없음', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'"_s);
+}
+
 // JXI140: a rejected card of the day paired with a lift sale line without RF number: the line
 // takes the card's RF number, and nothing else changes (the gate's log is the gate system's).
 TEST_P(FacilitySaves, JXI140RegistersARejectedCard) {
@@ -690,17 +880,16 @@ TEST_P(FacilitySaves, JXI210StoresEveryListedDay) {
               u"+ JK030MS [SALE_DATE=20270124] SALE_DATE='20270124', YOIL='일', TIME_CODE='01', TIME_TERM='30', TERM_INWON='500', DAY_GUBUN='주말', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
 }
 
-// JXI210: the slots made for the searched day put into use ("포케스팅 적용").
+// JXI210: the slots made for the searched day put into use ("포케스팅 적용"); made a moment ago by
+// the same clerk, only their flag moves.
 TEST_P(FacilitySaves, JXI210AppliesTheSlots) {
-    searchDays(u"20270122"_s, u"20270122"_s);
+    searchDays(u"20270123"_s, u"20270123"_s);
     press(u"bbtFocastSave"_s);
     mark();
     press(u"bbtFocastApply"_s);
-    const DatabaseDiff diff = saved();
-    EXPECT_EQ(diff.summary(), u"JK030DT ~16"_s);
-    for (const RowDiff& row : diff.rows())  // made a moment ago by the same clerk: only the flag moves
-        EXPECT_EQ(row.columnNames(), QStringList{u"USE_YN"_s}) << row.key.toStdString();
-    EXPECT_EQ(diff.rows().value(0).value(u"USE_YN"_s).value_or(DiffValue{}).text, u"Y"_s);
+    EXPECT_EQ(saved().report(), rowsByKey(daySlots(u"20270123"_s, [](const QString& key, const QString&, const QString&) {
+                  return u"~ JK030DT [%1] USE_YN: 'N' -> 'Y'"_s.arg(key);
+              })));
 }
 
 KAVO_DB_TEST_SUITE(FacilitySaves);
