@@ -32,6 +32,34 @@ protected:
         type(u"med_to_sale_date"_s, to);
         press(u"bbtSearch"_s);
     }
+    // JXI130: the blacklist registration of a season-pass holder of the first week of January,
+    // with one flag chosen and the remarks typed.
+    void blacklist(const QString& rfNumber, const QString& flag, const QString& value, const QString& remarks) {
+        open(u"JXI130"_s);
+        type(u"edt_FromUseDate"_s, u"20270101"_s);
+        type(u"edt_ToUseDate"_s, u"20270109"_s);
+        press(u"bbtSearch"_s);
+        DataGrid* g = grid();
+        g->setCurrentRow(rowOf(g, u"RF_NUMBER"_s, rfNumber));
+        QCoreApplication::processEvents();
+        if (auto* combo = find<QComboBox>(flag)) combo->setCurrentText(value);
+        type(u"edt_Remarks"_s, remarks);
+        mark();
+        messages.answer({true});
+        press(u"bbtBlackReg"_s);
+    }
+    // JXI200: the block of the demo day ticked or unticked and saved.
+    void toggleBlock(const QString& seqNo) {
+        open(u"JXI200"_s);
+        type(u"med_sale_date"_s, u"20270115"_s);
+        press(u"bbtSearch"_s);
+        DataGrid* g = grid();
+        g->toggleCheck(rowOf(g, u"SEQ_NO"_s, seqNo), g->columnIndex(u"TIME_CHK"_s));
+        g->post();
+        mark();
+        messages.answer({true});
+        press(u"bbtSave"_s);
+    }
     // JXI400: the registrations of the use day (every day when empty), of the department typed
     // into the search panel (the user's own when none is).
     void searchRegistrations(const QString& useDate, const QString& department = QString()) {
@@ -41,6 +69,18 @@ protected:
         if (useDate.isEmpty() && date) date->clear();
         else type(u"edt_UseDate"_s, useDate);
         press(u"bbtSearch"_s);
+    }
+    // The visit of a new registration typed into the edit panel: two persons of a contractor.
+    void typeVisit() {
+        type(u"edtUseCnt2"_s, u"2"_s);
+        type(u"edtRemarks2"_s, u"장비 점검"_s);
+        type(u"edtVisitName"_s, u"강점검"_s);
+        type(u"edtVisitComp"_s, u"설비업체"_s);
+        type(u"edtVisitMobile"_s, u"010-1111-2222"_s);
+    }
+    // That visit as registration 3 of the clerk's department on the demo day, the period today.
+    static QString typedVisit() {
+        return u"[SEQ_NO=3] SEQ_NO='3', REG_DATE='20270115', REG_EMPNO='A0001', DEPT_CODE='0010', DEPT_NAME='전산팀', USE_INWON='2', USE_REMARKS='장비 점검', USE_SISUL='곤도라', USE_FROMDATE='20270115', USE_TODATE='20270115', VISIT_COMPANY='설비업체', VISIT_NAME='강점검', MOBILE_PHONE='010-1111-2222', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s;
     }
     void pickRegistration(const QString& seqNo) {
         DataGrid* g = grid();
@@ -161,15 +201,7 @@ TEST_P(FacilitySaves, JMI010MakesTheSlotOfAnotherPlace) {
 
 // JXI200: a waiting block checked as boarding now.
 TEST_P(FacilitySaves, JXI200ChecksABlock) {
-    open(u"JXI200"_s);
-    type(u"med_sale_date"_s, u"20270115"_s);
-    press(u"bbtSearch"_s);
-    DataGrid* g = grid();
-    g->toggleCheck(rowOf(g, u"SEQ_NO"_s, u"5"_s), g->columnIndex(u"TIME_CHK"_s));
-    g->post();
-    mark();
-    messages.answer({true});
-    press(u"bbtSave"_s);
+    toggleBlock(u"5"_s);
     EXPECT_EQ(saved().report(),
               u"~ JK040MS [SALE_DATE=20270115, SEQ_NO=5] IN_TIME: NULL -> '1000'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
@@ -227,16 +259,11 @@ TEST_P(FacilitySaves, JXI400RefusesAChangeWithoutACard) {
 TEST_P(FacilitySaves, JXI400RegistersAVisit) {
     searchRegistrations(u"20270115"_s);
     press(u"bbtAddUse"_s);
-    type(u"edtUseCnt2"_s, u"2"_s);
-    type(u"edtRemarks2"_s, u"장비 점검"_s);
-    type(u"edtVisitName"_s, u"강점검"_s);
-    type(u"edtVisitComp"_s, u"설비업체"_s);
-    type(u"edtVisitMobile"_s, u"010-1111-2222"_s);
+    typeVisit();
     mark();
     press(u"bbtSaveUse"_s);
     EXPECT_EQ(messages.log(), QStringList{u"info: 저장이 완료되었습니다"_s});
-    EXPECT_EQ(saved().report(),
-              u"+ JK050MS [SEQ_NO=3] SEQ_NO='3', REG_DATE='20270115', REG_EMPNO='A0001', DEPT_CODE='0010', DEPT_NAME='전산팀', USE_INWON='2', USE_REMARKS='장비 점검', USE_SISUL='곤도라', USE_FROMDATE='20270115', USE_TODATE='20270115', VISIT_COMPANY='설비업체', VISIT_NAME='강점검', MOBILE_PHONE='010-1111-2222', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+    EXPECT_EQ(saved().report(), u"+ JK050MS "_s + typedVisit());
 }
 
 // JXI400 "저  장" of a registered visit whose telephone the clerk changed: only the telephone
@@ -257,17 +284,12 @@ TEST_P(FacilitySaves, JXI400ChangesARegistration) {
 TEST_P(FacilitySaves, JXI400SavesAndDeletesTheListsRows) {
     searchRegistrations(u"20270115"_s);
     press(u"bbtAdd"_s);
-    type(u"edtUseCnt2"_s, u"2"_s);
-    type(u"edtRemarks2"_s, u"장비 점검"_s);
-    type(u"edtVisitName"_s, u"강점검"_s);
-    type(u"edtVisitComp"_s, u"설비업체"_s);
-    type(u"edtVisitMobile"_s, u"010-1111-2222"_s);
+    typeVisit();
     mark();
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
-    EXPECT_EQ(saved().report(),
-              u"+ JK050MS [SEQ_NO=3] SEQ_NO='3', REG_DATE='20270115', REG_EMPNO='A0001', DEPT_CODE='0010', DEPT_NAME='전산팀', USE_INWON='2', USE_REMARKS='장비 점검', USE_SISUL='곤도라', USE_FROMDATE='20270115', USE_TODATE='20270115', VISIT_COMPANY='설비업체', VISIT_NAME='강점검', MOBILE_PHONE='010-1111-2222', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+    EXPECT_EQ(saved().report(), u"+ JK050MS "_s + typedVisit());
 
     press(u"bbtCancel"_s);
     press(u"bbtSearch"_s);
@@ -277,8 +299,7 @@ TEST_P(FacilitySaves, JXI400SavesAndDeletesTheListsRows) {
     press(u"bbtDelete"_s);
     mark();
     press(u"bbtSave"_s);
-    EXPECT_EQ(saved().report(),
-              u"- JK050MS [SEQ_NO=3] SEQ_NO='3', REG_DATE='20270115', REG_EMPNO='A0001', DEPT_CODE='0010', DEPT_NAME='전산팀', USE_INWON='2', USE_REMARKS='장비 점검', USE_SISUL='곤도라', USE_FROMDATE='20270115', USE_TODATE='20270115', VISIT_COMPANY='설비업체', VISIT_NAME='강점검', MOBILE_PHONE='010-1111-2222', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+    EXPECT_EQ(saved().report(), u"- JK050MS "_s + typedVisit());
 }
 
 // JXI400: a user of the department that manages every department's free use deletes a lent
@@ -460,36 +481,14 @@ TEST_P(FacilitySaves, JJI040RefusesACorrectionWithoutALocker) {
 
 // JXI130: a season-pass holder of many passes put on the gates' blacklist.
 TEST_P(FacilitySaves, JXI130BlacklistsAHolder) {
-    open(u"JXI130"_s);
-    type(u"edt_FromUseDate"_s, u"20270101"_s);
-    type(u"edt_ToUseDate"_s, u"20270109"_s);
-    press(u"bbtSearch"_s);
-    DataGrid* g = grid();
-    g->setCurrentRow(rowOf(g, u"RF_NUMBER"_s, u"S000000101"_s));
-    QCoreApplication::processEvents();
-    if (auto* black = find<QComboBox>(u"cmbBlack"_s)) black->setCurrentText(u"Y"_s);
-    type(u"edt_Remarks"_s, u"다회 이용 확인"_s);
-    mark();
-    messages.answer({true});
-    press(u"bbtBlackReg"_s);
+    blacklist(u"S000000101"_s, u"cmbBlack"_s, u"Y"_s, u"다회 이용 확인"_s);
     EXPECT_EQ(saved().report(),
               u"+ RFGATE.BLACKLIST [RF_NUMBER=S000000101, MEMBER_NO=0080000101, TICKET_KIND=일반, BLACK_YN=Y, SEARCH_YN=Y, GATE_USE_YN=Y, REMARKS=다회 이용 확인, U_EMP_NO=A0001, U_DATE=2027-01-15 10:00:00, U_IP=10.1.2.3] RF_NUMBER='S000000101', MEMBER_NO='0080000101', TICKET_KIND='일반', BLACK_YN='Y', SEARCH_YN='Y', GATE_USE_YN='Y', REMARKS='다회 이용 확인', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'"_s);
 }
 
 // JXI130: the blacklist row of a holder who has one takes the flags and remarks as chosen.
 TEST_P(FacilitySaves, JXI130ChangesABlacklistRow) {
-    open(u"JXI130"_s);
-    type(u"edt_FromUseDate"_s, u"20270101"_s);
-    type(u"edt_ToUseDate"_s, u"20270109"_s);
-    press(u"bbtSearch"_s);
-    DataGrid* g = grid();
-    g->setCurrentRow(rowOf(g, u"RF_NUMBER"_s, u"S000000102"_s));
-    QCoreApplication::processEvents();
-    if (auto* gate = find<QComboBox>(u"cmbGateUse"_s)) gate->setCurrentText(u"Y"_s);
-    type(u"edt_Remarks"_s, u"양도 확인 후 해제"_s);
-    mark();
-    messages.answer({true});
-    press(u"bbtBlackReg"_s);
+    blacklist(u"S000000102"_s, u"cmbGateUse"_s, u"Y"_s, u"양도 확인 후 해제"_s);
     EXPECT_EQ(saved().report(),
               u"+ RFGATE.BLACKLIST [RF_NUMBER=S000000102, MEMBER_NO=0080000102, TICKET_KIND=일반, BLACK_YN=Y, SEARCH_YN=N, GATE_USE_YN=Y, REMARKS=양도 확인 후 해제, U_EMP_NO=A0001, U_DATE=2027-01-15 10:00:00, U_IP=10.1.2.3] RF_NUMBER='S000000102', MEMBER_NO='0080000102', TICKET_KIND='일반', BLACK_YN='Y', SEARCH_YN='N', GATE_USE_YN='Y', REMARKS='양도 확인 후 해제', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'\n"
               u"- RFGATE.BLACKLIST [RF_NUMBER=S000000102, MEMBER_NO=0080000102, TICKET_KIND=일반, BLACK_YN=Y, SEARCH_YN=N, GATE_USE_YN=N, REMARKS=양도 의심, U_EMP_NO=A0001, U_DATE=2027-01-14 17:00:00, U_IP=127.0.0.1] RF_NUMBER='S000000102', MEMBER_NO='0080000102', TICKET_KIND='일반', BLACK_YN='Y', SEARCH_YN='N', GATE_USE_YN='N', REMARKS='양도 의심', U_EMP_NO='A0001', U_DATE=*, U_IP='127.0.0.1'"_s);
@@ -571,15 +570,7 @@ TEST_P(FacilitySaves, JXI200AndJXI220CreateADaysBlocks) {
 
 // JXI200: a called block unticked: it has no boarding time any more.
 TEST_P(FacilitySaves, JXI200UnchecksABlock) {
-    open(u"JXI200"_s);
-    type(u"med_sale_date"_s, u"20270115"_s);
-    press(u"bbtSearch"_s);
-    DataGrid* g = grid();
-    g->toggleCheck(rowOf(g, u"SEQ_NO"_s, u"4"_s), g->columnIndex(u"TIME_CHK"_s));
-    g->post();
-    mark();
-    messages.answer({true});
-    press(u"bbtSave"_s);
+    toggleBlock(u"4"_s);
     EXPECT_EQ(saved().report(),
               u"~ JK040MS [SALE_DATE=20270115, SEQ_NO=4] IN_TIME: '1020' -> NULL; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
