@@ -48,13 +48,14 @@ protected:
         messages.answer({true});
         press(u"bbtBlackReg"_s);
     }
-    // JXI200: the block of the demo day ticked or unticked and saved.
-    void toggleBlock(const QString& seqNo) {
-        open(u"JXI200"_s);
+    // JXI200 or JXI220: the wait-number block or time slot of the demo day whose field reads the
+    // value ticked or unticked, and saved.
+    void toggleBlock(const QString& programId, const QString& field, const QString& value) {
+        open(programId);
         type(u"med_sale_date"_s, u"20270115"_s);
         press(u"bbtSearch"_s);
         DataGrid* g = grid();
-        g->toggleCheck(rowOf(g, u"SEQ_NO"_s, seqNo), g->columnIndex(u"TIME_CHK"_s));
+        g->toggleCheck(rowOf(g, field, value), g->columnIndex(u"TIME_CHK"_s));
         g->post();
         mark();
         messages.answer({true});
@@ -201,22 +202,14 @@ TEST_P(FacilitySaves, JMI010MakesTheSlotOfAnotherPlace) {
 
 // JXI200: a waiting block checked as boarding now.
 TEST_P(FacilitySaves, JXI200ChecksABlock) {
-    toggleBlock(u"5"_s);
+    toggleBlock(u"JXI200"_s, u"SEQ_NO"_s, u"5"_s);
     EXPECT_EQ(saved().report(),
               u"~ JK040MS [SALE_DATE=20270115, SEQ_NO=5] IN_TIME: NULL -> '1000'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
 // JXI220: a waiting time slot checked as boarding now.
 TEST_P(FacilitySaves, JXI220ChecksASlot) {
-    open(u"JXI220"_s);
-    type(u"med_sale_date"_s, u"20270115"_s);
-    press(u"bbtSearch"_s);
-    DataGrid* g = grid();
-    g->toggleCheck(rowOf(g, u"FROM_TIME"_s, u"1030"_s), g->columnIndex(u"TIME_CHK"_s));
-    g->post();
-    mark();
-    messages.answer({true});
-    press(u"bbtSave"_s);
+    toggleBlock(u"JXI220"_s, u"FROM_TIME"_s, u"1030"_s);
     EXPECT_EQ(saved().report(),
               u"~ JK040TA [SALE_DATE=20270115, FROM_TIME=1030, TO_TIME=1100, FROM_NUMBER=400] IN_TIME: NULL -> '1000'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
@@ -570,9 +563,16 @@ TEST_P(FacilitySaves, JXI200AndJXI220CreateADaysBlocks) {
 
 // JXI200: a called block unticked: it has no boarding time any more.
 TEST_P(FacilitySaves, JXI200UnchecksABlock) {
-    toggleBlock(u"4"_s);
+    toggleBlock(u"JXI200"_s, u"SEQ_NO"_s, u"4"_s);
     EXPECT_EQ(saved().report(),
               u"~ JK040MS [SALE_DATE=20270115, SEQ_NO=4] IN_TIME: '1020' -> NULL; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JXI220: the slot called last unticked: it has no boarding time any more.
+TEST_P(FacilitySaves, JXI220UnchecksASlot) {
+    toggleBlock(u"JXI220"_s, u"FROM_TIME"_s, u"1000"_s);
+    EXPECT_EQ(saved().report(),
+              u"~ JK040TA [SALE_DATE=20270115, FROM_TIME=1000, TO_TIME=1030, FROM_NUMBER=300] IN_TIME: '1003' -> NULL; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
 // JXS230: a gondola reservation of the demo day opened in the change panel, whose status is left
