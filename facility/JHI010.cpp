@@ -522,18 +522,16 @@ bool TfrmJHI010::isOpenApproval(int row) const {
 void TfrmJHI010::bbt_AgreeCancelClick(QObject*) {
     ShowMessageText({});
     requireUsable(bbt_AgreeCancel);
+    // With no row in the panel the question is asked all the same: the empty bill number then
+    // stops the cancel before anything is sent.
     const int row = rgrGridCash->currentRow();
-    if (row < 0) {
-        ShowInfo(u"취소할 현금영수증 승인 내역을 선택하십시오."_s);
-        return;
-    }
     const bool individual = m_cashIndividual;
     struct Reload {
         TfrmJHI010* screen;
         ~Reload() { guard([this] { screen->loadCashRows(); }); }
     } reload{this};
 
-    if (!isOpenApproval(row)) {
+    if (row >= 0 && !isOpenApproval(row)) {
         ShowInfo(u"이미 취소된 승인이거나 취소 내역입니다.\r취소할 현금영수증 승인 내역을 선택하십시오."_s);
         return;
     }

@@ -298,11 +298,9 @@ void TfrmJJI040::bbtLockerStatusClick(QObject* sender) {
         edt_remarks->setFocus(Qt::OtherFocusReason);
         silentAbort();
     }
+    // Without a locker (an empty list) the question comes all the same, and the procedure
+    // refuses the call.
     const int row = rgrGrid->currentRow();
-    if (row < 0) {
-        ShowInfo(QStringLiteral("처리할 락카를 선택하십시오."));
-        silentAbort();
-    }
     const QString state = rgrGrid->cellText(row, QStringLiteral("INOUT"));
     QString mode;
     QString line;

@@ -363,12 +363,11 @@ void TfrmJXI130::LoadUsageDetail() {
 }
 
 // The flags are recorded as chosen, also when the holder is not blacklisted after all; the
-// list is not searched again.
+// list is not searched again. With no holder listed the procedure refuses the call.
 void TfrmJXI130::bbtBlackRegClick(QObject*) {
     ShowMessageText({});
     requireUsable(bbtBlackReg);
     const int row = rgrGrid->currentRow();
-    if (rgrGrid->rowCount() == 0 || row < 0) return;
     if (cmbBlack->currentText() != u"Y")
         ShowInfo(QStringLiteral("블랙리스트 여부가 Y가 아닙니다.\r블랙리스트로 관리가 이루어지지 않습니다."));
     if (!AskYesNo(QStringLiteral("블랙리스트로 등록하시겠습니까?"))) return;

@@ -527,16 +527,16 @@ void TfrmJXI400::rgrBarCodeValueChanged(int row, int column) {
     if (rgrBarCode->column(column).fieldName == u"USE_NAME") edtUseName->setText(rgrBarCode->cellText(row, column));
 }
 
-// The current card's user name (the registration's when none of more than three bytes is typed)
-// and remarks.
+// The current card's remarks, and its user name when one of more than three bytes is typed: a
+// card whose name nobody typed keeps the user it has (the procedure leaves an empty name alone).
+// Without a card row the procedure refuses the call.
 void TfrmJXI400::btn_RemarkRegClick(QObject*) {
     ShowMessageText({});
     requireUsable(btn_RemarkReg);
     edtUseName->setFocus(Qt::OtherFocusReason);
     rgrBarCode->post();
     const int row = rgrBarCode->currentRow();
-    if (row < 0) return;
-    const QString useName = Cp949::byteLength(edtUseName->text()) > 3 ? edtUseName->text() : edtVisitName->text();
+    const QString useName = Cp949::byteLength(edtUseName->text()) > 3 ? edtUseName->text() : QString();
     saveCard(QStringLiteral("U"), rgrBarCode->cellText(row, QStringLiteral("QTY_SEQ")), useName);
     LoadIssuedCards();
 }

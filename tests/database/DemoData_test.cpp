@@ -150,6 +150,35 @@ TEST_P(DemoData, CalendarDaysMatchTheirDatesAndCodes) {
     EXPECT_EQ(expected, QDate(2027, 4, 1).addDays(kMoved));
 }
 
+// The stored day names of the gondola's reservation capacity and of the barbecue forecast, and the
+// capacity's weekday/weekend class, are those of their dates, on a demo laid a number of days
+// from its files' days that is no whole number of weeks.
+TEST_P(DemoData, StoredDayNamesFollowTheCalendar) {
+    ASSERT_NE(kMoved % 7, 0);
+    ASSERT_NE(QDate(2027, 1, 9).daysTo(kToday) % 7, 0);  // the gondola's file is written around 2027-01-09
+    const QString names = QStringLiteral("일월화수목금토");
+    SqlQuery q;
+    q.setSql(QStringLiteral(
+        "SELECT 'JK030MS' AS T, M.SALE_DATE, M.YOIL, M.DAY_GUBUN, C.SKI_MENU_ITEM2 FROM JK030MS M "
+        "LEFT JOIN ZX020MS C ON C.CALN_DATE = M.SALE_DATE "
+        "UNION ALL SELECT DISTINCT 'JM010MS', M.SALE_DATE, M.YOIL, CAST(NULL AS VARCHAR(4)), C.SKI_MENU_ITEM2 FROM JM010MS M "
+        "LEFT JOIN ZX020MS C ON C.CALN_DATE = M.SALE_DATE ORDER BY 1, 2"));
+    q.open();
+    ASSERT_GT(q.recordCount(), 0);
+    for (q.first(); !q.eof(); q.next()) {
+        const QString table = q.field(QStringLiteral("T")).asString();
+        const QString ymd = q.field(QStringLiteral("SALE_DATE")).asString();
+        const QDate day = QDate::fromString(ymd, QStringLiteral("yyyyMMdd"));
+        const std::string where = table.toStdString() + ' ' + ymd.toStdString();
+        ASSERT_FALSE(q.field(QStringLiteral("SKI_MENU_ITEM2")).isNull()) << where << ": no calendar day";
+        EXPECT_EQ(q.field(QStringLiteral("YOIL")).asString(), names.mid(day.dayOfWeek() % 7, 1)) << where;
+        if (table == u"JK030MS")
+            EXPECT_EQ(q.field(QStringLiteral("DAY_GUBUN")).asString(),
+                      q.field(QStringLiteral("SKI_MENU_ITEM2")).asString() == u"1" ? QStringLiteral("주중") : QStringLiteral("주말"))
+                << where;
+    }
+}
+
 // Today is a day of the season with its sales and open closes, the targets are kept by the
 // first days of the months around it and the season passes belong to the season's year.
 TEST_P(DemoData, TheSeasonIsLaidAroundToday) {

@@ -1,6 +1,10 @@
 // Saving screens of the gondola, gates, lockers, spa and barbecue, each judged by the whole
 // difference its save makes to the demo database.
 #include "devices/Ksnet.h"
+#include "devices/RfidMemoryCard.h"
+#include "facility/JJI010.h"
+#include "facility/LockerKeys.h"
+#include "framework/Guard.h"
 #include "tests/devices/CardFolder.h"
 #include "tests/devices/VanPeer.h"
 #include "tests/scenarios/ScenarioSteps.h"
@@ -28,6 +32,85 @@ protected:
         type(u"med_to_sale_date"_s, to);
         press(u"bbtSearch"_s);
     }
+    // JXI130: the blacklist registration of a season-pass holder of the first week of January,
+    // with one flag chosen and the remarks typed.
+    void blacklist(const QString& rfNumber, const QString& flag, const QString& value, const QString& remarks) {
+        open(u"JXI130"_s);
+        type(u"edt_FromUseDate"_s, u"20270101"_s);
+        type(u"edt_ToUseDate"_s, u"20270109"_s);
+        press(u"bbtSearch"_s);
+        DataGrid* g = grid();
+        g->setCurrentRow(rowOf(g, u"RF_NUMBER"_s, rfNumber));
+        QCoreApplication::processEvents();
+        if (auto* combo = find<QComboBox>(flag)) combo->setCurrentText(value);
+        type(u"edt_Remarks"_s, remarks);
+        mark();
+        messages.answer({true});
+        press(u"bbtBlackReg"_s);
+    }
+    // JXI200 or JXI220: the wait-number block or time slot of the demo day whose field reads the
+    // value ticked or unticked, and saved.
+    void toggleBlock(const QString& programId, const QString& field, const QString& value) {
+        open(programId);
+        type(u"med_sale_date"_s, u"20270115"_s);
+        press(u"bbtSearch"_s);
+        DataGrid* g = grid();
+        g->toggleCheck(rowOf(g, field, value), g->columnIndex(u"TIME_CHK"_s));
+        g->post();
+        mark();
+        messages.answer({true});
+        press(u"bbtSave"_s);
+    }
+    // JXI400: the registrations of the use day (every day when empty), of the department typed
+    // into the search panel (the user's own when none is).
+    void searchRegistrations(const QString& useDate, const QString& department = QString()) {
+        open(u"JXI400"_s);
+        if (!department.isEmpty()) type(u"edt_DeptCode"_s, department);
+        auto* date = find<QLineEdit>(u"edt_UseDate"_s);
+        if (useDate.isEmpty() && date) date->clear();
+        else type(u"edt_UseDate"_s, useDate);
+        press(u"bbtSearch"_s);
+    }
+    // The visit of a new registration typed into the edit panel: two persons of a contractor.
+    void typeVisit() {
+        type(u"edtUseCnt2"_s, u"2"_s);
+        type(u"edtRemarks2"_s, u"장비 점검"_s);
+        type(u"edtVisitName"_s, u"강점검"_s);
+        type(u"edtVisitComp"_s, u"설비업체"_s);
+        type(u"edtVisitMobile"_s, u"010-1111-2222"_s);
+    }
+    // That visit as registration 3 of the clerk's department on the demo day, the period today.
+    static QString typedVisit() {
+        return u"[SEQ_NO=3] SEQ_NO='3', REG_DATE='20270115', REG_EMPNO='A0001', DEPT_CODE='0010', DEPT_NAME='전산팀', USE_INWON='2', USE_REMARKS='장비 점검', USE_SISUL='곤도라', USE_FROMDATE='20270115', USE_TODATE='20270115', VISIT_COMPANY='설비업체', VISIT_NAME='강점검', MOBILE_PHONE='010-1111-2222', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s;
+    }
+    void pickRegistration(const QString& seqNo) {
+        DataGrid* g = grid();
+        g->setCurrentRow(rowOf(g, u"SEQ_NO"_s, seqNo));
+        QCoreApplication::processEvents();
+    }
+    // A registration of the demo day without any card.
+    void stageRegistrationWithoutCards() {
+        stage(u"INSERT INTO JK050MS (SEQ_NO, REG_DATE, REG_EMPNO, DEPT_CODE, DEPT_NAME, USE_INWON, USE_REMARKS, USE_SISUL, "
+              "USE_FROMDATE, USE_TODATE, VISIT_COMPANY, VISIT_NAME, MOBILE_PHONE, U_DATE, U_EMP_NO, U_IP) VALUES (3, "
+              "'20270115', 'A0001', '0010', '전산팀', 2, '장비 점검', '곤도라', '20270115', '20270115', '설비업체', '강점검', "
+              "'010-1111-2222', '2027-01-15 09:00:00', 'A0001', '127.0.0.1')"_s);
+    }
+    // One report line per reservation slot of the day's stored setting (09:00 to 17:00 in slots of
+    // 30 minutes), by key.
+    static QMap<QString, QString> daySlots(const QString& day,
+                                           const std::function<QString(const QString&, const QString&, const QString&)>& line) {
+        QMap<QString, QString> lines;
+        for (QTime from(9, 0); from < QTime(17, 0); from = from.addSecs(30 * 60)) {
+            const QString start = from.toString(u"hhmm"_s);
+            const QString key = u"SALE_DATE="_s + day + u", FROM_TIME="_s + start;
+            lines.insert(key, line(key, start, from.addSecs(30 * 60).toString(u"hhmm"_s)));
+        }
+        return lines;
+    }
+    // The report of rows given by key, in the report's order (by the key's text).
+    static QString rowsByKey(const QMap<QString, QString>& lines) { return QStringList(lines.values()).join(u'\n'); }
+
+    RfidMemoryDesk desk;  // the locker desk's reader, when a test puts it on the desk
 };
 
 // JXI250: the set number of persons of one gondola slot changed.
@@ -91,37 +174,48 @@ TEST_P(FacilitySaves, JMI010CreatesSlots) {
               u"+ JM010MS [SALE_DATE=20270315, PLACE_GUBUN=O, USE_TIME=1부] SALE_DATE='20270315', YOIL='월', PLACE_GUBUN='O', USE_TIME='1부', TOT_TABLE_CNT='12', RE_TABLE_CNT='12', USE_YN='Y', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
 }
 
-// JXI200: a waiting block checked as boarding now.
-TEST_P(FacilitySaves, JXI200ChecksABlock) {
-    open(u"JXI200"_s);
-    type(u"med_sale_date"_s, u"20270115"_s);
+// JMI010: a slot's place changed to one the day does not offer at that time part yet: the slot
+// of that place is made with the row's tables; the row's own slot stays as it is.
+TEST_P(FacilitySaves, JMI010MakesTheSlotOfAnotherPlace) {
+    stage(u"DELETE FROM JM010MS WHERE SALE_DATE = '20270104' AND PLACE_GUBUN = 'O' AND USE_TIME = '1부'"_s);
+    open(u"JMI010"_s);
+    type(u"med_sale_date"_s, u"20270104"_s);
+    type(u"med_sale_date_to"_s, u"20270104"_s);
     press(u"bbtSearch"_s);
     DataGrid* g = grid();
-    g->toggleCheck(rowOf(g, u"SEQ_NO"_s, u"5"_s), g->columnIndex(u"TIME_CHK"_s));
+    // The place is picked from the cell's list.
+    g->setCurrentCell(rowWhere(u"rgrGrid"_s, {{u"PLACE_GUBUN"_s, u"I"_s}, {u"USE_TIME"_s, u"1부"_s}}),
+                      g->columnIndex(u"PLACE_GUBUN"_s));
+    g->view()->edit(g->view()->currentIndex());
+    QCoreApplication::processEvents();
+    auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_TRUE(list);
+    list->setCurrentText(u"O"_s);
     g->post();
+    QCoreApplication::processEvents();
     mark();
     messages.answer({true});
     press(u"bbtSave"_s);
+    EXPECT_EQ(saved().report(),
+              u"+ JM010MS [SALE_DATE=20270104, PLACE_GUBUN=O, USE_TIME=1부] SALE_DATE='20270104', YOIL='월', PLACE_GUBUN='O', USE_TIME='1부', TOT_TABLE_CNT='20', RE_TABLE_CNT='18', USE_YN='Y', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
+
+// JXI200: a waiting block checked as boarding now.
+TEST_P(FacilitySaves, JXI200ChecksABlock) {
+    toggleBlock(u"JXI200"_s, u"SEQ_NO"_s, u"5"_s);
     EXPECT_EQ(saved().report(),
               u"~ JK040MS [SALE_DATE=20270115, SEQ_NO=5] IN_TIME: NULL -> '1000'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
 // JXI220: a waiting time slot checked as boarding now.
 TEST_P(FacilitySaves, JXI220ChecksASlot) {
-    open(u"JXI220"_s);
-    type(u"med_sale_date"_s, u"20270115"_s);
-    press(u"bbtSearch"_s);
-    DataGrid* g = grid();
-    g->toggleCheck(rowOf(g, u"FROM_TIME"_s, u"1030"_s), g->columnIndex(u"TIME_CHK"_s));
-    g->post();
-    mark();
-    messages.answer({true});
-    press(u"bbtSave"_s);
+    toggleBlock(u"JXI220"_s, u"FROM_TIME"_s, u"1030"_s);
     EXPECT_EQ(saved().report(),
               u"~ JK040TA [SALE_DATE=20270115, FROM_TIME=1030, TO_TIME=1100, FROM_NUMBER=400] IN_TIME: NULL -> '1000'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
-// JXI400: the remark of a lent visitor card changed; the card keeps its user.
+// JXI400: the remark of a lent visitor card changed; no user name was typed, so the card keeps
+// its user (not the registration's visitor).
 TEST_P(FacilitySaves, JXI400ChangesACardsRemark) {
     open(u"JXI400"_s);
     type(u"edt_UseDate"_s, u"20270115"_s);
@@ -135,7 +229,88 @@ TEST_P(FacilitySaves, JXI400ChangesACardsRemark) {
     mark();
     press(u"btn_RemarkReg"_s);
     EXPECT_EQ(saved().report(),
-              u"~ JK050DT [SEQ_NO=2, QTY_SEQ=2] USE_NAME: '유기사' -> '최방문'; REMARKS: '공구함 지참' -> '공구함 반납'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+              u"~ JK050DT [SEQ_NO=2, QTY_SEQ=2] REMARKS: '공구함 지참' -> '공구함 반납'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JXI400: "변경" on a registration without cards: the call goes out and the procedure refuses
+// it; nothing is written.
+TEST_P(FacilitySaves, JXI400RefusesAChangeWithoutACard) {
+    stageRegistrationWithoutCards();
+    searchRegistrations(u"20270115"_s);
+    pickRegistration(u"3"_s);
+    ASSERT_EQ(grid(u"rgrBarCode"_s)->rowCount(), 0);
+    type(u"edt_BarcodeRemarks"_s, u"공구함 반납"_s);
+    mark();
+    press(u"btn_RemarkReg"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"error: 자료를 저장하지 못했습니다.\r\r에러내용:\r선택한 카드가 없습니다."_s,
+                                           u"error: 선택한 카드가 없습니다."_s}));
+    EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
+}
+
+// JXI400 "저  장": a new registration typed into the panel, under the next number, with the
+// search panel's department, employee and day and today's period.
+TEST_P(FacilitySaves, JXI400RegistersAVisit) {
+    searchRegistrations(u"20270115"_s);
+    press(u"bbtAddUse"_s);
+    typeVisit();
+    mark();
+    press(u"bbtSaveUse"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"info: 저장이 완료되었습니다"_s});
+    EXPECT_EQ(saved().report(), u"+ JK050MS "_s + typedVisit());
+}
+
+// JXI400 "저  장" of a registered visit whose telephone the clerk changed: only the telephone
+// and the stamps change (the registering employee and department stay).
+TEST_P(FacilitySaves, JXI400ChangesARegistration) {
+    searchRegistrations(QString(), u"0025"_s);
+    pickRegistration(u"1"_s);
+    type(u"edtVisitMobile"_s, u"010-3000-5000"_s);
+    mark();
+    press(u"bbtSaveUse"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"info: 저장이 완료되었습니다"_s});
+    EXPECT_EQ(saved().report(),
+              u"~ JK050MS [SEQ_NO=1] MOBILE_PHONE: '010-3000-4000' -> '010-3000-5000'; U_DATE: * -> *; U_EMP_NO: 'B0002' -> 'A0001'; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JXI400 F2: a registration typed into a new row of the list is saved with the list's values;
+// deleted again (it holds no card) and saved with F2, it is gone.
+TEST_P(FacilitySaves, JXI400SavesAndDeletesTheListsRows) {
+    searchRegistrations(u"20270115"_s);
+    press(u"bbtAdd"_s);
+    typeVisit();
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
+    EXPECT_EQ(saved().report(), u"+ JK050MS "_s + typedVisit());
+
+    press(u"bbtCancel"_s);
+    press(u"bbtSearch"_s);
+    pickRegistration(u"3"_s);
+    messages.clear();
+    messages.answer({true, true});
+    press(u"bbtDelete"_s);
+    mark();
+    press(u"bbtSave"_s);
+    EXPECT_EQ(saved().report(), u"- JK050MS "_s + typedVisit());
+}
+
+// JXI400: a user of the department that manages every department's free use deletes a lent
+// card with a double click, after the question.
+TEST_P(FacilitySaves, JXI400DeletesACard) {
+    stage(u"UPDATE QA010MS SET EMP_AFF_DEPT_CODE = '0025' WHERE EMP_NO = 'A0001'"_s);
+    searchRegistrations(u"20270115"_s);
+    pickRegistration(u"2"_s);
+    DataGrid* cards = grid(u"rgrBarCode"_s);
+    cards->setCurrentRow(rowOf(cards, u"RF_NUMBER"_s, u"V000000002"_s));
+    QCoreApplication::processEvents();
+    mark();
+    messages.answer({true});
+    emit cards->cellDoubleClicked(cards->currentRow(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 이 데이타를 삭제하시겠습니까?"_s});
+    EXPECT_EQ(saved().report(),
+              u"- JK050DT [SEQ_NO=2, QTY_SEQ=2] SEQ_NO='2', QTY_SEQ='2', REG_DATE='20270114', DEPT_CODE='0010', DEPT_NAME='전산팀', USE_NAME='유기사', RF_NUMBER='V000000002', REMARKS='공구함 지참', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
 }
 
 // JXI400: a further card lent on a registration with room for it.
@@ -163,6 +338,24 @@ TEST_P(FacilitySaves, JJI010ClearsALockersBand) {
     press(u"bbtSave"_s);
     EXPECT_EQ(saved().report(),
               u"~ JJ010MS [SEX_CODE=1, LOCKER_NO=2] LOCKER_UID: 'E004010002' -> ' '"_s);
+}
+
+// JJI010: a band laid on the desk's reader is bound to the selected locker: only its UID is
+// stored.
+TEST_P(FacilitySaves, JJI010BindsABandToALocker) {
+    desk.cardKey = QLatin1String(LockerWristbandData::kCardKey);
+    setRfidReaderFactory(memoryRfidFactory(desk));
+    const auto serialReader = qScopeGuard([] { setRfidReaderFactory({}); });
+    open(u"JJI010"_s);
+    type(u"wneLockerNoFrom"_s, u"41"_s);
+    type(u"wneLockerNoTo"_s, u"45"_s);
+    press(u"bbtSearch"_s);
+    ASSERT_EQ(grid()->currentRow(), 0);
+    desk.bandOnReader = u"E004010041"_s;
+    mark();
+    guard([this] { as<TfrmJJI010>()->tmrRFWaitTimer(); });
+    EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u'|').toStdString();
+    EXPECT_EQ(saved().report(), u"~ JJ010MS [SEX_CODE=1, LOCKER_NO=41] LOCKER_UID: ' ' -> 'E004010041'"_s);
 }
 
 // JJH010 (from JJI010): a range of new lockers created.
@@ -249,22 +442,137 @@ TEST_P(FacilitySaves, JJI040DeletesAPostpaidLine) {
               u"+ IC020MS [SALE_DATE=20270115, INOUT_STATUS=DEL, SEX_CODE=1, LOCKER_NO=3, WORK_MAN=최주임, REMARKS=중복 주문, U_EMP_NO=A0001, U_DATE=2027-01-15 10:00:00, U_IP=10.1.2.3] SALE_DATE='20270115', INOUT_STATUS='DEL', SEX_CODE='1', LOCKER_NO='3', WORK_MAN='최주임', REMARKS='중복 주문', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'"_s);
 }
 
+// JJI040: each correction on an empty list (no women's locker is entered) asks its question, and
+// the procedure refuses the call for want of a locker; nothing is written.
+TEST_P(FacilitySaves, JJI040RefusesACorrectionWithoutALocker) {
+    stage(u"DELETE FROM IC010MS WHERE SEX_CODE = '2'"_s);
+    open(u"JJI040"_s);
+    choose(u"cmbSex"_s, 1);
+    choose(u"cmbInout"_s, 0);
+    press(u"bbtSearch"_s);
+    ASSERT_EQ(grid()->rowCount(), 0);
+    type(u"edt_work_man"_s, u"최주임"_s);
+    type(u"edt_remarks"_s, u"점검"_s);
+    const struct {
+        const char* button;
+        const char* question;
+    } corrections[] = {{"bbtInStatus", "락카키를 입장상태로 변경하시겠습니까?"},
+                       {"bbtOutStatus", "락카키를 대기상태로 변경하시겠습니까?"},
+                       {"bbtDelete", "락카후불매출을 삭제하시겠습니까?"}};
+    mark();
+    for (const auto& c : corrections) {
+        messages.clear();
+        messages.answer({true});
+        press(QLatin1String(c.button));
+        EXPECT_EQ(messages.log(), (QStringList{u"ask: "_s + QString::fromUtf8(c.question),
+                                               u"error: 자료를 저장하지 못했습니다.\r\r에러내용:\r처리할 락카가 지정되지 않았습니다."_s,
+                                               u"error: 처리할 락카가 지정되지 않았습니다."_s}))
+            << c.button;
+    }
+    EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
+}
+
 // JXI130: a season-pass holder of many passes put on the gates' blacklist.
 TEST_P(FacilitySaves, JXI130BlacklistsAHolder) {
+    blacklist(u"S000000101"_s, u"cmbBlack"_s, u"Y"_s, u"다회 이용 확인"_s);
+    EXPECT_EQ(saved().report(),
+              u"+ RFGATE.BLACKLIST [RF_NUMBER=S000000101, MEMBER_NO=0080000101, TICKET_KIND=일반, BLACK_YN=Y, SEARCH_YN=Y, GATE_USE_YN=Y, REMARKS=다회 이용 확인, U_EMP_NO=A0001, U_DATE=2027-01-15 10:00:00, U_IP=10.1.2.3] RF_NUMBER='S000000101', MEMBER_NO='0080000101', TICKET_KIND='일반', BLACK_YN='Y', SEARCH_YN='Y', GATE_USE_YN='Y', REMARKS='다회 이용 확인', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'"_s);
+}
+
+// JXI130: the blacklist row of a holder who has one takes the flags and remarks as chosen.
+TEST_P(FacilitySaves, JXI130ChangesABlacklistRow) {
+    blacklist(u"S000000102"_s, u"cmbGateUse"_s, u"Y"_s, u"양도 확인 후 해제"_s);
+    EXPECT_EQ(saved().report(),
+              u"+ RFGATE.BLACKLIST [RF_NUMBER=S000000102, MEMBER_NO=0080000102, TICKET_KIND=일반, BLACK_YN=Y, SEARCH_YN=N, GATE_USE_YN=Y, REMARKS=양도 확인 후 해제, U_EMP_NO=A0001, U_DATE=2027-01-15 10:00:00, U_IP=10.1.2.3] RF_NUMBER='S000000102', MEMBER_NO='0080000102', TICKET_KIND='일반', BLACK_YN='Y', SEARCH_YN='N', GATE_USE_YN='Y', REMARKS='양도 확인 후 해제', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'\n"
+              u"- RFGATE.BLACKLIST [RF_NUMBER=S000000102, MEMBER_NO=0080000102, TICKET_KIND=일반, BLACK_YN=Y, SEARCH_YN=N, GATE_USE_YN=N, REMARKS=양도 의심, U_EMP_NO=A0001, U_DATE=2027-01-14 17:00:00, U_IP=127.0.0.1] RF_NUMBER='S000000102', MEMBER_NO='0080000102', TICKET_KIND='일반', BLACK_YN='Y', SEARCH_YN='N', GATE_USE_YN='N', REMARKS='양도 의심', U_EMP_NO='A0001', U_DATE=*, U_IP='127.0.0.1'"_s);
+}
+
+// JXI130: "블랙리스트 등록" on an empty list: the warning and the question, then the procedure
+// refuses the call for want of a holder; nothing is written.
+TEST_P(FacilitySaves, JXI130RefusesARegistrationWithoutAHolder) {
     open(u"JXI130"_s);
-    type(u"edt_FromUseDate"_s, u"20270101"_s);
-    type(u"edt_ToUseDate"_s, u"20270109"_s);
+    type(u"edt_FromUseDate"_s, u"20260101"_s);
+    type(u"edt_ToUseDate"_s, u"20260102"_s);
     press(u"bbtSearch"_s);
-    DataGrid* g = grid();
-    g->setCurrentRow(rowOf(g, u"RF_NUMBER"_s, u"S000000101"_s));
-    QCoreApplication::processEvents();
+    ASSERT_EQ(grid()->rowCount(), 0);
     if (auto* black = find<QComboBox>(u"cmbBlack"_s)) black->setCurrentText(u"Y"_s);
-    type(u"edt_Remarks"_s, u"다회 이용 확인"_s);
     mark();
     messages.answer({true});
     press(u"bbtBlackReg"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 블랙리스트로 등록하시겠습니까?"_s,
+                                           u"error: 자료를 저장하지 못했습니다.\r\r에러내용:\r회원번호가 없습니다."_s,
+                                           u"error: 회원번호가 없습니다."_s}));
+    EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
+}
+
+// JMI030: the tables of a booking changed: saved as changed ("U"), the slot's free tables follow.
+TEST_P(FacilitySaves, JMI030ChangesABooking) {
+    open(u"JMI030"_s);
+    type(u"med_sale_date"_s, u"20270106"_s);
+    type(u"med_sale_date_to"_s, u"20270106"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* g = grid();
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->cellText(r, u"PLACE_GUBUN"_s) == u"I" && g->cellText(r, u"USE_TIME"_s) == u"1부") g->setCurrentRow(r);
+    QCoreApplication::processEvents();
+    DataGrid* bookings = grid(u"rgrBooking"_s);
+    change(bookings, rowOf(bookings, u"RSV_NO"_s, u"2612030001"_s), u"SALE_QTY"_s, 6);
+    mark();
+    press(u"bbtSave"_s);
     EXPECT_EQ(saved().report(),
-              u"+ RFGATE.BLACKLIST [RF_NUMBER=S000000101, MEMBER_NO=0080000101, TICKET_KIND=일반, BLACK_YN=Y, SEARCH_YN=Y, GATE_USE_YN=Y, REMARKS=다회 이용 확인, U_EMP_NO=A0001, U_DATE=2027-01-15 10:00:00, U_IP=10.1.2.3] RF_NUMBER='S000000101', MEMBER_NO='0080000101', TICKET_KIND='일반', BLACK_YN='Y', SEARCH_YN='Y', GATE_USE_YN='Y', REMARKS='다회 이용 확인', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'"_s);
+              u"~ JM010MS [SALE_DATE=20270106, PLACE_GUBUN=I, USE_TIME=1부] RE_TABLE_CNT: '16' -> '14'\n"
+              u"~ JM020MS [RSV_NO=2612030001] STATUS_CODE: 'R' -> 'U'; SALE_QTY: '4' -> '6'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JXI200 and JXI220: a day without blocks, opened and answered Yes, gets its blocks (a wait-number
+// block of a hundred numbers each, block 0 from 1; the time slots of half an hour from 09:00 to
+// 17:00, the wait numbers 100 - 199 for the first), none of them called.
+TEST_P(FacilitySaves, JXI200AndJXI220CreateADaysBlocks) {
+    open(u"JXI200"_s);
+    type(u"med_sale_date"_s, u"20270116"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSearch"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
+    QMap<QString, QString> blocks;
+    for (int b = 0; b < 30; ++b) {
+        const QString key = u"SALE_DATE=20270116, SEQ_NO=%1"_s.arg(b + 1);
+        blocks.insert(key, u"+ JK040MS [%1] SALE_DATE='20270116', SEQ_NO='%2', FROM_NUMBER='%3', TO_NUMBER='%4', CHK_DIGIT='%5', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s
+                               .arg(key).arg(b + 1).arg(b == 0 ? 1 : b * 100).arg(b * 100 + 99).arg(b));
+    }
+    EXPECT_EQ(saved().report(), rowsByKey(blocks));
+
+    open(u"JXI220"_s);
+    type(u"med_sale_date"_s, u"20270116"_s);
+    mark();
+    messages.clear();
+    messages.answer({true});
+    press(u"bbtSearch"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
+    QMap<QString, QString> timeSlots;
+    for (int i = 0; i < 16; ++i) {
+        const QTime from = QTime(9, 0).addSecs(i * 30 * 60);
+        const QString key = u"SALE_DATE=20270116, FROM_TIME=%1, TO_TIME=%2, FROM_NUMBER=%3"_s.arg(
+            from.toString(u"hhmm"_s), from.addSecs(30 * 60).toString(u"hhmm"_s)).arg((i + 1) * 100);
+        timeSlots.insert(key, u"+ JK040TA [%1] SALE_DATE='20270116', FROM_TIME='%2', TO_TIME='%3', FROM_NUMBER='%4', TO_NUMBER='%5', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s
+                              .arg(key, from.toString(u"hhmm"_s), from.addSecs(30 * 60).toString(u"hhmm"_s))
+                              .arg((i + 1) * 100).arg((i + 1) * 100 + 99));
+    }
+    EXPECT_EQ(saved().report(), rowsByKey(timeSlots));
+}
+
+// JXI200: a called block unticked: it has no boarding time any more.
+TEST_P(FacilitySaves, JXI200UnchecksABlock) {
+    toggleBlock(u"JXI200"_s, u"SEQ_NO"_s, u"4"_s);
+    EXPECT_EQ(saved().report(),
+              u"~ JK040MS [SALE_DATE=20270115, SEQ_NO=4] IN_TIME: '1020' -> NULL; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JXI220: the slot called last unticked: it has no boarding time any more.
+TEST_P(FacilitySaves, JXI220UnchecksASlot) {
+    toggleBlock(u"JXI220"_s, u"FROM_TIME"_s, u"1000"_s);
+    EXPECT_EQ(saved().report(),
+              u"~ JK040TA [SALE_DATE=20270115, FROM_TIME=1000, TO_TIME=1030, FROM_NUMBER=300] IN_TIME: '1003' -> NULL; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
 // JXS230: a gondola reservation of the demo day opened in the change panel, whose status is left
@@ -326,12 +634,17 @@ TEST_P(GondolaChange, JXS230ReplacesTheRemarksTyped) {
               u"~ JK010MS [RSV_NO=GR27010901] STATUS_CODE: 'R' -> 'U'; REMARKS: '유모차 동반' -> '휠체어'; U_EMP_NO: NULL -> 'A0001'; U_DATE: NULL -> *; U_IP: NULL -> '10.1.2.3'"_s);
 }
 
-// JXI210: the slots of the searched weekend made from its days ("포케스팅 생성").
+// JXI210: the slots of the searched Saturday made from its stored setting ("포케스팅 생성"): its
+// time code's use time, 09:00 to 17:00, cut into slots of its 30 minutes, each of its 200
+// persons, none reserved, not in use yet.
 TEST_P(FacilitySaves, JXI210MakesTheSlots) {
-    searchDays(u"20270122"_s, u"20270122"_s);
+    searchDays(u"20270123"_s, u"20270123"_s);
     mark();
     press(u"bbtFocastSave"_s);
-    EXPECT_EQ(saved().summary(), u"JK030DT +16"_s);
+    EXPECT_EQ(saved().report(), rowsByKey(daySlots(u"20270123"_s, [](const QString& key, const QString& from, const QString& to) {
+                  return u"+ JK030DT [%1] SALE_DATE='20270123', FROM_TIME='%2', TO_TIME='%3', RSV_SETINWON='200', RSV_INWON='0', USE_YN='N', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s
+                      .arg(key, from, to);
+              })));
 }
 
 // BBQ bookings cancelled.
@@ -435,6 +748,57 @@ TEST_P(SeasonPassReceiptSaves, JHI010CancelsAReceipt) {
               u"+ IA035MS [SALE_DATE=20270115, UPJANG_CODE=5057, POS_NO=02, BILL_NO=26014, SALE_YN=N, PAY_SEQ=2] SALE_DATE='20270115', UPJANG_CODE='5057', POS_NO='02', BILL_NO='26014', PAY_SEQ='2', SALE_YN='N', AGREE_YN='N', AGREE_NO='C31840555', AGREE_DATE='20270115', AGREE_AMT='-390000', INDIVIDUAL_YN='Y', CARD_NO='01042946590', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*"_s);
 }
 
+// JHI010: "승인취소" on the panel of an application without any receipt: the question, then the
+// empty bill number stops the cancel; nothing is sent or written.
+TEST_P(SeasonPassReceiptSaves, JHI010CancelOnAnEmptyPanelStopsAtTheBillNumber) {
+    VanPeer relay(kRelayPort, 10, VanPeer::Line, [](const QByteArray&) { return VanReplies::ksnet(approvalOf(u"C31840555"_s)); });
+    ASSERT_TRUE(relay.isListening());
+    searchReceipts(u"20261101"_s, u"20261231"_s);
+    DataGrid* g = grid();
+    g->setCurrentRow(rowOf(g, u"ACCEPT_NO"_s, u"26016"_s));
+    emit g->cellDoubleClicked(g->currentRow(), 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid(u"rgrGridCash"_s)->rowCount(), 0);
+    mark();
+    messages.answer({true});
+    press(u"bbt_AgreeCancel"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 현금영수증을 취소 하시겠습니까?"_s,
+                                           u"error: [접수번호] '' 은(는) 올바른 정수가 아닙니다."_s}));
+    EXPECT_TRUE(relay.requests().isEmpty());
+    EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
+}
+
+// JHI010: a receipt the card reader gave no answer for stays claimed as in doubt, one the VAN
+// refused leaves nothing; the user, having checked with the VAN, gives the claim in doubt up
+// from the list.
+TEST_P(SeasonPassReceiptSaves, JHI010KeepsAnUnansweredReceiptInDoubt) {
+    VanPeer reader(kKscatPort, 1, VanPeer::Telegram, [](const QByteArray& request) {
+        VanReplies::Approval refusal = approvalOf(u"K00000000"_s);
+        refusal.approved = false;
+        return request.contains("01095144957") ? VanReplies::kscat(refusal) : QByteArray();
+    });
+    ASSERT_TRUE(reader.isListening());
+    searchReceipts(u"20261228"_s, u"20270115"_s);
+    mark();
+    messages.answer({true});
+    press(u"btnPayCashReapproval"_s);
+    EXPECT_EQ(reader.requests().size(), 3);
+    EXPECT_EQ(saved().report(),
+              u"+ JH010TA [UPJANG_CODE=5057, POS_NO=02, BILL_NO=26022] UPJANG_CODE='5057', POS_NO='02', BILL_NO='26022', STATE='D', REPLY_CODE='0', MESSAGE='카드단말기 승인 응답 없음', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'\n"
+              u"+ JH010TA [UPJANG_CODE=5057, POS_NO=02, BILL_NO=26024] UPJANG_CODE='5057', POS_NO='02', BILL_NO='26024', STATE='D', REPLY_CODE='0', MESSAGE='카드단말기 승인 응답 없음', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'"_s);
+
+    DataGrid* g = grid();
+    g->setCurrentRow(rowOf(g, u"ACCEPT_NO"_s, u"26022"_s));
+    mark();
+    messages.clear();
+    messages.answer({true});
+    emit g->cellDoubleClicked(g->currentRow(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.questions().size(), 1);
+    EXPECT_EQ(saved().report(),
+              u"- JH010TA [UPJANG_CODE=5057, POS_NO=02, BILL_NO=26022] UPJANG_CODE='5057', POS_NO='02', BILL_NO='26022', STATE='D', REPLY_CODE='0', MESSAGE='카드단말기 승인 응답 없음', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'"_s);
+}
+
 // JXI140: a rejected card of the day paired with a lift sale line without RF number: the line
 // takes the card's RF number, and nothing else changes (the gate's log is the gate system's).
 TEST_P(FacilitySaves, JXI140RegistersARejectedCard) {
@@ -481,8 +845,7 @@ TEST_P(FacilitySaves, JXI401DisposesOfACard) {
 }
 
 // JXI210: the time code of one weekend day changed and saved with F2: the day's stored setting
-// takes it, with the day's name as the calendar gives it (the demo's stored setting of that day
-// carries the name of the day it was written for).
+// takes it; its name and class are the calendar's already.
 TEST_P(FacilitySaves, JXI210ChangesADaysTimeCode) {
     searchDays(u"20270116"_s, u"20270117"_s);
     DataGrid* g = grid();
@@ -492,11 +855,11 @@ TEST_P(FacilitySaves, JXI210ChangesADaysTimeCode) {
     press(u"bbtSave"_s);
     EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
     EXPECT_EQ(saved().report(),
-              u"~ JK030MS [SALE_DATE=20270116] YOIL: '일' -> '토'; TIME_CODE: '01' -> '02'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+              u"~ JK030MS [SALE_DATE=20270116] TIME_CODE: '01' -> '02'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
-// JXI210: "기초코드등록" stores the setting of every listed weekend day: the stored one again (with
-// the calendar's day name), the panel's defaults for a day without one.
+// JXI210: "기초코드등록" stores the setting of every listed weekend day: the stored one again, the
+// panel's defaults for a day without one.
 TEST_P(FacilitySaves, JXI210StoresEveryListedDay) {
     searchDays(u"20270122"_s, u"20270124"_s);
     mark();
@@ -504,21 +867,20 @@ TEST_P(FacilitySaves, JXI210StoresEveryListedDay) {
     press(u"bbtTimeSave"_s);
     EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
     EXPECT_EQ(saved().report(),
-              u"~ JK030MS [SALE_DATE=20270123] YOIL: '일' -> '토'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'\n"
+              u"~ JK030MS [SALE_DATE=20270123] U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'\n"
               u"+ JK030MS [SALE_DATE=20270124] SALE_DATE='20270124', YOIL='일', TIME_CODE='01', TIME_TERM='30', TERM_INWON='500', DAY_GUBUN='주말', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
 }
 
-// JXI210: the slots made for the searched day put into use ("포케스팅 적용").
+// JXI210: the slots made for the searched day put into use ("포케스팅 적용"); made a moment ago by
+// the same clerk, only their flag moves.
 TEST_P(FacilitySaves, JXI210AppliesTheSlots) {
-    searchDays(u"20270122"_s, u"20270122"_s);
+    searchDays(u"20270123"_s, u"20270123"_s);
     press(u"bbtFocastSave"_s);
     mark();
     press(u"bbtFocastApply"_s);
-    const DatabaseDiff diff = saved();
-    EXPECT_EQ(diff.summary(), u"JK030DT ~16"_s);
-    for (const RowDiff& row : diff.rows())  // made a moment ago by the same clerk: only the flag moves
-        EXPECT_EQ(row.columnNames(), QStringList{u"USE_YN"_s}) << row.key.toStdString();
-    EXPECT_EQ(diff.rows().value(0).value(u"USE_YN"_s).value_or(DiffValue{}).text, u"Y"_s);
+    EXPECT_EQ(saved().report(), rowsByKey(daySlots(u"20270123"_s, [](const QString& key, const QString&, const QString&) {
+                  return u"~ JK030DT [%1] USE_YN: 'N' -> 'Y'"_s.arg(key);
+              })));
 }
 
 KAVO_DB_TEST_SUITE(FacilitySaves);

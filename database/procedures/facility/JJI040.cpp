@@ -58,6 +58,7 @@ void PR_JJI040MS_01(ProcContext& ctx) {
     const QString remarks = ctx.text(QStringLiteral("AREMARKS")).trimmed();
     if (workMan.isEmpty()) ctx.raise(QStringLiteral("담당자가 없습니다."));
     if (remarks.isEmpty()) ctx.raise(QStringLiteral("처리사유가 없습니다."));
+    if (locker.sex.isEmpty() || locker.number.isEmpty()) ctx.raise(QStringLiteral("처리할 락카가 지정되지 않았습니다."));
     // Two desks correcting one locker at once: the second waits here and then sees the first's
     // result, so that an entered locker is never entered again.
     FacilityProcs::lockCounter(ctx, QStringLiteral("IC010MS %1 %2").arg(locker.sex, locker.number), QStringLiteral("IC020MS"));

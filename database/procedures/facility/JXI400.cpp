@@ -1,13 +1,15 @@
 // Free use of the gondola and lifts registered by departments (JK050MS) and the visitor cards
 // lent to a registration (JK050DT).
 //
-// PR_JXI400_01 inserts ("2", with the next registration number), changes ("1") or deletes ("3")
-// a registration; one that holds cards is not deleted, nor given fewer persons than cards.
+// PR_JXI400_01 inserts ("2", with the next registration number), changes ("1"; the registering
+// employee stays) or deletes ("3") a registration; one that holds cards is not deleted, nor given
+// fewer persons than cards.
 // PR_JXI400_02 lends a card ("I", with the next card number of the registration), changes its
-// user name and remarks ("U") or deletes the loan ("D", for the two departments that manage
-// every department's free use). A card is lent while the registration has room for it and does
-// not hold the card already; a card still out on another loan may be lent again (the screen
-// tells the user first), and its return closes every open loan of it.
+// remarks and, when a name is given, its user name ("U"; without one the card keeps its user), or
+// deletes the loan ("D", for the two departments that manage every department's free use). A card
+// is lent while the registration has room for it and does not hold the card already; a card still
+// out on another loan may be lent again (the screen tells the user first), and its return closes
+// every open loan of it.
 #include "database/procedures/facility/FacilityProcs.h"
 #include "framework/data/RecordSet.h"
 #include "framework/data/StoredProc.h"
@@ -83,7 +85,8 @@ void saveRegistration(ProcContext& p) {
     const qint64 cards = cardsOf(p, seqNo);
     if (cards > v.value(u"USE_INWON"_s).toInt())
         p.raise(u"발급된 카드 수("_s + QString::number(cards) + u")보다 이용인원을 적게 할 수 없습니다."_s);
-    if (p.exec(u"UPDATE JK050MS SET REG_DATE = :REG_DATE, REG_EMPNO = :REG_EMPNO, DEPT_CODE = :DEPT_CODE, "
+    // The employee who registered the visit stays: the one changing it is stamped in U_EMP_NO.
+    if (p.exec(u"UPDATE JK050MS SET REG_DATE = :REG_DATE, DEPT_CODE = :DEPT_CODE, "
                "DEPT_NAME = :DEPT_NAME, USE_INWON = :USE_INWON, USE_REMARKS = :USE_REMARKS, USE_SISUL = :USE_SISUL, "
                "USE_FROMDATE = :USE_FROMDATE, USE_TODATE = :USE_TODATE, VISIT_COMPANY = :VISIT_COMPANY, "
                "VISIT_NAME = :VISIT_NAME, MOBILE_PHONE = :MOBILE_PHONE, U_DATE = :U_DATE, U_EMP_NO = :U_EMP_NO, "
@@ -112,12 +115,14 @@ void lendCard(ProcContext& p, NamedValues v) {
 }
 
 void changeCard(ProcContext& p, const QString& gubun, NamedValues v) {
+    if (p.text(u"AQTY_SEQ"_s).trimmed().isEmpty()) p.raise(u"선택한 카드가 없습니다."_s);
     v.insert(u"QTY_SEQ"_s, int(FacilityProcs::requireCount(p, p.text(u"AQTY_SEQ"_s), u"수량순번"_s, 1)));
     const QString card = u" WHERE SEQ_NO = :SEQ_NO AND QTY_SEQ = :QTY_SEQ"_s;
     int changed = 0;
     if (gubun == u"U") {
-        changed = p.exec(u"UPDATE JK050DT SET USE_NAME = :USE_NAME, REMARKS = :REMARKS, U_DATE = :U_DATE, "
-                         "U_EMP_NO = :U_EMP_NO, U_IP = :U_IP"_s + card,
+        const bool named = !p.text(u"AUSE_NAME"_s).trimmed().isEmpty();
+        changed = p.exec(u"UPDATE JK050DT SET "_s + (named ? u"USE_NAME = :USE_NAME, "_s : QString()) +
+                             u"REMARKS = :REMARKS, U_DATE = :U_DATE, U_EMP_NO = :U_EMP_NO, U_IP = :U_IP"_s + card,
                          v);
     } else {
         if (p.scalar(u"SELECT COUNT(*) FROM QA010MS WHERE EMP_NO = :U_EMP_NO AND EMP_AFF_DEPT_CODE IN "_s + kWideDepartments, v)
