@@ -76,7 +76,13 @@ protected:
         const QString written = u"SELECT COUNT(*) FROM JB010MH H WHERE H.BACKUP_DATE = :NOW"_s;
         EXPECT_EQ(count(written), lines) << "history lines written now";
         EXPECT_EQ(count(written + u" AND EXISTS (SELECT 1 FROM JB010MS M WHERE "_s + same.join(u" AND "_s) + u')'), lines)
-            << "history lines that are not the menu row as saved";
+            << "history lines that are the menu row as saved";
+    }
+    // The program opened and searched for an outlet, as the clerk starts most work.
+    void searched(const QString& program, const QString& outlet) {
+        open(program);
+        type(u"edt_search_upjang_code"_s, outlet);
+        press(u"bbtSearch"_s);
     }
     // The first row of a dialog's grid whose cell of the column reads text; -1 when none does.
     static int rowIn(const DataGrid* grid, const QString& field, const QString& text) {
@@ -839,9 +845,7 @@ TEST_P(MastersSaves, JZH018CreatesASkiMenuWithItsButton) {
 // the budget flag, the sales summary codes and the two combos are the cafeteria's, which the
 // screen keeps for a new outlet; no division was given, so none is written.
 TEST_P(MastersSaves, JAI010SavesANewOutlet) {
-    open(u"JAI010"_s);
-    type(u"edt_search_upjang_code"_s, u"3006"_s);
-    press(u"bbtSearch"_s);
+    searched(u"JAI010"_s, u"3006"_s);
     press(u"bbtAdd"_s);
     type(u"edt_upjang_name1"_s, u"테라스 카페"_s);
     type(u"edt_upjang_type"_s, u"30"_s);
@@ -860,9 +864,7 @@ TEST_P(MastersSaves, JAI010SavesANewOutlet) {
 // JAI010 "영업장정보 수정 및 등록": an outlet without a summary row renamed. The outlet row changes in
 // its names only; no summary row is made for it, as no summary code was given.
 TEST_P(MastersSaves, JAI010RenamesAnOutletWithoutASummaryRow) {
-    open(u"JAI010"_s);
-    type(u"edt_search_upjang_code"_s, u"3016"_s);
-    press(u"bbtSearch"_s);
+    searched(u"JAI010"_s, u"3016"_s);
     type(u"edt_upjang_name1"_s, u"BBQ 테라스"_s);
     mark();
     messages.answer({true});
@@ -876,9 +878,7 @@ TEST_P(MastersSaves, JAI010RenamesAnOutletWithoutASummaryRow) {
 // and the buffet its discount rates. A copy replaces the outlet's rows of that kind by the standard
 // outlet's, every season and day class of the rates included.
 TEST_P(MastersSaves, JAI010CopiesPaymentMethodsAndDiscountRates) {
-    open(u"JAI010"_s);
-    type(u"edt_search_upjang_code"_s, u"3101"_s);
-    press(u"bbtSearch"_s);
+    searched(u"JAI010"_s, u"3101"_s);
     mark();
     messages.answer({true});
     press(u"bbtInputReg4"_s);
@@ -930,9 +930,7 @@ TEST_P(MastersSaves, JAI021AddsAMultiOutletEntry) {
         window->bbtOKClick(window->bbtOK);
         return window->result();
     };
-    open(u"JAI021"_s);
-    type(u"edt_search_upjang_code"_s, u"3001"_s);
-    press(u"bbtSearch"_s);
+    searched(u"JAI021"_s, u"3001"_s);
     pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"POS_NO"_s, u"02"_s));
     press(u"bbt_help_multi_upjang_code"_s);
     EXPECT_EQ(find<QLineEdit>(u"edt_display_seq"_s)->text(), u"02"_s);
@@ -949,9 +947,7 @@ TEST_P(MastersSaves, JAI021AddsAMultiOutletEntry) {
 // JBI091's arrow: the cutlet put into the drinks group with the group panel; the procedure gives
 // its button the group's next number and display order.
 TEST_P(MastersSaves, JBI091PutsAMenuIntoAGroup) {
-    open(u"JBI091"_s);
-    type(u"edt_search_upjang_code"_s, u"3101"_s);
-    press(u"bbtSearch"_s);
+    searched(u"JBI091"_s, u"3101"_s);
     pick(u"rgrGridMenu"_s, rowOf(u"rgrGridMenu"_s, u"MENU_CODE"_s, u"31000003"_s));
     press(u"sbtListD2S"_s);
     type(u"edt_menu_group_no"_s, u"2"_s);
@@ -966,9 +962,7 @@ TEST_P(MastersSaves, JBI091PutsAMenuIntoAGroup) {
 // JBI091's button grid: one button given another display order, one moved to the drinks group
 // (it keeps its number there, which the group does not use) and one deleted, saved together.
 TEST_P(MastersSaves, JBI091SavesTheButtonGrid) {
-    open(u"JBI091"_s);
-    type(u"edt_search_upjang_code"_s, u"3101"_s);
-    press(u"bbtSearch"_s);
+    searched(u"JBI091"_s, u"3101"_s);
     editCell(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"31000001"_s), u"DISPLAY_SEQ"_s, 5);
     editCell(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"31000003"_s), u"MENU_GROUP_NO"_s, 2);
     pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"31000002"_s));
@@ -996,9 +990,7 @@ TEST_P(MastersSaves, JBI091SavesTheButtonGrid) {
 TEST_P(MastersSaves, JBI091EditorMakesANewMenuWithNothingHiddenOfTheMenuShown) {
     stage(u"UPDATE JB010MS SET COOK_METHOD = '05', SET_MENU1 = 'S0001', SET_MENU2 = 'S0002', JAJAE_CODE = 'M0000001', "
           "EXCISE_AMT = 500, EDU_AMT = 50 WHERE UPJANG_CODE = '3101' AND MENU_CODE = '31000001'"_s);
-    open(u"JBI091"_s);
-    type(u"edt_search_upjang_code"_s, u"3101"_s);
-    press(u"bbtSearch"_s);
+    searched(u"JBI091"_s, u"3101"_s);
     pick(u"rgrGridMenu"_s, rowOf(u"rgrGridMenu"_s, u"MENU_CODE"_s, u"31000001"_s));
     press(u"bbt_NewAddMenu"_s);
     press(u"bbtEachMenuNew"_s);
@@ -1028,9 +1020,7 @@ TEST_P(MastersSaves, JBI091EditorMakesANewMenuWithNothingHiddenOfTheMenuShown) {
 // rows). A copied row takes its source's every other column; its price and each part are rounded to
 // the won, the net amount taking the rest. Every row written gets its history line.
 TEST_P(MastersSaves, JBI092BatchPanelChangesAndRegistersTheSkiMenus) {
-    open(u"JBI092"_s);
-    type(u"edt_search_upjang_code"_s, u"5004"_s);
-    press(u"bbtSearch"_s);
+    searched(u"JBI092"_s, u"5004"_s);
     press(u"chkTotalSave"_s);
     auto* s = as<TfrmJBI092>();
     ASSERT_TRUE(s);
@@ -1204,9 +1194,7 @@ TEST_P(MastersSaves, JBI096PricesPassYearsAndClubRowsFromTheirBaseRows) {
 
 // JAI040: a dessert group added to the food court, then deleted again (a group without buttons).
 TEST_P(MastersSaves, JAI040AddsAndDeletesAMenuGroup) {
-    open(u"JAI040"_s);
-    type(u"edt_search_upjang_code"_s, u"3101"_s);
-    press(u"bbtSearch"_s);
+    searched(u"JAI040"_s, u"3101"_s);
     press(u"bbtAdd"_s);
     type(u"edt_upjang_code"_s, u"3101"_s);
     type(u"edt_menu_group_no"_s, u"3"_s);
@@ -1232,9 +1220,7 @@ TEST_P(MastersSaves, JAI040AddsAndDeletesAMenuGroup) {
 
 // JAI050: a button of the ramen added to the drinks group, then the hot chocolate's button deleted.
 TEST_P(MastersSaves, JAI050AddsAndDeletesAMenuButton) {
-    open(u"JAI050"_s);
-    type(u"edt_search_upjang_code"_s, u"3101"_s);
-    press(u"bbtSearch"_s);
+    searched(u"JAI050"_s, u"3101"_s);
     press(u"bbtAdd"_s);
     type(u"edt_upjang_code"_s, u"3101"_s);
     type(u"edt_menu_group_no"_s, u"2"_s);
@@ -1263,9 +1249,7 @@ TEST_P(MastersSaves, JAI050AddsAndDeletesAMenuButton) {
 
 // JAI060: the food court's card payment moved to the fifth place.
 TEST_P(MastersSaves, JAI060ChangesADisplayOrder) {
-    open(u"JAI060"_s);
-    type(u"edt_search_upjang_code"_s, u"3101"_s);
-    press(u"bbtSearch"_s);
+    searched(u"JAI060"_s, u"3101"_s);
     pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"PAY_CODE"_s, u"120"_s));
     type(u"edt_display_seq"_s, u"5"_s);
     mark();
@@ -1279,9 +1263,7 @@ TEST_P(MastersSaves, JAI060ChangesADisplayOrder) {
 // JBI030: the buffet's western middle type (no small types, no menus) shown and deleted; its large
 // type, which still has another middle type, stays.
 TEST_P(MastersSaves, JBI030DeletesTheLowestTypeShown) {
-    open(u"JBI030"_s);
-    type(u"edt_search_upjang_code"_s, u"3003"_s);
-    press(u"bbtSearch"_s);
+    searched(u"JBI030"_s, u"3003"_s);
     pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"UPJANG_CODE"_s, u"3003"_s));
     pick(u"rgrFGrid"_s, rowOf(u"rgrFGrid"_s, u"TYPE_CODE"_s, u"11"_s));
     pick(u"rgrMGrid"_s, rowOf(u"rgrMGrid"_s, u"TYPE_CODE"_s, u"1102"_s));
@@ -1400,9 +1382,7 @@ TEST_P(MastersSaves, JBI312DeletesAPriceRow) {
 // gives it the next code of the outlet's format and the values a general menu starts with; the
 // panel gives its names, price, class, use and open-code flags and the types of the lists.
 TEST_P(MastersSaves, JBI090PanelMakesANewMenu) {
-    open(u"JBI090"_s);
-    type(u"edt_search_upjang_code"_s, u"3001"_s);
-    press(u"bbtSearch"_s);
+    searched(u"JBI090"_s, u"3001"_s);
     pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"30000002"_s));
     auto* s = as<TfrmJBI090>();
     ASSERT_TRUE(s);
@@ -1431,9 +1411,7 @@ TEST_P(MastersSaves, JBI090PanelMakesANewMenu) {
 // JBI010 신규: a new menu of the Chinese restaurant entered in new mode and saved under the next
 // code of its prefix. The screen does not split the price; the ticket kind is "00".
 TEST_P(MastersSaves, JBI010SavesANewMenu) {
-    open(u"JBI010"_s);
-    type(u"edt_search_upjang_code"_s, u"4006"_s);
-    press(u"bbtSearch"_s);
+    searched(u"JBI010"_s, u"4006"_s);
     press(u"bbtAdd"_s);
     auto* s = as<TfrmJBI010>();
     ASSERT_TRUE(s);
@@ -1506,9 +1484,7 @@ TEST_P(MastersSaves, JBI410WritesTheMenuShownToAnOutletWithoutIt) {
 // JBI310 신규: a board set of the gondola entered in new mode and saved as a menu of its own under
 // the next code of its prefix. The price is not split; open-code and kitchen flags are "N".
 TEST_P(MastersSaves, JBI310SavesANewSkiMenu) {
-    open(u"JBI310"_s);
-    type(u"edt_search_upjang_code"_s, u"5002"_s);
-    press(u"bbtSearch"_s);
+    searched(u"JBI310"_s, u"5002"_s);
     press(u"bbtAdd"_s);
     auto* s = as<TfrmJBI310>();
     ASSERT_TRUE(s);
