@@ -1597,4 +1597,79 @@ TEST_P(MastersSaves, JBI410SavesANewMenu) {
     EXPECT_EQ(history(diff), QStringList{u"+ 30900002 1 1 카푸치노 12100 10000 1100 I"_s});
 }
 
+// JAI010 "영업장정보 수정 및 등록" with another division: the food court's division 10, which it had
+// before, is in force again and 50 no longer; the outlet row takes the save's audit values.
+TEST_P(MastersSaves, JAI010MovesAnOutletToAnotherDivision) {
+    searched(u"JAI010"_s, u"3101"_s);
+    type(u"edtBumun3"_s, u"10"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtInputReg1"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    EXPECT_EQ(saved().report(), u"~ JA010MS [UPJANG_CODE=3101] U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'\n"
+                                "~ SX030MS [UPJANG_CODE=3101, DIVISION=10] ADJUST_YN: 'N' -> 'Y'\n"
+                                "~ SX030MS [UPJANG_CODE=3101, DIVISION=50] ADJUST_YN: 'Y' -> 'N'"_s);
+}
+
+// JBI030: the food court's large type renamed in the panel: that type row only.
+TEST_P(MastersSaves, JBI030RenamesAType) {
+    searched(u"JBI030"_s, u"3101"_s);
+    pick(u"rgrFGrid"_s, rowOf(u"rgrFGrid"_s, u"TYPE_CODE"_s, u"11"_s));
+    type(u"edt_type_code_1_name"_s, u"분식류"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"~ JB020MS [UPJANG_CODE=3101, TYPE_CODE=11] TYPE_NAME: '분식' -> '분식류'; U_DATE: * -> *; "
+                                "U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JEI060: a day the calendar does not hold yet saved with its season and holiday class: the day is
+// added with the weekday of its date, and the clerk as its creator.
+TEST_P(MastersSaves, JEI060AddsADayToTheCalendar) {
+    open(u"JEI060"_s);
+    type(u"med_caln_date_from"_s, u"20270118"_s);
+    type(u"med_caln_date_to"_s, u"20270120"_s);
+    press(u"bbtSearch"_s);
+    type(u"med_caln_date"_s, u"20290501"_s);
+    type(u"edt_ski_menu_item1"_s, u"3"_s);
+    type(u"edt_ski_menu_item2"_s, u"2"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"+ ZX020MS [CALN_DATE=20290501] CALN_DATE='20290501', YOIL_CODE='3', SKI_MENU_ITEM1='3', "
+                                "SKI_MENU_ITEM2='2', I_EMP_NO='A0001', I_IP='10.1.2.3', U_EMP_NO='A0001', U_DATE=*, "
+                                "U_IP='10.1.2.3'"_s);
+}
+
+// JBI096: the adult price of the first phase's 통합권 emptied in the grid: that price row goes (the
+// price table then shows it empty, as a price that never was); the row's other prices are written
+// again as they stand.
+TEST_P(MastersSaves, JBI096RemovesAnEmptiedPrice) {
+    open(u"JBI096"_s);
+    type(u"edt_SeasonYear"_s, u"2026"_s);
+    type(u"edt_YearNum"_s, u"1"_s);
+    press(u"bbtSearch"_s);
+    ASSERT_GT(grid(u"rgrGrid"_s)->rowCount(), 0);
+    editCell(u"rgrGrid"_s, 0, u"AMT_10_ADULT"_s, QString());
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const DatabaseDiff diff = saved();
+    const QString emptied = u"SEASON_YEAR=2026, UPJANG_CODE=5001, MENU_ITEM1=01, MENU_ITEM2=10, MENU_ITEM3=1, MENU_ITEM4=1, "
+                            "MENU_ITEM5=1, MENU_ITEM6=0"_s;
+    ASSERT_FALSE(diff.isEmpty());
+    for (const RowDiff& row : diff.rows()) {
+        EXPECT_EQ(row.table, u"KM010MS"_s);
+        if (row.key == emptied)
+            EXPECT_EQ(row.kind, RowDiff::Removed);
+        else
+            EXPECT_TRUE(row.kind == RowDiff::Changed && row.columnNames() == (QStringList{u"U_DATE"_s, u"U_IP"_s}))
+                << row.key.toStdString();
+    }
+    EXPECT_EQ(diff.rows(u"KM010MS"_s).size(), 22) << "the row's prices of the searched pass year";
+}
+
 KAVO_DB_TEST_SUITE(MastersSaves);
