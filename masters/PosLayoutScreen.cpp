@@ -488,11 +488,29 @@ void PosLayoutScreen::showMenuInEditor(int menuRow) {
     qryEachMenu.close();
 }
 
+namespace {
+
+// A menu shown with its code (eight characters) is saved under it ("U"); any other code ("신규"
+// leaves it empty) makes a new menu whose code the procedure gives ("I").
+bool savesAsNewMenu(const QString& code) { return code.trimmed().size() != 8; }
+
+}  // namespace
+
 // The menu read when the editor opened, with what the editor shows as it stands now. The price
-// and its parts are shown but never edited here, so they stay as read, decimals and all; so do
-// the levies, cooking method, set menus and material code the editor does not show.
+// and its parts are shown but never edited here, so they stay as read, decimals and all. A menu
+// saved under its own code keeps the levies, cooking method, set menus and material code the
+// editor does not show; a new menu made from it takes none of them, only what the editor shows.
 MenuEntry PosLayoutScreen::menuFromEditor() const {
     MenuEntry menu = m_menu;
+    if (savesAsNewMenu(edt_menu_code->text())) {
+        menu.tax = TaxBreakdown{};
+        menu.tax.net = m_menu.tax.net;
+        menu.tax.vat = m_menu.tax.vat;
+        menu.tax.tip = m_menu.tax.tip;
+        for (QString* hidden : {&menu.cookMethod, &menu.setMenu1, &menu.setMenu2, &menu.setMenu3, &menu.setMenu4,
+                                &menu.setMenu5, &menu.jajaeCode})
+            hidden->clear();
+    }
     const MenuValidity validity = validityOf(MenuKind::PosLayout);
     menu.key.outletCode = edt_search_upjang_code->text();
     menu.key.menuCode = edt_menu_code->text().trimmed();
@@ -528,11 +546,9 @@ void PosLayoutScreen::bbtEachMenuNewClick(QObject*) {
     edt_menu_short_name->setFocus(Qt::OtherFocusReason);
 }
 
-// A menu shown with its code (eight characters) is saved under it ("U"); any other code ("신규"
-// leaves it empty) makes a new menu whose code the procedure gives ("I").
 void PosLayoutScreen::bbtEachMenuSaveClick(QObject*) {
     const MenuEntry menu = menuFromEditor();
-    const QString gubun = menu.key.menuCode.size() == 8 ? QStringLiteral("U") : QStringLiteral("I");
+    const QString gubun = savesAsNewMenu(menu.key.menuCode) ? QStringLiteral("I") : QStringLiteral("U");
     runSave(true, [&] {
         WaitCursor hourglass;
         SaveMenuEntry(prc_EachMenu, menu, gubun);

@@ -457,6 +457,31 @@ TEST_P(OutletMaster, UpdateShowsTheNewestOutletOfTheType) {
     EXPECT_TRUE(screen->edt_upjang_code1->text().isEmpty());
 }
 
+// An outlet saved again keeps its summary row up to date; one without a summary row gets it only
+// when a summary code is given, never an empty one.
+TEST_P(OutletMaster, UpdateWritesASummaryRowOnlyWhenACodeIsGiven) {
+    const QString summary = u"SELECT UPJANG_CODE, COALESCE(DEPT_ITEM1, '-'), COALESCE(DEPT_ITEM2, '-') FROM JA011MS ORDER BY UPJANG_CODE"_s;
+    const struct {
+        const char* outlet;
+        const char* item1;
+        const char* item2;
+        QStringList rows;  // JA011MS afterwards
+    } cases[] = {
+        {"3006", "", "", {u"3001|02|0201"_s}},
+        {"3001", "02", "", {u"3001|02|-"_s}},
+        {"3006", "", "0201", {u"3001|02|-"_s, u"3006|-|0201"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outlet);
+        search(QLatin1String(c.outlet));
+        screen->edtBumun1->setText(QLatin1String(c.item1));
+        screen->edtBumun2->setText(QLatin1String(c.item2));
+        clickAnsweringYes(screen->bbtInputReg1);
+        EXPECT_EQ(messages.infos(), QStringList{kSaved});
+        EXPECT_EQ(queryRows(summary), c.rows);
+    }
+}
+
 // The procedure refuses what it cannot store; nothing is written and the entries stay.
 TEST_P(OutletMaster, RefusedSaveIsReportedAndWritesNothing) {
     const QStringList outlets = queryRows(u"SELECT * FROM JA010MS ORDER BY UPJANG_CODE"_s);

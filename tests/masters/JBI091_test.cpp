@@ -381,6 +381,32 @@ TEST_P(PosLayout, MenuEditorSavesTheMenuShownOrANewOne) {
     EXPECT_FALSE(db().inTransaction());
 }
 
+// A new menu made in the editor from the menu shown takes what the editor shows and nothing else:
+// the levies, cooking method, set-menu parts and material code stay the shown menu's own, and the
+// shown menu stays as it was. With "Continue" ticked the copy is made the same way.
+TEST_P(PosLayout, NewMenuTakesNothingTheEditorDoesNotShow) {
+    const QString row = u"SELECT MENU_NAME, UNIT_AMT, NET_AMT, VAT_AMT, EXCISE_AMT, COALESCE(COOK_METHOD, '-'), "
+                        "COALESCE(SET_MENU1, '-'), COALESCE(JAJAE_CODE, '-'), TICKET_TYPE FROM JB010MS WHERE MENU_CODE = '%1'"_s;
+    TfrmJBI091& s = searched(u"3101"_s);
+    const QStringList shown = storedRows(row.arg(u"31000001"_s));
+    ASSERT_EQ(shown, QStringList{u"라면 6000 4955 545 500 05 A1 M001 01"_s});
+    for (const bool continued : {false, true}) {
+        SCOPED_TRACE(continued ? "Continue" : "신규");
+        s.chk_NewAdd->setChecked(continued);
+        chooseMenu(u"31000001"_s);
+        guard([&] { s.bbt_NewAddMenuClick(s.bbt_NewAddMenu); });
+        if (!continued) guard([&] { s.bbtEachMenuNewClick(s.bbtEachMenuNew); });
+        s.edt_menu_short_name->setText(u"라면곱빼기"_s);
+        s.edtExit(s.edt_menu_short_name);
+        guard([&] { s.bbtEachMenuSaveClick(s.bbtEachMenuSave); });
+        s.panPosMenuAdd->hide();
+    }
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(u'\n').toStdString();
+    for (const char* code : {"31000005", "31000006"})
+        EXPECT_EQ(storedRows(row.arg(QLatin1String(code))), QStringList{u"라면곱빼기 6000 4955 545 0 - - - 01"_s}) << code;
+    EXPECT_EQ(storedRows(row.arg(u"31000001"_s)), shown);
+}
+
 // With "Continue" ticked the editor opens as a copy without a code; its save creates the menu and
 // shows the group panel, whose confirm puts the new menu (the top of the list) on a page.
 TEST_P(PosLayout, ContinueCreatesAMenuAndPutsItOnAPage) {

@@ -1,7 +1,12 @@
 // Saving screens of the outlet, POS and menu masters, each judged by the whole difference its
 // save makes to the demo database.
+#include "framework/JZH001.h"
+#include "masters/JBI010.h"
+#include "masters/JBI090.h"
 #include "masters/JBI092.h"
+#include "masters/JBI096.h"
 #include "masters/JBI210.h"
+#include "masters/JBI310.h"
 #include "masters/JBI211.h"
 #include "masters/JZH004.h"
 #include "masters/JZH005.h"
@@ -9,6 +14,7 @@
 #include "masters/JBI110.h"
 #include "masters/JBI312.h"
 #include "masters/JBI410.h"
+#include "framework/data/SqlQuery.h"
 #include "framework/grid/NumberEdit.h"
 #include "tests/scenarios/SaveScenario.h"
 #include <QCheckBox>
@@ -40,8 +46,10 @@ protected:
         EXPECT_EQ(diff.summary(), u"JB010MS -1"_s);
         return diff.rows().size() == 1 ? diff.rows().first().key : QString();
     }
-    // The menu history lines a save added: "MENU_CODE ITEM1 ITEM2 name price net VAT work".
-    static QStringList history(const DatabaseDiff& diff) {
+    // The menu history lines a save added: "MENU_CODE ITEM1 ITEM2 name price net VAT work". Every
+    // line is the menu row as the save left it, column for column: that is checked here, so the
+    // lines need name only what tells them apart.
+    QStringList history(const DatabaseDiff& diff) {
         QStringList out;
         for (const RowDiff& row : diff.rows(u"JB010MH"_s)) {
             QStringList cells{row.kind == RowDiff::Added ? u"+"_s : u"?"_s};
@@ -49,7 +57,44 @@ protected:
                 cells << row.value(QLatin1String(column)).value_or(DiffValue{}).text;
             out << cells.join(u' ');
         }
+        expectHistoryCopiesTheMenus(diff.rows(u"JB010MH"_s).size());
         return out;
+    }
+    // The history lines written now (the clock of the save) are each a copy of a menu row as it
+    // stands, every column of it the same.
+    void expectHistoryCopiesTheMenus(qsizetype lines) {
+        QStringList same;
+        for (const QString& column : DatabaseSnapshot::catalogOf(db()).table(u"JB010MS"_s).columns)
+            same << u"(M.%1 = H.%1 OR (M.%1 IS NULL AND H.%1 IS NULL))"_s.arg(column);
+        const auto count = [](const QString& sql) {
+            SqlQuery query;
+            query.setSql(sql);
+            query.setParam(u"NOW"_s, Clock::now());
+            query.open();
+            return query.cellText(0, 0).toLongLong();
+        };
+        const QString written = u"SELECT COUNT(*) FROM JB010MH H WHERE H.BACKUP_DATE = :NOW"_s;
+        EXPECT_EQ(count(written), lines) << "history lines written now";
+        EXPECT_EQ(count(written + u" AND EXISTS (SELECT 1 FROM JB010MS M WHERE "_s + same.join(u" AND "_s) + u')'), lines)
+            << "history lines that are the menu row as saved";
+    }
+    // The program opened and searched for an outlet, as the clerk starts most work.
+    void searched(const QString& program, const QString& outlet) {
+        open(program);
+        type(u"edt_search_upjang_code"_s, outlet);
+        press(u"bbtSearch"_s);
+    }
+    // The first row of a dialog's grid whose cell of the column reads text; -1 when none does.
+    static int rowIn(const DataGrid* grid, const QString& field, const QString& text) {
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (grid->cellText(r, field) == text) return r;
+        ADD_FAILURE() << "no row " << field.toStdString() << "=" << text.toStdString();
+        return -1;
+    }
+    // The next step of a scenario, a minute after the last: its saves carry a time of their own.
+    void nextStep(int minute) {
+        Clock::setFixed(demoNow().addSecs(60 * minute));
+        mark();
     }
 };
 
@@ -156,7 +201,9 @@ TEST_P(MastersSaves, JBI092RenameKeepsAFractionalPrice) {
 }
 
 // JBI110 pattern 3: an existing caddie fee picked from the menu list and given a new price is
-// saved under its own code, not as a new menu.
+// saved under its own code, not as a new menu. The panel of 신규 holds the pattern's defaults,
+// which the save writes with the row: taxable (과세구분's first item), tax method 1 and no English
+// name; the price is split into net and VAT at 1.1; a golf row has no ticket layout.
 TEST_P(MastersSaves, JBI110RepricesAnExistingCaddieFee) {
     open(u"JBI110"_s);
     chooseText(u"cmb_search_menugubun"_s, u"11 - "_s);
@@ -181,11 +228,12 @@ TEST_P(MastersSaves, JBI110RepricesAnExistingCaddieFee) {
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
     const DatabaseDiff diff = saved();
     EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
-    const QList<RowDiff> menus = diff.rows(u"JB010MS"_s);
-    ASSERT_EQ(menus.size(), 1);
-    EXPECT_EQ(menus.first().key, u"UPJANG_CODE=2001, MENU_CODE=2001130001, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, "
-                                 "MENU_ITEM4=1, MENU_ITEM5=1"_s);
-    EXPECT_EQ(menus.first().value(u"UNIT_AMT"_s).value_or(DiffValue{}).text, u"160000"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"~ JB010MS [UPJANG_CODE=2001, MENU_CODE=2001130001, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, "
+              "MENU_ITEM4=1, MENU_ITEM5=1] MENU_SHORT_NAME: '캐디피(18홀)' -> '캐디피'; MENU_ENG_NAME: 'Caddie Fee 18' -> NULL; "
+              "TAX_YN: 'N' -> 'Y'; TAX_CALCU_CODE: '4' -> '1'; UNIT_AMT: '150000' -> '160000'; NET_AMT: '150000' -> '145455'; "
+              "VAT_AMT: '0' -> '14545'; TICKET_TYPE: '00' -> NULL; U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ 2001130001 1 1 캐디피(18홀) 160000 145455 14545 U"_s});
 }
 
 // JBI090: a menu's price typed in the class list and saved: the menu row and its history line.
@@ -788,6 +836,840 @@ TEST_P(MastersSaves, JZH018CreatesASkiMenuWithItsButton) {
               "+ JB030DT [UPJANG_CODE=5001, MENU_GROUP_NO=1, MENU_NO=4] UPJANG_CODE='5001', MENU_GROUP_NO='1', MENU_NO='4', "
               "MENU_CODE='50000024', DISPLAY_SEQ='4', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
     EXPECT_EQ(history(diff), QStringList{u"+ 50000024 2 1 오전권 45000 0 0 I"_s});
+}
+
+// ---- the outlet master's own save and its copies
+
+// JAI010 "영업장 신규 등록": a new outlet entered after the standard cafeteria was shown. It takes
+// the next code of its type's sequence, which the sequence then holds, and an empty summary row;
+// the budget flag, the sales summary codes and the two combos are the cafeteria's, which the
+// screen keeps for a new outlet; no division was given, so none is written.
+TEST_P(MastersSaves, JAI010SavesANewOutlet) {
+    searched(u"JAI010"_s, u"3006"_s);
+    press(u"bbtAdd"_s);
+    type(u"edt_upjang_name1"_s, u"테라스 카페"_s);
+    type(u"edt_upjang_type"_s, u"30"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtInputReg1"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    EXPECT_EQ(saved().report(),
+              u"+ JA010MS [UPJANG_CODE=3103] UPJANG_CODE='3103', UPJANG_NAME='테라스 카페', UPJANG_SHORT_NAME='테라스 카페', "
+              "UPJANG_TYPE='30', USE_YN='Y', DIRECT_MANAGE_YN='Y', MIS_SUB_BUDGET_YN='Y', SAUP_CODE1='01', SAUP_CODE2='0102', "
+              "SAUP_CODE3='010201', SAUP_CODE4='010201', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              "+ JA011MS [UPJANG_CODE=3103] UPJANG_CODE='3103'\n"
+              "~ ZX040MS [SEQ_GROUP=30] SEQ_NO: '3102' -> '3103'"_s);
+}
+
+// JAI010 "영업장정보 수정 및 등록": an outlet without a summary row renamed. The outlet row changes in
+// its names only; no summary row is made for it, as no summary code was given.
+TEST_P(MastersSaves, JAI010RenamesAnOutletWithoutASummaryRow) {
+    searched(u"JAI010"_s, u"3016"_s);
+    type(u"edt_upjang_name1"_s, u"BBQ 테라스"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtInputReg1"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    EXPECT_EQ(saved().report(), u"~ JA010MS [UPJANG_CODE=3016] UPJANG_NAME: 'BBQ 가든' -> 'BBQ 테라스'; "
+                                "UPJANG_SHORT_NAME: 'BBQ' -> 'BBQ 테라스'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JAI010 "결제수단 일괄등록" and "할인 일괄등록": the food court takes the cafeteria's payment methods
+// and the buffet its discount rates. A copy replaces the outlet's rows of that kind by the standard
+// outlet's, every season and day class of the rates included.
+TEST_P(MastersSaves, JAI010CopiesPaymentMethodsAndDiscountRates) {
+    searched(u"JAI010"_s, u"3101"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtInputReg4"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    const QString added = u"+ JA030MS [UPJANG_CODE=3101, PAY_CODE=%1] UPJANG_CODE='3101', PAY_CODE='%1', DISPLAY_SEQ='%2', "
+                          "U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s;
+    EXPECT_EQ(saved().report(),
+              QStringList({u"~ JA030MS [UPJANG_CODE=3101, PAY_CODE=110] U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s,
+                           u"~ JA030MS [UPJANG_CODE=3101, PAY_CODE=120] DISPLAY_SEQ: '2' -> '3'; U_DATE: * -> *; "
+                           "U_IP: '127.0.0.1' -> '10.1.2.3'"_s,
+                           added.arg(u"115"_s, u"2"_s), added.arg(u"130"_s, u"4"_s), added.arg(u"160"_s, u"5"_s),
+                           u"- JA030MS [UPJANG_CODE=3101, PAY_CODE=140] UPJANG_CODE='3101', PAY_CODE='140', DISPLAY_SEQ='3', "
+                           "U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s})
+                  .join(u'\n'));
+
+    press(u"bbtCancel"_s);
+    type(u"edt_search_upjang_code"_s, u"3003"_s);
+    press(u"bbtSearch"_s);
+    messages.clear();
+    mark();
+    messages.answer({true});
+    press(u"bbtInputReg5"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    const QString rate = u"+ JC010MS [UPJANG_CODE=3003, GUEST_TYPE=%1, MENU_ITEM1=1, MENU_ITEM2=%2] UPJANG_CODE='3003', "
+                         "GUEST_TYPE='%1', MENU_ITEM1='1', MENU_ITEM2='%2', DC_RATE='%3', ONCE_USE_QTY='%4', DAILY_USE_QTY='%5', "
+                         "YEARLY_USE_QTY='0', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s;
+    const QString gone = u"- JC010MS [UPJANG_CODE=3003, GUEST_TYPE=%1, MENU_ITEM1=1, MENU_ITEM2=1] UPJANG_CODE='3003', "
+                         "GUEST_TYPE='%1', MENU_ITEM1='1', MENU_ITEM2='1', DC_RATE='%2', ONCE_USE_QTY='1', DAILY_USE_QTY='1', "
+                         "YEARLY_USE_QTY='-1', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s;
+    EXPECT_EQ(saved().report(), QStringList({rate.arg(u"110"_s, u"1"_s, u"10"_s, u"0"_s, u"0"_s),
+                                             rate.arg(u"130"_s, u"1"_s, u"15"_s, u"0"_s, u"0"_s),
+                                             rate.arg(u"200"_s, u"1"_s, u"30"_s, u"1"_s, u"3"_s),
+                                             rate.arg(u"210"_s, u"1"_s, u"20"_s, u"1"_s, u"3"_s),
+                                             rate.arg(u"300"_s, u"2"_s, u"5"_s, u"0"_s, u"0"_s),
+                                             rate.arg(u"400"_s, u"1"_s, u"10"_s, u"0"_s, u"0"_s),
+                                             gone.arg(u"002"_s, u"10"_s), gone.arg(u"020"_s, u"20"_s)})
+                                    .join(u'\n'));
+}
+
+// JAI021 "멀티영업장 추가": the buffet's second POS, chosen in the outlet window, added to the map of
+// the restaurant's second POS under the display order the screen proposed (the POS's next).
+TEST_P(MastersSaves, JAI021AddsAMultiOutletEntry) {
+    dialogs = [](QDialog* dialog) {
+        auto* window = dynamic_cast<TfrmJZH001*>(dialog);
+        if (!window) return int(QDialog::Rejected);
+        window->rgrGrid->setCurrentRow(rowIn(window->rgrGrid, u"UPJANG_CODE"_s, u"3003"_s));
+        window->rgrGridRowChange();
+        window->rgrFGrid->setCurrentRow(rowIn(window->rgrFGrid, u"POS_NO"_s, u"02"_s));
+        window->bbtOKClick(window->bbtOK);
+        return window->result();
+    };
+    searched(u"JAI021"_s, u"3001"_s);
+    pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"POS_NO"_s, u"02"_s));
+    press(u"bbt_help_multi_upjang_code"_s);
+    EXPECT_EQ(find<QLineEdit>(u"edt_display_seq"_s)->text(), u"02"_s);
+    mark();
+    press(u"bbt_Multi_Add"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"info: 멀티영업장 POS가 추가되었습니다."_s});
+    EXPECT_EQ(saved().report(), u"+ JA020MS [UPJANG_CODE=3001, POS_NO=02, MULTI_UPJANG_CODE=3003, MULTI_POS_NO=02] "
+                                "UPJANG_CODE='3001', POS_NO='02', MULTI_UPJANG_CODE='3003', MULTI_POS_NO='02', DISPLAY_SEQ='02', "
+                                "U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'"_s);
+}
+
+// ---- the POS menu layout
+
+// JBI091's arrow: the cutlet put into the drinks group with the group panel; the procedure gives
+// its button the group's next number and display order.
+TEST_P(MastersSaves, JBI091PutsAMenuIntoAGroup) {
+    searched(u"JBI091"_s, u"3101"_s);
+    pick(u"rgrGridMenu"_s, rowOf(u"rgrGridMenu"_s, u"MENU_CODE"_s, u"31000003"_s));
+    press(u"sbtListD2S"_s);
+    type(u"edt_menu_group_no"_s, u"2"_s);
+    mark();
+    press(u"bbtPosMenuOk"_s);
+    EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"+ JB030DT [UPJANG_CODE=3101, MENU_GROUP_NO=2, MENU_NO=3] UPJANG_CODE='3101', "
+                                "MENU_GROUP_NO='2', MENU_NO='3', MENU_CODE='31000003', DISPLAY_SEQ='3', U_DATE=*, "
+                                "U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+}
+
+// JBI091's button grid: one button given another display order, one moved to the drinks group
+// (it keeps its number there, which the group does not use) and one deleted, saved together.
+TEST_P(MastersSaves, JBI091SavesTheButtonGrid) {
+    searched(u"JBI091"_s, u"3101"_s);
+    editCell(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"31000001"_s), u"DISPLAY_SEQ"_s, 5);
+    editCell(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"31000003"_s), u"MENU_GROUP_NO"_s, 2);
+    pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"31000002"_s));
+    mark();
+    messages.answer({true, true});
+    press(u"bbtDelete"_s);
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.questions(), (QStringList{u"현재 자료를 삭제하시겠습니까?"_s, u"저장 하시겠습니까?"_s}));
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(),
+              u"~ JB030DT [UPJANG_CODE=3101, MENU_GROUP_NO=1, MENU_NO=1] DISPLAY_SEQ: '1' -> '5'; U_DATE: * -> *; "
+              "U_IP: '127.0.0.1' -> '10.1.2.3'\n"
+              "+ JB030DT [UPJANG_CODE=3101, MENU_GROUP_NO=2, MENU_NO=3] UPJANG_CODE='3101', MENU_GROUP_NO='2', MENU_NO='3', "
+              "MENU_CODE='31000003', DISPLAY_SEQ='3', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"
+              "- JB030DT [UPJANG_CODE=3101, MENU_GROUP_NO=1, MENU_NO=2] UPJANG_CODE='3101', MENU_GROUP_NO='1', MENU_NO='2', "
+              "MENU_CODE='31000002', DISPLAY_SEQ='2', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'\n"
+              "- JB030DT [UPJANG_CODE=3101, MENU_GROUP_NO=1, MENU_NO=3] UPJANG_CODE='3101', MENU_GROUP_NO='1', MENU_NO='3', "
+              "MENU_CODE='31000003', DISPLAY_SEQ='3', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
+}
+
+// JBI091's menu editor, 신규 then 저장: a new menu made from the ramen shown, named by its short
+// name. It takes what the editor shows, under the outlet's next code and the layout's validity
+// start; the levies, cooking method, set-menu parts and material code of the ramen, which the
+// editor does not show, are not its own. The ramen stays as it was.
+TEST_P(MastersSaves, JBI091EditorMakesANewMenuWithNothingHiddenOfTheMenuShown) {
+    stage(u"UPDATE JB010MS SET COOK_METHOD = '05', SET_MENU1 = 'S0001', SET_MENU2 = 'S0002', JAJAE_CODE = 'M0000001', "
+          "EXCISE_AMT = 500, EDU_AMT = 50 WHERE UPJANG_CODE = '3101' AND MENU_CODE = '31000001'"_s);
+    searched(u"JBI091"_s, u"3101"_s);
+    pick(u"rgrGridMenu"_s, rowOf(u"rgrGridMenu"_s, u"MENU_CODE"_s, u"31000001"_s));
+    press(u"bbt_NewAddMenu"_s);
+    press(u"bbtEachMenuNew"_s);
+    type(u"edt_menu_short_name"_s, u"라면곱빼기"_s);
+    mark();
+    press(u"bbtEachMenuSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS +1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"+ JB010MS [UPJANG_CODE=3101, MENU_CODE=31000011, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] UPJANG_CODE='3101', MENU_CODE='31000011', MENU_ITEM1='1', MENU_ITEM2='1', MENU_ITEM3='1', "
+              "MENU_ITEM4='1', MENU_ITEM5='1', DATE_FROM='20070101', DATE_TO='99991231', MENU_NAME='라면곱빼기', "
+              "MENU_SHORT_NAME='라면곱빼기', MENU_ENG_NAME='Ramen', MENU_GUBUN_CODE='01', TAX_YN='Y', TAX_CALCU_CODE='1', "
+              "UNIT_AMT='6000', NET_AMT='5455', VAT_AMT='545', EXCISE_AMT='0', EDU_AMT='0', VILLAGE_AMT='0', SPORTS_AMT='0', "
+              "TOUR_AMT='0', ASSOC_AMT='0', TIP_AMT='0', ETC1_AMT='0', ETC2_AMT='0', TYPE_CODE_1='11', TICKET_KIND='00', "
+              "DAESO_CODE='Z', DISP_TIME_FROM='0000', DISP_TIME_TO='2359', DC_YN='Y', DC_CALCU_CODE='00', OPEN_CODE_YN='N', "
+              "KITCHEN_PRT_YN='Y', TICKET_TYPE='00', USE_YN='Y', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ 31000011 1 1 라면곱빼기 6000 5455 545 I"_s});
+}
+
+// ---- the ski POS layout's batch panel
+
+// JBI092 "일괄 수정 등록" on the ski school, each of its four buttons in turn: the ticket layout and
+// the discount method of every price row; the weekend rows priced from the weekday rows 10 % lower
+// (the rows there replaced); the end-season rows priced from the normal season's 30 % lower (new
+// rows). A copied row takes its source's every other column; its price and each part are rounded to
+// the won, the net amount taking the rest. Every row written gets its history line.
+TEST_P(MastersSaves, JBI092BatchPanelChangesAndRegistersTheSkiMenus) {
+    searched(u"JBI092"_s, u"5004"_s);
+    press(u"chkTotalSave"_s);
+    auto* s = as<TfrmJBI092>();
+    ASSERT_TRUE(s);
+    const QString key = u"UPJANG_CODE=5004, MENU_CODE=%1, MENU_ITEM1=%2, MENU_ITEM2=%3, MENU_ITEM3=1, MENU_ITEM4=1, MENU_ITEM5=1"_s;
+    const QList<std::pair<QString, QString>> dimensions{{u"1"_s, u"1"_s}, {u"1"_s, u"2"_s}, {u"2"_s, u"1"_s}, {u"2"_s, u"2"_s}};
+    const auto everyRow = [&](const QString& change) {
+        QStringList lines;
+        for (const QString& menu : {u"50000009"_s, u"50000010"_s})
+            for (const auto& [season, day] : dimensions)
+                lines << u"~ JB010MS ["_s + key.arg(menu, season, day) + u"] "_s + change;
+        return lines.join(u'\n');
+    };
+
+    nextStep(1);
+    chooseText(u"cmbTicketPrint"_s, u"02 - "_s);
+    messages.answer({true});
+    press(u"bbtTicketPrint"_s);
+    DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              everyRow(u"TICKET_TYPE: '03' -> '02'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s));
+    EXPECT_EQ(history(diff).size(), 8);
+
+    nextStep(2);
+    type(u"edtDcCode"_s, u"21"_s);
+    messages.answer({true});
+    press(u"bbtDcCode"_s);
+    diff = saved();
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              everyRow(u"DC_CALCU_CODE: '00' -> '21'; U_DATE: * -> *"_s));
+    EXPECT_EQ(history(diff).size(), 8);
+
+    nextStep(3);
+    type(u"edtDayCode"_s, u"2"_s);
+    type(u"edtDayCodeDc"_s, u"10"_s);
+    messages.answer({true});
+    press(u"bbtDayCode"_s);
+    diff = saved();
+    const QString repriced = u"~ JB010MS [%1] UNIT_AMT: '%2' -> '%3'; NET_AMT: '%4' -> '%5'; VAT_AMT: '%6' -> '%7'; U_DATE: * -> *"_s;
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              QStringList({repriced.arg(key.arg(u"50000009"_s, u"1"_s, u"2"_s), u"60000"_s, u"54000"_s, u"54545"_s, u"49090"_s,
+                                        u"5455"_s, u"4910"_s),
+                           repriced.arg(key.arg(u"50000009"_s, u"2"_s, u"2"_s), u"60000"_s, u"54000"_s, u"54545"_s, u"49090"_s,
+                                        u"5455"_s, u"4910"_s),
+                           repriced.arg(key.arg(u"50000010"_s, u"1"_s, u"2"_s), u"150000"_s, u"135000"_s, u"136364"_s,
+                                        u"122728"_s, u"13636"_s, u"12272"_s),
+                           repriced.arg(key.arg(u"50000010"_s, u"2"_s, u"2"_s), u"150000"_s, u"135000"_s, u"136364"_s,
+                                        u"122728"_s, u"13636"_s, u"12272"_s)})
+                  .join(u'\n'));
+    EXPECT_EQ(history(diff), (QStringList{u"+ 50000009 1 2 스키 강습(단체) 54000 49090 4910 U"_s,
+                                          u"+ 50000009 2 2 스키 강습(단체) 54000 49090 4910 U"_s,
+                                          u"+ 50000010 1 2 스키 강습(개인) 135000 122728 12272 U"_s,
+                                          u"+ 50000010 2 2 스키 강습(개인) 135000 122728 12272 U"_s}));
+
+    nextStep(4);
+    type(u"edtSeasonCode"_s, u"3"_s);
+    type(u"edtSeasonCodeDc"_s, u"30"_s);
+    messages.answer({true});
+    press(u"bbtSeasonCode"_s);
+    diff = saved();
+    const QString registered =
+        u"+ JB010MS [%1] UPJANG_CODE='5004', MENU_CODE='%2', MENU_ITEM1='3', MENU_ITEM2='%3', MENU_ITEM3='1', MENU_ITEM4='1', "
+        "MENU_ITEM5='1', DATE_FROM='20000101', DATE_TO='99991231', MENU_NAME='%4', MENU_SHORT_NAME='%5', MENU_ENG_NAME='%6', "
+        "MENU_GUBUN_CODE='07', TAX_YN='Y', TAX_CALCU_CODE='1', UNIT_AMT='%7', NET_AMT='%8', VAT_AMT='%9', EXCISE_AMT='0', "
+        "EDU_AMT='0', VILLAGE_AMT='0', SPORTS_AMT='0', TOUR_AMT='0', ASSOC_AMT='0', TIP_AMT='0', ETC1_AMT='0', ETC2_AMT='0', "
+        "TICKET_KIND='00', DAESO_CODE='Z', DISP_TIME_FROM='0000', DISP_TIME_TO='2359', DC_YN='Y', DC_CALCU_CODE='21', "
+        "OPEN_CODE_YN='N', KITCHEN_PRT_YN='N', TICKET_TYPE='02', USE_YN='Y', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*"_s;
+    const QString group[] = {u"스키 강습(단체)"_s, u"스키강습(단체)"_s, u"Group Lesson"_s};
+    const QString lesson[] = {u"스키 강습(개인)"_s, u"스키강습(개인)"_s, u"Private Lesson"_s};
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              QStringList({registered.arg(key.arg(u"50000009"_s, u"3"_s, u"1"_s), u"50000009"_s, u"1"_s, group[0], group[1],
+                                          group[2], u"42000"_s, u"38181"_s, u"3819"_s),
+                           registered.arg(key.arg(u"50000009"_s, u"3"_s, u"2"_s), u"50000009"_s, u"2"_s, group[0], group[1],
+                                          group[2], u"37800"_s, u"34363"_s, u"3437"_s),
+                           registered.arg(key.arg(u"50000010"_s, u"3"_s, u"1"_s), u"50000010"_s, u"1"_s, lesson[0], lesson[1],
+                                          lesson[2], u"105000"_s, u"95455"_s, u"9545"_s),
+                           registered.arg(key.arg(u"50000010"_s, u"3"_s, u"2"_s), u"50000010"_s, u"2"_s, lesson[0], lesson[1],
+                                          lesson[2], u"94500"_s, u"85910"_s, u"8590"_s)})
+                  .join(u'\n'));
+    EXPECT_EQ(history(diff), (QStringList{u"+ 50000009 3 1 스키 강습(단체) 42000 38181 3819 I"_s,
+                                          u"+ 50000009 3 2 스키 강습(단체) 37800 34363 3437 I"_s,
+                                          u"+ 50000010 3 1 스키 강습(개인) 105000 95455 9545 I"_s,
+                                          u"+ 50000010 3 2 스키 강습(개인) 94500 85910 8590 I"_s}));
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+}
+
+// ---- season-pass prices
+
+// JBI096: a search of a season year without prices starts it from the year before (here only its
+// club rows of the first phase); the reminder of the sale periods comes first. A search that finds
+// nothing in a year that has prices leaves them as they are.
+TEST_P(MastersSaves, JBI096StartsASeasonYearFromTheYearBefore) {
+    stage(u"DELETE FROM KM010MS WHERE NOT (MENU_ITEM1 = '01' AND MENU_ITEM3 = '1' AND MENU_ITEM5 = '1' AND MENU_ITEM6 = '1')"_s);
+    SqlQuery last;
+    last.setSql(u"SELECT MAX(SEASON_YEAR) FROM KM010MS"_s);
+    last.open();
+    const QString year = QString::number(last.cellText(0, 0).toInt() + 1);
+    open(u"JBI096"_s);
+    type(u"edt_SeasonYear"_s, year);
+    mark();
+    press(u"bbtSearch"_s);
+    EXPECT_EQ(messages.errors(),
+              QStringList{u" 공통모듈 K0042 차수별 기간이 설정되지 않았습니다.\r전산실에 문의하여 꼭 기간설정을 하시기 바랍니다."_s});
+    const QString row = u"+ KM010MS [SEASON_YEAR=%1, UPJANG_CODE=5001, MENU_ITEM1=01, MENU_ITEM2=%2, MENU_ITEM3=1, MENU_ITEM4=%3, "
+                        "MENU_ITEM5=1, MENU_ITEM6=1] SEASON_YEAR='%1', UPJANG_CODE='5001', MENU_ITEM1='01', MENU_ITEM2='%2', "
+                        "MENU_ITEM3='1', MENU_ITEM4='%3', MENU_ITEM5='1', MENU_ITEM6='1', SALE_AMT='%4', U_DATE=*, "
+                        "U_EMP_NO='A0001', U_IP='10.1.2.3'"_s;
+    EXPECT_EQ(saved().report(), QStringList({row.arg(year, u"10"_s, u"1"_s, u"570000"_s), row.arg(year, u"10"_s, u"2"_s, u"354000"_s),
+                                             row.arg(year, u"20"_s, u"1"_s, u"320000"_s), row.arg(year, u"20"_s, u"2"_s, u"200000"_s),
+                                             row.arg(year, u"30"_s, u"1"_s, u"260000"_s), row.arg(year, u"30"_s, u"2"_s, u"164000"_s)})
+                                    .join(u'\n'));
+
+    press(u"bbtCancel"_s);
+    type(u"edt_YearNum"_s, u"3"_s);
+    mark();
+    press(u"bbtSearch"_s);
+    EXPECT_EQ(grid(u"rgrGrid"_s)->rowCount(), 0);
+    EXPECT_EQ(saved().report(), QString());
+}
+
+// JBI096 "일괄수정등록": the second pass year priced from the first, less the amounts typed per pass
+// kind; then the club rows of every pass year priced from the ordinary rows of theirs, less the club
+// amounts, those of the second pass year made anew. Only 통합권 and 주중권 of the first phase are
+// left, to keep the table small.
+TEST_P(MastersSaves, JBI096PricesPassYearsAndClubRowsFromTheirBaseRows) {
+    stage(u"DELETE FROM KM010MS WHERE NOT (MENU_ITEM1 = '01' AND MENU_ITEM3 = '1' AND MENU_ITEM2 IN ('10', '20'))"_s);
+    open(u"JBI096"_s);
+    const QString year = find<QLineEdit>(u"edt_SeasonYear"_s)->text();
+    press(u"bbtSearch"_s);
+    ASSERT_GT(grid(u"rgrGrid"_s)->rowCount(), 0);
+    press(u"bbt_NewPan"_s);
+    auto* s = as<TfrmJBI096>();
+    ASSERT_TRUE(s);
+    const QString key = u"SEASON_YEAR=%1, UPJANG_CODE=5001, MENU_ITEM1=01, MENU_ITEM2=%2, MENU_ITEM3=1, MENU_ITEM4=%3, "
+                        "MENU_ITEM5=%4, MENU_ITEM6=%5"_s;
+    const QString repriced = u"~ KM010MS [%1] SALE_AMT: '%2' -> '%3'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s;
+
+    nextStep(1);
+    type(u"edt_YearNumUpdate"_s, u"2"_s);
+    s->edt_net_yearamt1->setValue(120000);
+    s->edt_net_yearamt2->setValue(60000);
+    press(u"bbt_YearNumUpdate"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(),
+              QStringList({repriced.arg(key.arg(year, u"10"_s, u"1"_s, u"2"_s, u"0"_s), u"620000"_s, u"600000"_s),
+                           repriced.arg(key.arg(year, u"10"_s, u"2"_s, u"2"_s, u"0"_s), u"404000"_s, u"384000"_s),
+                           repriced.arg(key.arg(year, u"20"_s, u"1"_s, u"2"_s, u"0"_s), u"350000"_s, u"340000"_s),
+                           repriced.arg(key.arg(year, u"20"_s, u"2"_s, u"2"_s, u"0"_s), u"230000"_s, u"220000"_s)})
+                  .join(u'\n'));
+
+    nextStep(2);
+    s->edt_net_donghoamt1->setValue(160000);
+    s->edt_net_donghoamt2->setValue(90000);
+    press(u"bbt_DongHoUpdate"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const QString made = u"+ KM010MS [%1] SEASON_YEAR='%2', UPJANG_CODE='5001', MENU_ITEM1='01', MENU_ITEM2='%3', MENU_ITEM3='1', "
+                         "MENU_ITEM4='%4', MENU_ITEM5='2', MENU_ITEM6='1', SALE_AMT='%5', U_DATE=*, U_EMP_NO='A0001', "
+                         "U_IP='10.1.2.3'"_s;
+    EXPECT_EQ(saved().report(),
+              QStringList({repriced.arg(key.arg(year, u"10"_s, u"1"_s, u"1"_s, u"1"_s), u"570000"_s, u"560000"_s),
+                           repriced.arg(key.arg(year, u"10"_s, u"2"_s, u"1"_s, u"1"_s), u"354000"_s, u"344000"_s),
+                           repriced.arg(key.arg(year, u"20"_s, u"1"_s, u"1"_s, u"1"_s), u"320000"_s, u"310000"_s),
+                           repriced.arg(key.arg(year, u"20"_s, u"2"_s, u"1"_s, u"1"_s), u"200000"_s, u"190000"_s),
+                           made.arg(key.arg(year, u"10"_s, u"1"_s, u"2"_s, u"1"_s), year, u"10"_s, u"1"_s, u"440000"_s),
+                           made.arg(key.arg(year, u"10"_s, u"2"_s, u"2"_s, u"1"_s), year, u"10"_s, u"2"_s, u"224000"_s),
+                           made.arg(key.arg(year, u"20"_s, u"1"_s, u"2"_s, u"1"_s), year, u"20"_s, u"1"_s, u"250000"_s),
+                           made.arg(key.arg(year, u"20"_s, u"2"_s, u"2"_s, u"1"_s), year, u"20"_s, u"2"_s, u"130000"_s)})
+                  .join(u'\n'));
+}
+
+// ---- the other saving paths of the masters
+
+// JAI040: a dessert group added to the food court, then deleted again (a group without buttons).
+TEST_P(MastersSaves, JAI040AddsAndDeletesAMenuGroup) {
+    searched(u"JAI040"_s, u"3101"_s);
+    press(u"bbtAdd"_s);
+    type(u"edt_upjang_code"_s, u"3101"_s);
+    type(u"edt_menu_group_no"_s, u"3"_s);
+    type(u"edt_menu_group_name"_s, u"디저트"_s);
+    type(u"edt_display_seq"_s, u"3"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const QString group = u"JB030MS [UPJANG_CODE=3101, MENU_GROUP_NO=3] UPJANG_CODE='3101', MENU_GROUP_NO='3', "
+                          "MENU_GROUP_NAME='디저트', DISPLAY_SEQ='3', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s;
+    EXPECT_EQ(saved().report(), u"+ "_s + group);
+
+    press(u"bbtCancel"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"UPJANG_CODE"_s, u"3101"_s}, {u"MENU_GROUP_NAME"_s, u"디저트"_s}}));
+    mark();
+    messages.answer({true});
+    press(u"bbtDelete"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"- "_s + group);
+}
+
+// JAI050: a button of the ramen added to the drinks group, then the hot chocolate's button deleted.
+TEST_P(MastersSaves, JAI050AddsAndDeletesAMenuButton) {
+    searched(u"JAI050"_s, u"3101"_s);
+    press(u"bbtAdd"_s);
+    type(u"edt_upjang_code"_s, u"3101"_s);
+    type(u"edt_menu_group_no"_s, u"2"_s);
+    type(u"edt_menu_no"_s, u"3"_s);
+    type(u"edt_menu_code"_s, u"31000001"_s);
+    type(u"edt_display_seq"_s, u"3"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"+ JB030DT [UPJANG_CODE=3101, MENU_GROUP_NO=2, MENU_NO=3] UPJANG_CODE='3101', "
+                                "MENU_GROUP_NO='2', MENU_NO='3', MENU_CODE='31000001', DISPLAY_SEQ='3', U_DATE=*, "
+                                "U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+
+    press(u"bbtCancel"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"31000007"_s));
+    mark();
+    messages.answer({true});
+    press(u"bbtDelete"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"- JB030DT [UPJANG_CODE=3101, MENU_GROUP_NO=2, MENU_NO=2] UPJANG_CODE='3101', "
+                                "MENU_GROUP_NO='2', MENU_NO='2', MENU_CODE='31000007', DISPLAY_SEQ='2', U_DATE=*, "
+                                "U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
+}
+
+// JAI060: the food court's card payment moved to the fifth place.
+TEST_P(MastersSaves, JAI060ChangesADisplayOrder) {
+    searched(u"JAI060"_s, u"3101"_s);
+    pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"PAY_CODE"_s, u"120"_s));
+    type(u"edt_display_seq"_s, u"5"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"~ JA030MS [UPJANG_CODE=3101, PAY_CODE=120] DISPLAY_SEQ: '2' -> '5'; U_DATE: * -> *; "
+                                "U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JBI030: the buffet's western middle type (no small types, no menus) shown and deleted; its large
+// type, which still has another middle type, stays.
+TEST_P(MastersSaves, JBI030DeletesTheLowestTypeShown) {
+    searched(u"JBI030"_s, u"3003"_s);
+    pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"UPJANG_CODE"_s, u"3003"_s));
+    pick(u"rgrFGrid"_s, rowOf(u"rgrFGrid"_s, u"TYPE_CODE"_s, u"11"_s));
+    pick(u"rgrMGrid"_s, rowOf(u"rgrMGrid"_s, u"TYPE_CODE"_s, u"1102"_s));
+    mark();
+    messages.answer({true});
+    press(u"bbtDelete"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"- JB020MS [UPJANG_CODE=3003, TYPE_CODE=1102] UPJANG_CODE='3003', TYPE_CODE='1102', "
+                                "TYPE_NAME='양식', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
+}
+
+// JBI094: the spa package's restaurant component deleted in the list and the deletion saved.
+TEST_P(MastersSaves, JBI094DeletesAPackageComponent) {
+    open(u"JBI094"_s);
+    type(u"edt_Pkg_upjang_code"_s, u"5097"_s);
+    type(u"edt_PkgSeason"_s, u"01"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"PKG_MENU_CODE"_s, u"P5097002"_s}, {u"UPJANG_CODE"_s, u"3001"_s}}));
+    mark();
+    messages.answer({true, true});
+    press(u"bbtDelete"_s);
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"- JB040MS [PKG_UPJANG_CODE=5097, PKG_MENU_CODE=P5097002, PKG_SEASON=01, SEQ=2] "
+                                "PKG_SEASON='01', PKG_UPJANG_CODE='5097', PKG_MENU_CODE='P5097002', SEQ='2', UPJANG_CODE='3001', "
+                                "MENU_CODE='30000006', UNIT_AMT='20000', PKG_GUBUN='SPA', U_DATE=*, U_EMP_NO='A0001', "
+                                "U_IP='127.0.0.1'"_s);
+}
+
+// JXI010 "권종 관리": a ticket kind added in the grid and saved, then deleted with 삭제.
+TEST_P(MastersSaves, JXI010AddsAndDeletesACode) {
+    open(u"JXI010"_s);
+    find<QRadioButton>(u"rbtTicketKind"_s)->setChecked(true);
+    press(u"bbtWork"_s);
+    press(u"bbtAdd"_s);
+    const int row = grid(u"rgr_Grid"_s)->currentRow();
+    editCell(u"rgr_Grid"_s, row, u"HEAD"_s, u"I0005"_s);
+    editCell(u"rgr_Grid"_s, row, u"DETAIL"_s, u"09"_s);
+    editCell(u"rgr_Grid"_s, row, u"DETAIL_NAME"_s, u"단체 시즌권"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    const QString code = u"ZX010MS [HEAD=I0005, DETAIL=09] HEAD='I0005', DETAIL='09', DETAIL_NAME='단체 시즌권', "
+                         "U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*"_s;
+    EXPECT_EQ(saved().report(), u"+ "_s + code);
+
+    pick(u"rgr_Grid"_s, rowOf(u"rgr_Grid"_s, u"DETAIL"_s, u"09"_s));
+    mark();
+    messages.answer({true});
+    press(u"bbtDelete"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"- "_s + code);
+}
+
+// JEI060: a day of the ski calendar deleted.
+TEST_P(MastersSaves, JEI060DeletesACalendarDay) {
+    open(u"JEI060"_s);
+    type(u"med_caln_date_from"_s, u"20270118"_s);
+    type(u"med_caln_date_to"_s, u"20270120"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"CALN_DATE"_s, u"20270120"_s));
+    mark();
+    messages.answer({true});
+    press(u"bbtDelete"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"- ZX020MS [CALN_DATE=20270120] CALN_DATE='20270120', YOIL_CODE='4', SKI_MENU_ITEM1='2', "
+                                "SKI_MENU_ITEM2='1', I_EMP_NO='A0001', I_IP='127.0.0.1', U_EMP_NO='A0001', U_DATE=*, "
+                                "U_IP='127.0.0.1'"_s);
+}
+
+// JEI060 "비표 자동 생성": ten days from today each get a mark of their own, the one the question
+// listed; nothing else of the days changes.
+TEST_P(MastersSaves, JEI060GivesTenDaysTheirMarks) {
+    open(u"JEI060"_s);
+    type(u"med_caln_date_from"_s, u"20270115"_s);
+    type(u"med_caln_date_to"_s, u"20270124"_s);
+    press(u"bbtSearch"_s);
+    mark();
+    messages.answer({true, true});
+    press(u"bbtCreateCode"_s);
+    ASSERT_EQ(messages.questions().size(), 2) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(messages.infos(), QStringList{u"당일기준 10 일 단위 간격의 비표를 정상적으로 저장하였습니다."_s});
+    // The marks as the list of the question showed them: "      2027-01-15  :  k\r".
+    QStringList expected;
+    for (const QString& line : messages.questions()[1].split(u'\r')) {
+        const QStringList parts = line.trimmed().split(u"  :  "_s);
+        if (parts.size() != 2) continue;
+        expected << u"~ ZX020MS [CALN_DATE=%1] SKI_SECRET_CODE: NULL -> '%2'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s.arg(
+                        QString(parts[0]).remove(u'-'), parts[1]);
+    }
+    EXPECT_EQ(expected.size(), 10);
+    EXPECT_EQ(saved().report(), expected.join(u'\n'));
+}
+
+// JBI312 삭제: the child day pass's weekend row of the normal season deleted from the ski list.
+TEST_P(MastersSaves, JBI312DeletesAPriceRow) {
+    open(u"JBI312"_s);
+    auto* s = as<TfrmJBI312>();
+    ASSERT_TRUE(s);
+    s->lblUpjang->setText(u"리프트 매표소(5001)"_s);
+    s->lblUse->setText(u"사용(Y)"_s);
+    s->SearchSkiMenuGrid();
+    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"MENU_CODE"_s, u"50000002"_s}, {u"MENU_ITEM1"_s, u"1"_s}, {u"MENU_ITEM2"_s, u"2"_s}}));
+    mark();
+    messages.answer({true});
+    press(u"bbtDelete"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MS -1"_s);
+    EXPECT_EQ(diff.rows().value(0).key, u"UPJANG_CODE=5001, MENU_CODE=50000002, MENU_ITEM1=1, MENU_ITEM2=2, MENU_ITEM3=1, "
+                                        "MENU_ITEM4=1, MENU_ITEM5=1"_s);
+}
+
+// JBI090's detail panel: a new menu entered from the soybean stew shown, with 신규. The procedure
+// gives it the next code of the outlet's format and the values a general menu starts with; the
+// panel gives its names, price, class, use and open-code flags and the types of the lists.
+TEST_P(MastersSaves, JBI090PanelMakesANewMenu) {
+    searched(u"JBI090"_s, u"3001"_s);
+    pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"30000002"_s));
+    auto* s = as<TfrmJBI090>();
+    ASSERT_TRUE(s);
+    s->rgrGridDblClick();
+    press(u"bbt_Menu_New"_s);
+    type(u"edt_menu_name"_s, u"순두부찌개"_s);
+    type(u"edt_menu_short_name"_s, u"순두부"_s);
+    s->edt_unit_amt->setValue(15000);
+    mark();
+    press(u"bbt_Menu_Save"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS +1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"+ JB010MS [UPJANG_CODE=3001, MENU_CODE=30900002, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] UPJANG_CODE='3001', MENU_CODE='30900002', MENU_ITEM1='1', MENU_ITEM2='1', MENU_ITEM3='1', "
+              "MENU_ITEM4='1', MENU_ITEM5='1', DATE_FROM='20000101', DATE_TO='99991231', MENU_NAME='순두부찌개', "
+              "MENU_SHORT_NAME='순두부', MENU_GUBUN_CODE='01', TAX_YN='Y', TAX_CALCU_CODE='1', UNIT_AMT='15000', NET_AMT='0', "
+              "VAT_AMT='0', EXCISE_AMT='0', EDU_AMT='0', VILLAGE_AMT='0', SPORTS_AMT='0', TOUR_AMT='0', ASSOC_AMT='0', "
+              "TIP_AMT='0', ETC1_AMT='0', ETC2_AMT='0', TYPE_CODE_1='11', TYPE_CODE_2='1101', TICKET_KIND='00', "
+              "DAESO_CODE='Z', DISP_TIME_FROM='0000', DISP_TIME_TO='2359', DC_YN='Y', DC_CALCU_CODE='00', OPEN_CODE_YN='N', "
+              "KITCHEN_PRT_YN='N', TICKET_TYPE='00', USE_YN='Y', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ 30900002 1 1 순두부찌개 15000 0 0 I"_s});
+}
+
+// JBI010 신규: a new menu of the Chinese restaurant entered in new mode and saved under the next
+// code of its prefix. The screen does not split the price; the ticket kind is "00".
+TEST_P(MastersSaves, JBI010SavesANewMenu) {
+    searched(u"JBI010"_s, u"4006"_s);
+    press(u"bbtAdd"_s);
+    auto* s = as<TfrmJBI010>();
+    ASSERT_TRUE(s);
+    s->edt_upjang_code->setText(u"4006"_s);
+    QTest::keyClick(s->edt_upjang_code, Qt::Key_Return);
+    s->edt_menu_name->setText(u"탕수육"_s);
+    s->edt_menu_short_name->setText(u"탕수육"_s);
+    s->edt_menu_gubun_code->setText(u"01"_s);
+    s->edt_tax_calcu_code->setText(u"1"_s);
+    s->edt_dc_calcu_code->setText(u"11"_s);
+    s->edt_unit_amt->setValue(15000);
+    s->cmb_daeso_code->setCurrentIndex(0);
+    messages.answer({false});
+    QTest::keyClick(s->cmb_use_yn, Qt::Key_Return);
+    ASSERT_EQ(grid(u"rgr_Grid"_s)->rowCount(), 1) << messages.log().join(u'\n').toStdString();
+    messages.clear();
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS +1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"+ JB010MS [UPJANG_CODE=4006, MENU_CODE=40530004, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] UPJANG_CODE='4006', MENU_CODE='40530004', MENU_ITEM1='1', MENU_ITEM2='1', MENU_ITEM3='1', "
+              "MENU_ITEM4='1', MENU_ITEM5='1', DATE_FROM='20000101', DATE_TO='99991231', MENU_NAME='탕수육', "
+              "MENU_SHORT_NAME='탕수육', MENU_GUBUN_CODE='01', TAX_YN='Y', TAX_CALCU_CODE='1', UNIT_AMT='15000', NET_AMT='0', "
+              "VAT_AMT='0', EXCISE_AMT='0', EDU_AMT='0', VILLAGE_AMT='0', SPORTS_AMT='0', TOUR_AMT='0', ASSOC_AMT='0', "
+              "TIP_AMT='0', ETC1_AMT='0', ETC2_AMT='0', TICKET_KIND='00', DAESO_CODE='1', DISP_TIME_FROM='0000', "
+              "DISP_TIME_TO='2400', DC_YN='Y', DC_CALCU_CODE='11', OPEN_CODE_YN='N', KITCHEN_PRT_YN='N', TICKET_TYPE='00', "
+              "USE_YN='Y', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ 40530004 1 1 탕수육 15000 0 0 I"_s});
+}
+
+// JBI410: the restaurant's latte renamed and saved to the restaurant and to the lounge bar, which
+// has no latte yet: the lounge gets the menu shown, under the same code, as a new row.
+TEST_P(MastersSaves, JBI410WritesTheMenuShownToAnOutletWithoutIt) {
+    open(u"JBI410"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgr_RGrid"_s, rowWhere(u"rgr_RGrid"_s, {{u"UPJANG_CODE"_s, u"3001"_s}, {u"MENU_CODE"_s, u"30000007"_s}}));
+    type(u"edt_menu_name"_s, u"카페라떼(L)"_s);
+    auto* s = as<TfrmJBI410>();
+    ASSERT_TRUE(s);
+    s->chkAllUpjangClick(false);
+    s->rgr_AGridClick(rowOf(u"rgr_AGrid"_s, u"UPJANG_CODE"_s, u"3001"_s), 1);
+    s->rgr_AGridClick(rowOf(u"rgr_AGrid"_s, u"UPJANG_CODE"_s, u"3002"_s), 1);
+    ASSERT_EQ(s->tickedOutlets(), (QStringList{u"3001"_s, u"3002"_s}));
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +2; JB010MS +1 ~1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"~ JB010MS [UPJANG_CODE=3001, MENU_CODE=30000007, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] MENU_NAME: '카페라떼' -> '카페라떼(L)'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *\n"
+              "+ JB010MS [UPJANG_CODE=3002, MENU_CODE=30000007, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] UPJANG_CODE='3002', MENU_CODE='30000007', MENU_ITEM1='1', MENU_ITEM2='1', MENU_ITEM3='1', "
+              "MENU_ITEM4='1', MENU_ITEM5='1', DATE_FROM='20000101', DATE_TO='99991231', MENU_NAME='카페라떼(L)', "
+              "MENU_SHORT_NAME='카페라떼', MENU_ENG_NAME='Cafe Latte', MENU_GUBUN_CODE='02', TAX_YN='Y', TAX_CALCU_CODE='2', "
+              "UNIT_AMT='10000', NET_AMT='8264', VAT_AMT='910', EXCISE_AMT='0', EDU_AMT='0', VILLAGE_AMT='0', SPORTS_AMT='0', "
+              "TOUR_AMT='0', ASSOC_AMT='0', TIP_AMT='826', ETC1_AMT='0', ETC2_AMT='0', TYPE_CODE_1='12', TYPE_CODE_2='1201', "
+              "TICKET_KIND='00', DAESO_CODE='Z', DISP_TIME_FROM='0000', DISP_TIME_TO='2359', DC_YN='Y', DC_CALCU_CODE='00', "
+              "OPEN_CODE_YN='N', KITCHEN_PRT_YN='N', TICKET_TYPE='00', USE_YN='Y', U_EMP_NO='A0001', U_IP='10.1.2.3', "
+              "U_DATE=*"_s);
+    EXPECT_EQ(history(diff), (QStringList{u"+ 30000007 1 1 카페라떼(L) 10000 8264 910 U"_s,
+                                          u"+ 30000007 1 1 카페라떼(L) 10000 8264 910 I"_s}));
+}
+
+// JBI310 신규: a board set of the gondola entered in new mode and saved as a menu of its own under
+// the next code of its prefix. The price is not split; open-code and kitchen flags are "N".
+TEST_P(MastersSaves, JBI310SavesANewSkiMenu) {
+    searched(u"JBI310"_s, u"5002"_s);
+    press(u"bbtAdd"_s);
+    auto* s = as<TfrmJBI310>();
+    ASSERT_TRUE(s);
+    s->edt_upjang_code->setText(u"5002"_s);
+    int enter = Qt::Key_Return;
+    s->edtCodeKeyDown(s->edt_upjang_code, enter);
+    s->edt_menu_name->setText(u"보드 세트"_s);
+    s->edt_menu_short_name->setText(u"보드세트"_s);
+    s->cmb_daeso_code->setCurrentIndex(0);
+    s->edt_ticket_kind_code->setText(u"01"_s);
+    s->edt_menu_item1_code->setText(u"1"_s);
+    s->edt_menu_item2_code->setText(u"1"_s);
+    s->edt_unit_amt->setValue(40000);
+    s->edt_menu_gubun_code->setText(u"06"_s);
+    s->edt_tax_calcu_code->setText(u"1"_s);
+    s->edt_dc_calcu_code->setText(u"15"_s);
+    s->EntryCompleted();
+    ASSERT_EQ(grid(u"rgr_Grid"_s)->rowCount(), 1) << messages.log().join(u'\n').toStdString();
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS +1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"+ JB010MS [UPJANG_CODE=5002, MENU_CODE=50780002, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] UPJANG_CODE='5002', MENU_CODE='50780002', MENU_ITEM1='1', MENU_ITEM2='1', MENU_ITEM3='1', "
+              "MENU_ITEM4='1', MENU_ITEM5='1', DATE_FROM='20000101', DATE_TO='99991231', MENU_NAME='보드 세트', "
+              "MENU_SHORT_NAME='보드세트', MENU_GUBUN_CODE='06', TAX_YN='Y', TAX_CALCU_CODE='1', UNIT_AMT='40000', NET_AMT='0', "
+              "VAT_AMT='0', EXCISE_AMT='0', EDU_AMT='0', VILLAGE_AMT='0', SPORTS_AMT='0', TOUR_AMT='0', ASSOC_AMT='0', "
+              "TIP_AMT='0', ETC1_AMT='0', ETC2_AMT='0', TICKET_KIND='01', DAESO_CODE='1', DISP_TIME_FROM='0000', "
+              "DISP_TIME_TO='2400', DC_YN='Y', DC_CALCU_CODE='15', OPEN_CODE_YN='N', KITCHEN_PRT_YN='N', TICKET_TYPE='00', "
+              "USE_YN='Y', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ 50780002 1 1 보드 세트 40000 0 0 I"_s});
+}
+
+// JBI110 신규, pattern 3: a caddie fee for a training round, typed behind the next free code of
+// the class the screen proposes. It takes the pattern's defaults (tax method 1, no English name),
+// the fixed values of a golf row and the price split into net and VAT at 1.1.
+TEST_P(MastersSaves, JBI110SavesANewCaddieFee) {
+    open(u"JBI110"_s);
+    chooseText(u"cmb_search_menugubun"_s, u"11 - "_s);
+    press(u"bbtSearch"_s);
+    press(u"bbtAdd"_s);
+    chooseText(u"cmb_upjanginfo"_s, u"2001 - "_s);
+    chooseText(u"cmb_menugubun"_s, u"13 - "_s);
+    auto* s = as<TfrmJBI110>();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->cmb_menuinfo->currentText(), u"2001130004 - "_s);
+    s->cmb_menuinfo->setEditText(u"2001130004 - 캐디피(교육)"_s);
+    type(u"edt_menu_short_name"_s, u"캐디피"_s);
+    s->edt_unit_amt->setValue(300000);
+    press(u"bbtCreate"_s);
+    ASSERT_EQ(grid(u"rgr_Grid_Main"_s)->rowCount(), 1) << messages.log().join(u'\n').toStdString();
+    mark();
+    messages.answer({true});
+    press(u"bbtInput"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS +1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"+ JB010MS [UPJANG_CODE=2001, MENU_CODE=2001130004, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] UPJANG_CODE='2001', MENU_CODE='2001130004', MENU_ITEM1='1', MENU_ITEM2='1', MENU_ITEM3='1', "
+              "MENU_ITEM4='1', MENU_ITEM5='1', DATE_FROM='20030101', DATE_TO='99991231', MENU_NAME='캐디피(교육)', "
+              "MENU_SHORT_NAME='캐디피', MENU_GUBUN_CODE='13', TAX_YN='Y', TAX_CALCU_CODE='1', UNIT_AMT='300000', "
+              "NET_AMT='272727', VAT_AMT='27273', EXCISE_AMT='0', EDU_AMT='0', VILLAGE_AMT='0', SPORTS_AMT='0', TOUR_AMT='0', "
+              "ASSOC_AMT='0', TIP_AMT='0', ETC1_AMT='0', ETC2_AMT='0', TICKET_KIND='00', DAESO_CODE='Z', DISP_TIME_FROM='0000', "
+              "DISP_TIME_TO='2359', DC_YN='N', DC_CALCU_CODE='00', OPEN_CODE_YN='N', KITCHEN_PRT_YN='N', USE_YN='Y', "
+              "U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ 2001130004 1 1 캐디피(교육) 300000 272727 27273 I"_s});
+}
+
+// JBI410 신규, 노르벤 F/B: a cappuccino of the coffee type for the restaurant alone, from its net amount
+// (service charge 10 %, VAT 10 % of both; tax method 4, no discount rounding), saved under the next
+// "30" code with the fixed values of a hotel F&B row.
+TEST_P(MastersSaves, JBI410SavesANewMenu) {
+    open(u"JBI410"_s);
+    press(u"bbtSearch"_s);
+    press(u"bbtAdd"_s);
+    press(u"bbtTFB"_s);
+    auto* s = as<TfrmJBI410>();
+    ASSERT_TRUE(s);
+    type(u"edt_menu_name"_s, u"카푸치노"_s);
+    type(u"edt_menu_short_name"_s, u"카푸치노"_s);
+    type(u"edt_menu_gubun_code"_s, u"02"_s);
+    type(u"edt_type_code_1"_s, u"12"_s);
+    type(u"edt_type_code_2"_s, u"1201"_s);
+    s->edt_net_amt->setValue(10000);
+    s->edt_net_amtExit();
+    s->rgr_AGridClick(rowOf(u"rgr_AGrid"_s, u"UPJANG_CODE"_s, u"3001"_s), 1);
+    ASSERT_EQ(s->tickedOutlets(), QStringList{u"3001"_s});
+    press(u"bbtCreate"_s);
+    ASSERT_EQ(grid(u"rgr_RGrid"_s)->rowCount(), 1) << messages.log().join(u'\n').toStdString();
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS +1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"+ JB010MS [UPJANG_CODE=3001, MENU_CODE=30900002, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] UPJANG_CODE='3001', MENU_CODE='30900002', MENU_ITEM1='1', MENU_ITEM2='1', MENU_ITEM3='1', "
+              "MENU_ITEM4='1', MENU_ITEM5='1', DATE_FROM='20000101', DATE_TO='99991231', MENU_NAME='카푸치노', "
+              "MENU_SHORT_NAME='카푸치노', MENU_GUBUN_CODE='02', TAX_YN='Y', TAX_CALCU_CODE='4', UNIT_AMT='12100', "
+              "NET_AMT='10000', VAT_AMT='1100', EXCISE_AMT='0', EDU_AMT='0', VILLAGE_AMT='0', SPORTS_AMT='0', TOUR_AMT='0', "
+              "ASSOC_AMT='0', TIP_AMT='1000', ETC1_AMT='0', ETC2_AMT='0', TYPE_CODE_1='12', TYPE_CODE_2='1201', "
+              "TICKET_KIND='00', DAESO_CODE='Z', DISP_TIME_FROM='0000', DISP_TIME_TO='2400', DC_YN='Y', DC_CALCU_CODE='00', "
+              "OPEN_CODE_YN='N', KITCHEN_PRT_YN='N', TICKET_TYPE='00', USE_YN='Y', U_EMP_NO='A0001', U_IP='10.1.2.3', "
+              "U_DATE=*"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ 30900002 1 1 카푸치노 12100 10000 1100 I"_s});
+}
+
+// JAI010 "영업장정보 수정 및 등록" with another division: the food court's division 10, which it had
+// before, is in force again and 50 no longer; the outlet row takes the save's audit values.
+TEST_P(MastersSaves, JAI010MovesAnOutletToAnotherDivision) {
+    searched(u"JAI010"_s, u"3101"_s);
+    type(u"edtBumun3"_s, u"10"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtInputReg1"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    EXPECT_EQ(saved().report(), u"~ JA010MS [UPJANG_CODE=3101] U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'\n"
+                                "~ SX030MS [UPJANG_CODE=3101, DIVISION=10] ADJUST_YN: 'N' -> 'Y'\n"
+                                "~ SX030MS [UPJANG_CODE=3101, DIVISION=50] ADJUST_YN: 'Y' -> 'N'"_s);
+}
+
+// JBI030: the food court's large type renamed in the panel: that type row only.
+TEST_P(MastersSaves, JBI030RenamesAType) {
+    searched(u"JBI030"_s, u"3101"_s);
+    pick(u"rgrFGrid"_s, rowOf(u"rgrFGrid"_s, u"TYPE_CODE"_s, u"11"_s));
+    type(u"edt_type_code_1_name"_s, u"분식류"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"~ JB020MS [UPJANG_CODE=3101, TYPE_CODE=11] TYPE_NAME: '분식' -> '분식류'; U_DATE: * -> *; "
+                                "U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JEI060: a day the calendar does not hold yet saved with its season and holiday class: the day is
+// added with the weekday of its date, and the clerk as its creator.
+TEST_P(MastersSaves, JEI060AddsADayToTheCalendar) {
+    open(u"JEI060"_s);
+    type(u"med_caln_date_from"_s, u"20270118"_s);
+    type(u"med_caln_date_to"_s, u"20270120"_s);
+    press(u"bbtSearch"_s);
+    type(u"med_caln_date"_s, u"20290501"_s);
+    type(u"edt_ski_menu_item1"_s, u"3"_s);
+    type(u"edt_ski_menu_item2"_s, u"2"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(), u"+ ZX020MS [CALN_DATE=20290501] CALN_DATE='20290501', YOIL_CODE='3', SKI_MENU_ITEM1='3', "
+                                "SKI_MENU_ITEM2='2', I_EMP_NO='A0001', I_IP='10.1.2.3', U_EMP_NO='A0001', U_DATE=*, "
+                                "U_IP='10.1.2.3'"_s);
+}
+
+// JBI096: the adult price of the first phase's 통합권 emptied in the grid: that price row goes (the
+// price table then shows it empty, as a price that never was); the row's other prices are written
+// again as they stand.
+TEST_P(MastersSaves, JBI096RemovesAnEmptiedPrice) {
+    open(u"JBI096"_s);
+    type(u"edt_SeasonYear"_s, u"2026"_s);
+    type(u"edt_YearNum"_s, u"1"_s);
+    press(u"bbtSearch"_s);
+    ASSERT_GT(grid(u"rgrGrid"_s)->rowCount(), 0);
+    editCell(u"rgrGrid"_s, 0, u"AMT_10_ADULT"_s, QString());
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const DatabaseDiff diff = saved();
+    const QString emptied = u"SEASON_YEAR=2026, UPJANG_CODE=5001, MENU_ITEM1=01, MENU_ITEM2=10, MENU_ITEM3=1, MENU_ITEM4=1, "
+                            "MENU_ITEM5=1, MENU_ITEM6=0"_s;
+    ASSERT_FALSE(diff.isEmpty());
+    for (const RowDiff& row : diff.rows()) {
+        EXPECT_EQ(row.table, u"KM010MS"_s);
+        if (row.key == emptied)
+            EXPECT_EQ(row.kind, RowDiff::Removed);
+        else
+            EXPECT_TRUE(row.kind == RowDiff::Changed && row.columnNames() == (QStringList{u"U_DATE"_s, u"U_IP"_s}))
+                << row.key.toStdString();
+    }
+    EXPECT_EQ(diff.rows(u"KM010MS"_s).size(), 22) << "the row's prices of the searched pass year";
 }
 
 KAVO_DB_TEST_SUITE(MastersSaves);

@@ -118,9 +118,12 @@ void updateOutlet(ProcContext& p, const NamedValues& v) {
 }
 
 // The companions: the summary codes in JA011MS, and the division in force in SX030MS (the
-// outlet's other divisions stay as history, no longer in force).
-void saveCompanions(ProcContext& p, const NamedValues& v) {
-    if (p.exec(u"UPDATE JA011MS SET DEPT_ITEM1 = :DEPT_ITEM1, DEPT_ITEM2 = :DEPT_ITEM2 WHERE UPJANG_CODE = :UPJANG_CODE"_s, v) == 0)
+// outlet's other divisions stay as history, no longer in force). A new outlet always gets its
+// summary row; an outlet saved again without one gets it only when a summary code is given.
+void saveCompanions(ProcContext& p, const NamedValues& v, bool newOutlet) {
+    const auto given = [&](const char* column) { return !v.value(QLatin1String(column)).toString().trimmed().isEmpty(); };
+    if (p.exec(u"UPDATE JA011MS SET DEPT_ITEM1 = :DEPT_ITEM1, DEPT_ITEM2 = :DEPT_ITEM2 WHERE UPJANG_CODE = :UPJANG_CODE"_s, v) == 0 &&
+        (newOutlet || given("DEPT_ITEM1") || given("DEPT_ITEM2")))
         p.exec(u"INSERT INTO JA011MS (UPJANG_CODE, DEPT_ITEM1, DEPT_ITEM2) VALUES (:UPJANG_CODE, :DEPT_ITEM1, :DEPT_ITEM2)"_s, v);
 
     const QString division = p.text(u"PDIVISION"_s).trimmed();
@@ -155,7 +158,7 @@ void saveOutlet(ProcContext& p) {
             p.raise(u"영업장코드 ["_s + code + u"] 와 업장구분 ["_s + type + u"] 의 첫 자리가 같아야 합니다."_s);
         updateOutlet(p, outletValues(p, code));
     }
-    saveCompanions(p, outletValues(p, code));
+    saveCompanions(p, outletValues(p, code), mode == QLatin1String("I"));
     p.setOut(u"PUPJANG_CODE"_s, code);
 }
 
