@@ -521,8 +521,9 @@ TEST_P(OutletMaster, RefusedSaveIsReportedAndWritesNothing) {
     EXPECT_EQ(queryRows(u"SELECT * FROM JA010MS ORDER BY UPJANG_CODE"_s), outlets);
 }
 
-// Each copy gives the outlet the standard outlet's rows, and the screen shows them.
-TEST_P(OutletMaster, CopiesReplaceTheOutletsRowsByTheStandardOutlets) {
+// Each copy gives the outlet the standard outlet's rows, and the screen shows them; a row of the
+// outlet's whose key the standard lacks stays.
+TEST_P(OutletMaster, CopiesGiveTheOutletTheStandardOutletsRows) {
     const struct {
         const char* name;
         QPushButton* TfrmJAI012::*button;
@@ -540,7 +541,8 @@ TEST_P(OutletMaster, CopiesReplaceTheOutletsRowsByTheStandardOutlets) {
         {"discounts", &TfrmJAI012::bbtInputReg5, &TfrmJAI012::edt_upjang_code5,
          "SELECT GUEST_TYPE, MENU_ITEM1, MENU_ITEM2, DC_RATE, DAILY_USE_QTY FROM JC010MS WHERE UPJANG_CODE = '{}'"
          " ORDER BY GUEST_TYPE",
-         {u"110|1|1|10|0"_s, u"200|1|1|30|3"_s, u"300|1|2|5|0"_s}},
+         // the outlet's own rates of a season and day class the standard has none of stay
+         {u"110|1|1|10|0"_s, u"200|1|1|30|3"_s, u"200|1|2|30|0"_s, u"300|1|2|5|0"_s, u"300|2|1|5|0"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

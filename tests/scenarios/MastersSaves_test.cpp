@@ -875,8 +875,9 @@ TEST_P(MastersSaves, JAI010RenamesAnOutletWithoutASummaryRow) {
 }
 
 // JAI010 "결제수단 일괄등록" and "할인 일괄등록": the food court takes the cafeteria's payment methods
-// and the buffet its discount rates. A copy replaces the outlet's rows of that kind by the standard
-// outlet's, every season and day class of the rates included.
+// and the buffet its discount rates, every season and day class of the rates included. A method or
+// rate the standard outlet has none of stays as the outlet had it (the food court's locker charge,
+// the buffet's rates of guest types 002 and 020).
 TEST_P(MastersSaves, JAI010CopiesPaymentMethodsAndDiscountRates) {
     searched(u"JAI010"_s, u"3101"_s);
     mark();
@@ -889,9 +890,7 @@ TEST_P(MastersSaves, JAI010CopiesPaymentMethodsAndDiscountRates) {
               QStringList({u"~ JA030MS [UPJANG_CODE=3101, PAY_CODE=110] U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s,
                            u"~ JA030MS [UPJANG_CODE=3101, PAY_CODE=120] DISPLAY_SEQ: '2' -> '3'; U_DATE: * -> *; "
                            "U_IP: '127.0.0.1' -> '10.1.2.3'"_s,
-                           added.arg(u"115"_s, u"2"_s), added.arg(u"130"_s, u"4"_s), added.arg(u"160"_s, u"5"_s),
-                           u"- JA030MS [UPJANG_CODE=3101, PAY_CODE=140] UPJANG_CODE='3101', PAY_CODE='140', DISPLAY_SEQ='3', "
-                           "U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s})
+                           added.arg(u"115"_s, u"2"_s), added.arg(u"130"_s, u"4"_s), added.arg(u"160"_s, u"5"_s)})
                   .join(u'\n'));
 
     press(u"bbtCancel"_s);
@@ -905,16 +904,12 @@ TEST_P(MastersSaves, JAI010CopiesPaymentMethodsAndDiscountRates) {
     const QString rate = u"+ JC010MS [UPJANG_CODE=3003, GUEST_TYPE=%1, MENU_ITEM1=1, MENU_ITEM2=%2] UPJANG_CODE='3003', "
                          "GUEST_TYPE='%1', MENU_ITEM1='1', MENU_ITEM2='%2', DC_RATE='%3', ONCE_USE_QTY='%4', DAILY_USE_QTY='%5', "
                          "YEARLY_USE_QTY='0', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s;
-    const QString gone = u"- JC010MS [UPJANG_CODE=3003, GUEST_TYPE=%1, MENU_ITEM1=1, MENU_ITEM2=1] UPJANG_CODE='3003', "
-                         "GUEST_TYPE='%1', MENU_ITEM1='1', MENU_ITEM2='1', DC_RATE='%2', ONCE_USE_QTY='1', DAILY_USE_QTY='1', "
-                         "YEARLY_USE_QTY='-1', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s;
     EXPECT_EQ(saved().report(), QStringList({rate.arg(u"110"_s, u"1"_s, u"10"_s, u"0"_s, u"0"_s),
                                              rate.arg(u"130"_s, u"1"_s, u"15"_s, u"0"_s, u"0"_s),
                                              rate.arg(u"200"_s, u"1"_s, u"30"_s, u"1"_s, u"3"_s),
                                              rate.arg(u"210"_s, u"1"_s, u"20"_s, u"1"_s, u"3"_s),
                                              rate.arg(u"300"_s, u"2"_s, u"5"_s, u"0"_s, u"0"_s),
-                                             rate.arg(u"400"_s, u"1"_s, u"10"_s, u"0"_s, u"0"_s),
-                                             gone.arg(u"002"_s, u"10"_s), gone.arg(u"020"_s, u"20"_s)})
+                                             rate.arg(u"400"_s, u"1"_s, u"10"_s, u"0"_s, u"0"_s)})
                                     .join(u'\n'));
 }
 

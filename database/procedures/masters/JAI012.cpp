@@ -187,54 +187,58 @@ NamedValues copyValues(ProcContext& p) {
     p.raise(u"기준 영업장 ["_s + values.value(u"STANDARD"_s).toString() + u"] 에 복사할 자료가 없습니다."_s);
 }
 
-// Replaces the outlet's rows of a table by copies of the standard outlet's rows, all or nothing
-// (the call is one transaction). columns: what is copied besides the outlet code and the audit
-// columns. A standard outlet without rows is refused, so that a copy never just empties the outlet.
-void copyFromStandard(ProcContext& p, const QString& table, const QString& columns) {
+// Brings the outlet's rows of a table to the standard outlet's, all or nothing (the call is one
+// transaction): a row whose key the outlet lacks is added, a row it has takes the standard's
+// values, and a row whose key the standard lacks stays as it is (with what refers to it). keys:
+// the columns beside the outlet code that key a row; columns: the values copied. A standard
+// outlet without rows is refused.
+void copyFromStandard(ProcContext& p, const QString& table, const QStringList& keys, const QStringList& columns) {
     const NamedValues values = copyValues(p);
-    p.exec(u"DELETE FROM "_s + table + u" WHERE UPJANG_CODE = :TARGET"_s, values);
-    const int copied = p.exec(u"INSERT INTO "_s + table + u" (UPJANG_CODE, "_s + columns +
-                                  u", U_DATE, U_EMP_NO, U_IP) SELECT :TARGET, "_s + columns +
-                                  u", :U_DATE, :U_EMP_NO, :U_IP FROM "_s + table + u" WHERE UPJANG_CODE = :STANDARD"_s,
-                              values);
-    if (copied <= 0) refuseEmptyStandard(p, values);
-}
-
-// POS terminals take the standard outlet's numbers and settings: a number the outlet lacks is
-// added, a number it has is brought to the standard's settings. A terminal is one physical
-// device: it keeps its own address and card terminal id, and a terminal whose number the
-// standard lacks stays as it is, with its sales and its multi-outlet map rows.
-void copyPosTerminals(ProcContext& p) {
-    const NamedValues values = copyValues(p);
-    const QStringList settings = QStringLiteral(
-        "FIRST_FORM_CODE, SOD_GUBUN_CODE, CLOSE_YN, MENU_ITEM1_YN, MENU_ITEM2_YN, PRESALE_YN, MODIFY_SAVE_YN,"
-        " CANCEL_YN, CANCEL_SAVE_YN, VOID_YN, VOID_PRICE_CHANGE_YN, RETURN_YN, ORDER_RESTORE_YN, WAIT_YN,"
-        " GUEST_COUNT_YN, KEYIN_YN, MASTERKEY_YN, GROUP_TICKET_YN, TICKET_PRT_YN, MEMBER_IMG_YN, OFFLINE_YN,"
-        " RECEIPT_REMARK1, RECEIPT_REMARK2, DIRECT_SELECT_YN, AREA_GUBUN").split(u", "_s);
-    const QString fromStandard = u"FROM JA010DT S WHERE S.UPJANG_CODE = :STANDARD AND S.POS_NO = JA010DT.POS_NO"_s;
+    QStringList sameKey;
+    for (const QString& key : keys) sameKey.append(u"S."_s + key + u" = "_s + table + u'.' + key);
+    const QString fromStandard =
+        u"FROM "_s + table + u" S WHERE S.UPJANG_CODE = :STANDARD AND "_s + sameKey.join(u" AND "_s);
     QStringList assignments;
-    for (const QString& column : settings)
+    for (const QString& column : columns)
         assignments.append(column + u" = (SELECT S."_s + column + u' ' + fromStandard + u')');
-    const int updated = p.exec(u"UPDATE JA010DT SET "_s + assignments.join(u", "_s) +
+    const int updated = p.exec(u"UPDATE "_s + table + u" SET "_s + assignments.join(u", "_s) +
                                    u", U_DATE = :U_DATE, U_EMP_NO = :U_EMP_NO, U_IP = :U_IP"
                                    " WHERE UPJANG_CODE = :TARGET AND EXISTS (SELECT 1 "_s + fromStandard + u')',
                                values);
-    const QString columns = settings.join(u", "_s);
-    const int added = p.exec(u"INSERT INTO JA010DT (UPJANG_CODE, POS_NO, "_s + columns +
-                                 u", U_DATE, U_EMP_NO, U_IP) SELECT :TARGET, POS_NO, "_s + columns +
-                                 u", :U_DATE, :U_EMP_NO, :U_IP FROM JA010DT WHERE UPJANG_CODE = :STANDARD"
-                                 " AND NOT EXISTS (SELECT 1 FROM JA010DT T WHERE T.UPJANG_CODE = :TARGET"
-                                 " AND T.POS_NO = JA010DT.POS_NO)"_s,
+    QStringList sameTargetKey;
+    for (const QString& key : keys) sameTargetKey.append(u"T."_s + key + u" = "_s + table + u'.' + key);
+    const QString copied = (keys + columns).join(u", "_s);
+    const int added = p.exec(u"INSERT INTO "_s + table + u" (UPJANG_CODE, "_s + copied +
+                                 u", U_DATE, U_EMP_NO, U_IP) SELECT :TARGET, "_s + copied +
+                                 u", :U_DATE, :U_EMP_NO, :U_IP FROM "_s + table + u" WHERE UPJANG_CODE = :STANDARD"
+                                 " AND NOT EXISTS (SELECT 1 FROM "_s + table + u" T WHERE T.UPJANG_CODE = :TARGET AND "_s +
+                                 sameTargetKey.join(u" AND "_s) + u')',
                              values);
     if (updated + added <= 0) refuseEmptyStandard(p, values);
 }
 
-void copyPayMethods(ProcContext& p) { copyFromStandard(p, u"JA030MS"_s, u"PAY_CODE, DISPLAY_SEQ"_s); }
+// POS terminals take the standard outlet's numbers and settings. A terminal is one physical
+// device: it keeps its own address and card terminal id, and a terminal whose number the
+// standard lacks stays as it is, with its sales and its multi-outlet map rows.
+void copyPosTerminals(ProcContext& p) {
+    copyFromStandard(p, u"JA010DT"_s, {u"POS_NO"_s},
+                     QStringLiteral(
+                         "FIRST_FORM_CODE, SOD_GUBUN_CODE, CLOSE_YN, MENU_ITEM1_YN, MENU_ITEM2_YN, PRESALE_YN, MODIFY_SAVE_YN,"
+                         " CANCEL_YN, CANCEL_SAVE_YN, VOID_YN, VOID_PRICE_CHANGE_YN, RETURN_YN, ORDER_RESTORE_YN, WAIT_YN,"
+                         " GUEST_COUNT_YN, KEYIN_YN, MASTERKEY_YN, GROUP_TICKET_YN, TICKET_PRT_YN, MEMBER_IMG_YN, OFFLINE_YN,"
+                         " RECEIPT_REMARK1, RECEIPT_REMARK2, DIRECT_SELECT_YN, AREA_GUBUN")
+                         .split(u", "_s));
+}
 
-// Every discount row of the standard outlet, for all seasons and day classes.
+// Payment methods: the standard's methods with their display order; a method only the outlet
+// accepts stays.
+void copyPayMethods(ProcContext& p) { copyFromStandard(p, u"JA030MS"_s, {u"PAY_CODE"_s}, {u"DISPLAY_SEQ"_s}); }
+
+// Every discount row of the standard outlet, for all seasons and day classes; the outlet's rows of
+// a guest type, season or day class the standard has none for stay.
 void copyDiscounts(ProcContext& p) {
-    copyFromStandard(p, u"JC010MS"_s,
-                     u"GUEST_TYPE, MENU_ITEM1, MENU_ITEM2, DC_RATE, ONCE_USE_QTY, DAILY_USE_QTY, YEARLY_USE_QTY"_s);
+    copyFromStandard(p, u"JC010MS"_s, {u"GUEST_TYPE"_s, u"MENU_ITEM1"_s, u"MENU_ITEM2"_s},
+                     {u"DC_RATE"_s, u"ONCE_USE_QTY"_s, u"DAILY_USE_QTY"_s, u"YEARLY_USE_QTY"_s});
 }
 
 const ProcedureRegistrar kSave({u"PR_JAI012_01"_s, kSaveParams, saveOutlet});
