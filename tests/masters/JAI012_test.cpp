@@ -540,7 +540,7 @@ TEST_P(OutletMaster, CopiesGiveTheOutletTheStandardOutletsRows) {
          {u"110|1|10.0.0.7"_s, u"120|2|10.0.0.7"_s}},
         {"discounts", &TfrmJAI012::bbtInputReg5, &TfrmJAI012::edt_upjang_code5,
          "SELECT GUEST_TYPE, MENU_ITEM1, MENU_ITEM2, DC_RATE, DAILY_USE_QTY FROM JC010MS WHERE UPJANG_CODE = '{}'"
-         " ORDER BY GUEST_TYPE",
+         " ORDER BY GUEST_TYPE, MENU_ITEM1, MENU_ITEM2",
          // the outlet's own rates of a season and day class the standard has none of stay
          {u"110|1|1|10|0"_s, u"200|1|1|30|3"_s, u"200|1|2|30|0"_s, u"300|1|2|5|0"_s, u"300|2|1|5|0"_s}},
     };
