@@ -57,28 +57,23 @@ protected:
         return out.report();
     }
 
-    // The target screen with the fiscal year and view chosen and searched.
-    TfrmJHI020* searchTargets(const QString& year, const QString& view = u"[전체]"_s) {
+    // On the target screen: the fiscal year and view (quarter) chosen and searched, new records made when
+    // asked, one target typed as the clerk does (the cell's editor, the number, Enter, which opens
+    // the next cell's editor) and saved with Yes; the whole difference.
+    QString savedTarget(const QString& year, const QString& quarter, bool newRecords, int month, TfrmJHI020::Figure figure,
+                        const QString& number) {
         open(u"JHI020"_s);
         auto* s = as<TfrmJHI020>();
-        if (!s) return nullptr;
+        if (!s) return u"no target screen"_s;
         s->cmb_search_account_year->setCurrentText(year);
-        chooseText(u"cmb_search_saup_gubun"_s, view);
+        chooseText(u"cmb_search_saup_gubun"_s, quarter);
         press(u"bbtSearch"_s);
-        return s;
-    }
-    // The record of an outlet ("3001-...").
-    int outletRow(const QString& outlet) {
+        if (newRecords) press(u"bbtAdd"_s);
         DataGrid* g = grid(u"rgr_Grid"_s);
-        for (int r = 0; g && r < g->rowCount(); ++r)
-            if (g->cellText(r, 0).startsWith(outlet + u'-')) return r;
-        ADD_FAILURE() << "no record of " << outlet.toStdString();
-        return -1;
-    }
-    // Types a target into its cell as the clerk does: the cell's editor, the number, Enter.
-    void typeTarget(int row, int month, TfrmJHI020::Figure figure, const QString& number) {
-        DataGrid* g = grid(u"rgr_Grid"_s);
-        if (!g || row < 0) return;
+        int row = -1;
+        for (int r = 0; g && r < g->rowCount() && row < 0; ++r)
+            if (g->cellText(r, 0).startsWith(u"3001-"_s)) row = r;
+        if (row < 0) return u"no record of 3001"_s;
         g->setCurrentCell(row, TfrmJHI020::figureColumn(month, figure, TfrmJHI020::Target));
         QCoreApplication::processEvents();
         QTableView* view = g->view();
@@ -86,24 +81,26 @@ protected:
         NumberEdit* editor = nullptr;
         for (NumberEdit* e : view->viewport()->findChildren<NumberEdit*>())
             if (e->isVisible()) editor = e;
-        if (!editor) {
-            ADD_FAILURE() << "no editor on the target cell";
-            return;
-        }
+        if (!editor) return u"no editor on the target cell"_s;
         editor->selectAll();
         QTest::keyClicks(editor, number);
         QTest::keyClick(editor, Qt::Key_Return);
         g->post();
-        QCoreApplication::processEvents();
-    }
-    // Saves, answering Yes.
-    void save() {
         mark();
         messages.answer({true});
         press(u"bbtSave"_s);
         EXPECT_EQ(messages.log().mid(messages.log().size() - 2),
                   (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+        return saved().report();
     }
+    // The mismatch check of the demo's day with the bill 3006/01/0005 chosen.
+    void chooseMismatch() {
+        open(u"JCS400"_s);
+        type(u"med_sale_date"_s, u"20270115"_s);
+        press(u"bbtSearch"_s);
+        pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"UPJANG_CODE"_s, u"3006"_s}, {u"POS_NO"_s, u"01"_s}, {u"BILL_NO"_s, u"0005"_s}}));
+    }
+
     static constexpr int kJanuary = 6, kNovember = 4, kJuly = 0;  // the months from July
 };
 
@@ -191,10 +188,7 @@ TEST_P(AnalysisSaves, JCS400CancelsAPaymentWithAVoidedTwin) {
           "U_EMP_NO, U_DATE, U_IP) SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, 'N', PAY_SEQ, -SALE_AMT, AGREE_NO, CARD_NO, "
           "U_EMP_NO, U_DATE, U_IP FROM IA030MS WHERE SALE_DATE = '20270115' AND UPJANG_CODE = '3006' AND POS_NO = '01' "
           "AND BILL_NO = '0005'"_s);
-    open(u"JCS400"_s);
-    type(u"med_sale_date"_s, u"20270115"_s);
-    press(u"bbtSearch"_s);
-    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"UPJANG_CODE"_s, u"3006"_s}, {u"POS_NO"_s, u"01"_s}, {u"BILL_NO"_s, u"0005"_s}}));
+    chooseMismatch();
     mark();
     messages.answer({true});
     press(u"bbtCreditCancel"_s);
@@ -207,10 +201,7 @@ TEST_P(AnalysisSaves, JCS400CancelsAPaymentWithAVoidedTwin) {
 // JCS400: the same bill, the warning answered No: nothing is written, and the screen lists the
 // day again.
 TEST_P(AnalysisSaves, JCS400AnsweredNoWritesNothing) {
-    open(u"JCS400"_s);
-    type(u"med_sale_date"_s, u"20270115"_s);
-    press(u"bbtSearch"_s);
-    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"UPJANG_CODE"_s, u"3006"_s}, {u"POS_NO"_s, u"01"_s}, {u"BILL_NO"_s, u"0005"_s}}));
+    chooseMismatch();
     mark();
     messages.answer({false});
     press(u"bbtCreditCancel"_s);
@@ -222,10 +213,7 @@ TEST_P(AnalysisSaves, JCS400AnsweredNoWritesNothing) {
 // JCS400: a mismatch row deleted with the grid base's Delete and saved goes to the procedure as a
 // delete ("3"), which it refuses: the clerk is told, and nothing is written.
 TEST_P(AnalysisSaves, JCS400BaseSaveOfADeletedRowWritesNothing) {
-    open(u"JCS400"_s);
-    type(u"med_sale_date"_s, u"20270115"_s);
-    press(u"bbtSearch"_s);
-    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"UPJANG_CODE"_s, u"3006"_s}, {u"POS_NO"_s, u"01"_s}, {u"BILL_NO"_s, u"0005"_s}}));
+    chooseMismatch();
     mark();
     messages.answer({true, true});
     press(u"bbtDelete"_s);
@@ -274,11 +262,9 @@ TEST_P(AnalysisSaves, JCI141MovesAPaymentToAnotherMethod) {
 // JHI020: the restaurant's sales target of January typed over and saved: that month's target row
 // of the outlet, its sales figure only.
 TEST_P(AnalysisSaves, JHI020ChangesAMonthsTarget) {
-    ASSERT_TRUE(searchTargets(u"2027"_s));
-    typeTarget(outletRow(u"3001"_s), kJanuary, TfrmJHI020::Sales, u"70000000"_s);
-    save();
-    EXPECT_EQ(saved().report(), u"~ JH010MS [SALE_DATE=20270101, UPJANG_CODE=3001] SALE_AMT: '53060000' -> '70000000'; "
-                                "U_DATE: * -> *; U_IP: '10.10.0.1' -> '10.1.2.3'"_s);
+    EXPECT_EQ(savedTarget(u"2027"_s, u"[전체]"_s, false, kJanuary, TfrmJHI020::Sales, u"70000000"_s),
+              u"~ JH010MS [SALE_DATE=20270101, UPJANG_CODE=3001] SALE_AMT: '53060000' -> '70000000'; "
+              "U_DATE: * -> *; U_IP: '10.10.0.1' -> '10.1.2.3'"_s);
 }
 
 // JHI020 in the second quarter's view (October to December of 2026): the November visitors of
@@ -286,36 +272,28 @@ TEST_P(AnalysisSaves, JHI020ChangesAMonthsTarget) {
 // the other figures stay as stored. Enter leaves the typed cell for the next one, a December
 // target the clerk passes over unchanged: that month stays as stored too.
 TEST_P(AnalysisSaves, JHI020ChangesATargetInAQuarterView) {
-    ASSERT_TRUE(searchTargets(u"2027"_s, u"사업 2 분기"_s));
-    typeTarget(outletRow(u"3001"_s), kNovember, TfrmJHI020::Visitors, u"1500"_s);
-    save();
-    EXPECT_EQ(saved().report(), u"~ JH010MS [SALE_DATE=20261101, UPJANG_CODE=3001] VISIT_QTY: '854' -> '1500'; "
-                                "U_DATE: * -> *; U_IP: '10.10.0.1' -> '10.1.2.3'"_s);
+    EXPECT_EQ(savedTarget(u"2027"_s, u"사업 2 분기"_s, false, kNovember, TfrmJHI020::Visitors, u"1500"_s),
+              u"~ JH010MS [SALE_DATE=20261101, UPJANG_CODE=3001] VISIT_QTY: '854' -> '1500'; "
+              "U_DATE: * -> *; U_IP: '10.10.0.1' -> '10.1.2.3'"_s);
 }
 
-// JHI020 신규 in a fiscal year without sales: a record of zeros per outlet in use; the July users
-// of the restaurant typed: a new target row of that month with the users typed and the other
-// two targets 0, as the new record shows them.
+// JHI020 신규 in a fiscal year without sales (2020): a record of zeros per outlet in use; the July
+// users of the restaurant typed: a new target row of that month with the users typed and the
+// other two targets 0, as the new record shows them.
 TEST_P(AnalysisSaves, JHI020NewRecordsSaveANewMonth) {
-    ASSERT_TRUE(searchTargets(u"2020"_s));
-    EXPECT_EQ(messages.log(), QStringList{u"info: 검색 자료가 없습니다. 검색 조건을 확인하십시오."_s});
-    press(u"bbtAdd"_s);
-    typeTarget(outletRow(u"3001"_s), kJuly, TfrmJHI020::Users, u"2400"_s);
-    save();
-    EXPECT_EQ(saved().report(), u"+ JH010MS [SALE_DATE=20190701, UPJANG_CODE=3001] SALE_DATE='20190701', UPJANG_CODE='3001', "
-                                "SALE_AMT='0', GUESTS='2400', VISIT_QTY='0', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+    EXPECT_EQ(savedTarget(u"2020"_s, u"[전체]"_s, true, kJuly, TfrmJHI020::Users, u"2400"_s),
+              u"+ JH010MS [SALE_DATE=20190701, UPJANG_CODE=3001] SALE_DATE='20190701', UPJANG_CODE='3001', "
+              "SALE_AMT='0', GUESTS='2400', VISIT_QTY='0', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+    EXPECT_EQ(messages.infos().value(0), u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
 }
 
 // JHI020 신규 in the demo's fiscal year: the records show 0 where targets are stored; the
 // January sales of the restaurant typed: only that figure of the stored row changes, the users
 // and visitors the clerk left alone stay as stored.
 TEST_P(AnalysisSaves, JHI020NewRecordsKeepTheTargetsLeftAlone) {
-    ASSERT_TRUE(searchTargets(u"2027"_s));
-    press(u"bbtAdd"_s);
-    typeTarget(outletRow(u"3001"_s), kJanuary, TfrmJHI020::Sales, u"70000000"_s);
-    save();
-    EXPECT_EQ(saved().report(), u"~ JH010MS [SALE_DATE=20270101, UPJANG_CODE=3001] SALE_AMT: '53060000' -> '70000000'; "
-                                "U_DATE: * -> *; U_IP: '10.10.0.1' -> '10.1.2.3'"_s);
+    EXPECT_EQ(savedTarget(u"2027"_s, u"[전체]"_s, true, kJanuary, TfrmJHI020::Sales, u"70000000"_s),
+              u"~ JH010MS [SALE_DATE=20270101, UPJANG_CODE=3001] SALE_AMT: '53060000' -> '70000000'; "
+              "U_DATE: * -> *; U_IP: '10.10.0.1' -> '10.1.2.3'"_s);
 }
 
 // ---- member additional-number corrections
