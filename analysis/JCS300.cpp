@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <stdexcept>
 
 KAVO_REGISTER_SCREEN(TfrmJCS300)
@@ -164,10 +165,12 @@ void TfrmJCS300::buildSlipPanel() {
     columns->addWidget(side);
 }
 
-void TfrmJCS300::FormCreate() {
-    TfrmZZI090::FormCreate();
-    setToday({med_from_sale_date, med_to_sale_date});
+void TfrmJCS300::showEvent(QShowEvent* event) {
+    TfrmZZI090::showEvent(event);
+    if (!event->spontaneous()) guard([this] { FormShow(); });
 }
+
+void TfrmJCS300::FormShow() { setToday({med_from_sale_date, med_to_sale_date}); }
 
 void TfrmJCS300::bbt_search_upjang_codeClick(QObject*) {
     helpKey = kHelpKeyF1;

@@ -34,7 +34,8 @@ public:
     ReportViewer* Rdviewer401;
     QPushButton* bbt_Print;
 
-    void FormCreate() override;
+    // On showing (its tab brought forward again too): both dates today.
+    virtual void FormShow();
     void bbtSearchClick(QObject* sender) override;
     void bbtCancelClick(QObject* sender) override;
     virtual void bbt_search_upjang_codeClick(QObject* sender);
@@ -44,6 +45,9 @@ public:
 
     // The slip's parameter string for a row, from the values as the grid shows them.
     QString SlipParams(int row) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildSearchPanel();

@@ -62,8 +62,7 @@ TfrmJCS600::TfrmJCS600(QWidget* parent)
     addNumberColumn(QStringLiteral("TOTAL_NET"), QStringLiteral("합계 NET"), 100);
 }
 
-void TfrmJCS600::FormCreate() {
-    OutletTally::FormCreate();
+void TfrmJCS600::FormShow() {
     const QDate today = QDate::fromString(TodayYmd(), QStringLiteral("yyyyMMdd"));
     med_from_sale_date->setText(DashDate(today.addDays(-30).toString(QStringLiteral("yyyyMMdd"))));
     med_to_sale_date->setText(DashDate(TodayYmd()));

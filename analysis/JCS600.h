@@ -15,7 +15,8 @@ public:
     MaskEdit* med_to_sale_date;
     QComboBox* cmb_hyuil;
 
-    void FormCreate() override;
+    // On showing: the thirty days up to today.
+    void FormShow() override;
     void bbtSearchClick(QObject* sender) override;
 };
 

@@ -85,9 +85,10 @@ TfrmJCS610::TfrmJCS610(QWidget* parent)
 
 void TfrmJCS610::FormCreate() {
     OutletTally::FormCreate();
-    medMonth->setText(maskedMonth(TodayYmd().left(6)));
     RadioButton1->setChecked(true);
 }
+
+void TfrmJCS610::FormShow() { medMonth->setText(maskedMonth(TodayYmd().left(6))); }
 
 void TfrmJCS610::btnMinusClick(QObject*) { medMonth->setText(maskedMonth(StepMonth(medMonth->text(), -1))); }
 

@@ -19,6 +19,8 @@ public:
     QRadioButton* RadioButton3;  // 매출(세금제외)
 
     void FormCreate() override;
+    // On showing: this month.
+    void FormShow() override;
     void bbtSearchClick(QObject* sender) override;
     virtual void btnMinusClick(QObject* sender);
     virtual void btnPlusClick(QObject* sender);

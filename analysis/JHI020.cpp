@@ -398,7 +398,7 @@ void TfrmJHI020::loadTargets(const QString& linesFrom, const QString& linesUntil
                                 SalesReport::amountText(FieldValue(qryQuery.cell(r, figureFields[figure][line])).asInt64()));
     }
     rgr_Grid->appendRecords(records);
-    m_editedMonths = QList<quint64>(rgr_Grid->rowCount(), 0);
+    startMarks();
     fitOutletColumn();
 }
 
@@ -417,8 +417,19 @@ void TfrmJHI020::bbtAddClick(QObject*) {
     RecordSet records = emptyRecords();
     for (int r = 0; r < qryQuery.recordCount(); ++r) records.appendRecord(zeroRecord(qryQuery.cellText(r, 0)));
     rgr_Grid->appendRecords(records);
-    m_editedMonths = QList<quint64>(rgr_Grid->rowCount(), 0);
+    startMarks();
     fitOutletColumn();
+}
+
+void TfrmJHI020::startMarks() {
+    m_editedMonths = QList<quint64>(rgr_Grid->rowCount(), 0);
+    m_shownTargets.clear();
+    for (int row = 0; row < rgr_Grid->rowCount(); ++row) {
+        QList<qint64> targets;
+        for (int m = 0; m < TargetFigures::kMonths; ++m)
+            for (Figure figure : kFigures) targets.append(cellNumber(rgr_Grid, row, figureColumn(m, figure, Target)));
+        m_shownTargets.append(targets);
+    }
 }
 
 // The outlet column is as wide as its longest "code-name", so that no name is cut short.
@@ -489,18 +500,22 @@ void TfrmJHI020::bbtSaveClick(QObject* sender) {
     for (int row = 0; row < rgr_Grid->rowCount() && row < m_editedMonths.size(); ++row) {
         const QString outlet = rgr_Grid->cellText(row, 0).left(4);
         for (int m = 0; m < TargetFigures::kMonths; ++m) {
-            const quint64 edited = m_editedMonths[row] >> (3 * m) & 7u;
+            // A target the user left alone, or typed back to what the grid showed, goes empty: the
+            // stored one stays as it is. A month without any other goes unsent.
+            quint64 edited = m_editedMonths[row] >> (3 * m) & 7u;
+            QVariant typed[3];
+            for (Figure figure : kFigures) {
+                if (!(edited & (1u << figure))) continue;
+                const qint64 value = qint64(NumberFormat::roundHalfAway(typedTarget(rgr_Grid, row, m, figure), 0));
+                if (value == m_shownTargets.value(row).value(3 * m + figure)) edited &= ~(1u << figure);
+                else typed[figure] = value;
+            }
             if (!edited) continue;
-            // A target the user left alone goes empty: the stored one stays as it is.
-            const auto target = [&](Figure figure) {
-                if (!(edited & (1u << figure))) return QVariant();
-                return QVariant(qint64(NumberFormat::roundHalfAway(typedTarget(rgr_Grid, row, m, figure), 0)));
-            };
             save.addCall(u"U"_s, {{u"pSALE_DATE"_s, TargetFigures::monthKey(year, m)},
                                   {u"pUPJANG_CODE"_s, outlet},
-                                  {u"pSALE_AMT"_s, target(Sales)},
-                                  {u"pUSE_QTY"_s, target(Users)},
-                                  {u"pVISIT_QTY"_s, target(Visitors)},
+                                  {u"pSALE_AMT"_s, typed[Sales]},
+                                  {u"pUSE_QTY"_s, typed[Users]},
+                                  {u"pVISIT_QTY"_s, typed[Visitors]},
                                   {u"pREMARKS"_s, QString()}});
         }
     }

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShowEvent>
 #include <QPushButton>
 
 namespace {
@@ -81,6 +82,11 @@ void OutletTally::bbtExcelClick(QObject*) {
         return;
     }
     if (AskYesNo(QStringLiteral("저장한 Excel 파일을 불러올까요?"))) WorkbookExport::open(result);
+}
+
+void OutletTally::showEvent(QShowEvent* event) {
+    TfrmZZI090::showEvent(event);
+    if (!event->spontaneous()) guard([this] { FormShow(); });
 }
 
 bool OutletTally::editFieldKeyPress(QWidget* field, QKeyEvent* event) {

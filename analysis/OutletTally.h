@@ -31,4 +31,8 @@ protected:
     void addNumberColumn(const QString& field, const QString& title, int width);
 
     bool editFieldKeyPress(QWidget* field, QKeyEvent* event) override;
+    // Each time the screen is shown (its tab brought forward again too): the screen's own
+    // conditions set afresh.
+    virtual void FormShow() {}
+    void showEvent(QShowEvent* event) override;
 };

@@ -438,9 +438,9 @@ bool PosSalesView::editFieldKeyPress(QWidget* field, QKeyEvent* event) {
     return false;
 }
 
+// The name goes to its label; the focus stays in the field.
 void PosSalesView::edt_upjang_codeKeyDown(int& key) {
     LookUpOutlet(key, m_options.outletVariant, edt_upjang_code, lbl_upjang_name);
-    FocusEditIfFound(bbtSearch);
 }
 
 void PosSalesView::med_sale_dateKeyDown(int&) {

@@ -122,6 +122,20 @@ TEST_P(JCS300, CashReceiptsAndBackToCards) {
     EXPECT_EQ(column(3), (QStringList{u"0001"_s, u"0002"_s, u"0004"_s, u"0003"_s}));
 }
 
+// Each time the screen is shown (its tab brought forward again), both dates are today's again.
+TEST_P(JCS300, DatesAreTodayEachTimeTheScreenIsShown) {
+    screen->hide();
+    screen->show();
+    EXPECT_EQ(screen->med_from_sale_date->text(), u"2024-06-30"_s);
+    EXPECT_EQ(screen->med_to_sale_date->text(), u"2024-06-30"_s);
+    screen->med_from_sale_date->setText(u"2024-06-01"_s);
+    screen->hide();
+    Clock::setFixed(QDateTime(QDate(2024, 7, 1), QTime(9, 0)));
+    screen->show();
+    EXPECT_EQ(screen->med_from_sale_date->text(), u"2024-07-01"_s);
+    EXPECT_EQ(screen->med_to_sale_date->text(), u"2024-07-01"_s);
+}
+
 // An outlet and a POS narrow the listing to that POS; a POS alone takes it in every outlet.
 TEST_P(JCS300, OutletAndPosConditions) {
     screen->edt_search_upjang_code->setText(u"3001"_s);

@@ -80,8 +80,6 @@ TEST_P(OutletTallies, DailySalesOfMembersAndOthers) {
     exec(u"INSERT INTO ZX020MS (CALN_DATE, YOIL_CODE, SKI_MENU_ITEM2) VALUES ('20260304', '4', '3')"_s);
     saleLine({{u"UPJANG_CODE"_s, u"3002"_s}, {u"SALE_DATE"_s, u"20260302"_s}});
     days.reset(createForm<TfrmJCS600>());
-    EXPECT_EQ(days->med_from_sale_date->text(), u"2026-01-31"_s);
-    EXPECT_EQ(days->med_to_sale_date->text(), u"2026-03-02"_s);
     EXPECT_EQ(days->cmb_hyuil->currentIndex(), -1);
     days->med_from_sale_date->setText(u"2026-03-01"_s);
     days->med_to_sale_date->setText(u"2026-03-05"_s);
@@ -140,6 +138,7 @@ TEST_P(OutletTallies, MonthTallyPerMenuAndDay) {
     line("20260228", "M9", 1, 550);
     line("20260301", "M1", 5, 15000);
     tally.reset(createForm<TfrmJCS610>());
+    tally->show();
     EXPECT_EQ(tally->medMonth->text(), u"2026-03"_s);
     EXPECT_TRUE(tally->RadioButton1->isChecked());
     tally->btnMinusClick(tally->btnMinus);
@@ -171,11 +170,37 @@ TEST_P(OutletTallies, MonthTallyPerMenuAndDay) {
     EXPECT_EQ(messages.errors(), QStringList{u"조회 년월을 확인하십시오."_s});
 }
 
+// Each time a screen is shown (its tab brought forward again), its period is set afresh from
+// today: the thirty days up to today, this month; what the clerk typed before is gone.
+TEST_P(OutletTallies, PeriodIsSetEachTimeTheScreenIsShown) {
+    days.reset(createForm<TfrmJCS600>());
+    tally.reset(createForm<TfrmJCS610>());
+    days->show();
+    tally->show();
+    EXPECT_EQ(days->med_from_sale_date->text(), u"2026-01-31"_s);
+    EXPECT_EQ(days->med_to_sale_date->text(), u"2026-03-02"_s);
+    EXPECT_EQ(tally->medMonth->text(), u"2026-03"_s);
+    days->med_from_sale_date->setText(u"2025-01-01"_s);
+    days->med_to_sale_date->setText(u"2025-01-31"_s);
+    tally->medMonth->setText(u"2025-01"_s);
+    tally->RadioButton2->setChecked(true);
+    days->hide();
+    tally->hide();
+    Clock::setFixed(QDateTime(QDate(2026, 4, 1), QTime(9, 0)));
+    days->show();
+    tally->show();
+    EXPECT_EQ(days->med_from_sale_date->text(), u"2026-03-02"_s);
+    EXPECT_EQ(days->med_to_sale_date->text(), u"2026-04-01"_s);
+    EXPECT_EQ(tally->medMonth->text(), u"2026-04"_s);
+    EXPECT_TRUE(tally->RadioButton2->isChecked());  // the measure is the clerk's
+}
+
 // The grid's columns (not its row counter) with the caption on top, numbers as numbers; the
 // file opens only when the user asks for it.
 TEST_P(OutletTallies, ExcelWritesAWorksheetFile) {
     saleLine({{u"UPJANG_CODE"_s, u"3001"_s}, {u"SALE_DATE"_s, u"20260302"_s}, {u"SALE_QTY"_s, 2}, {u"NET_AMT"_s, qint64(1234)}});
     days.reset(createForm<TfrmJCS600>());
+    days->show();  // the thirty days up to today
     search(days.get());
     const QString file = dir.filePath(u"days"_s);
     QStringList defaults;

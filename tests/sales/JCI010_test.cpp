@@ -199,8 +199,8 @@ TEST_P(ManualSales, FailedSaveIsRolledBackWithTheErrorText) {
 
 // The delete takes the date and outlet of the input fields and the row's bill, and removes that
 // bill whole or nothing. Typed over, the date names no sale, and an outlet with its own POS is
-// refused: nothing of its bill goes. The row's sale goes with its payment, card approval and
-// cash receipt, and nothing else in the database changes; the same number on another POS stays.
+// refused: nothing of its bill goes. The row's sale goes with its payment; its card approval and
+// cash receipt stay, and nothing else in the database changes; the same number on another POS stays.
 TEST_P(ManualSales, DeleteRemovesTheListedSaleWholeOrNothing) {
     exec(u"INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_CODE, PAY_SEQ, SALE_AMT) VALUES"
          " ('20261201', '3101', '01', '0001', 'Y', '120', 1, 6000)"_s);
@@ -236,7 +236,7 @@ TEST_P(ManualSales, DeleteRemovesTheListedSaleWholeOrNothing) {
     screen->bbtDelete->click();
     EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s, u"info: 자료를 정상적으로 삭제했습니다."_s}));
     const DatabaseDiff diff = before.changes();
-    EXPECT_EQ(diff.summary(), u"IA010MS -1; IA020MS -1; IA030MS -1; IA035MS -1"_s) << diff.report().toStdString();
+    EXPECT_EQ(diff.summary(), u"IA010MS -1; IA020MS -1"_s) << diff.report().toStdString();  // the approvals stay
     for (const RowDiff& row : diff.rows()) {
         EXPECT_EQ(row.kind, RowDiff::Removed);
         EXPECT_TRUE(row.key.startsWith(u"SALE_DATE=20261201, UPJANG_CODE=5069, POS_NO=01, BILL_NO=0001"_s)) << row.key.toStdString();

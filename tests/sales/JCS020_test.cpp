@@ -15,10 +15,12 @@
 #include "tests/support/QueryRows.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -163,6 +165,31 @@ TEST_P(PosSales, ADayTheCalendarLacksFindsNothingAsTyped) {
         EXPECT_EQ(messages.log(), QStringList{u"info: 검색 자료가 없습니다. 검색 조건을 확인하십시오."_s}) << review;
         EXPECT_EQ(screen->rgrUpjang->rowCount(), 0);
     }
+}
+
+// Enter on a typed outlet that exists fills its name and leaves the focus in the outlet field,
+// on both screens (the review's look-up knows the outlets with POS rows).
+TEST_P(PosSales, OutletLookUpLeavesTheFocusInTheField) {
+    exec(u"INSERT INTO JA010DT (UPJANG_CODE, POS_NO) VALUES ('5069', '01')"_s);
+    QStringList windows;
+    Modal::setExecHook([&](QDialog* dialog) {
+        windows.append(dialog->objectName());
+        return int(QDialog::Rejected);
+    });
+    const auto noHook = qScopeGuard([] { Modal::setExecHook({}); });
+    for (const bool review : {false, true}) {
+        SCOPED_TRACE(review ? "JCS110" : "JCS020");
+        if (review) open<TfrmJCS110>(); else open();
+        screen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        screen->edt_upjang_code->setFocus();
+        QTest::keyClicks(screen->edt_upjang_code, u"5069"_s);
+        QTest::keyClick(screen->edt_upjang_code, Qt::Key_Return);
+        EXPECT_EQ(screen->lbl_upjang_name->text(), u"약국"_s);
+        EXPECT_EQ(QApplication::focusWidget(), screen->edt_upjang_code);
+        EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u'\n').toStdString();
+    }
+    EXPECT_TRUE(windows.isEmpty()) << windows.join(u' ').toStdString();
 }
 
 // The outlet total is written "###,###,###": a day whose sales and returns cancel out leaves it

@@ -15,16 +15,93 @@ using namespace Qt::StringLiterals;
 
 class AnalysisSaves : public SaveScenario {
 protected:
-    // Each changed row as "+ TABLE [key]", "- TABLE [key]" or "~ TABLE [key]", sorted. A ledger
-    // row that turns "N" is another row: its status is part of its key.
-    static QStringList keys(const DatabaseDiff& diff) {
-        QStringList out;
-        for (const RowDiff& row : diff.rows())
-            out << (row.kind == RowDiff::Added ? u"+ "_s : row.kind == RowDiff::Removed ? u"- "_s : u"~ "_s) + row.table +
-                       u" ["_s + row.key + u']';
-        out.sort();
-        return out;
+    // The whole difference, with each ledger row whose key changed (a status or a payment
+    // method is part of the key) shown as one changed row: "~ TABLE [the key before]" and every
+    // column that differs, the key column included. Any other row as the report shows it.
+    static QString rekeyed(const DatabaseDiff& diff) {
+        const auto parts = [](const RowDiff& row) { return row.key.split(u", "_s); };
+        const auto movedTo = [&](const RowDiff& removed, const RowDiff& added) {
+            if (removed.table != added.table) return false;
+            const QStringList a = parts(removed), b = parts(added);
+            int differing = 0;
+            for (int i = 0; i < a.size() && a.size() == b.size(); ++i)
+                if (a[i] != b[i]) ++differing;
+            return a.size() == b.size() && differing == 1;
+        };
+        const QList<RowDiff>& rows = diff.rows();
+        QList<int> partner(rows.size(), -1);  // of a removed row: the added row it became
+        for (int i = 0; i < rows.size(); ++i)
+            for (int j = 0; j < rows.size() && rows[i].kind == RowDiff::Removed && partner[i] < 0; ++j)
+                if (rows[j].kind == RowDiff::Added && !partner.contains(j) && movedTo(rows[i], rows[j])) partner[i] = j;
+        DatabaseDiff out;
+        const QStringList masked = DatabaseSnapshot::defaultMasked();
+        out.setMasked(QSet<QString>(masked.begin(), masked.end()));
+        for (int i = 0; i < rows.size(); ++i) {
+            if (partner.contains(i)) continue;  // shown with the row it was
+            if (partner[i] < 0) {
+                out.append(rows[i]);
+                continue;
+            }
+            const RowDiff& before = rows[i];
+            const RowDiff& after = rows[partner[i]];
+            RowDiff changed{RowDiff::Changed, before.table, before.key, {}};
+            QStringList columns = after.columnNames();
+            for (const QString& c : before.columnNames())
+                if (!columns.contains(c)) columns << c;
+            for (const QString& c : columns) {
+                const DiffValue was = before.value(c).value_or(DiffValue{}), is = after.value(c).value_or(DiffValue{});
+                if (was != is) changed.columns << ColumnChange{c, was, is};
+            }
+            out.append(changed);
+        }
+        return out.report();
     }
+
+    // On the target screen: the fiscal year and view (quarter) chosen and searched, new records made when
+    // asked, one target typed as the clerk does (the cell's editor, the number, Enter, which opens
+    // the next cell's editor) and saved with Yes; the whole difference.
+    QString savedTarget(const QString& year, const QString& quarter, bool newRecords, int month, TfrmJHI020::Figure figure,
+                        const QString& number) {
+        open(u"JHI020"_s);
+        auto* s = as<TfrmJHI020>();
+        if (!s) return u"no target screen"_s;
+        s->cmb_search_account_year->setCurrentText(year);
+        chooseText(u"cmb_search_saup_gubun"_s, quarter);
+        press(u"bbtSearch"_s);
+        if (newRecords) press(u"bbtAdd"_s);
+        DataGrid* g = grid(u"rgr_Grid"_s);
+        int row = -1;
+        for (int r = 0; g && r < g->rowCount() && row < 0; ++r)
+            if (g->cellText(r, 0).startsWith(u"3001-"_s)) row = r;
+        if (row < 0) return u"no record of 3001"_s;
+        g->setCurrentCell(row, TfrmJHI020::figureColumn(month, figure, TfrmJHI020::Target));
+        QCoreApplication::processEvents();
+        QTableView* view = g->view();
+        view->edit(view->currentIndex());
+        NumberEdit* editor = nullptr;
+        for (NumberEdit* e : view->viewport()->findChildren<NumberEdit*>())
+            if (e->isVisible()) editor = e;
+        if (!editor) return u"no editor on the target cell"_s;
+        editor->selectAll();
+        QTest::keyClicks(editor, number);
+        QTest::keyClick(editor, Qt::Key_Return);
+        g->post();
+        mark();
+        messages.answer({true});
+        press(u"bbtSave"_s);
+        EXPECT_EQ(messages.log().mid(messages.log().size() - 2),
+                  (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+        return saved().report();
+    }
+    // The mismatch check of the demo's day with the bill 3006/01/0005 chosen.
+    void chooseMismatch() {
+        open(u"JCS400"_s);
+        type(u"med_sale_date"_s, u"20270115"_s);
+        press(u"bbtSearch"_s);
+        pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"UPJANG_CODE"_s, u"3006"_s}, {u"POS_NO"_s, u"01"_s}, {u"BILL_NO"_s, u"0005"_s}}));
+    }
+
+    static constexpr int kJanuary = 6, kNovember = 4, kJuly = 0;  // the months from July
 };
 
 // JCI030: "void all" of today's bill one of whose lines the POS already voided: the lines without
@@ -46,20 +123,36 @@ TEST_P(AnalysisSaves, JCI030VoidsABillWithAVoidedTwin) {
     press(u"bbtSave"_s);
     EXPECT_EQ(messages.log(), QStringList());
     const QString bill = u"SALE_DATE=20270115, UPJANG_CODE=3101, POS_NO=01, BILL_NO=0002"_s;
-    // Lines 2 and 3 turn "N", line 1 and its twin stay; the card payment and its approval follow.
-    EXPECT_EQ(keys(saved()), (QStringList{u"+ IA010MS ["_s + bill + u", BILL_SEQ=2, SALE_YN=N]"_s,
-                                          u"+ IA010MS ["_s + bill + u", BILL_SEQ=3, SALE_YN=N]"_s,
-                                          u"+ IA020MS ["_s + bill + u", SALE_YN=N, PAY_CODE=120, PAY_SEQ=1]"_s,
-                                          u"+ IA030MS ["_s + bill + u", SALE_YN=N, PAY_SEQ=1]"_s,
-                                          u"- IA010MS ["_s + bill + u", BILL_SEQ=2, SALE_YN=Y]"_s,
-                                          u"- IA010MS ["_s + bill + u", BILL_SEQ=3, SALE_YN=Y]"_s,
-                                          u"- IA020MS ["_s + bill + u", SALE_YN=Y, PAY_CODE=120, PAY_SEQ=1]"_s,
-                                          u"- IA030MS ["_s + bill + u", SALE_YN=Y, PAY_SEQ=1]"_s}));
-    for (const RowDiff& row : saved().rows(u"IA010MS"_s)) {
-        if (row.kind == RowDiff::Added) {
-            EXPECT_EQ(row.value(u"MODIFY_YN"_s).value_or(DiffValue{}).text, u"Y"_s);
-        }
-    }
+    // Lines 2 and 3 turn "N" and are marked corrected; line 1 and its twin stay; the card payment
+    // and its approval turn "N". No reason was typed: every remark stays.
+    EXPECT_EQ(rekeyed(saved()),
+              u"~ IA010MS ["_s + bill + u", BILL_SEQ=2, SALE_YN=Y] SALE_YN: 'Y' -> 'N'; MODIFY_YN: 'N' -> 'Y'\n"_s +
+                  u"~ IA010MS ["_s + bill + u", BILL_SEQ=3, SALE_YN=Y] SALE_YN: 'Y' -> 'N'; MODIFY_YN: 'N' -> 'Y'\n"_s +
+                  u"~ IA020MS ["_s + bill + u", SALE_YN=Y, PAY_CODE=120, PAY_SEQ=1] SALE_YN: 'Y' -> 'N'\n"_s +
+                  u"~ IA030MS ["_s + bill + u", SALE_YN=Y, PAY_SEQ=1] SALE_YN: 'Y' -> 'N'"_s);
+}
+
+// JCI030: the approval number of the bill's card payment corrected in the side panel: that card
+// approval's number, nothing else.
+TEST_P(AnalysisSaves, JCI030CorrectsAnApprovalNumber) {
+    open(u"JCI030"_s);
+    type(u"edt_search_upjang_code"_s, u"3101"_s);
+    type(u"edt_search_pos_no"_s, u"01"_s);
+    type(u"edt_search_bill_no"_s, u"2"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* cards = grid(u"rgrCardData"_s);
+    ASSERT_TRUE(cards);
+    ASSERT_EQ(cards->rowCount(), 1);
+    pick(u"rgrCardData"_s, 0);
+    emit cards->cellDoubleClicked(0, 0);
+    QCoreApplication::processEvents();
+    const QString before = cards->cellText(0, u"AGREE_NO"_s);
+    type(u"edt_AgreeNo"_s, u"12345678"_s);
+    mark();
+    press(u"bbt_YearNumUpdate"_s);
+    EXPECT_EQ(messages.log(), QStringList());
+    EXPECT_EQ(saved().report(), u"~ IA030MS [SALE_DATE=20270115, UPJANG_CODE=3101, POS_NO=01, BILL_NO=0002, SALE_YN=Y, PAY_SEQ=1] "
+                                "AGREE_NO: '%1' -> '12345678'"_s.arg(before));
 }
 
 // JDS020: the lines of one banquet moved to another event number.
@@ -95,18 +188,40 @@ TEST_P(AnalysisSaves, JCS400CancelsAPaymentWithAVoidedTwin) {
           "U_EMP_NO, U_DATE, U_IP) SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, 'N', PAY_SEQ, -SALE_AMT, AGREE_NO, CARD_NO, "
           "U_EMP_NO, U_DATE, U_IP FROM IA030MS WHERE SALE_DATE = '20270115' AND UPJANG_CODE = '3006' AND POS_NO = '01' "
           "AND BILL_NO = '0005'"_s);
-    open(u"JCS400"_s);
-    type(u"med_sale_date"_s, u"20270115"_s);
-    press(u"bbtSearch"_s);
-    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"UPJANG_CODE"_s, u"3006"_s}, {u"POS_NO"_s, u"01"_s}, {u"BILL_NO"_s, u"0005"_s}}));
+    chooseMismatch();
     mark();
     messages.answer({true});
     press(u"bbtCreditCancel"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
     EXPECT_EQ(messages.questions().size(), 1);
-    const QString bill = u"SALE_DATE=20270115, UPJANG_CODE=3006, POS_NO=01, BILL_NO=0005"_s;
-    EXPECT_EQ(keys(saved()), (QStringList{u"+ IA020MS ["_s + bill + u", SALE_YN=N, PAY_CODE=110, PAY_SEQ=9]"_s,
-                                          u"- IA020MS ["_s + bill + u", SALE_YN=Y, PAY_CODE=110, PAY_SEQ=9]"_s}));
+    EXPECT_EQ(rekeyed(saved()), u"~ IA020MS [SALE_DATE=20270115, UPJANG_CODE=3006, POS_NO=01, BILL_NO=0005, SALE_YN=Y, "
+                                "PAY_CODE=110, PAY_SEQ=9] SALE_YN: 'Y' -> 'N'"_s);
+}
+
+// JCS400: the same bill, the warning answered No: nothing is written, and the screen lists the
+// day again.
+TEST_P(AnalysisSaves, JCS400AnsweredNoWritesNothing) {
+    chooseMismatch();
+    mark();
+    messages.answer({false});
+    press(u"bbtCreditCancel"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 카드 및 입금 취소처리로 변경하시겠습니까?\r추후 VAN사 신용카드 취소가 필요합니다. 꼭 확인하세요."_s});
+    EXPECT_EQ(saved().report(), QString());
+    EXPECT_GE(rowWhere(u"rgrGrid"_s, {{u"UPJANG_CODE"_s, u"3006"_s}, {u"BILL_NO"_s, u"0005"_s}}), 0);
+}
+
+// JCS400: a mismatch row deleted with the grid base's Delete and saved goes to the procedure as a
+// delete ("3"), which it refuses: the clerk is told, and nothing is written.
+TEST_P(AnalysisSaves, JCS400BaseSaveOfADeletedRowWritesNothing) {
+    chooseMismatch();
+    mark();
+    messages.answer({true, true});
+    press(u"bbtDelete"_s);
+    press(u"bbtSave"_s);
+    const QString refusal = u"처리구분 [3] 의 변경은 할 수 없습니다."_s;
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 현재 자료를 삭제하시겠습니까?"_s, u"ask: 저장 하시겠습니까?"_s, u"error: 자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + refusal,
+                                           u"error: "_s + refusal}));
+    EXPECT_EQ(saved().report(), QString());
 }
 
 // JCI141: one cash payment line of the lift office moved to gift certificates: that payment
@@ -136,49 +251,49 @@ TEST_P(AnalysisSaves, JCI141MovesAPaymentToAnotherMethod) {
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_EQ(messages.log(), (QStringList{u"ask: 계정 변경을 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
-    // The method is part of the payment's key: the line stands under its new one.
-    EXPECT_EQ(keys(saved()), (QStringList{u"+ IA020MS [SALE_DATE=20270115, UPJANG_CODE=5001, POS_NO=01, BILL_NO=0001, SALE_YN=Y, "
-                                          "PAY_CODE=160, PAY_SEQ=1]"_s,
-                                          u"- IA020MS [SALE_DATE=20270115, UPJANG_CODE=5001, POS_NO=01, BILL_NO=0001, SALE_YN=Y, "
-                                          "PAY_CODE=110, PAY_SEQ=1]"_s}));
-    for (const RowDiff& row : saved().rows(u"IA020MS"_s))
-        if (row.kind == RowDiff::Added) {
-            EXPECT_EQ(row.value(u"SALE_AMT"_s).value_or(DiffValue{}).text, u"85000"_s);
-            EXPECT_EQ(row.value(u"REMARKS"_s).value_or(DiffValue{}).text, u"[김관리(20270115)]110->160"_s);
-        }
+    // The method is part of the payment's key: the line stands under its new one, its amount,
+    // time and cashier as booked, with the remark of who moved it from what.
+    EXPECT_EQ(rekeyed(saved()), u"~ IA020MS [SALE_DATE=20270115, UPJANG_CODE=5001, POS_NO=01, BILL_NO=0001, SALE_YN=Y, "
+                                "PAY_CODE=110, PAY_SEQ=1] PAY_CODE: '110' -> '160'; REMARKS: NULL -> '[김관리(20270115)]110->160'"_s);
 }
+
+// ---- the monthly targets
 
 // JHI020: the restaurant's sales target of January typed over and saved: that month's target row
 // of the outlet, its sales figure only.
 TEST_P(AnalysisSaves, JHI020ChangesAMonthsTarget) {
-    open(u"JHI020"_s);
-    auto* s = as<TfrmJHI020>();
-    ASSERT_TRUE(s);
-    s->cmb_search_account_year->setCurrentText(u"2027"_s);
-    press(u"bbtSearch"_s);
-    DataGrid* g = grid(u"rgr_Grid"_s);
-    int row = -1;
-    for (int r = 0; r < g->rowCount(); ++r)
-        if (g->cellText(r, 0).startsWith(u"3001-"_s)) row = r;
-    ASSERT_GE(row, 0);
-    g->setCurrentCell(row, TfrmJHI020::figureColumn(6, TfrmJHI020::Sales, TfrmJHI020::Target));  // January
-    QCoreApplication::processEvents();
-    QTableView* view = g->view();
-    view->edit(view->currentIndex());
-    NumberEdit* editor = nullptr;
-    for (NumberEdit* e : view->viewport()->findChildren<NumberEdit*>())
-        if (e->isVisible()) editor = e;
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, u"70000000"_s);
-    QTest::keyClick(editor, Qt::Key_Return);
-    g->post();
-    mark();
-    messages.answer({true});
-    press(u"bbtSave"_s);
-    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
-    EXPECT_EQ(saved().report(), u"~ JH010MS [SALE_DATE=20270101, UPJANG_CODE=3001] SALE_AMT: '53060000' -> '70000000'; "
-                                "U_DATE: * -> *; U_IP: '10.10.0.1' -> '10.1.2.3'"_s);
+    EXPECT_EQ(savedTarget(u"2027"_s, u"[전체]"_s, false, kJanuary, TfrmJHI020::Sales, u"70000000"_s),
+              u"~ JH010MS [SALE_DATE=20270101, UPJANG_CODE=3001] SALE_AMT: '53060000' -> '70000000'; "
+              "U_DATE: * -> *; U_IP: '10.10.0.1' -> '10.1.2.3'"_s);
+}
+
+// JHI020 in the second quarter's view (October to December of 2026): the November visitors of
+// the restaurant typed over: that month's row, its visitors only; the months the view hides and
+// the other figures stay as stored. Enter leaves the typed cell for the next one, a December
+// target the clerk passes over unchanged: that month stays as stored too.
+TEST_P(AnalysisSaves, JHI020ChangesATargetInAQuarterView) {
+    EXPECT_EQ(savedTarget(u"2027"_s, u"사업 2 분기"_s, false, kNovember, TfrmJHI020::Visitors, u"1500"_s),
+              u"~ JH010MS [SALE_DATE=20261101, UPJANG_CODE=3001] VISIT_QTY: '854' -> '1500'; "
+              "U_DATE: * -> *; U_IP: '10.10.0.1' -> '10.1.2.3'"_s);
+}
+
+// JHI020 신규 in a fiscal year without sales (2020): a record of zeros per outlet in use; the July
+// users of the restaurant typed: a new target row of that month with the users typed and the
+// other two targets 0, as the new record shows them.
+TEST_P(AnalysisSaves, JHI020NewRecordsSaveANewMonth) {
+    EXPECT_EQ(savedTarget(u"2020"_s, u"[전체]"_s, true, kJuly, TfrmJHI020::Users, u"2400"_s),
+              u"+ JH010MS [SALE_DATE=20190701, UPJANG_CODE=3001] SALE_DATE='20190701', UPJANG_CODE='3001', "
+              "SALE_AMT='0', GUESTS='2400', VISIT_QTY='0', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+    EXPECT_EQ(messages.infos().value(0), u"검색 자료가 없습니다. 검색 조건을 확인하십시오."_s);
+}
+
+// JHI020 신규 in the demo's fiscal year: the records show 0 where targets are stored; the
+// January sales of the restaurant typed: only that figure of the stored row changes, the users
+// and visitors the clerk left alone stay as stored.
+TEST_P(AnalysisSaves, JHI020NewRecordsKeepTheTargetsLeftAlone) {
+    EXPECT_EQ(savedTarget(u"2027"_s, u"[전체]"_s, true, kJanuary, TfrmJHI020::Sales, u"70000000"_s),
+              u"~ JH010MS [SALE_DATE=20270101, UPJANG_CODE=3001] SALE_AMT: '53060000' -> '70000000'; "
+              "U_DATE: * -> *; U_IP: '10.10.0.1' -> '10.1.2.3'"_s);
 }
 
 // ---- member additional-number corrections
@@ -225,6 +340,17 @@ TEST_P(AdditionalNumberSaves, JCS072CorrectsOnlyTheAdditionalNumber) {
     };
     EXPECT_EQ(correct(u"JCS072"_s, byBill, {{u"MEMBER_NO"_s, u"4190000001"_s}, {u"MEMBER_ADD_NO"_s, u"480312"_s}}),
               corrected());
+}
+
+// JCS072: only the remark of the line edited: the call carries the additional number as it
+// stands, so nothing stored changes, and the line is not marked corrected.
+TEST_P(AdditionalNumberSaves, JCS072RemarkOnlyChangesNothing) {
+    const auto byBill = [this] {
+        type(u"edt_search_pos_no"_s, u"01"_s);
+        type(u"edt_search_bill_no"_s, u"0003"_s);
+    };
+    EXPECT_EQ(correct(u"JCS072"_s, byBill, {{u"REMARKS"_s, u"경로 확인"_s}}), QString());
+    EXPECT_EQ(messages.questions(), QStringList{u"저장 하시겠습니까?"_s});
 }
 
 KAVO_DB_TEST_SUITE(AdditionalNumberSaves);

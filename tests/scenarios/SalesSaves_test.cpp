@@ -46,12 +46,18 @@ TEST_P(SalesSaves, JCI010DeletesTheListedSaleOnly) {
 }
 
 // JCI010: a listed sale whose date and outlet were typed over with another day and another outlet
-// without POS: the delete takes the bill of that number there, whole (its line, its cash payment
-// and the cash-receipt approval issued for it), and nothing else; the listed bill stays.
+// without POS: the delete takes the bill of that number there, its line and its cash payment, and
+// nothing else: the card approval, the signed receipt and the cash-receipt approval issued for it
+// stay (this module never writes them), and the listed bill stays.
 TEST_P(SalesSaves, JCI010DeletesTheBillOfTheInputFieldsWhole) {
+    const QString bills = u"FROM IA020MS WHERE SALE_DATE IN ('20270227', '20270228') AND UPJANG_CODE IN ('5069', '6001') "
+                          "AND BILL_NO = '0001'"_s;
     stage(u"INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, SALE_YN, AGREE_YN, AGREE_NO, AGREE_AMT) "
-          "SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, 1, 'Y', 'Y', '7' || SALE_DATE, SALE_AMT FROM IA020MS "
-          "WHERE SALE_DATE IN ('20270227', '20270228') AND UPJANG_CODE IN ('5069', '6001') AND BILL_NO = '0001'"_s);
+          "SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, 1, 'Y', 'Y', '7' || SALE_DATE, SALE_AMT "_s + bills);
+    stage(u"INSERT INTO IA030MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_SEQ, SALE_AMT, AGREE_NO) "
+          "SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, 'Y', 2, SALE_AMT, '8' || SALE_DATE "_s + bills);
+    stage(u"INSERT INTO IA030DT (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, SALE_AMT, AGREE_NO) "
+          "SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, 'Y', SALE_AMT, '8' || SALE_DATE "_s + bills);
     open(u"JCI010"_s);
     type(u"edt_search_upjang_code"_s, u"5069"_s);
     press(u"bbtSearch"_s);
@@ -63,11 +69,13 @@ TEST_P(SalesSaves, JCI010DeletesTheBillOfTheInputFieldsWhole) {
     press(u"bbtDelete"_s);
     EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s, u"info: 자료를 정상적으로 삭제했습니다."_s}));
     const DatabaseDiff diff = saved();
-    EXPECT_EQ(diff.summary(), u"IA010MS -1; IA020MS -1; IA035MS -1"_s) << diff.report().toStdString();
-    for (const RowDiff& row : diff.rows()) {
-        EXPECT_EQ(row.kind, RowDiff::Removed);
-        EXPECT_TRUE(row.key.startsWith(u"SALE_DATE=20270227, UPJANG_CODE=6001, POS_NO=01, BILL_NO=0001"_s)) << row.key.toStdString();
-    }
+    QStringList removed;
+    for (const RowDiff& row : diff.rows())
+        removed << (row.kind == RowDiff::Removed ? u"- "_s : u"? "_s) + row.table + u" ["_s + row.key + u']';
+    removed.sort();
+    const QString bill = u"SALE_DATE=20270227, UPJANG_CODE=6001, POS_NO=01, BILL_NO=0001"_s;
+    EXPECT_EQ(removed, (QStringList{u"- IA010MS ["_s + bill + u", BILL_SEQ=1, SALE_YN=Y]"_s,
+                                    u"- IA020MS ["_s + bill + u", SALE_YN=Y, PAY_CODE=110, PAY_SEQ=1]"_s}));
 }
 
 // JCI010: the outlet of a listed sale typed over with an outlet that has its own POS: the delete
@@ -151,23 +159,25 @@ TEST_P(SalesSaves, JCS020ReturnsALineOfAMultiOutletPos) {
     messages.answer({true, true});
     press(u"bbtApply"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    const DatabaseDiff diff = saved();
-    EXPECT_EQ(diff.summary(), u"IA010MS +1; IA020MS +3"_s);
-    ASSERT_EQ(diff.rows(u"IA010MS"_s).size(), 1);
-    const RowDiff line = diff.rows(u"IA010MS"_s).first();
-    EXPECT_EQ(line.key, u"SALE_DATE=20270115, UPJANG_CODE=3102, POS_NO=01, BILL_NO=9003, BILL_SEQ=1, SALE_YN=Y"_s);
-    EXPECT_EQ(line.value(u"SALE_AMT"_s).value_or(DiffValue{}).text, u"-6000"_s);
-    QStringList payments;
-    for (const RowDiff& r : diff.rows(u"IA020MS"_s))
-        payments << r.key + u' ' + r.value(u"SALE_AMT"_s).value_or(DiffValue{}).text + u' ' +
-                        r.value(u"REMARKS"_s).value_or(DiffValue{}).text;
-    EXPECT_EQ(payments,
-              (QStringList{u"SALE_DATE=20270115, UPJANG_CODE=3101, POS_NO=01, BILL_NO=9003, SALE_YN=Y, PAY_CODE=000, PAY_SEQ=1 "
-                           "6000 OrgData : 3101/01/0001/반품"_s,
-                           u"SALE_DATE=20270115, UPJANG_CODE=3101, POS_NO=01, BILL_NO=9003, SALE_YN=Y, PAY_CODE=110, PAY_SEQ=1 "
-                           "-6000 OrgData : 3101/01/0001/반품"_s,
-                           u"SALE_DATE=20270115, UPJANG_CODE=3102, POS_NO=01, BILL_NO=9003, SALE_YN=Y, PAY_CODE=000, PAY_SEQ=1 "
-                           "-6000 OrgData : 3102/01/0001/반품"_s}));
+    // The line (one of one, 6,000 with 5,455 + 545) whole and negative under the selling outlet;
+    // the refund under the counter with the transfer pair, the next number of the counter's bills.
+    const QString bill = u"SALE_DATE=20270115, UPJANG_CODE=%1, POS_NO=01, BILL_NO=9003"_s;
+    const QString payment = u"SALE_DATE='20270115', UPJANG_CODE='%1', POS_NO='01', BILL_NO='9003', SALE_YN='Y', PAY_CODE='%2', "
+                            "PAY_SEQ='1', SALE_AMT='%3', REMARKS='OrgData : %1/01/0001/반품', U_DATE=*, U_EMP_NO='A0001', "
+                            "U_IP='10.1.2.3'"_s;
+    EXPECT_EQ(saved().report(),
+              u"+ IA010MS ["_s + bill.arg(u"3102"_s) + u", BILL_SEQ=1, SALE_YN=Y] SALE_DATE='20270115', UPJANG_CODE='3102', "
+              "POS_NO='01', BILL_NO='9003', BILL_SEQ='1', SALE_YN='Y', MENU_CODE='31000010', MENU_ITEM1='1', MENU_ITEM2='1', "
+              "MENU_ITEM3='1', MENU_ITEM4='1', MENU_ITEM5='1', TAX_YN='Y', TAX_CALCU_CODE='1', TICKET_KIND='00', "
+              "UNIT_AMT='6000', SALE_QTY='-1', DC_RATE='0', DC_AMT='0', SALE_AMT='-6000', NET_AMT='-5455', VAT_AMT='-545', "
+              "EXCISE_AMT='0', EDU_AMT='0', VILLAGE_AMT='0', SPORTS_AMT='0', TOUR_AMT='0', ASSOC_AMT='0', TIP_AMT='0', "
+              "ETC1_AMT='0', ETC2_AMT='0', KOREAN_QTY='-1', FOREIGN_QTY='0', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'\n"_s +
+                  u"+ IA020MS ["_s + bill.arg(u"3101"_s) + u", SALE_YN=Y, PAY_CODE=000, PAY_SEQ=1] "_s +
+                  payment.arg(u"3101"_s, u"000"_s, u"6000"_s) + u'\n' +
+                  u"+ IA020MS ["_s + bill.arg(u"3101"_s) + u", SALE_YN=Y, PAY_CODE=110, PAY_SEQ=1] "_s +
+                  payment.arg(u"3101"_s, u"110"_s, u"-6000"_s) + u'\n' +
+                  u"+ IA020MS ["_s + bill.arg(u"3102"_s) + u", SALE_YN=Y, PAY_CODE=000, PAY_SEQ=1] "_s +
+                  payment.arg(u"3102"_s, u"000"_s, u"-6000"_s));
 }
 
 // JCS020 and JCS110: a search asks the database whether the outlet is a base outlet and writes

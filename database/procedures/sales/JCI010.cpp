@@ -89,9 +89,11 @@ const QList<ProcParamDef> kManualLineParams = {
 };
 
 // "D" removes a sale of an outlet without POS (JA010MS.ETC_FLAG "Y"), the outlets whose lines the
-// manual-sales list shows: the whole bill (date, outlet, POS, bill), its lines, payment lines,
-// card approvals, signed receipts and cash-receipt approvals, so that nothing of it stays behind.
-// A bill of any other outlet is refused and nothing is removed.
+// manual-sales list shows: the whole bill (date, outlet, POS, bill), its lines and its payment
+// lines, so that no payment stays behind without its sale. Card and cash-receipt approvals and
+// signed receipts are never removed: they record what the processor issued, and the terminals
+// and the cash-receipt batch that write them keep them. A bill of any other outlet is refused
+// and nothing is removed.
 void deleteBill(ProcContext& p, const BillKey& key) {
     const QString billNo = p.text(u"PBILL_NO"_s).trimmed();
     if (billNo.isEmpty()) p.raise(u"[Bill No] 는 필수 입력 항목입니다."_s);
@@ -103,8 +105,7 @@ void deleteBill(ProcContext& p, const BillKey& key) {
     const QString where = u" WHERE SALE_DATE = :SALE_DATE AND UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO"_s;
     if (p.exec(u"DELETE FROM IA010MS"_s + where, v) == 0)
         p.raise(u"삭제할 매출 자료가 없습니다. ("_s + key.date + u'/' + key.outlet + u'/' + key.pos + u'/' + billNo + u')');
-    for (const char* table : {"IA020MS", "IA030MS", "IA030DT", "IA035MS"})
-        p.exec(u"DELETE FROM "_s + QLatin1String(table) + where, v);
+    p.exec(u"DELETE FROM IA020MS"_s + where, v);
 }
 
 void saveManualLine(ProcContext& p) {

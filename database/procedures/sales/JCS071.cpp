@@ -1,8 +1,9 @@
 // PR_JCS071_01: corrects the member and preferential columns of one sales line. The screens
 // declare two lists; the shorter one leaves out ACCEPT_MEMBER_NO, MEMBER_NO, GUEST_TYPE and
-// REMARKS, which then keep their stored values (so does any of them sent empty). The line is
-// marked as corrected; its time and seller stay as the POS booked them. A day whose close is
-// done is refused.
+// REMARKS, which then keep their stored values (so does any of them sent empty). A call that
+// changes a stored value marks the line as corrected; one that changes nothing (the number sent
+// again as it stands) leaves the line as it is. The time and seller stay as the POS booked them.
+// A day whose close is done is refused.
 #include "database/procedures/sales/LedgerRules.h"
 #include "framework/data/StoredProc.h"
 
@@ -33,10 +34,20 @@ void correctMember(ProcContext& p) {
                         {u"MEMBER_NO"_s, p.value(u"AMEMBER_NO"_s)},
                         {u"GUEST_TYPE"_s, p.value(u"AGUEST_TYPE"_s)},
                         {u"REMARKS"_s, remarkText(p.text(u"AREMARKS"_s))}};
+    // Empty text and NULL are one value here: a column differs when its text does.
+    const auto differs = [](const QString& column, const QString& value) {
+        return u"COALESCE("_s + column + u", '') <> COALESCE("_s + value + u", '')"_s;
+    };
+    const QString corrected =
+        differs(u"MEMBER_ADD_NO"_s, u":MEMBER_ADD_NO"_s) + u" OR "_s +
+        differs(u"ACCEPT_MEMBER_NO"_s, u"COALESCE(:ACCEPT_MEMBER_NO, ACCEPT_MEMBER_NO)"_s) + u" OR "_s +
+        differs(u"MEMBER_NO"_s, u"COALESCE(:MEMBER_NO, MEMBER_NO)"_s) + u" OR "_s +
+        differs(u"GUEST_TYPE"_s, u"COALESCE(:GUEST_TYPE, GUEST_TYPE)"_s) + u" OR "_s +
+        differs(u"REMARKS"_s, u"COALESCE(:REMARKS, REMARKS)"_s);
     const int changed = p.exec(
         u"UPDATE IA010MS SET MEMBER_ADD_NO = :MEMBER_ADD_NO, ACCEPT_MEMBER_NO = COALESCE(:ACCEPT_MEMBER_NO, ACCEPT_MEMBER_NO),"
         " MEMBER_NO = COALESCE(:MEMBER_NO, MEMBER_NO), GUEST_TYPE = COALESCE(:GUEST_TYPE, GUEST_TYPE),"
-        " REMARKS = COALESCE(:REMARKS, REMARKS), MODIFY_YN = 'Y'"
+        " REMARKS = COALESCE(:REMARKS, REMARKS), MODIFY_YN = CASE WHEN "_s + corrected + u" THEN 'Y' ELSE MODIFY_YN END"
         " WHERE SALE_DATE = :SALE_DATE AND UPJANG_CODE = :UPJANG_CODE AND POS_NO = :POS_NO AND BILL_NO = :BILL_NO"
         " AND BILL_SEQ = :BILL_SEQ AND SALE_YN = :SALE_YN"_s,
         v);
