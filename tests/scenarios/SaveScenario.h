@@ -23,24 +23,69 @@
 // dispatcher, the test types, clicks and answers as the clerk would, and then judges the whole
 // difference the save made to the database (every table, every schema).
 //
-// Every screen of the program that writes to the database, by subsystem, with the file that
-// holds its scenarios (each scenario runs on SQLite and on PostgreSQL):
+// Every path of the program that writes to the database, by subsystem: the screen or dialog,
+// what the clerk does there, and what it sends. Each has at least one scenario in the file named
+// (each scenario runs on SQLite and on PostgreSQL); where a path has none, the line says why and
+// which test shows it instead.
 //
-//   framework (the grid-editing and input-save bases, the button popups): through the screens
-//     below that are built on them.
-//   masters, MastersSaves_test.cpp: JAI010 (the outlet master's "POS번호 일괄등록"), JAI021,
-//     JAI030, JAI040, JAI050, JAI060, JBI010, JBI030, JBI090, JBI091, JBI092, JBI094, JBI095,
-//     JBI096, JBI110, JBI210, JBI310, JBI312, JBI410, JEI060, JXI010, and the dialogs JBI211
-//     (from JBI210), JZH004 (from JAI030), JZH005 (from JBI310), JZH018 (from JBI312).
-//   sales, SalesSaves_test.cpp: JCI010, the POS sales view's return (JCS020; its search and
-//     JCS110's write nothing), the cashier-close cancel JZH007 (from JCS060).
-//   analysis, AnalysisSaves_test.cpp: JCI030, JCI141, JCS071, JCS072, JCS400, JDS020, JHI020.
-//   discounts, DiscountsSaves_test.cpp: JEI010, JEI020, JEI030, JEI050, JES090, JFI010, JFI040,
-//     JFI050, JFI060, JFI120, JFI150, JGI015 (opened as JGI010), JII010, JII020, JII030, JII050,
-//     JII070, JII071, JII072, JII075, JII090, JII091, JII092, JIS130, and the dialogs JEH020 and
-//     JEH021 (from JEI020), JGH090 (from JGS090), JIH090 and JIH091 (from JII090).
-//   facility, FacilitySaves_test.cpp: JHI010, JJH010, JJI010, JJI040, JMI010, JMI030, JXI130,
-//     JXI140, JXI200, JXI210, JXI220, JXI250, JXI260, JXI400, JXI401, JXS230, the locker keys.
+//   framework: the grid-editing save (one call per logged row), the input save (one call, several
+//     calls in one transaction, calls standing alone), the number locks: through the screens below.
+//     shell/ and the program's start write nothing; the tools (make_demo_db, kavo_upgrade_db) are
+//     tested in tests/database and tests/app.
+//   masters, MastersSaves_test.cpp:
+//     JAI010: 영업장정보 수정 및 등록 as a new outlet, a rename and a move to another division
+//       (PR_JAI012_01 "I"/"U"); POS번호, 결제수단 and 할인 일괄등록 (PR_JAI012_02/03/04).
+//     JAI021: 멀티영업장 추가 and 삭제.  JAI030: 저장; the dialog JZH004: 일괄등록.
+//     JAI040, JAI050, JAI060: 저장 of a new and a changed row, 삭제.
+//     JBI010, JBI210, JBI310, JBI410: 저장 in search mode and in new mode, 삭제; JBI410's write to an
+//       outlet without the menu; the dialogs JBI211 (from JBI210) and JZH005 (from JBI310).
+//     JBI030: a new type tree, a rename, 삭제.  JBI090: the list's 저장(F2), the panel's new menu.
+//     JBI091: the arrow (PR_JBI091_01), the button grid's 저장 (change, move, delete), the editor's
+//       "U" and "I"; JBI092: the editor's "U" and the batch panel's four buttons (its arrow, grid and
+//       editor "I" run JBI091's code and procedures).
+//     JBI094, JBI095: change, add, delete, a row the database refuses.
+//     JBI096: the search of an empty season year ("I"), 저장 ("U", a changed and an emptied price),
+//       일괄수정 ("Y", "D").  JBI110: 적용 on an existing and on a new code.
+//     JBI312: 저장, 삭제; the dialog JZH018: a new ski menu with its button.
+//     JEI060: 저장 of a changed and a new day, 삭제, 비표 자동 생성.  JXI010: 저장 of a new and a
+//       changed code, 삭제.
+//     Without a scenario: PR_JAI012_01's first row of a division (tests/masters/JAI012_test.cpp),
+//     PR_JEI060_02's day missing from the calendar (tests/masters/JEI060_test.cpp).
+//   sales, SalesSaves_test.cpp: JCI010's 저장 and 삭제 (a listed sale, a bill typed over, a POS
+//     bill refused); JCS020's 적 용 of a return on a plain and on a multi-outlet POS; the searches of
+//     JCS020 and JCS110 (nothing written); the dialog JZH007 (from JCS060): a cashier close cancelled.
+//   analysis, AnalysisSaves_test.cpp: JCI030's 판매 Void and the approval panel's 적용; JCS400's
+//     취소 answered Yes and No, and the base's Delete and Save (refused); JCI141's 저 장; JCS071's and
+//     JCS072's Save (a correction, and a remark alone that changes nothing); JDS020's Save; JHI020's
+//     저장 in the year and the quarter views and after 신규.
+//   discounts, DiscountsSaves_test.cpp:
+//     JEI010: change, add, delete.  JEI020: one outlet, an outlet list, delete; the dialogs JEH020
+//       (change, add, delete a number) and JEH021 (from JEI020), JGH090 (from JGS090).
+//     JEI030: change, add, delete.  JES090: a comment changed; one deleted and one added.
+//     JEI050: change, add.  JFI010: add, change, delete.  JFI040: add, change.  JFI050: in, out.
+//     JFI060: 저장, 반 납, 불 량, the double click's delete.  JFI120: the disposals "2", "3", "4", the
+//       inspection (machine, window closed and its cancel), the release.  JFI150: a day's counts, a
+//       day not stored yet, the bulk update.  JGI015 (opened as JGI010): its three buttons.
+//     JII010: receipt, hand-out, return, discard.  JII020, JII030, JII075: 저장.  JII050: the master
+//       (new, changed), 수  정 of a range and of one number.  JII070: the master (new, changed,
+//       renamed), the outlet row (new, changed), 난수번호 생성, the numbers, MMS 발송.  JII071, JII072:
+//       new and changed.  JII090: the grid's delete, the line panel (change, add), the import; the
+//       dialogs JIH090 and JIH091 (from JII090).  JII091: the import's 저장.  JII092: 매출조정.
+//       JIS130: the lounge use's 저장.
+//     Without a scenario: JFI120's confirmation of device "9" with no closing row
+//     (tests/discounts/JFI120_test.cpp).
+//   facility, FacilitySaves_test.cpp:
+//     JHI010: 일괄승인 (issued, unanswered and kept in doubt, released), 승인취소, and 승인취소 on an
+//       empty panel (refused).  JJI010: a band bound by the reader, F2's clearing; the dialog JJH010
+//       (from JJI010): lockers created.  JJI040: 입장, 대기, the postpaid line's delete, and each on an
+//       empty list (refused).
+//     JMI010: a slot changed, the slot of another place, 포케스팅 생성.  JMI030: book, change, cancel.
+//     JXI130: 블랙리스트 등록 (new, changed, refused on an empty list).  JXI140: the double click.
+//     JXI200, JXI220: a block or slot ticked and unticked, a day's blocks and slots created by the
+//       search.  JXI210: a day's time code, 기초코드등록, 생성, 적용.  JXI250, JXI260: 저장.
+//     JXI400: 저장 of a new and a changed registration, F2 after new and after Delete, the card loan,
+//       변경 (a remark alone, refused without a card row), the card's delete.  JXI401: 반납, 폐기.
+//     JXS230 (GondolaChange): the persons, a move, the remarks typed.
 //
 //   TEST_P(MastersSaves, JAI030ChangesTheOutletNameOnly) {
 //       open(u"JAI030"_s);
