@@ -226,25 +226,24 @@ void Database::close() {
 
 bool Database::isOpen() const { return m_db.isValid() && m_db.isOpen(); }
 
-void Database::startTransaction(Access access) {
+void Database::startTransaction(WriteLock lock) {
     if (m_inTransaction) throw DbError(QStringLiteral("트랜잭션이 이미 진행 중입니다."));
     ensureOpen();
     QSqlError error;
-    if (!begin(access, error)) {
+    if (!begin(lock, error)) {
         // A session that died while idle shows only here; nothing has been done on it yet, so
         // the transaction starts on a new one.
         const DbError refused = failure(error);
         if (isOpen()) throw refused;
         open();
-        if (!begin(access, error)) throw failure(error);
+        if (!begin(lock, error)) throw failure(error);
     }
     m_inTransaction = true;
 }
 
-// On SQLite a transaction that may write begins with BEGIN IMMEDIATE, which takes the write lock
-// and waits for it through the busy timeout.
-bool Database::begin(Access access, QSqlError& error) {
-    if (m_settings.driver == DbDriver::SQLite && access == Access::Write) {
+// BEGIN IMMEDIATE takes SQLite's write lock, waiting for it as any statement waits for a lock.
+bool Database::begin(WriteLock lock, QSqlError& error) {
+    if (m_settings.driver == DbDriver::SQLite && lock == WriteLock::AtStart) {
         QSqlQuery q(m_db);
         if (q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return true;
         error = q.lastError();

@@ -50,7 +50,7 @@ bool holdState(Database& connection) {
     sqlite3* engine = connection.sqliteHandle();
     if (!engine) return false;
     waitForSqliteLocks(engine, false);
-    connection.startTransaction(Database::Access::ReadOnly);
+    connection.startTransaction(Database::WriteLock::AtFirstWrite);
     QSqlQuery mode = connection.run(QStringLiteral("PRAGMA journal_mode"), {});
     const bool rollbackJournal = mode.next() && mode.value(0).toString().compare(u"wal", Qt::CaseInsensitive) != 0;
     mode.finish();

@@ -171,7 +171,7 @@ void StoredProc::execProc() {
 
     const bool own = !db.inTransaction();
     const QString savepoint = QStringLiteral("kavo_sp%1").arg(g_savepoint.fetchAndAddRelaxed(1));
-    if (own) db.startTransaction(m_readsOnly ? Database::Access::ReadOnly : Database::Access::Write);
+    if (own) db.startTransaction(m_readsOnly ? Database::WriteLock::AtFirstWrite : Database::WriteLock::AtStart);
     else db.execRaw(QStringLiteral("SAVEPOINT ") + savepoint);
     try {
         m_body(ctx);

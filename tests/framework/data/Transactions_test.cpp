@@ -59,7 +59,7 @@ TEST_P(SqliteTransactions, ReadersDoNotWaitForAWriter) {
     db().execRaw(u"INSERT INTO T (CODE) VALUES ('A')"_s);
     qint64 inTransaction = -1, byProcedure = -1;
     OtherWorkstation other(m_testDb->settings(), [&](Database& workstation) {
-        workstation.startTransaction(Database::Access::ReadOnly);
+        workstation.startTransaction(Database::WriteLock::AtFirstWrite);
         inTransaction = rowsOfT(workstation);
         workstation.rollback();
         StoredProc proc(&workstation);
