@@ -158,7 +158,9 @@ qint64 GenerateSeasonLedger(Database& db, qint64 wanted, const QDate& today) {
         beside = std::make_unique<ledger::TablesBeside>(
             db, std::vector<QString>{QStringLiteral("IA020MS"), QStringLiteral("IA030MS"), QStringLiteral("IA040MS"),
                                      QStringLiteral("KE020MS"), QStringLiteral("KE010MS")});
-    db.startTransaction();
+    // The file beside, attached to the connection, is written by the lane meanwhile: a write lock
+    // taken at the start would hold it too.
+    db.startTransaction(beside ? Database::WriteLock::AtFirstWrite : Database::WriteLock::AtStart);
     try {
         for (const char* table : {"IA010MS", "IA020MS", "IA030MS", "IA040MS", "KE020MS", "KE010MS"})
             ledger::emptyTable(db, table);

@@ -23,7 +23,6 @@ inline qint32 advisoryKey(const QString& name) {
 // A second workstation asking for the same series waits here until the first has committed or
 // rolled back, and then reads the number the first wrote. PostgreSQL: a transaction-scoped
 // advisory lock of the class and the series' key; other series go on at once. SQLite: the
-// database's write lock, taken by a write to `table` that changes nothing; taken as the first
-// statement of a transaction it waits for another writer, taken after a read it refuses at once
-// when another writer holds it (the caller rolls back; no number is given twice).
+// database's write lock, which a saving transaction holds from its start (a second one waits for
+// it there); a write to `table` that changes nothing takes it in a call that began without it.
 void lockNumberSeries(ProcContext& p, qint32 lockClass, const QString& series, const QString& table);

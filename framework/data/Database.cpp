@@ -1,6 +1,7 @@
 #include "framework/data/Database.h"
 #include "framework/data/DbError.h"
 #include "framework/data/DriverErrors.h"
+#include "framework/data/SqliteLocks.h"
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QFileInfo>
@@ -158,7 +159,7 @@ void Database::open() {
         m_db.setPassword(m_settings.password);
         m_db.setConnectOptions(QStringLiteral("connect_timeout=10"));
     } else {
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kSqliteBusyTimeoutMs));
+        m_db.setConnectOptions(QString());  // the wait for locks is our own (waitForSqliteLocks)
     }
     if (m_settings.driver == DbDriver::SQLite) {
         // SQLite otherwise counts every allocation under one lock that all its connections share,
@@ -177,6 +178,7 @@ void Database::open() {
     m_opening = true;
     try {
         if (m_settings.driver == DbDriver::SQLite) {
+            waitForSqliteLocks(sqliteHandle(), true);
             // LIKE compares case-sensitively, as on the original database.
             execRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
             addSuiteFunctions(sqliteHandle());
@@ -224,18 +226,32 @@ void Database::close() {
 
 bool Database::isOpen() const { return m_db.isValid() && m_db.isOpen(); }
 
-void Database::startTransaction() {
+void Database::startTransaction(WriteLock lock) {
     if (m_inTransaction) throw DbError(QStringLiteral("트랜잭션이 이미 진행 중입니다."));
     ensureOpen();
-    if (!m_db.transaction()) {
+    QSqlError error;
+    if (!begin(lock, error)) {
         // A session that died while idle shows only here; nothing has been done on it yet, so
         // the transaction starts on a new one.
-        const DbError error = failure(m_db.lastError());
-        if (isOpen()) throw error;
+        const DbError refused = failure(error);
+        if (isOpen()) throw refused;
         open();
-        if (!m_db.transaction()) throw failure(m_db.lastError());
+        if (!begin(lock, error)) throw failure(error);
     }
     m_inTransaction = true;
+}
+
+// BEGIN IMMEDIATE takes SQLite's write lock, waiting for it as any statement waits for a lock.
+bool Database::begin(WriteLock lock, QSqlError& error) {
+    if (m_settings.driver == DbDriver::SQLite && lock == WriteLock::AtStart) {
+        QSqlQuery q(m_db);
+        if (q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return true;
+        error = q.lastError();
+        return false;
+    }
+    if (m_db.transaction()) return true;
+    error = m_db.lastError();
+    return false;
 }
 
 void Database::commit() {

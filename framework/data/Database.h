@@ -56,7 +56,14 @@ public:
     bool isOpen() const;
 
     bool inTransaction() const { return m_inTransaction; }
-    void startTransaction();  // throws DbError when one is active
+    // When a transaction on SQLite takes the database's write lock. AtStart (every transaction
+    // that may write): a second writer waits for it (up to kSqliteBusyTimeoutMs) before its first
+    // statement, as it would for a first write, where a transaction that had read before it wrote
+    // could not wait for another writer and would be refused at once; it holds the databases
+    // attached to the connection too. AtFirstWrite: a transaction that only reads never takes it
+    // and keeps no writer waiting before it reads. PostgreSQL begins either alike.
+    enum class WriteLock { AtStart, AtFirstWrite };
+    void startTransaction(WriteLock lock = WriteLock::AtStart);  // throws DbError when one is active
     void commit();
     void rollback();  // never throws; does nothing without a transaction; drops a lost connection
 
@@ -109,6 +116,7 @@ private:
     void attachForeignSchemas();
     void requireTables();
     void ensureOpen();
+    bool begin(WriteLock lock, QSqlError& error);
     DbError describedError(const QSqlError& error) const;
     DbError failure(const QSqlError& error);
     QSqlQuery runOnce(const QString& text, const ParsedSql& parsed, const NamedValues& values, bool forwardOnly,

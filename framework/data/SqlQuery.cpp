@@ -1,6 +1,7 @@
 #include "framework/data/SqlQuery.h"
 #include "framework/data/Database.h"
 #include "framework/data/DbError.h"
+#include "framework/data/SqliteLocks.h"
 #include <QDate>
 #include <QSqlQuery>
 #include <QThread>
@@ -48,15 +49,15 @@ private:
 bool holdState(Database& connection) {
     sqlite3* engine = connection.sqliteHandle();
     if (!engine) return false;
-    sqlite3_busy_timeout(engine, 0);
-    connection.startTransaction();
+    waitForSqliteLocks(engine, false);
+    connection.startTransaction(Database::WriteLock::AtFirstWrite);
     QSqlQuery mode = connection.run(QStringLiteral("PRAGMA journal_mode"), {});
     const bool rollbackJournal = mode.next() && mode.value(0).toString().compare(u"wal", Qt::CaseInsensitive) != 0;
     mode.finish();
     QSqlQuery read = connection.run(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"), {});
     const bool held = read.next();
     read.finish();
-    sqlite3_busy_timeout(engine, Database::kSqliteBusyTimeoutMs);
+    waitForSqliteLocks(engine, true);
     return rollbackJournal && held;
 }
 

@@ -86,6 +86,7 @@ void StoredProc::setProcName(const QString& name) {
     m_name = def->name;
     m_params = def->params;
     m_body = def->body;
+    m_readsOnly = def->readsOnly;
     m_values.clear();
 }
 
@@ -109,6 +110,7 @@ void StoredProc::setParam(const QString& name, const QVariant& value) {
             if (fits) {
                 m_params = def.params;
                 m_body = def.body;
+                m_readsOnly = def.readsOnly;
                 m_values.insert(name.toUpper(), value);
                 return;
             }
@@ -169,7 +171,7 @@ void StoredProc::execProc() {
 
     const bool own = !db.inTransaction();
     const QString savepoint = QStringLiteral("kavo_sp%1").arg(g_savepoint.fetchAndAddRelaxed(1));
-    if (own) db.startTransaction();
+    if (own) db.startTransaction(m_readsOnly ? Database::WriteLock::AtFirstWrite : Database::WriteLock::AtStart);
     else db.execRaw(QStringLiteral("SAVEPOINT ") + savepoint);
     try {
         m_body(ctx);

@@ -20,11 +20,13 @@ struct ProcParamDef {
 class ProcContext;
 using ProcBody = std::function<void(ProcContext&)>;
 
-// A stored procedure of ours: its name, its declared parameter list and its body.
+// A stored procedure of ours: its name, its declared parameter list and its body. A body that
+// never writes says so (readsOnly): called on its own, it then keeps no writer's lock.
 struct ProcedureDef {
     QString name;
     QList<ProcParamDef> params;
     ProcBody body;
+    bool readsOnly = false;
 };
 
 // The procedures the program knows, by name without regard to case.
@@ -73,7 +75,8 @@ private:
 };
 
 // The stored-procedure component: set the name, set parameters by name, execute. A call made
-// while no transaction is active runs atomically on its own; inside the caller's transaction a
+// while no transaction is active runs atomically on its own, in a transaction that may write
+// unless the procedure only reads; inside the caller's transaction a
 // failing call undoes its own work and leaves the transaction usable for the caller's rollback.
 class StoredProc {
 public:
@@ -99,5 +102,6 @@ private:
     QString m_name;
     QList<ProcParamDef> m_params;
     ProcBody m_body;
+    bool m_readsOnly = false;
     NamedValues m_values;
 };

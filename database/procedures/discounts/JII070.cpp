@@ -227,8 +227,8 @@ qint64 poolSize(ProcContext& p, const QString& master) {
 }
 
 void fillPool(ProcContext& p, const QString& master) {
-    if (readRow(p, master).made) p.raise(u"이미 난수번호가 생성되어 있습니다."_s);
     NumberRegister::lockFamily(p, kCouponKind);
+    if (readRow(p, master).made) p.raise(u"이미 난수번호가 생성되어 있습니다."_s);
     const qint64 need = p.scalar(u"SELECT COALESCE(SUM(END_NUMBER - START_NUMBER + 1), 0) FROM JI030MS "
                                  "WHERE PKG_MASTER_NO = :MASTER AND COALESCE(CREATE_YN, 'N') <> 'Y'"_s,
                                  {{u"MASTER"_s, master}})
@@ -236,18 +236,8 @@ void fillPool(ProcContext& p, const QString& master) {
     const qint64 missing = need - poolSize(p, master);
     if (missing <= 0) return;
 
-    QSet<QString> taken;
-    RecordSet held;
-    p.select(held, u"SELECT MEMBER_NO FROM BA040MS WHERE MEMBER_NO LIKE '79%' UNION SELECT RANDOM_NO FROM JI030TM"_s);
-    for (int r = 0; r < held.recordCount(); ++r) taken.insert(held.cellText(r, 0));
-    if (taken.size() + missing > 80000000) p.raise(u"발급할 수 있는 난수번호가 부족합니다."_s);
-    QStringList drawn;
-    while (drawn.size() < missing) {
-        const QString number = kCouponKind + u"%1"_s.arg(QRandomGenerator::global()->bounded(10000000, 100000000));
-        if (taken.contains(number)) continue;
-        taken.insert(number);
-        drawn.append(number);
-    }
+    const QStringList drawn =
+        NumberRegister::drawRandom(p, kCouponKind, missing, 80000000, u"발급할 수 있는 난수번호가 부족합니다."_s);
     for (qsizetype from = 0; from < drawn.size(); from += 200) {
         NamedValues values{{u"MASTER"_s, master}};
         QStringList rows;
@@ -260,9 +250,9 @@ void fillPool(ProcContext& p, const QString& master) {
 }
 
 void makeNumbers(ProcContext& p, const QString& master) {
+    NumberRegister::lockFamily(p, kCouponKind);
     const OutletRow row = readRow(p, master);
     if (row.made) p.raise(u"쿠폰번호가 이미 생성되어 있습니다. 확인 바랍니다."_s);
-    NumberRegister::lockFamily(p, kCouponKind);
     const qint64 count = row.last - row.first + 1;
     RecordSet pool;
     p.select(pool, u"SELECT RANDOM_NO FROM JI030TM WHERE PKG_MASTER_NO = :MASTER ORDER BY RANDOM_NO LIMIT :COUNT"_s,

@@ -1,7 +1,10 @@
 #include "database/procedures/discounts/NumberRegister.h"
 #include "framework/data/Database.h"
 #include "framework/data/AdvisoryKey.h"
+#include "framework/data/RecordSet.h"
 #include "framework/data/StoredProc.h"
+#include <QRandomGenerator>
+#include <QSet>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +32,36 @@ void inBatches(const QStringList& numbers, int size, const std::function<void(in
     for (int from = 0; from < numbers.size(); from += size) work(from, int(qMin<qsizetype>(size, numbers.size() - from)));
 }
 
+constexpr quint32 kFirstDigits = 10000000;
+constexpr quint32 kDigitsEnd = 100000000;  // one past the last
+constexpr qsizetype kFirstRound = 64;      // candidates at least in the first round: enough to tell a crowded kind
+constexpr qint64 kCountedDraw = 1000000;   // a draw this large counts the numbers held first
+
+std::function<quint32()>& randomDigits() {
+    static std::function<quint32()> digits;
+    return digits;
+}
+
+quint32 nextDigits() {
+    if (randomDigits()) return randomDigits()();
+    return QRandomGenerator::global()->bounded(kFirstDigits, kDigitsEnd);
+}
+
+// Which of the numbers the register or a pool holds (one statement per batch).
+QSet<QString> held(ProcContext& p, const QStringList& numbers) {
+    QSet<QString> found;
+    inBatches(numbers, kListBatch, [&](int from, int count) {
+        NamedValues values;
+        const QString list = listOf(numbers, from, count, values);
+        RecordSet rows;
+        p.select(rows, u"SELECT MEMBER_NO FROM BA040MS WHERE MEMBER_NO IN ("_s + list +
+                           u") UNION SELECT RANDOM_NO FROM JI030TM WHERE RANDOM_NO IN ("_s + list + u")"_s,
+                 values);
+        for (int r = 0; r < rows.recordCount(); ++r) found.insert(rows.cellText(r, 0));
+    });
+    return found;
+}
+
 }  // namespace
 
 void lockFamily(ProcContext& p, const QString& family) {
@@ -54,6 +87,42 @@ QString next(ProcContext& p, const QString& prefix, const QString& first) {
         p.raise(u"'%1' 로 시작하는 번호를 더 이상 발급할 수 없습니다."_s.arg(prefix));
     return following;
 }
+
+QStringList drawRandom(ProcContext& p, const QString& kind, qint64 count, qint64 limit, const QString& refusal) {
+    bool counted = false;
+    const auto refuseBeyondLimit = [&] {
+        counted = true;
+        const qint64 stored = p.scalar(u"SELECT COUNT(*) FROM (SELECT MEMBER_NO FROM BA040MS WHERE MEMBER_NO LIKE :PATTERN "
+                                       "UNION SELECT RANDOM_NO FROM JI030TM) Q"_s,
+                                       {{u"PATTERN"_s, kind + u"%"_s}})
+                                  .toLongLong();
+        if (stored + count > limit) p.raise(refusal);
+    };
+    if (count >= kCountedDraw) refuseBeyondLimit();
+
+    QStringList drawn;
+    QSet<QString> tried;
+    qint64 taken = 0;
+    while (drawn.size() < count) {
+        const qsizetype wanted = qMax<qsizetype>(count - drawn.size(), tried.isEmpty() ? kFirstRound : 1);
+        QStringList candidates;
+        while (candidates.size() < wanted) {
+            const QString number = kind + QString::number(nextDigits());
+            if (tried.contains(number)) continue;
+            tried.insert(number);
+            candidates.append(number);
+        }
+        const QSet<QString> stored = held(p, candidates);
+        taken += stored.size();
+        for (const QString& number : std::as_const(candidates))
+            if (drawn.size() < count && !stored.contains(number)) drawn.append(number);
+        // A quarter of the candidates taken: the kind may be near its limit.
+        if (!counted && taken * 4 >= tried.size()) refuseBeyondLimit();
+    }
+    return drawn;
+}
+
+void setRandomDigits(std::function<quint32()> digits) { randomDigits() = std::move(digits); }
 
 bool exists(ProcContext& p, const QString& number) {
     return p.scalar(u"SELECT COUNT(*) FROM BA040MS WHERE MEMBER_NO = :MEMBER_NO"_s, {{u"MEMBER_NO"_s, number}})

@@ -2,6 +2,7 @@
 #include "framework/data/SqlText.h"
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class ProcContext;
 
@@ -28,6 +29,19 @@ void lockFamily(ProcContext& p, const QString& family);
 // The highest number of ten digits that begins with prefix, plus one; `first` when the family
 // has none. Refused when the family has no number left.
 QString next(ProcContext& p, const QString& prefix, const QString& first);
+
+// `count` numbers of a random kind: the kind and eight random digits (10000000 to 99999999), each
+// in neither the register nor a coupon master's pool of random numbers (JI030TM), in the order
+// drawn; every such number is as likely as any other. Candidates are looked up by their key, in
+// batches, so the time grows with the numbers drawn, not with the numbers the kind holds. When
+// the kind is crowded (candidates are often taken) or the draw is large, the numbers held are
+// counted once, and a draw that would bring them above `limit` is refused with `refusal`. The
+// caller holds the kind's lock (lockFamily).
+QStringList drawRandom(ProcContext& p, const QString& kind, qint64 count, qint64 limit, const QString& refusal);
+
+// Where drawRandom takes its eight digits from: a number from 10000000 to 99999999. Tests set a
+// sequence of their own; an empty function gives the system's generator back.
+void setRandomDigits(std::function<quint32()> digits);
 
 // Whether the register holds the number.
 bool exists(ProcContext& p, const QString& number);

@@ -41,6 +41,6 @@ const ProcedureRegistrar registrar({QStringLiteral("PR_DCI020_02"),
                                     {in("AUPJANG_CODE"), in("AMENU_CODE"), in("AMENU_ITEM1"), in("AMENU_ITEM2"),
                                      in("AMENU_ITEM3"), in("AMENU_ITEM4"), in("AMENU_ITEM5"), in("ATAX_YN"),
                                      out("ASALE_AMT", ParamDir::InOut), out("ANET_AMT"), out("AVAT_AMT"), out("ASVC_AMT")},
-                                    PR_DCI020_02});
+                                    PR_DCI020_02, /*readsOnly=*/ true});
 
 }  // namespace

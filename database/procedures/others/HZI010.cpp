@@ -33,6 +33,6 @@ QList<ProcParamDef> parameters() {
     return list;
 }
 
-const ProcedureRegistrar registrar({QStringLiteral("PR_HZI010_02"), parameters(), PR_HZI010_02});
+const ProcedureRegistrar registrar({QStringLiteral("PR_HZI010_02"), parameters(), PR_HZI010_02, /*readsOnly=*/ true});
 
 }  // namespace

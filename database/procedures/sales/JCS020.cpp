@@ -22,6 +22,6 @@ void classifyOutlet(ProcContext& p) {
     p.setOut(u"PMSG"_s, base.isNull() ? u"영업장"_s : u"기준영업장"_s);
 }
 
-const ProcedureRegistrar kClassify({u"PR_JCS020_01"_s, kParams, classifyOutlet});
+const ProcedureRegistrar kClassify({u"PR_JCS020_01"_s, kParams, classifyOutlet, /*readsOnly=*/ true});
 
 }  // namespace
