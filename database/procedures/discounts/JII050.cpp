@@ -18,8 +18,6 @@
 #include "database/procedures/discounts/RuleValues.h"
 #include "framework/data/RecordSet.h"
 #include "framework/data/StoredProc.h"
-#include <QRandomGenerator>
-#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -127,21 +125,11 @@ Master readMaster(ProcContext& p, const QString& number) {
     return master;
 }
 
-// Numbers of a random kind: the kind and eight random digits, none of them in the register yet.
+// Numbers of a random kind: the kind and eight random digits, none of them in the register or a
+// coupon pool yet, looked up by key so that the draw costs the same however many are held.
 QStringList randomNumbers(ProcContext& p, const QString& kind, qint64 count) {
-    RecordSet held;
-    p.select(held, u"SELECT MEMBER_NO FROM BA040MS WHERE MEMBER_NO LIKE :PATTERN"_s, {{u"PATTERN"_s, kind + u"%"_s}});
-    QSet<QString> taken;
-    for (int r = 0; r < held.recordCount(); ++r) taken.insert(held.cellText(r, 0));
-    if (taken.size() + count > 90000000) p.raise(u"번호구분 ["_s + kind + u"] 에 발급할 번호가 부족합니다."_s);
-    QStringList numbers;
-    while (numbers.size() < count) {
-        const QString number = kind + u"%1"_s.arg(QRandomGenerator::global()->bounded(10000000, 100000000));
-        if (taken.contains(number)) continue;
-        taken.insert(number);
-        numbers.append(number);
-    }
-    return numbers;
+    return NumberRegister::drawRandom(p, kind, count, 90000000,
+                                      u"번호구분 ["_s + kind + u"] 에 발급할 번호가 부족합니다."_s);
 }
 
 // Numbers of a kind and coupon kind: a six-digit serial after the highest one in use.

@@ -93,7 +93,7 @@ QStringList drawRandom(ProcContext& p, const QString& kind, qint64 count, qint64
     const auto refuseBeyondLimit = [&] {
         counted = true;
         const qint64 stored = p.scalar(u"SELECT COUNT(*) FROM (SELECT MEMBER_NO FROM BA040MS WHERE MEMBER_NO LIKE :PATTERN "
-                                       "UNION SELECT RANDOM_NO FROM JI030TM) Q"_s,
+                                       "UNION SELECT RANDOM_NO FROM JI030TM WHERE RANDOM_NO LIKE :PATTERN) Q"_s,
                                        {{u"PATTERN"_s, kind + u"%"_s}})
                                   .toLongLong();
         if (stored + count > limit) p.raise(refusal);
