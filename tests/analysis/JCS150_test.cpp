@@ -60,6 +60,8 @@ TEST_P(JCS150, PaymentsPerBillAndCode) {
         {"", "", 1, "5001", {all[4]}},
         {"", "", 0, "2001", {all[0]}},
         {"", "", 0, "9999", {}},
+        {"0'", "", 0, "", {}},  // a quote is a character like any other
+        {"", "'--", 0, "", {}},
     };
     for (const auto& c : cases) {
         messages.clear();

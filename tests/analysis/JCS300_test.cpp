@@ -152,6 +152,13 @@ TEST_P(JCS300, OutletAndPosConditions) {
     screen->med_to_sale_date->setText(u"2024-06-01"_s);
     searchAgain();
     EXPECT_EQ(column(3), (QStringList{u"0001"_s, u"0002"_s}));
+
+    // A quote typed into a condition is compared like any other character.
+    screen->edt_search_upjang_code->setText(u"3'--"_s);
+    screen->edt_PosNo->setText(u"0'"_s);
+    searchAgain();
+    EXPECT_EQ(column(3), QStringList{});
+    EXPECT_EQ(messages.errors(), QStringList{});
 }
 
 // Each press opens another printing window with the current row's slip.

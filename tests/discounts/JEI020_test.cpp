@@ -168,6 +168,8 @@ TEST_P(JEI020, MissingValuesAreRefusedWhereTheFlowChecksThem) {
         {screen->edt_apply_weekday, "[적용요일] 는 필수 입력 항목입니다.", "[적용요일] 는 필수 입력 항목입니다."},
         {screen->edt_member_group_code, "[회원구분] 는 필수 입력 항목입니다.", "[회원구분] 는 필수 입력 항목입니다."},
         {screen->edt_guest_type, "[시설구분] 는 필수 입력 항목입니다.", "[시설구분] 는 필수 입력 항목입니다."},
+        {screen->edt_once_use_qty, "[일회사용횟수] 는 필수 입력 항목입니다.\r기본값은 -1 입니다.",
+         "[일회사용횟수] 는 필수 입력 항목입니다."},
         {screen->edt_daily_use_qty, "[일  사용횟수] 는 필수 입력 항목입니다.\r기본값은 -1 입니다.",
          "[일  사용횟수] 는 필수 입력 항목입니다."},
     };
