@@ -1,5 +1,7 @@
 #include "analysis/JCI030.h"
 #include "framework/StatusPanels.h"
+#include "framework/data/DbError.h"
+#include "framework/data/StoredProc.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "tests/analysis/LedgerFixture.h"
@@ -205,6 +207,32 @@ TEST_P(JCI030, ApprovalNumberOfTheCurrentRow) {
     screen->rgrCardDataDblClick(0);
     screen->bbt_PanEnd->click();
     EXPECT_TRUE(screen->panTotUpdate->isHidden());
+}
+
+// The approval number the procedure takes is at most twenty characters; a longer one changes
+// nothing. (The screen's field holds no more than twenty.)
+TEST_P(JCI030, ApprovalNumberOfMoreThanTwentyCharactersIsRefused) {
+    StoredProc proc;
+    proc.setProcName(u"PR_JCI030_03"_s);
+    const auto correct = [&](const QString& number) {
+        const NamedValues values{{u"ASALE_DATE"_s, u"20261205"_s}, {u"AUPJANG_CODE"_s, u"5001"_s},
+                                 {u"APOS_NO"_s, u"01"_s},          {u"ABILL_NO"_s, u"0007"_s},
+                                 {u"APAY_SEQ"_s, u"1"_s},          {u"ASALE_YN"_s, u"Y"_s},
+                                 {u"AAGREE_NO"_s, number},         {u"AREMARKS"_s, QString()},
+                                 {u"AU_EMP_NO"_s, u"A0001"_s},     {u"AU_IP"_s, u"10.1.2.3"_s}};
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it) proc.setParam(it.key(), it.value());
+        try {
+            proc.execProc();
+            return QString();
+        } catch (const DbError& e) {
+            return e.message();
+        }
+    };
+    const QString agreeNo = u"SELECT AGREE_NO FROM IA030MS WHERE PAY_SEQ = 1"_s;
+    EXPECT_EQ(correct(QString(21, u'1')), u"[승인번호] 는 20자를 넘을 수 없습니다."_s);
+    EXPECT_EQ(rows(agreeNo), QStringList{u"30000001"_s});
+    EXPECT_EQ(correct(QString(20, u'2')), QString());
+    EXPECT_EQ(rows(agreeNo), QStringList{QString(20, u'2')});
 }
 
 // F8 returns to search mode and empties the grids; it leaves the tick-all box and the approval
