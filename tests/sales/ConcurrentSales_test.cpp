@@ -17,36 +17,35 @@ namespace {
 
 constexpr int kSalesEach = 250;
 
-// One manual sale in the screen's order, in one saving transaction: the proposed number read
-// first, then the line (which numbers the bill) and its cash payment.
-void bookSale(Database& db, int i) {
+// Runs a procedure on the workstation's connection with the values given; returns the bill
+// number it gives back.
+QString call(Database& db, const QString& procedure, const NamedValues& values) {
+    StoredProc proc(&db);
+    proc.setProcName(procedure);
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) proc.setParam(it.key(), it.value());
+    proc.execProc();
+    return proc.param(u"PBILL_NO"_s).toString();
+}
+
+// A bill of outlet 5069's POS 01 in one saving transaction, in the screens' order: what the line
+// needs read first (`line`, inside the transaction), the line procedure (which numbers the bill),
+// then its cash payment of the line's amount with the remark given. `between` runs after the line
+// is written, while the transaction holds it.
+void bookBill(Database& db, const QString& lineProcedure, const std::function<NamedValues()>& line,
+              const QString& remark = {}, const std::function<void()>& between = {}) {
+    const NamedValues bill{{u"PGUBUN"_s, u"U"_s}, {u"PSALE_DATE"_s, u"20270401"_s}, {u"PUPJANG_CODE"_s, u"5069"_s},
+                           {u"PPOS_NO"_s, u"01"_s}, {u"PSALE_YN"_s, u"Y"_s}};
     db.startTransaction();
     try {
-        QSqlQuery proposal = db.run(u"SELECT MAX(BILL_NO) FROM IA010MS WHERE SALE_DATE = '20270401' "
-                                    "AND UPJANG_CODE = '5069' AND POS_NO = '01'"_s,
-                                    {});
-        const QString proposed = proposal.next() ? QString::number(proposal.value(0).toLongLong() + 1) : u"1"_s;
-        proposal.finish();
-        StoredProc line(&db);
-        line.setProcName(u"PR_JCI010_01"_s);
-        const NamedValues lineValues{{u"PGUBUN"_s, u"U"_s},         {u"PSALE_DATE"_s, u"20270401"_s},
-                                     {u"PUPJANG_CODE"_s, u"5069"_s}, {u"PPOS_NO"_s, u"01"_s},
-                                     {u"PBILL_NO"_s, proposed},      {u"PBILL_SEQ"_s, 1},
-                                     {u"PSALE_YN"_s, u"Y"_s},        {u"PMENU_CODE"_s, u"50690001"_s},
-                                     {u"PUNIT_AMT"_s, 1000 + i},     {u"PSALE_QTY"_s, 1},
-                                     {u"PSALE_AMT"_s, 1000 + i}};
-        for (auto it = lineValues.constBegin(); it != lineValues.constEnd(); ++it) line.setParam(it.key(), it.value());
-        line.execProc();
-        StoredProc payment(&db);
-        payment.setProcName(u"PR_JCI010_03"_s);
-        const NamedValues paymentValues{{u"PGUBUN"_s, u"U"_s},         {u"PSALE_DATE"_s, u"20270401"_s},
-                                        {u"PUPJANG_CODE"_s, u"5069"_s}, {u"PPOS_NO"_s, u"01"_s},
-                                        {u"PBILL_NO"_s, line.param(u"PBILL_NO"_s)},
-                                        {u"PSALE_YN"_s, u"Y"_s},        {u"PPAY_CODE"_s, u"110"_s},
-                                        {u"PPAY_SEQ"_s, 1},             {u"PSALE_AMT"_s, 1000 + i}};
-        for (auto it = paymentValues.constBegin(); it != paymentValues.constEnd(); ++it)
-            payment.setParam(it.key(), it.value());
-        payment.execProc();
+        NamedValues lineValues = bill;
+        lineValues.insert({{u"PBILL_SEQ"_s, 1}, {u"PMENU_CODE"_s, u"50690001"_s}, {u"PSALE_QTY"_s, 1}});
+        lineValues.insert(line());
+        const QString billNo = call(db, lineProcedure, lineValues);
+        if (between) between();
+        NamedValues payment = bill;
+        payment.insert({{u"PBILL_NO"_s, billNo}, {u"PPAY_CODE"_s, u"110"_s}, {u"PPAY_SEQ"_s, 1},
+                        {u"PSALE_AMT"_s, lineValues.value(u"PSALE_AMT"_s)}, {u"PREMARKS"_s, remark}});
+        call(db, u"PR_JCI010_03"_s, payment);
         db.commit();
     } catch (...) {
         db.rollback();
@@ -54,39 +53,28 @@ void bookSale(Database& db, int i) {
     }
 }
 
-// A return of one unit of bill 0001's line, as the sales screen books it in one saving
-// transaction: the negative line under a new bill, then its cash refund naming the original bill.
-// `between` runs after the line is written, while the transaction still holds it.
+// One manual sale as the manual sales screen books it: the proposed number read first, inside
+// the transaction, then the line and its payment.
+void bookSale(Database& db, int i) {
+    bookBill(db, u"PR_JCI010_01"_s, [&] {
+        QSqlQuery proposal = db.run(u"SELECT MAX(BILL_NO) FROM IA010MS WHERE SALE_DATE = '20270401' "
+                                    "AND UPJANG_CODE = '5069' AND POS_NO = '01'"_s,
+                                    {});
+        const QString proposed = proposal.next() ? QString::number(proposal.value(0).toLongLong() + 1) : u"1"_s;
+        proposal.finish();
+        return NamedValues{{u"PBILL_NO"_s, proposed}, {u"PUNIT_AMT"_s, 1000 + i}, {u"PSALE_AMT"_s, 1000 + i}};
+    });
+}
+
+// A return of one unit of bill 0001's line, as the sales screen books it: the negative line under
+// a new bill, then its cash refund naming the original bill.
 void bookReturn(Database& db, const std::function<void()>& between = {}) {
-    db.startTransaction();
-    try {
-        StoredProc line(&db);
-        line.setProcName(u"PR_JCI010_02"_s);
-        const NamedValues lineValues{{u"PGUBUN"_s, u"U"_s},         {u"PSALE_DATE"_s, u"20270401"_s},
-                                     {u"PUPJANG_CODE"_s, u"5069"_s}, {u"PPOS_NO"_s, u"01"_s},
-                                     {u"PBILL_NO"_s, u"0002"_s},     {u"PBILL_SEQ"_s, 1},
-                                     {u"PSALE_YN"_s, u"Y"_s},        {u"PMENU_CODE"_s, u"50690001"_s},
-                                     {u"PUNIT_AMT"_s, 1000},         {u"PSALE_QTY"_s, -1},
-                                     {u"PSALE_AMT"_s, -1000}};
-        for (auto it = lineValues.constBegin(); it != lineValues.constEnd(); ++it) line.setParam(it.key(), it.value());
-        line.execProc();
-        if (between) between();
-        StoredProc payment(&db);
-        payment.setProcName(u"PR_JCI010_03"_s);
-        const NamedValues paymentValues{{u"PGUBUN"_s, u"U"_s},         {u"PSALE_DATE"_s, u"20270401"_s},
-                                        {u"PUPJANG_CODE"_s, u"5069"_s}, {u"PPOS_NO"_s, u"01"_s},
-                                        {u"PBILL_NO"_s, line.param(u"PBILL_NO"_s)},
-                                        {u"PSALE_YN"_s, u"Y"_s},        {u"PPAY_CODE"_s, u"110"_s},
-                                        {u"PPAY_SEQ"_s, 1},             {u"PSALE_AMT"_s, -1000},
-                                        {u"PREMARKS"_s, u"OrgData : 5069/01/0001/반품"_s}};
-        for (auto it = paymentValues.constBegin(); it != paymentValues.constEnd(); ++it)
-            payment.setParam(it.key(), it.value());
-        payment.execProc();
-        db.commit();
-    } catch (...) {
-        db.rollback();
-        throw;
-    }
+    bookBill(
+        db, u"PR_JCI010_02"_s,
+        [] {
+            return NamedValues{{u"PBILL_NO"_s, u"0002"_s}, {u"PUNIT_AMT"_s, 1000}, {u"PSALE_QTY"_s, -1}, {u"PSALE_AMT"_s, -1000}};
+        },
+        u"OrgData : 5069/01/0001/반품"_s, between);
 }
 
 // A workstation's own connection to the test database; on SQLite without waiting for the disk.
