@@ -139,13 +139,6 @@ TfrmJHI020::TfrmJHI020(QWidget* parent) : TfrmZZI010(parent, u"frmJHI020"_s) {
     onClick(bbtExcel, [this] { bbtExcelClick(bbtExcel); });
     connect(rgr_Grid, &DataGrid::beforePost, this, [this](int row) { guard([&] { rgr_GridBeforePost(row); }); });
     connect(rgr_Grid, &DataGrid::rowPosted, this, [this](int row, bool) { guard([&] { rgr_GridDataChanged(row); }); });
-    // Only the targets of the months can be edited: the target of the column is marked for the save.
-    connect(rgr_Grid, &DataGrid::valueChanged, this, [this](int row, int column) {
-        for (int m = 0; m < TargetFigures::kMonths; ++m)
-            for (Figure figure : kFigures)
-                if (column == figureColumn(m, figure, Target) && row < m_editedMonths.size())
-                    m_editedMonths[row] |= quint64(1) << (3 * m + figure);
-    });
 }
 
 // ============================================================== layout
@@ -359,7 +352,7 @@ void TfrmJHI020::LoadTargetQuarter() {
 void TfrmJHI020::loadTargets(const QString& linesFrom, const QString& linesUntil) {
     rgr_Grid->cancelEdit();
     rgr_Grid->clearRows();
-    m_editedMonths.clear();
+    m_shownTargets.clear();
     const int year = fiscalYear();
     const QList<int> months = monthsOfView();
 
@@ -398,7 +391,7 @@ void TfrmJHI020::loadTargets(const QString& linesFrom, const QString& linesUntil
                                 SalesReport::amountText(FieldValue(qryQuery.cell(r, figureFields[figure][line])).asInt64()));
     }
     rgr_Grid->appendRecords(records);
-    startMarks();
+    keepShownTargets();
     fitOutletColumn();
 }
 
@@ -409,7 +402,7 @@ void TfrmJHI020::bbtAddClick(QObject*) {
     ResetTargetFooters();
     rgr_Grid->cancelEdit();
     rgr_Grid->clearRows();
-    m_editedMonths.clear();
+    m_shownTargets.clear();
     qryQuery.close();
     const auto closeQuery = qScopeGuard([this] { qryQuery.close(); });
     qryQuery.setSql(outletsInUseSql());
@@ -417,12 +410,11 @@ void TfrmJHI020::bbtAddClick(QObject*) {
     RecordSet records = emptyRecords();
     for (int r = 0; r < qryQuery.recordCount(); ++r) records.appendRecord(zeroRecord(qryQuery.cellText(r, 0)));
     rgr_Grid->appendRecords(records);
-    startMarks();
+    keepShownTargets();
     fitOutletColumn();
 }
 
-void TfrmJHI020::startMarks() {
-    m_editedMonths = QList<quint64>(rgr_Grid->rowCount(), 0);
+void TfrmJHI020::keepShownTargets() {
     m_shownTargets.clear();
     for (int row = 0; row < rgr_Grid->rowCount(); ++row) {
         QList<qint64> targets;
@@ -497,20 +489,20 @@ void TfrmJHI020::bbtSaveClick(QObject* sender) {
     rgr_Grid->post();
     const int year = fiscalYear();
     InputSave save(dbxstdProc, InputSave::Save);
-    for (int row = 0; row < rgr_Grid->rowCount() && row < m_editedMonths.size(); ++row) {
+    for (int row = 0; row < rgr_Grid->rowCount() && row < m_shownTargets.size(); ++row) {
         const QString outlet = rgr_Grid->cellText(row, 0).left(4);
         for (int m = 0; m < TargetFigures::kMonths; ++m) {
             // A target the user left alone, or typed back to what the grid showed, goes empty: the
             // stored one stays as it is. A month without any other goes unsent.
-            quint64 edited = m_editedMonths[row] >> (3 * m) & 7u;
+            bool changed = false;
             QVariant typed[3];
             for (Figure figure : kFigures) {
-                if (!(edited & (1u << figure))) continue;
                 const qint64 value = qint64(NumberFormat::roundHalfAway(typedTarget(rgr_Grid, row, m, figure), 0));
-                if (value == m_shownTargets.value(row).value(3 * m + figure)) edited &= ~(1u << figure);
-                else typed[figure] = value;
+                if (value == m_shownTargets[row].value(3 * m + figure)) continue;
+                typed[figure] = value;
+                changed = true;
             }
-            if (!edited) continue;
+            if (!changed) continue;
             save.addCall(u"U"_s, {{u"pSALE_DATE"_s, TargetFigures::monthKey(year, m)},
                                   {u"pUPJANG_CODE"_s, outlet},
                                   {u"pSALE_AMT"_s, typed[Sales]},
@@ -525,7 +517,7 @@ void TfrmJHI020::bbtSaveClick(QObject* sender) {
 void TfrmJHI020::bbtCancelClick(QObject* sender) {
     rgr_Grid->cancelEdit();
     rgr_Grid->clearRows();
-    m_editedMonths.clear();
+    m_shownTargets.clear();
     ResetTargetFooters();
     TfrmZZI010::bbtCancelClick(sender);
 }

@@ -73,14 +73,12 @@ private:
     QList<QVariant> zeroRecord(const QString& outletInfo) const;
     void setGauge(int percent);
     void normaliseTargets(int row);
-    // Starts the marks afresh for the records the grid now holds, and keeps their targets as shown.
-    void startMarks();
+    // Keeps the targets of the records the grid now holds as they are shown.
+    void keepShownTargets();
 
-    // Per record, the targets the user changed since the grid was filled (bit 3 * month + figure,
-    // month 0 = July): the save writes those and spares every stored target the grid may not show.
-    QList<quint64> m_editedMonths;
-    // Per record, the targets as the grid was filled with them (index 3 * month + figure): a
-    // target typed back to its shown value (or passed over by an editor) is no change.
+    // Per record, the targets as the grid was filled with them (index 3 * month + figure, month 0 =
+    // July): the save writes those that differ now and spares every stored target the grid may not
+    // show, or that the user left alone or typed back.
     QList<QList<qint64>> m_shownTargets;
     int m_groupIds[kGroups] = {};
 };
