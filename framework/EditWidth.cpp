@@ -57,17 +57,15 @@ void setTypingLimit(QLineEdit* edit, int bytes) {
 }
 
 void setTypingLimit(QPlainTextEdit* edit, int bytes) {
-    auto* previous = new QString(edit->toPlainText());
-    QObject::connect(edit, &QObject::destroyed, [previous] { delete previous; });
-    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, bytes, previous] {
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, bytes, previous = edit->toPlainText()]() mutable {
         const QString now = edit->toPlainText();
         const int length = Cp949::byteLength(now);
-        if (length > bytes && length > Cp949::byteLength(*previous)) {
+        if (length > bytes && length > Cp949::byteLength(previous)) {
             const QSignalBlocker quiet(edit);
-            edit->setPlainText(*previous);
+            edit->setPlainText(previous);
             edit->moveCursor(QTextCursor::End);
             return;
         }
-        *previous = now;
+        previous = now;
     });
 }
