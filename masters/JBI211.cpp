@@ -363,11 +363,6 @@ void TfrmJBI211::ValidateRoomBatch() {
         require(rgrMenuItem3, "객실유형을 선택하십시오!");
     }
     require(rgrMenuItem4, "본인여부를 선택하십시오!");
-    // Rows without an outlet or a menu could not be saved.
-    if (outletCode().isEmpty() || menuCode().isEmpty()) {
-        ShowInfo(outletCode().isEmpty() ? QStringLiteral("영업장을 선택하십시오!") : QStringLiteral("메뉴를 선택하십시오!"));
-        silentAbort();
-    }
 }
 
 void TfrmJBI211::GenerateRoomBatchRows() {

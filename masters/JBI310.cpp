@@ -399,17 +399,11 @@ void TfrmJBI310::CheckEntry() {
 
 NamedValues TfrmJBI310::EntryValues() const { return panelEntry().callValues(); }
 
-// The row deleted is the one the list shows, by its stored key, whatever the panel's key
-// fields were changed to since.
+// The price row of the panel's key: its outlet, menu code, season and holiday class as they
+// stand, typed over or not.
 NamedValues TfrmJBI310::EntryKeyValues() const {
-    const int row = rgrGrid->currentRow();
-    MenuEntry e(MenuKind::Ski);
-    e.key.outletCode = rgrGrid->cellText(row, QStringLiteral("UPJANG_CODE"));
-    e.key.menuCode = rgrGrid->cellText(row, QStringLiteral("MENU_CODE"));
-    e.key.dimensions.item1 = rgrGrid->cellText(row, QStringLiteral("MENU_ITEM1"));
-    e.key.dimensions.item2 = rgrGrid->cellText(row, QStringLiteral("MENU_ITEM2"));
     NamedValues key;
-    const NamedValues all = e.callValues();
+    const NamedValues all = panelEntry().callValues();
     for (const char* name : {"PUPJANG_CODE", "PMENU_CODE", "PMENU_ITEM1", "PMENU_ITEM2", "PMENU_ITEM3", "PMENU_ITEM4",
                              "PMENU_ITEM5", "PDATE_FROM", "PDATE_TO"})
         key.insert(QLatin1String(name), all.value(QLatin1String(name)));

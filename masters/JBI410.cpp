@@ -765,14 +765,17 @@ void TfrmJBI410::UpdateFnbMenus() {
 }
 
 // Every row a new menu of its own: the procedure gives each the next free "30" code, inside the
-// one transaction of the save. No row writes nothing and still reports success.
+// one transaction of the save. Every row takes the ticket layout the panel shows as the save
+// starts. No row writes nothing and still reports success.
 void TfrmJBI410::InsertFnbMenus() {
     rgr_RGrid->post();
+    const QString ticketType = comboCode(cmb_ticket_type->currentText(), 2);
     InputSave save(dbxstdProc, InputSave::Save, this);
     save.setReportsEmptyList();
     for (int r = 0; r < rgr_RGrid->rowCount(); ++r) {
         MenuEntry entry = menuEntryOf(rowOf(rgr_RGrid, r));
         entry.key.menuCode = MenuCode::request(MenuCode::hotelFnb());
+        entry.ticketType = ticketType;
         save.addCall(u"I"_s, entry.callValues());
     }
     save.run();

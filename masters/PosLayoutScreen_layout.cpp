@@ -1,4 +1,5 @@
 #include "masters/PosLayoutScreen.h"
+#include "framework/EditWidth.h"
 #include "framework/ScreenKit.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/NumberEdit.h"
@@ -24,6 +25,7 @@ const QStringList kKitchenItems{QStringLiteral("Y : 출력"), QStringLiteral("N 
 
 constexpr int kCaptionWidth = 64;
 constexpr int kAmountWidth = 110;
+constexpr int kGroupNumberDigits = 3;  // what the clerk types into a group-number field
 
 QToolButton* makeToolButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon, const QString& hint) {
     auto* button = new QToolButton(parent);
@@ -57,10 +59,12 @@ void PosLayoutScreen::buildSearchPanel() {
         addSearchLookup(panSearch, QStringLiteral("영  업  장"), QStringLiteral("edt_search_upjang_code"), 4,
                         QStringLiteral("bbt_help_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true);
     outlet.assignTo(edt_search_upjang_code, bbt_help_search_upjang_code, lbl_search_upjang_name);
-    // Four places: a hotel F&B outlet's middle menu type stands where a group number does.
+    // A group number is typed in three digits; the field holds four, since for a hotel F&B outlet
+    // the middle-type window writes a four-digit middle type where a group number stands.
     addSearchLookup(panSearch, QStringLiteral("메뉴분류번호"), QStringLiteral("edt_search_menu_group_no"), 4,
                     QStringLiteral("bbt_help_search_menu_group_no"), QStringLiteral("lbl_Search_menu_group_name"), true)
         .assignTo(edt_search_menu_group_no, bbt_help_search_menu_group_no, lbl_Search_menu_group_name);
+    setTypingLimit(edt_search_menu_group_no, kGroupNumberDigits);
 }
 
 // The base's grid panel goes to the left under its bar; the arrow stands between it and the menu
@@ -102,6 +106,7 @@ QWidget* PosLayoutScreen::buildLeftPanel(QWidget* parent) {
     bar->setContentsMargins(4, 2, 4, 2);
     bar->setSpacing(2);
     edt_search_menu_group_no2 = makeEdit(panPosMenuBar, QStringLiteral("edt_search_menu_group_no2"), 4, true);
+    setTypingLimit(edt_search_menu_group_no2, kGroupNumberDigits);  // as the search panel's
     edt_search_menu_group_no2->setFixedWidth(48);
     bbt_help_search_menu_group_no2 = makeHelpButton(panPosMenuBar, QStringLiteral("bbt_help_search_menu_group_no2"));
     lbl_Search_menu_group_name2 = makeNameLabel(panPosMenuBar, QStringLiteral("lbl_Search_menu_group_name2"));

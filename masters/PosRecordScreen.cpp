@@ -82,8 +82,11 @@ void PosRecordScreen::bbtSearchClick(QObject* sender) {
     ShowMessageText(QStringLiteral(" [ 조회모드 - 코드 수정은 불가능하며, 일반 항목 수정은 가능합니다. ]"));
 }
 
+// Also after 신규: the row picked is then the record of the panel, saved with "U" like any row
+// shown, and the one 삭제 removes.
 void PosRecordScreen::rgrGridRowChange(int row) {
-    if (m_newRecord || row < 0 || row >= cdsGrid.recordCount()) return;
+    if (row < 0 || row >= cdsGrid.recordCount()) return;
+    m_newRecord = false;
     ShowRecordInEntry(row);
 }
 

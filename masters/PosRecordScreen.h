@@ -15,8 +15,9 @@ class QLineEdit;
 //
 // 조회(F3) lists the records; a row change copies the row into the panel, whose key fields stay
 // open: saving with a changed key writes the record of that key. 신규(F4) clears the panel for a
-// new record. 저장(F2) saves the panel with one call of dbxstdProc: "U" for a record shown by the
-// search (created or replaced), "I" for a new one (refused when its key is taken meanwhile).
+// new record, until a row of the list is picked again. 저장(F2) saves the panel with one call of
+// dbxstdProc: "U" for a record shown by the search or picked in the list (created or replaced),
+// "I" for a new one (refused when its key is taken meanwhile).
 // 삭제(F9) deletes the record of the panel's key with "D". Both end with 취소 and a new search.
 //
 // A screen builds its panel and list in its constructor and supplies the hooks below.

@@ -12,6 +12,7 @@
 #include "masters/JAH012.h"
 #include "masters/JAI012.h"
 #include "tests/support/OtherWorkstation.h"
+#include "tests/support/ProcedureSpy.h"
 #include "tests/support/QueryRows.h"
 #include "tests/support/DatabaseDiff.h"
 #include "tests/support/ScriptedMessages.h"
@@ -353,6 +354,25 @@ TEST_P(OutletMaster, InsertNumbersTheOutletAndShowsIt) {
     EXPECT_EQ(queryRows(u"SELECT SEQ_NO FROM ZX040MS WHERE SEQ_GROUP = '30'"_s), QStringList{u"3007"_s});
     EXPECT_EQ(queryRows(u"SELECT DIVISION, ADJUST_YN FROM SX030MS WHERE UPJANG_CODE = '3007'"_s), QStringList{u"20|Y"_s});
     EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM JA011MS WHERE UPJANG_CODE = '3007'"_s), QStringList{u"1"_s});
+}
+
+// A new outlet is shown by the code its save gave it, even when another workstation numbered an
+// outlet of the type right after it, so that the type's sequence names that other outlet.
+TEST_P(OutletMaster, InsertShowsTheOutletItSavedWhenTheSequenceMovedOn) {
+    const ProcedureSwap numberedMeanwhile(u"PR_JAI012_01"_s, [save = ProcedureRegistry::find(u"PR_JAI012_01"_s)->body](ProcContext& p) {
+        save(p);
+        p.exec(u"INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE, USE_YN) VALUES ('3008', '옆 창구의 카페', '30', 'Y')"_s);
+        p.exec(u"UPDATE ZX040MS SET SEQ_NO = '3008' WHERE SEQ_GROUP = '30'"_s);
+    });
+    screen.reset(createForm<TfrmJAI012>());  // a screen takes the procedure's body when it is made
+    search(u"3001"_s);
+    screen->bbtAdd->click();
+    screen->edt_upjang_name1->setText(u"신규 카페"_s);
+    screen->edt_upjang_type->setText(u"30"_s);
+    clickAnsweringYes(screen->bbtInputReg1);
+    EXPECT_EQ(messages.infos(), QStringList{kSaved});
+    EXPECT_EQ(screen->edt_search_upjang_code->text() + screen->lbl_search_upjang_name->text(), u"3007신규 카페"_s);
+    EXPECT_EQ(screen->edt_upjang_code1->text() + screen->edt_upjang_name1->text(), u"3007신규 카페"_s);
 }
 
 // 취소 clears as 신규 does; a search then finds the outlet, or, for a code without a row,

@@ -112,6 +112,30 @@ protected:
     std::unique_ptr<TfrmJAI030> screen;
 };
 
+// The start-screen, open-day and area lists hold their codes in code order, however the rows of
+// the code table were written and however the database reads them (on PostgreSQL a table scan
+// gives the rows in the order they were written).
+TEST_P(JAI030, CodeListsAreInCodeOrder) {
+    exec(u"INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME) VALUES ('I0002', '05', '주문화면'), "
+         "('I0002', '03', '룸화면'), ('I0001', '00', '미개점'), ('E0017', '3', '콘도'), ('E0017', '0', '공용')"_s);
+    const bool postgres = GetParam() == DbDriver::PostgreSQL;
+    const QStringList plans{u"enable_indexscan"_s, u"enable_bitmapscan"_s, u"enable_indexonlyscan"_s};
+    if (postgres)
+        for (const QString& plan : plans) exec(u"SET "_s + plan + u" = off"_s);
+    screen.reset(createForm<TfrmJAI030>());
+    if (postgres)
+        for (const QString& plan : plans) exec(u"RESET "_s + plan);
+    const auto items = [](const QComboBox* combo) {
+        QStringList out;
+        for (int i = 0; i < combo->count(); ++i) out.append(combo->itemText(i));
+        return out;
+    };
+    EXPECT_EQ(items(screen->cmb_first_form_code), (QStringList{u"01"_s, u"02"_s, u"03"_s, u"05"_s}));
+    EXPECT_EQ(items(screen->cmb_sod_gubun_code), (QStringList{u"00"_s, u"01"_s, u"02"_s}));
+    EXPECT_EQ(items(screen->cmb_area_code),
+              (QStringList{u"0 - 공용"_s, u"1 - 본관"_s, u"2 - 스키하우스"_s, u"3 - 콘도"_s}));
+}
+
 TEST_P(JAI030, ListShowsTheTerminalsOfTheOutletsInUseTheUserMaySee) {
     const struct {
         const char* outlet;

@@ -79,6 +79,36 @@ TEST_P(JAI040, AGroupWithButtonsIsKeptAndAnEmptyOneDeleted) {
     EXPECT_EQ(rows(u"SELECT MENU_GROUP_NO FROM JB030MS WHERE UPJANG_CODE = '3001'"_s), QStringList{u"1"_s});
 }
 
+// After 신규 a row picked in the list fills the panel again: 삭제 then takes the group picked,
+// and a save writes that group under its own key.
+TEST_P(JAI040, ARowPickedAfterNewIsTheGroupOfThePanel) {
+    startNew();
+    type(screen->edt_upjang_code, u"3001"_s);
+    ASSERT_EQ(screen->edt_menu_group_no->text(), u"013"_s);
+    screen->rgrGrid->setCurrentRow(2);  // 3001 012 음료
+    settle();
+    EXPECT_EQ(screen->edt_upjang_code->text() + u' ' + screen->edt_menu_group_no->text() + u' ' +
+                  screen->edt_menu_group_name->text() + u' ' + screen->edt_display_seq->text(),
+              u"3001 012 음료 002"_s);
+    EXPECT_EQ(screen->lbl_upjang_name->text(), u"노르벤 레스토랑"_s);
+
+    screen->edt_menu_group_name->setText(u"음료수"_s);
+    save();
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    EXPECT_EQ(rows(u"SELECT MENU_GROUP_NO, MENU_GROUP_NAME FROM JB030MS WHERE UPJANG_CODE = '3001' ORDER BY MENU_GROUP_NO"_s),
+              (QStringList{u"1 식사"_s, u"12 음료수"_s}));
+
+    search();
+    messages.clear();
+    screen->bbtAdd->click();
+    screen->rgrGrid->setCurrentRow(2);
+    settle();
+    messages.answer({true});
+    screen->bbtDelete->click();
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s, u"info: 자료를 정상적으로 삭제했습니다."_s}));
+    EXPECT_EQ(rows(u"SELECT MENU_GROUP_NO FROM JB030MS WHERE UPJANG_CODE = '3001'"_s), QStringList{u"1"_s});
+}
+
 TEST_P(JAI040, AnOrderThatIsNoNumberStopsBeforeTheQuestion) {
     search(u"3002"_s);
     screen->edt_display_seq->setText(u"1a"_s);

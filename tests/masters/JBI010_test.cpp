@@ -139,6 +139,26 @@ protected:
     std::unique_ptr<TfrmJBI010> screen;
 };
 
+// In 할인금액처리 F1 opens the window of the help button beside it, the discount methods with
+// what the price comes to after each; Enter looks the typed code up in the code window.
+TEST_P(JBI010, DiscountMethodF1OpensTheWindowOfItsHelpButton) {
+    QStringList windows;
+    Modal::setExecHook([&](QDialog* dialog) {
+        windows.append(QString::fromLatin1(dialog->metaObject()->className()));
+        return 0;
+    });
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    startNewMode();
+    screen->edt_unit_amt->setValue(8000);
+    screen->edt_dc_calcu_code->setFocus();
+    QTest::keyClick(screen->edt_dc_calcu_code, Qt::Key_F1);
+    screen->bbt_help_dc_calcu_code->click();
+    screen->edt_dc_calcu_code->setFocus();
+    QTest::keyClick(screen->edt_dc_calcu_code, Qt::Key_Return);
+    EXPECT_EQ(windows, (QStringList{u"TfrmJZH020"_s, u"TfrmJZH020"_s, u"TfrmJZH002"_s}));
+}
+
 TEST_P(JBI010, SearchNeedsAConditionAndListsTheVisibleGeneralOutletsMenus) {
     search({});
     EXPECT_EQ(messages.log(), QStringList{u"info: 검색 조건을 입력하십시오."_s});

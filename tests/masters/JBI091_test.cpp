@@ -169,6 +169,30 @@ TEST_P(PosLayout, SearchListsTheButtonsAndTheMenus) {
     EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u'\n').toStdString();
 }
 
+// A group number is typed in three digits, in the search panel and in the left bar alike; the
+// four-digit middle type of a hotel F&B outlet, which the screen itself writes there, stays whole.
+TEST_P(PosLayout, GroupNumberFieldsTakeThreeTypedDigits) {
+    screen.reset(static_cast<TfrmJBI091*>(ScreenRegistry::create(u"TfrmJBI091"_s)));
+    screen->ensureCreated();
+    TfrmJBI091& s = *screen;
+    QTest::keyClicks(s.edt_search_menu_group_no, u"1234"_s);
+    EXPECT_EQ(s.edt_search_menu_group_no->text(), u"123"_s);
+    s.edt_search_menu_group_no->setText(u"1101"_s);
+    EXPECT_EQ(s.edt_search_menu_group_no->text(), u"1101"_s);
+    s.edt_search_menu_group_no->clear();
+
+    search(u"3001"_s);
+    chooseMenu(u"30000002"_s);
+    guard([&] { s.rgrGridMenuRowChange(); });
+    EXPECT_EQ(s.edt_search_menu_group_no2->text(), u"1102"_s);
+    QTest::keyClick(s.edt_search_menu_group_no2, Qt::Key_End);
+    QTest::keyClicks(s.edt_search_menu_group_no2, u"5"_s);
+    EXPECT_EQ(s.edt_search_menu_group_no2->text(), u"1102"_s);
+    s.edt_search_menu_group_no2->clear();
+    QTest::keyClicks(s.edt_search_menu_group_no2, u"4567"_s);
+    EXPECT_EQ(s.edt_search_menu_group_no2->text(), u"456"_s);
+}
+
 // The radio buttons list every price row whose name matches, of any season or day class, in the
 // order the database gives; the search lists only the rows of all five dimensions '1'.
 TEST_P(PosLayout, RadioButtonsListEveryPriceRowOfAMatchingName) {

@@ -190,6 +190,30 @@ TEST_P(JBI211, GenerationNeedsTheTicksOfItsType) {
     }
 }
 
+// A type without menus leaves the menu list empty: 생성 makes its rows all the same, and 적용 is
+// refused by the save, which stores nothing of them.
+TEST_P(JBI211, RowsOfAnEmptyMenuListAreRefusedByTheSave) {
+    exec(u"DELETE FROM JB010MS WHERE TYPE_CODE_1 = 'D3'"_s);
+    chooseType(2);
+    ASSERT_EQ(dialog->cmb_menuinfo->count(), 0);
+    dialog->chkMenuItem4All->click();
+    dialog->edt_unit_amt->setValue(1100);
+    dialog->bbtCreate->click();
+    EXPECT_TRUE(messages.log().isEmpty()) << messages.log().join(u'\n').toStdString();
+    ASSERT_EQ(dialog->rgrGrid->rowCount(), 2);
+    EXPECT_EQ(dialog->rgrGrid->cellText(0, u"UPJANG_CODE"_s), u"1001"_s);
+    EXPECT_TRUE(dialog->rgrGrid->cellText(0, u"MENU_CODE"_s).isEmpty());
+
+    const DatabaseSnapshot before(db());
+    messages.answer({true});
+    dialog->bbtSave->click();
+    ASSERT_FALSE(messages.errors().isEmpty());
+    EXPECT_TRUE(messages.errors().first().startsWith(u"자료를 저장하지 못했습니다.\r\r에러내용:\r[메뉴코드] 는 필수 입력 항목입니다."_s))
+        << messages.errors().first().toStdString();
+    EXPECT_TRUE(before.changes().isEmpty()) << before.changes().report().toStdString();
+    EXPECT_FALSE(db().inTransaction());
+}
+
 // Every combination becomes a row, seasons outermost and self codes innermost, each price split
 // into net amount, VAT and service charge; 적용 stores them all, every row of class 11.
 TEST_P(JBI211, RoomChargeRowsForEveryCombinationWithTheirPriceSplit) {

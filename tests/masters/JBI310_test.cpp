@@ -103,8 +103,8 @@ TEST_P(JBI310, AUserWithoutSkiTypesCannotSearch) {
     EXPECT_EQ(other->cmb_daeso_code->count(), 0);
 }
 
-// The shown row is saved under the panel's key; a delete removes the row the list shows.
-TEST_P(JBI310, QueryModeSavesThePanelAndDeletesTheListedRow) {
+// The shown row is saved under the panel's key, and a delete removes the row of the panel's key.
+TEST_P(JBI310, QueryModeSavesAndDeletesThePanelsKey) {
     search(u"5001"_s);
     screen->edt_unit_amt->setValue(75000);
     screen->cmb_use_yn->setCurrentIndex(0);
@@ -118,16 +118,30 @@ TEST_P(JBI310, QueryModeSavesThePanelAndDeletesTheListedRow) {
               QStringList{u"E001|10.1.2.3|2400|01"_s});
     EXPECT_EQ(listed().size(), 4) << "searched again";
 
+    // The season typed over the row shown (1/1) is the key deleted: 2/1 goes, 1/1 stays.
     screen->rgrGrid->setCurrentRow(0);
     settle();
-    screen->edt_menu_item1_code->setText(u"3"_s);  // a key typed over is not what is deleted
+    screen->edt_menu_item1_code->setText(u"2"_s);
     messages.clear();
     messages.answer({true});
     screen->bbtDelete->click();
     settle();
     EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s, u"info: 자료를 정상적으로 삭제했습니다."_s}));
     EXPECT_EQ(prices(u"5001"_s, u"50000001"_s),
-              (QStringList{u"1|2|80000|주간권 대인"_s, u"2|1|58000|주간권 대인"_s, u"2|2|64000|주간권 대인"_s}));
+              (QStringList{u"1|1|75000|주간권 대인"_s, u"1|2|80000|주간권 대인"_s, u"2|2|64000|주간권 대인"_s}));
+
+    // A key without a price row deletes nothing, and the procedure says so.
+    screen->rgrGrid->setCurrentRow(0);
+    settle();
+    screen->edt_menu_item1_code->setText(u"3"_s);
+    messages.clear();
+    messages.answer({true});
+    screen->bbtDelete->click();
+    settle();
+    ASSERT_FALSE(messages.errors().isEmpty());
+    EXPECT_TRUE(messages.errors().first().startsWith(u"자료를 정상적으로 삭제하지 못했습니다.삭제할 메뉴가 없습니다."_s))
+        << messages.errors().first().toStdString();
+    EXPECT_EQ(prices(u"5001"_s, u"50000001"_s).size(), 3);
 }
 
 // The menu look-up of the search panel needs the search outlet; a price row saved as not in use

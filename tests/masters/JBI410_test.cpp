@@ -317,9 +317,13 @@ TEST_P(JBI410, CodeFieldsAreLookedUp) {
     enter(screen->edt_menu_gubun_code, u"02"_s);
     EXPECT_EQ(screen->lbl_menu_gubun_name->text(), u"음료/주류"_s);
     EXPECT_EQ(QApplication::focusWidget(), screen->edt_type_code_1);
+    // F1 in 할인 처리 opens the window of its help button; Enter looks the code up.
     screen->edt_dc_calcu_code->setFocus();
     QTest::keyClick(screen->edt_dc_calcu_code, Qt::Key_F1);
     EXPECT_EQ(windows.value(1), u"TfrmJZH020"_s);
+    screen->edt_dc_calcu_code->clear();
+    QTest::keyClick(screen->edt_dc_calcu_code, Qt::Key_Return);
+    EXPECT_EQ(windows.value(2), u"TfrmJZH002"_s);
     Modal::setExecHook({});
 }
 
@@ -380,12 +384,12 @@ TEST_P(JBI410, NewMenusForSeveralOutletsGetConsecutiveCodes) {
     EXPECT_TRUE(screen->bbtSave->isEnabled());
     EXPECT_EQ(screen->tickedOutlets(), QStringList{u"3001"_s}) << "the current row's outlet";
 
-    // Codes continue after the highest "30" code of any outlet (30000009). Rows are edited on their
-    // own: 3003's net amount (its service charge, VAT and price follow exactly, as kind "1" says)
-    // and ticket layout.
+    // Codes continue after the highest "30" code of any outlet (30000009). A row's amounts are
+    // edited on their own: 3003's net amount (its service charge, VAT and price follow exactly, as
+    // kind "1" says). The ticket layout is the panel's, chosen after 생 성, for every row.
     rows->setCell(2, u"NET_AMT"_s, 15);
     screen->RecomputeFnbRow(2, rows->columnIndex(u"NET_AMT"_s));
-    rows->setCell(2, u"TICKET_TYPE"_s, u"04"_s);
+    screen->cmb_ticket_type->setCurrentIndex(2);  // "04 - 식권"
 
     messages.clear();
     save();
@@ -393,8 +397,8 @@ TEST_P(JBI410, NewMenusForSeveralOutletsGetConsecutiveCodes) {
     EXPECT_EQ(stored(u"NET_AMT, TIP_AMT, VAT_AMT, UNIT_AMT, TAX_CALCU_CODE, TICKET_TYPE, MENU_ITEM1, DATE_FROM, "
                      "DAESO_CODE, U_EMP_NO"_s,
                      u"MENU_NAME = '카푸치노'"_s),
-              (QStringList{u"3001|30000010|10000|1000|1100|12100|4|01|1|20000101|Z|E001"_s,
-                           u"3002|30000011|10000|1000|1100|12100|4|01|1|20000101|Z|E001"_s,
+              (QStringList{u"3001|30000010|10000|1000|1100|12100|4|04|1|20000101|Z|E001"_s,
+                           u"3002|30000011|10000|1000|1100|12100|4|04|1|20000101|Z|E001"_s,
                            u"3003|30000012|15|1.5|1.65|18.15|4|04|1|20000101|Z|E001"_s}));
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM JB010MH WHERE MENU_NAME = '카푸치노' AND DB_WORK = 'I'"_s), 3);
     EXPECT_EQ(screen->mode(), u"0"_s);

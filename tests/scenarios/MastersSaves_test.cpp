@@ -1592,6 +1592,99 @@ TEST_P(MastersSaves, JBI410SavesANewMenu) {
     EXPECT_EQ(history(diff), QStringList{u"+ 30900002 1 1 카푸치노 12100 10000 1100 I"_s});
 }
 
+// JBI410 신규: a cappuccino for two outlets, the ticket layout chosen in the panel after 생 성.
+// Both new menus take the layout the panel shows, whatever their rows were made with.
+TEST_P(MastersSaves, JBI410NewMenusTakeTheLayoutOfThePanel) {
+    open(u"JBI410"_s);
+    press(u"bbtSearch"_s);
+    press(u"bbtAdd"_s);
+    press(u"bbtTFB"_s);
+    auto* s = as<TfrmJBI410>();
+    ASSERT_TRUE(s);
+    type(u"edt_menu_name"_s, u"카푸치노"_s);
+    type(u"edt_menu_short_name"_s, u"카푸치노"_s);
+    type(u"edt_menu_gubun_code"_s, u"02"_s);
+    type(u"edt_type_code_1"_s, u"12"_s);
+    type(u"edt_type_code_2"_s, u"1201"_s);
+    s->edt_net_amt->setValue(10000);
+    s->edt_net_amtExit();
+    s->rgr_AGridClick(rowOf(u"rgr_AGrid"_s, u"UPJANG_CODE"_s, u"3001"_s), 1);
+    s->rgr_AGridClick(rowOf(u"rgr_AGrid"_s, u"UPJANG_CODE"_s, u"3002"_s), 1);
+    press(u"bbtCreate"_s);
+    ASSERT_EQ(grid(u"rgr_RGrid"_s)->rowCount(), 2) << messages.log().join(u'\n').toStdString();
+    ASSERT_EQ(grid(u"rgr_RGrid"_s)->cellText(1, u"TICKET_TYPE"_s), u"00"_s);
+    chooseText(u"cmb_ticket_type"_s, u"01 - "_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +2; JB010MS +2"_s);
+    const auto row = [](const char* outlet, const char* code) {
+        return u"+ JB010MS [UPJANG_CODE=%1, MENU_CODE=%2, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+               "MENU_ITEM5=1] UPJANG_CODE='%1', MENU_CODE='%2', MENU_ITEM1='1', MENU_ITEM2='1', MENU_ITEM3='1', "
+               "MENU_ITEM4='1', MENU_ITEM5='1', DATE_FROM='20000101', DATE_TO='99991231', MENU_NAME='카푸치노', "
+               "MENU_SHORT_NAME='카푸치노', MENU_GUBUN_CODE='02', TAX_YN='Y', TAX_CALCU_CODE='4', UNIT_AMT='12100', "
+               "NET_AMT='10000', VAT_AMT='1100', EXCISE_AMT='0', EDU_AMT='0', VILLAGE_AMT='0', SPORTS_AMT='0', TOUR_AMT='0', "
+               "ASSOC_AMT='0', TIP_AMT='1000', ETC1_AMT='0', ETC2_AMT='0', TYPE_CODE_1='12', TYPE_CODE_2='1201', "
+               "TICKET_KIND='00', DAESO_CODE='Z', DISP_TIME_FROM='0000', DISP_TIME_TO='2400', DC_YN='Y', DC_CALCU_CODE='00', "
+               "OPEN_CODE_YN='N', KITCHEN_PRT_YN='N', TICKET_TYPE='01', USE_YN='Y', U_EMP_NO='A0001', U_IP='10.1.2.3', "
+               "U_DATE=*"_s.arg(QLatin1String(outlet), QLatin1String(code));
+    };
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(), row("3001", "30900002") + u'\n' + row("3002", "30900003"));
+    EXPECT_EQ(history(diff), (QStringList{u"+ 30900002 1 1 카푸치노 12100 10000 1100 I"_s,
+                                          u"+ 30900003 1 1 카푸치노 12100 10000 1100 I"_s}));
+}
+
+// JAI040 신규, then the drinks group picked in the list and renamed: the panel shows the group
+// picked, and the save changes that group.
+TEST_P(MastersSaves, JAI040RenamesAGroupPickedAfterNew) {
+    searched(u"JAI040"_s, u"3101"_s);
+    press(u"bbtAdd"_s);
+    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"UPJANG_CODE"_s, u"3101"_s}, {u"MENU_GROUP_NAME"_s, u"음료"_s}}));
+    ASSERT_EQ(find<QLineEdit>(u"edt_menu_group_no"_s)->text(), u"002"_s);
+    type(u"edt_menu_group_name"_s, u"음료수"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    EXPECT_EQ(saved().report(), u"~ JB030MS [UPJANG_CODE=3101, MENU_GROUP_NO=2] MENU_GROUP_NAME: '음료' -> '음료수'; "
+                                "U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// JAI060 신규, then the food court's card payment picked in the list and deleted: the payment
+// method picked goes, and nothing else.
+TEST_P(MastersSaves, JAI060DeletesAPaymentMethodPickedAfterNew) {
+    searched(u"JAI060"_s, u"3101"_s);
+    press(u"bbtAdd"_s);
+    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"UPJANG_CODE"_s, u"3101"_s}, {u"PAY_CODE"_s, u"120"_s}}));
+    mark();
+    messages.answer({true});
+    press(u"bbtDelete"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s, u"info: 자료를 정상적으로 삭제했습니다."_s}));
+    EXPECT_EQ(saved().report(), u"- JA030MS [UPJANG_CODE=3101, PAY_CODE=120] UPJANG_CODE='3101', PAY_CODE='120', "
+                                "DISPLAY_SEQ='2', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
+}
+
+// JBI310 삭제 with the holiday class typed over: the weekend price of the normal season is shown,
+// "1" typed into the holiday class, and the weekday price of that season goes, the row of the
+// panel's key; the weekend price shown stays.
+TEST_P(MastersSaves, JBI310DeletesThePriceRowOfThePanelsKey) {
+    searched(u"JBI310"_s, u"5001"_s);
+    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"MENU_CODE"_s, u"50000001"_s}, {u"MENU_ITEM1"_s, u"1"_s}, {u"MENU_ITEM2"_s, u"2"_s}}));
+    find<QLineEdit>(u"edt_menu_item2_code"_s)->clear();
+    type(u"edt_menu_item2_code"_s, u"1"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtDelete"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s, u"info: 자료를 정상적으로 삭제했습니다."_s}));
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MS -1"_s);
+    ASSERT_EQ(diff.rows().size(), 1);
+    EXPECT_EQ(diff.rows().first().key, u"UPJANG_CODE=5001, MENU_CODE=50000001, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, "
+                                       "MENU_ITEM4=1, MENU_ITEM5=1"_s);
+}
+
 // JAI010 "영업장정보 수정 및 등록" with another division: the food court's division 10, which it had
 // before, is in force again and 50 no longer; the outlet row takes the save's audit values.
 TEST_P(MastersSaves, JAI010MovesAnOutletToAnotherDivision) {
