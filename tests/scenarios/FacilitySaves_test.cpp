@@ -479,11 +479,15 @@ TEST_P(FacilitySaves, JXI130BlacklistsAHolder) {
               u"+ RFGATE.BLACKLIST [RF_NUMBER=S000000101, MEMBER_NO=0080000101, TICKET_KIND=일반, BLACK_YN=Y, SEARCH_YN=Y, GATE_USE_YN=Y, REMARKS=다회 이용 확인, U_EMP_NO=A0001, U_DATE=2027-01-15 10:00:00, U_IP=10.1.2.3] RF_NUMBER='S000000101', MEMBER_NO='0080000101', TICKET_KIND='일반', BLACK_YN='Y', SEARCH_YN='Y', GATE_USE_YN='Y', REMARKS='다회 이용 확인', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'"_s);
 }
 
-// JXI130: the blacklist row of a holder who has one takes the flags and remarks as chosen.
+// JXI130: a blacklisted holder released: 블랙리스트 여부 set to "N" and the remarks typed, the
+// warning and the question answered. The holder's row takes the flag and the remarks; its search
+// and gate-use flags, which the clerk cannot see, stay as the row had them.
 TEST_P(FacilitySaves, JXI130ChangesABlacklistRow) {
-    blacklist(u"S000000102"_s, u"cmbGateUse"_s, u"Y"_s, u"양도 확인 후 해제"_s);
+    blacklist(u"S000000102"_s, u"cmbBlack"_s, u"N"_s, u"양도 확인 후 해제"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"info: 블랙리스트 여부가 Y가 아닙니다.\r블랙리스트로 관리가 이루어지지 않습니다."_s,
+                                           u"ask: 블랙리스트로 등록하시겠습니까?"_s}));
     EXPECT_EQ(saved().report(),
-              u"+ RFGATE.BLACKLIST [RF_NUMBER=S000000102, MEMBER_NO=0080000102, TICKET_KIND=일반, BLACK_YN=Y, SEARCH_YN=N, GATE_USE_YN=Y, REMARKS=양도 확인 후 해제, U_EMP_NO=A0001, U_DATE=2027-01-15 10:00:00, U_IP=10.1.2.3] RF_NUMBER='S000000102', MEMBER_NO='0080000102', TICKET_KIND='일반', BLACK_YN='Y', SEARCH_YN='N', GATE_USE_YN='Y', REMARKS='양도 확인 후 해제', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'\n"
+              u"+ RFGATE.BLACKLIST [RF_NUMBER=S000000102, MEMBER_NO=0080000102, TICKET_KIND=일반, BLACK_YN=N, SEARCH_YN=N, GATE_USE_YN=N, REMARKS=양도 확인 후 해제, U_EMP_NO=A0001, U_DATE=2027-01-15 10:00:00, U_IP=10.1.2.3] RF_NUMBER='S000000102', MEMBER_NO='0080000102', TICKET_KIND='일반', BLACK_YN='N', SEARCH_YN='N', GATE_USE_YN='N', REMARKS='양도 확인 후 해제', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'\n"
               u"- RFGATE.BLACKLIST [RF_NUMBER=S000000102, MEMBER_NO=0080000102, TICKET_KIND=일반, BLACK_YN=Y, SEARCH_YN=N, GATE_USE_YN=N, REMARKS=양도 의심, U_EMP_NO=A0001, U_DATE=2027-01-14 17:00:00, U_IP=127.0.0.1] RF_NUMBER='S000000102', MEMBER_NO='0080000102', TICKET_KIND='일반', BLACK_YN='Y', SEARCH_YN='N', GATE_USE_YN='N', REMARKS='양도 의심', U_EMP_NO='A0001', U_DATE=*, U_IP='127.0.0.1'"_s);
 }
 
