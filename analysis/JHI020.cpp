@@ -492,8 +492,8 @@ void TfrmJHI020::bbtSaveClick(QObject* sender) {
     for (int row = 0; row < rgr_Grid->rowCount() && row < m_shownTargets.size(); ++row) {
         const QString outlet = rgr_Grid->cellText(row, 0).left(4);
         for (int m = 0; m < TargetFigures::kMonths; ++m) {
-            // A target the user left alone, or typed back to what the grid showed, goes empty: the
-            // stored one stays as it is. A month without any other goes unsent.
+            // A target the user left alone, or typed back to what the grid showed or last saved,
+            // goes empty: the stored one stays as it is. A month without any other goes unsent.
             bool changed = false;
             QVariant typed[3];
             for (Figure figure : kFigures) {
@@ -511,7 +511,12 @@ void TfrmJHI020::bbtSaveClick(QObject* sender) {
                                   {u"pREMARKS"_s, QString()}});
         }
     }
-    save.run();
+    // F2 always asks; with no month to send, Yes reports the save all the same.
+    save.setReportsEmptyList();
+    // Once stored, the targets as they stand are what the next save compares with: a target
+    // typed back afterwards differs from what is stored and goes out. A save answered No or
+    // failed stores nothing, so the targets compared with stay as they were.
+    if (save.run()) keepShownTargets();
 }
 
 void TfrmJHI020::bbtCancelClick(QObject* sender) {

@@ -15,9 +15,9 @@ class QProgressBar;
 // the twelve months and the period total. The view is the whole fiscal year or one quarter.
 //
 // Only the target line of the months can be edited; the comparisons, period totals and the
-// footer follow every edit. The save writes the months the user changed, one call of
-// PR_JHI010_01 each, all in one transaction; a target the user did not change goes empty, so
-// the stored one stays.
+// footer follow every edit. The save writes the months whose targets differ from those the
+// grid was filled with or last saved, one call of PR_JHI010_01 each, all in one transaction; a
+// target that stands as shown or saved goes empty, so the stored one stays.
 class TfrmJHI020 : public TfrmZZI010 {
     Q_OBJECT
 public:
@@ -76,9 +76,9 @@ private:
     // Keeps the targets of the records the grid now holds as they are shown.
     void keepShownTargets();
 
-    // Per record, the targets as the grid was filled with them (index 3 * month + figure, month 0 =
-    // July): the save writes those that differ now and spares every stored target the grid may not
-    // show, or that the user left alone or typed back.
+    // Per record, the targets as the grid was filled with them or as the last save stored them
+    // (index 3 * month + figure, month 0 = July): the save writes those that differ now and spares
+    // every stored target the grid may not show, or that the user left alone or typed back.
     QList<QList<qint64>> m_shownTargets;
     int m_groupIds[kGroups] = {};
 };

@@ -461,6 +461,10 @@ void TfrmJHI010::btnPayCashReapprovalClick(QObject*) {
 
 // ============================================================== cancel panel
 
+// The panel belongs to the application double-clicked: its bill and the usage a cancel is sent
+// with are taken here. The list stays usable under the floating panel, and a cancel must neither
+// send one application's receipt with another's usage nor reload another's receipts, whichever
+// row the list has moved to meanwhile.
 void TfrmJHI010::rgrGridDblClick() {
     const int row = rgrGrid->currentRow();
     if (row < 0) return;

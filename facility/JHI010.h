@@ -83,7 +83,7 @@ private:
     QString m_cancelledSql;
     QString m_periodFrom;     // the period start of the last search
     QString m_cashBill;       // the acceptance number the cancel panel shows
-    bool m_cashIndividual = true;
+    bool m_cashIndividual = true;  // the usage of its cancel, by the person kind of that application
 };
 
 extern TfrmJHI010* frmJHI010;

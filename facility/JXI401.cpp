@@ -153,7 +153,7 @@ void TfrmJXI401::bbtCancelClick(QObject* sender) {
     RadioButton1->setChecked(true);
 }
 
-// A department left unchosen keeps what the fields had.
+// The department window closed without a choice empties both the code and the name.
 void TfrmJXI401::bbt_DeptHelp2Click(QObject*) {
     QString code, name;
     PickDepartment(code, name);

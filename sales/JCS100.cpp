@@ -90,7 +90,7 @@ TfrmJCS100::TfrmJCS100(QWidget* parent) : TfrmZZS010(parent, QStringLiteral("frm
         .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);
     lbl_search_upjang_name->setFixedWidth(120);
 
-    edt_search_pos_no = makeEdit(panSearch, QStringLiteral("edt_search_pos_no"), 2, true);
+    edt_search_pos_no = makeEdit(panSearch, QStringLiteral("edt_search_pos_no"), 2);
     edt_search_pos_no->setFixedWidth(30);
     QHBoxLayout* line = posConditionLine(panSearch, edt_search_pos_no);
     line->addSpacing(8);

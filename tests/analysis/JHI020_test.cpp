@@ -428,6 +428,35 @@ TEST_P(MonthlyTargets, FailedSaveIsRolledBackAndReported) {
     EXPECT_EQ(cell(1, kJuly, Screen::Sales, Screen::Target), u"5"_s);
 }
 
+// A save answered No or refused stores nothing, so the next save still sends what differs from
+// what the search showed; a save that stored compares with what it stored, so a target typed
+// back to the searched figure afterwards is written back.
+TEST_P(MonthlyTargets, OnlyAStoredSaveRenewsWhatTheNextSaveComparesWith) {
+    search("2011");
+    type(1, kJuly, Screen::Sales, u"1500000"_s);
+    grid().post();
+    messages.answer({false});
+    screen->bbtSave->click();
+    exec(u"DELETE FROM JA010MS WHERE UPJANG_CODE = '3001'"_s);  // gone from another workstation
+    messages.answer({true});
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.errors().size(), 2);
+    EXPECT_EQ(stored(u"3001"_s).first(), u"20100701:1000000/5/4"_s);
+
+    exec(u"INSERT INTO JA010MS (UPJANG_CODE, UPJANG_NAME, UPJANG_TYPE, USE_YN) VALUES ('3001', '노르벤', '30', 'Y')"_s);
+    messages.answer({true});
+    screen->bbtSave->click();
+    EXPECT_EQ(stored(u"3001"_s).first(), u"20100701:1500000/5/4"_s);
+
+    type(1, kJuly, Screen::Sales, u"1000000"_s);
+    grid().post();
+    messages.clear();
+    messages.answer({true});
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    EXPECT_EQ(stored(u"3001"_s).first(), u"20100701:1000000/5/4"_s);
+}
+
 TEST_P(MonthlyTargets, ExcelSheetHoldsTheGridUnderFourTitleRows) {
     search("2011");
     screen->bbtExcel->click();

@@ -173,6 +173,19 @@ TEST_P(JCS100, PrintChoosesAListWithTheTotalsOfTheLastSearch) {
     EXPECT_EQ(dialogs, QStringList{u"인쇄"_s});
 }
 
+// The POS field is a plain field: what is typed stands as typed and is searched as it is, so a
+// POS number no line carries finds nothing.
+TEST_P(JCS100, PosFieldKeepsWhatIsTyped) {
+    bookLedger();
+    screen->show();
+    screen->edt_search_pos_no->setFocus();
+    QTest::keyClicks(screen->edt_search_pos_no, u"a1"_s);
+    EXPECT_EQ(screen->edt_search_pos_no->text(), u"a1"_s);
+    screen->bbtSearch->click();
+    EXPECT_EQ(messages.log(), QStringList{u"info: VOID 및 반품 현황에 대한 조회 내역이 없습니다."_s});
+    EXPECT_TRUE(screen->rgr_Grid->isEmpty());
+}
+
 // An outlet chosen in the look-up window without a POS terminal puts "1" into the POS field,
 // which finds POS "01" as the ledger stores it; then the seller, looked up too, leads to the
 // search button.

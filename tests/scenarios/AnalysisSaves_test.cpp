@@ -57,23 +57,30 @@ protected:
         return out.report();
     }
 
-    // On the target screen: the fiscal year and view (quarter) chosen and searched, new records made when
-    // asked, one target typed as the clerk does (the cell's editor, the number, Enter, which opens
-    // the next cell's editor) and saved with Yes; the whole difference.
-    QString savedTarget(const QString& year, const QString& quarter, bool newRecords, int month, TfrmJHI020::Figure figure,
-                        const QString& number) {
+    // On the target screen: the fiscal year and view (quarter) chosen and searched, new records made
+    // when asked; the record of the restaurant 3001 (-1 and a failure when there is none).
+    int searchTargets(const QString& year, const QString& quarter, bool newRecords) {
         open(u"JHI020"_s);
         auto* s = as<TfrmJHI020>();
-        if (!s) return u"no target screen"_s;
+        if (!s) {
+            ADD_FAILURE() << "no target screen";
+            return -1;
+        }
         s->cmb_search_account_year->setCurrentText(year);
         chooseText(u"cmb_search_saup_gubun"_s, quarter);
         press(u"bbtSearch"_s);
         if (newRecords) press(u"bbtAdd"_s);
         DataGrid* g = grid(u"rgr_Grid"_s);
-        int row = -1;
-        for (int r = 0; g && r < g->rowCount() && row < 0; ++r)
-            if (g->cellText(r, 0).startsWith(u"3001-"_s)) row = r;
-        if (row < 0) return u"no record of 3001"_s;
+        for (int r = 0; g && r < g->rowCount(); ++r)
+            if (g->cellText(r, 0).startsWith(u"3001-"_s)) return r;
+        ADD_FAILURE() << "no record of 3001";
+        return -1;
+    }
+    // One target of the record typed as the clerk does: the cell's editor, the number, Enter
+    // (which opens the next cell's editor), and the row posted.
+    void typeTarget(int row, int month, TfrmJHI020::Figure figure, const QString& number) {
+        DataGrid* g = grid(u"rgr_Grid"_s);
+        if (!g || row < 0) return;
         g->setCurrentCell(row, TfrmJHI020::figureColumn(month, figure, TfrmJHI020::Target));
         QCoreApplication::processEvents();
         QTableView* view = g->view();
@@ -81,17 +88,32 @@ protected:
         NumberEdit* editor = nullptr;
         for (NumberEdit* e : view->viewport()->findChildren<NumberEdit*>())
             if (e->isVisible()) editor = e;
-        if (!editor) return u"no editor on the target cell"_s;
+        if (!editor) {
+            ADD_FAILURE() << "no editor on the target cell";
+            return;
+        }
         editor->selectAll();
         QTest::keyClicks(editor, number);
         QTest::keyClick(editor, Qt::Key_Return);
         g->post();
+    }
+    // 저장 answered Yes: the question, then the success, and the whole difference.
+    QString saveTargets() {
         mark();
+        const qsizetype before = messages.log().size();
         messages.answer({true});
         press(u"bbtSave"_s);
-        EXPECT_EQ(messages.log().mid(messages.log().size() - 2),
+        EXPECT_EQ(messages.log().mid(before),
                   (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
         return saved().report();
+    }
+    // One target of the restaurant typed and saved: the whole difference.
+    QString savedTarget(const QString& year, const QString& quarter, bool newRecords, int month, TfrmJHI020::Figure figure,
+                        const QString& number) {
+        const int row = searchTargets(year, quarter, newRecords);
+        if (row < 0) return u"no record of 3001"_s;
+        typeTarget(row, month, figure, number);
+        return saveTargets();
     }
     // The mismatch check of the demo's day with the bill 3006/01/0005 chosen.
     void chooseMismatch() {
@@ -101,7 +123,7 @@ protected:
         pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"UPJANG_CODE"_s, u"3006"_s}, {u"POS_NO"_s, u"01"_s}, {u"BILL_NO"_s, u"0005"_s}}));
     }
 
-    static constexpr int kJanuary = 6, kNovember = 4, kJuly = 0;  // the months from July
+    static constexpr int kJanuary = 6, kFebruary = 7, kNovember = 4, kJuly = 0;  // the months from July
 };
 
 // JCI030: "void all" of today's bill one of whose lines the POS already voided: the lines without
@@ -294,6 +316,41 @@ TEST_P(AnalysisSaves, JHI020NewRecordsKeepTheTargetsLeftAlone) {
     EXPECT_EQ(savedTarget(u"2027"_s, u"[전체]"_s, true, kJanuary, TfrmJHI020::Sales, u"70000000"_s),
               u"~ JH010MS [SALE_DATE=20270101, UPJANG_CODE=3001] SALE_AMT: '53060000' -> '70000000'; "
               "U_DATE: * -> *; U_IP: '10.10.0.1' -> '10.1.2.3'"_s);
+}
+
+// JHI020 saved twice in the year view: the restaurant's January sales target typed over and
+// saved; then January typed back to the figure the search showed and February typed over, and
+// saved again. The second save writes both months as the grid shows them: January back to its
+// first figure, February as typed, each stamped anew.
+TEST_P(AnalysisSaves, JHI020SavesATargetTypedBackAfterASave) {
+    const int row = searchTargets(u"2027"_s, u"[전체]"_s, false);
+    ASSERT_GE(row, 0);
+    typeTarget(row, kJanuary, TfrmJHI020::Sales, u"60000000"_s);
+    EXPECT_EQ(saveTargets(), u"~ JH010MS [SALE_DATE=20270101, UPJANG_CODE=3001] SALE_AMT: '53060000' -> '60000000'; "
+                             "U_DATE: * -> *; U_IP: '10.10.0.1' -> '10.1.2.3'"_s);
+    Clock::setFixed(demoNow().addSecs(600));
+    typeTarget(row, kJanuary, TfrmJHI020::Sales, u"53060000"_s);
+    typeTarget(row, kFebruary, TfrmJHI020::Sales, u"50000000"_s);
+    EXPECT_EQ(saveTargets(), u"~ JH010MS [SALE_DATE=20270101, UPJANG_CODE=3001] SALE_AMT: '60000000' -> '53060000'; "
+                             "U_DATE: * -> *\n"
+                             "~ JH010MS [SALE_DATE=20270201, UPJANG_CODE=3001] SALE_AMT: '51040000' -> '50000000'; "
+                             "U_DATE: * -> *; U_IP: '10.10.0.1' -> '10.1.2.3'"_s);
+}
+
+// JHI020 in the third quarter's view (January to March 2027): the restaurant's January users typed
+// over and saved, then typed back alone: 저장 asks and writes the month back. Pressed once more
+// with nothing typed since, it asks and reports the save, and nothing is written.
+TEST_P(AnalysisSaves, JHI020SavesATargetTypedBackAlone) {
+    const int row = searchTargets(u"2027"_s, u"사업 3 분기"_s, false);
+    ASSERT_GE(row, 0);
+    typeTarget(row, kJanuary, TfrmJHI020::Users, u"4000"_s);
+    EXPECT_EQ(saveTargets(), u"~ JH010MS [SALE_DATE=20270101, UPJANG_CODE=3001] GUESTS: '3457' -> '4000'; "
+                             "U_DATE: * -> *; U_IP: '10.10.0.1' -> '10.1.2.3'"_s);
+    Clock::setFixed(demoNow().addSecs(600));
+    typeTarget(row, kJanuary, TfrmJHI020::Users, u"3457"_s);
+    EXPECT_EQ(saveTargets(), u"~ JH010MS [SALE_DATE=20270101, UPJANG_CODE=3001] GUESTS: '4000' -> '3457'; U_DATE: * -> *"_s);
+    Clock::setFixed(demoNow().addSecs(1200));
+    EXPECT_EQ(saveTargets(), QString());
 }
 
 // ---- member additional-number corrections

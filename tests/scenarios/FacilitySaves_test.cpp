@@ -479,11 +479,15 @@ TEST_P(FacilitySaves, JXI130BlacklistsAHolder) {
               u"+ RFGATE.BLACKLIST [RF_NUMBER=S000000101, MEMBER_NO=0080000101, TICKET_KIND=일반, BLACK_YN=Y, SEARCH_YN=Y, GATE_USE_YN=Y, REMARKS=다회 이용 확인, U_EMP_NO=A0001, U_DATE=2027-01-15 10:00:00, U_IP=10.1.2.3] RF_NUMBER='S000000101', MEMBER_NO='0080000101', TICKET_KIND='일반', BLACK_YN='Y', SEARCH_YN='Y', GATE_USE_YN='Y', REMARKS='다회 이용 확인', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'"_s);
 }
 
-// JXI130: the blacklist row of a holder who has one takes the flags and remarks as chosen.
+// JXI130: a blacklisted holder released: 블랙리스트 여부 set to "N" and the remarks typed, the
+// warning and the question answered. The holder's row takes the flag and the remarks; its search
+// and gate-use flags, which the clerk cannot see, stay as the row had them.
 TEST_P(FacilitySaves, JXI130ChangesABlacklistRow) {
-    blacklist(u"S000000102"_s, u"cmbGateUse"_s, u"Y"_s, u"양도 확인 후 해제"_s);
+    blacklist(u"S000000102"_s, u"cmbBlack"_s, u"N"_s, u"양도 확인 후 해제"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"info: 블랙리스트 여부가 Y가 아닙니다.\r블랙리스트로 관리가 이루어지지 않습니다."_s,
+                                           u"ask: 블랙리스트로 등록하시겠습니까?"_s}));
     EXPECT_EQ(saved().report(),
-              u"+ RFGATE.BLACKLIST [RF_NUMBER=S000000102, MEMBER_NO=0080000102, TICKET_KIND=일반, BLACK_YN=Y, SEARCH_YN=N, GATE_USE_YN=Y, REMARKS=양도 확인 후 해제, U_EMP_NO=A0001, U_DATE=2027-01-15 10:00:00, U_IP=10.1.2.3] RF_NUMBER='S000000102', MEMBER_NO='0080000102', TICKET_KIND='일반', BLACK_YN='Y', SEARCH_YN='N', GATE_USE_YN='Y', REMARKS='양도 확인 후 해제', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'\n"
+              u"+ RFGATE.BLACKLIST [RF_NUMBER=S000000102, MEMBER_NO=0080000102, TICKET_KIND=일반, BLACK_YN=N, SEARCH_YN=N, GATE_USE_YN=N, REMARKS=양도 확인 후 해제, U_EMP_NO=A0001, U_DATE=2027-01-15 10:00:00, U_IP=10.1.2.3] RF_NUMBER='S000000102', MEMBER_NO='0080000102', TICKET_KIND='일반', BLACK_YN='N', SEARCH_YN='N', GATE_USE_YN='N', REMARKS='양도 확인 후 해제', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'\n"
               u"- RFGATE.BLACKLIST [RF_NUMBER=S000000102, MEMBER_NO=0080000102, TICKET_KIND=일반, BLACK_YN=Y, SEARCH_YN=N, GATE_USE_YN=N, REMARKS=양도 의심, U_EMP_NO=A0001, U_DATE=2027-01-14 17:00:00, U_IP=127.0.0.1] RF_NUMBER='S000000102', MEMBER_NO='0080000102', TICKET_KIND='일반', BLACK_YN='Y', SEARCH_YN='N', GATE_USE_YN='N', REMARKS='양도 의심', U_EMP_NO='A0001', U_DATE=*, U_IP='127.0.0.1'"_s);
 }
 
@@ -766,6 +770,38 @@ TEST_P(SeasonPassReceiptSaves, JHI010CancelOnAnEmptyPanelStopsAtTheBillNumber) {
                                            u"error: [접수번호] '' 은(는) 올바른 정수가 아닙니다."_s}));
     EXPECT_TRUE(relay.requests().isEmpty());
     EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
+}
+
+// JHI010: the cancel panel stays with the application double-clicked. With the list moved on to
+// a business's application (26016) under the floating panel, 승인취소 cancels 26014's receipt
+// with 26014's private person's usage and shows 26014's receipts again; 26016 is left alone.
+TEST_P(SeasonPassReceiptSaves, JHI010CancelStaysWithTheApplicationOpened) {
+    VanPeer relay(kRelayPort, 10, VanPeer::Line, [](const QByteArray&) { return VanReplies::ksnet(approvalOf(u"C31840555"_s)); });
+    ASSERT_TRUE(relay.isListening());
+    searchReceipts(u"20261101"_s, u"20261231"_s);
+    DataGrid* g = grid();
+    g->setCurrentRow(rowOf(g, u"ACCEPT_NO"_s, u"26014"_s));
+    emit g->cellDoubleClicked(g->currentRow(), 0);
+    QCoreApplication::processEvents();
+    const int business = rowOf(g, u"ACCEPT_NO"_s, u"26016"_s);
+    ASSERT_EQ(g->cellText(business, u"TAX_COM"_s), u"2"_s);
+    g->setCurrentRow(business);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(find<QWidget>(u"panCash"_s)->isVisible());
+    mark();
+    messages.answer({true});
+    press(u"bbt_AgreeCancel"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 현금영수증을 취소 하시겠습니까?"_s});
+    ASSERT_EQ(relay.requests().size(), 1);
+    const QByteArray line = relay.requests().front();
+    EXPECT_TRUE(line.startsWith("Y120270115-5057-02-26014-3|")) << line.left(40).toStdString();
+    EXPECT_EQ(line.mid(line.indexOf('|') + 1).mid(72, 2), "10");  // a cancel, of a private person's receipt
+    EXPECT_EQ(saved().report(),
+              u"+ IA035MS [SALE_DATE=20270115, UPJANG_CODE=5057, POS_NO=02, BILL_NO=26014, SALE_YN=N, PAY_SEQ=2] SALE_DATE='20270115', UPJANG_CODE='5057', POS_NO='02', BILL_NO='26014', PAY_SEQ='2', SALE_YN='N', AGREE_YN='N', AGREE_NO='C31840555', AGREE_DATE='20270115', AGREE_AMT='-390000', INDIVIDUAL_YN='Y', CARD_NO='01042946590', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*"_s);
+    DataGrid* panel = grid(u"rgrGridCash"_s);
+    ASSERT_EQ(panel->rowCount(), 2);
+    for (int r = 0; r < panel->rowCount(); ++r) EXPECT_EQ(panel->cellText(r, u"BILL_NO"_s), u"26014"_s) << r;
+    EXPECT_EQ(panel->cellText(0, u"SALE_YN"_s), u"N"_s);
 }
 
 // JHI010: a receipt the card reader gave no answer for stays claimed as in doubt, one the VAN
