@@ -345,6 +345,27 @@ TEST_P(DiscountsSaves, JEI010ChangesAPolicy) {
               u"~ JC010MS [UPJANG_CODE=2001, GUEST_TYPE=002, MENU_ITEM1=1, MENU_ITEM2=1] DAILY_USE_QTY: '1' -> '2'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
+// JEI010: a daily count of "-" fails in its conversion after the question, before any call; the
+// count typed again then saves that one change.
+TEST_P(DiscountsSaves, JEI010RefusesACountThatIsNoNumber) {
+    open(u"JEI010"_s);
+    type(u"edt_search_guest_type"_s, u"002"_s);
+    type(u"edt_search_upjang_code"_s, u"2001"_s);
+    press(u"bbtSearch"_s);
+    type(u"edt_daily_use_qty"_s, u"-"_s);
+    mark();
+    messages.clear();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 수정 하시겠습니까?"_s, u"error: '-' 은(는) 올바른 정수가 아닙니다."_s}));
+    EXPECT_EQ(saved().report(), QString());
+    type(u"edt_daily_use_qty"_s, u"2"_s);
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(saved().report(),
+              u"~ JC010MS [UPJANG_CODE=2001, GUEST_TYPE=002, MENU_ITEM1=1, MENU_ITEM2=1] DAILY_USE_QTY: '1' -> '2'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
 // JEI010: a new policy entered in the entry grid and saved.
 TEST_P(DiscountsSaves, JEI010AddsAPolicy) {
     open(u"JEI010"_s);
