@@ -1,7 +1,9 @@
 #include "discounts/JEI010.h"
 #include "framework/session/Session.h"
 #include "framework/Clock.h"
+#include "framework/Guard.h"
 #include "framework/InputSave.h"
+#include "framework/Messages.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/grid/DataGrid.h"
@@ -249,6 +251,36 @@ void TfrmJEI010::EntryKeyDown(QWidget* field, int& key) {
                             entryMode() == EntryMode::New && isTakingBack();
     TwoModeEntry::EntryKeyDown(field, key);
     if (writesBack) rgr_Grid->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmJEI010::bbtSaveClick(QObject* sender) {
+    if (entryMode() == EntryMode::New) {
+        TwoModeEntry::bbtSaveClick(sender);
+        return;
+    }
+    TfrmZZI020::bbtSaveClick(sender);
+    CheckEntry();
+    InputSave save(dbxstdProc, InputSave::Modify, this);
+    save.setSuccessMessage(entrySavedMessage());
+    save.addCall(u"U"_s, EntryValues());
+    // Just before the call: the counts as whole numbers. A failed conversion is no refusal of the
+    // database, so it is shown as any error that ends a handler is, without the save-failure box.
+    save.setCallHooks([this](int, StoredProc& proc) {
+        const std::pair<const char*, QLineEdit*> counts[] = {{"ONCE_USE_QTY", edt_once_use_qty},
+                                                             {"DAILY_USE_QTY", edt_daily_use_qty},
+                                                             {"YEARLY_USE_QTY", edt_yearly_use_qty}};
+        for (const auto& [column, field] : counts) {
+            const QString text = field->text();
+            bool ok = false;
+            const qint64 count = text.trimmed().toLongLong(&ok);
+            if (!ok) {
+                ShowError(u"'"_s + text + u"' 은(는) 올바른 정수가 아닙니다."_s);
+                silentAbort();
+            }
+            proc.setParam(u"p"_s + QLatin1String(column), count);
+        }
+    }, {});
+    save.run();
 }
 
 void TfrmJEI010::bbtDeleteClick(QObject* sender) {

@@ -63,6 +63,10 @@ protected:
     void EntryKeyDown(QWidget* field, int& key) override;
 
 public:
+    // A stored row's save turns the counts into whole numbers once the question is answered Yes,
+    // before the call: a count that is no number ("-") ends the save with its own error, and
+    // nothing is sent. New rows are saved as TwoModeEntry saves them.
+    void bbtSaveClick(QObject* sender) override;
     // Removing the last entry row puts the focus on the outlet.
     void bbtDeleteClick(QObject* sender) override;
 

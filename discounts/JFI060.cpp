@@ -138,9 +138,9 @@ void TfrmJFI060::bbtSearchClick(QObject* sender) {
     if (rgrGrid->isEmpty()) addCountedRows();
 }
 
-// The use counted from the day's lift-ticket sales, one row per location, each logged as a
-// change so that F2 registers them all. Lines of a POS without a location cannot be kept per
-// location and are not counted here.
+// The use counted from the day's lift-ticket sales, one row per location. Each row is marked as
+// changed by a single blank in its remark and logged, so that F2 registers them all. Lines of a
+// POS without a location cannot be kept per location and are not counted here.
 void TfrmJFI060::addCountedRows() {
     const QString day = useDate();
     QMap<QString, LiftFigures> byLocation;
@@ -154,7 +154,7 @@ void TfrmJFI060::addCountedRows() {
         const LiftFigures& f = it.value();
         const int row = rgrGrid->appendRow({u"X"_s, day, it.key(), names.value(it.key()), f.rfLift.net(),
                                             f.rfOneLift.net(), -f.rfSameDay().voided, f.rfAdvance.net(),
-                                            -f.rfAdvance.voided, f.issuedTickets(), 0, 0, QString()});
+                                            -f.rfAdvance.voided, f.issuedTickets(), 0, 0, u" "_s});
         rgrGrid->setRowState(row, RowState::Inserted);
         GridAfterPost(rgrGrid, row);
     }

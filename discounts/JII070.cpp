@@ -796,6 +796,8 @@ void TfrmJII070::bbtMatrixClick(QObject*) {
 void TfrmJII070::bbtCancelClick(QObject* sender) {
     TfrmZZI090::bbtCancelClick(sender);
     panPreview->hide();
+    // The mobile panel closes with the numbers it was opened on: left open, it would send what
+    // it holds for whichever number is current after the next search.
     pan_Mobille->hide();
     edt_pkg_master_no->clear();
     lbl_pkg_master_name->clear();

@@ -227,7 +227,8 @@ void TfrmJIS130::rgrGridRowChange() {
     if (!rgrDetail->isHidden()) LoadDetails();
 }
 
-// The panel opens on the use double-clicked, with an empty reason.
+// The panel opens on the use double-clicked, with an empty reason: a reason typed for one use is
+// never carried over onto the next use the panel saves.
 void TfrmJIS130::rgrFoodYNDblClick() {
     const int row = rgrFoodYN->currentRow();
     if (row < 0) return;

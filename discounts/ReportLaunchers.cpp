@@ -312,8 +312,9 @@ TfrmJFI130::TfrmJFI130(QWidget* parent) : TfrmZZI090(parent, u"frmJFI130"_s) {
     rgrGrid->addColumn(GridColumn(u"DETAIL_NAME"_s, u"코드 명"_s, 150).lock().bytes(0));
     rgrGrid->setReadOnly(true);
     rgrGrid->setRowSelect(true);
-    // The report choices: the codes of JM002 (its head row is no choice).
-    qryQuery.setSql(u"SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = 'JM002' AND DETAIL <> ' ' ORDER BY DETAIL"_s);
+    // The report choices: every row of JM002 as the database reads them, the group's head row
+    // included (a row without a report of its own opens none).
+    qryQuery.setSql(u"SELECT DETAIL,DETAIL_NAME FROM ZX010MS WHERE HEAD = 'JM002'"_s);
     connect(rgrGrid, &DataGrid::rowChanged, this, [this](int row) { guard([&] { rgrGridRowChange(row); }); });
 }
 

@@ -167,8 +167,10 @@ TEST_P(JEI010, AStoredRowIsChangedAndDeletedByItsKey) {
     screen->edt_daily_use_qty->setText(u"-"_s);
     messages.answer({true});
     screen->bbtSave->click();
-    EXPECT_EQ(messages.errors().value(0), kSaveFailed + u"'-'은(는) 숫자가 아닙니다. (pDAILY_USE_QTY)"_s)
-        << "a count that is no number takes the failed-save path";
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 수정 하시겠습니까?"_s, u"error: '-' 은(는) 올바른 정수가 아닙니다."_s}))
+        << "a count that is no number fails in its conversion, before any call";
+    EXPECT_EQ(rows(u"SELECT DC_RATE, DAILY_USE_QTY, U_EMP_NO FROM JC010MS WHERE GUEST_TYPE = '002'"_s),
+              QStringList{u"20|2|B002"_s});
 
     screen->edt_daily_use_qty->setText(u"3"_s);
     messages.clear();

@@ -3,6 +3,7 @@
 #include "framework/grid/MaskEdit.h"
 #include "framework/grid/NumberEdit.h"
 #include "tests/discounts/RfTicketFixture.h"
+#include "tests/support/ProcedureSpy.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,17 +52,25 @@ protected:
     std::unique_ptr<TfrmJFI060> screen;
 };
 
-// A day without registered rows shows the use counted from the sales; F2 registers every
-// location at once, and the day then shows its stored rows.
+// A day without registered rows shows the use counted from the sales, each row marked as changed
+// by a single blank in its remark; F2 registers every location at once, and the day then shows its
+// stored rows.
 TEST_P(JFI060, CountedUseIsRegisteredForEveryLocation) {
+    ProcedureSpy spy(u"PR_JFI060_01"_s, {u"AGUBUN"_s, u"ASTORE_LOT"_s, u"AREMARKS"_s});
+    screen.reset(createForm<TfrmJFI060>());
+    screen->rgrGrid->setRowChangeDelay(0);
     search();
     // registered | date | location | name | lift | single | RF void | advance | advance void | issued | defective | returned | remark
-    EXPECT_EQ(shown(), (QStringList{u"X 20260228 01 본관매표소 3 0 -1 0 0 2 0 0 "_s,
-                                    u"X 20260228 02 스키하우스매표소 0 1 0 1 0 2 0 0 "_s}));
+    EXPECT_EQ(shown(), (QStringList{u"X 20260228 01 본관매표소 3 0 -1 0 0 2 0 0  "_s,
+                                    u"X 20260228 02 스키하우스매표소 0 1 0 1 0 2 0 0  "_s}));
+    EXPECT_EQ(screen->rgrGrid->cellText(0, u"REMARKS"_s), u" "_s);
     messages.answer({true});
     screen->bbtSave->click();
     EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
+    EXPECT_EQ(spy.calls, (QStringList{u"1|01| "_s, u"1|02| "_s})) << "each row sends the blank it was marked with";
     EXPECT_EQ(stored(), (QStringList{u"20260228|01|3|0|-1|0|0|2|0|0"_s, u"20260228|02|0|1|0|1|0|2|0|0"_s}));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM JR020MS WHERE M_GUBUN = 'U' AND REMARKS IS NULL"_s), QStringList{u"2"_s})
+        << "a blank remark is kept as none";
     EXPECT_EQ(screen->rgrGrid->cellText(0, 0), u"O"_s);
 
     search();

@@ -208,6 +208,28 @@ TEST_P(JII070, MobileRequestIsRecordedOnTheCouponNumber) {
     EXPECT_EQ(screen->rgrGridDetail->cellText(1, u"MEMBER_REMARK"_s), u"[환영]객실 1205호"_s) << "reloaded";
 }
 
+// F8 closes the mobile panel together with the preview. The numbers it was opened on leave the
+// screen, so a panel left open would, after the next search, send what it holds (another guest's
+// mobile number and remarks) for whichever number is then current.
+TEST_P(JII070, CancelClosesTheMobilePanelWithThePreview) {
+    exec(u"INSERT INTO BA040MS (MEMBER_NO, MEMBER_NAME, MAIN_MEMBER_NO, PASSWORD_NO, JOB_CODE, COMPANY_NAME, "
+         "USE_DATE_FROM, USE_DATE_TO, MEMBER_REMARK) VALUES "
+         "('7912345678', '조식권', '7000000011', '1', '2', '3016', '20260301', '20260831', NULL), "
+         "('7923456789', '조식권', '7000000011', '2', '2', '3016', '20260301', '20260831', '객실 1205호')"_s);
+    open();
+    search(u"7000000011"_s);
+    screen->rgrGridDetail->setCurrentRow(1);
+    screen->rgrGridDetailDblClick();
+    screen->edt_MmsMobileNo->setText(u"010-1111-2222"_s);
+    ASSERT_FALSE(screen->pan_Mobille->isHidden());
+
+    screen->bbtCancel->click();
+    EXPECT_TRUE(screen->panPreview->isHidden());
+    EXPECT_TRUE(screen->pan_Mobille->isHidden());
+    search(u"7000000011"_s);
+    EXPECT_TRUE(screen->pan_Mobille->isHidden()) << "it opens again only on a number's double click";
+}
+
 // A user of rights level "950" only sees the mobile masters and cannot change masters.
 TEST_P(JII070, MobileOnlyUsersSeeTheirMastersAndNoSaves) {
     exec(u"INSERT INTO ZA130MS (EMP_NO, PROJECT_ID, PROJECT_LEVEL) VALUES ('E001', 'KAVO_J', '950')"_s);

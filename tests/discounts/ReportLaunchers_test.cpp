@@ -152,20 +152,33 @@ TEST_P(ReportLaunchers, TheLocationBelongsToTheStockPerLocation) {
     EXPECT_TRUE(screen->wlb_StoreCode->text().isEmpty());
 }
 
-// The report list of JFI130: the search opens the report of the current choice, another row its
-// own; a choice without a report of its own, or an empty list, opens nothing.
+// The report list of JFI130: every row of JM002 as the database reads them, the group's head row
+// included. The search opens the report of the current row, another row its own; the head row, a
+// code without a report and an empty list open nothing.
 TEST_P(ReportLaunchers, TheRefundReportsFollowTheChosenRow) {
     auto screen = open<TfrmJFI130>(u"TfrmJFI130"_s);
     screen->FromDate->setText(u"2024-06-01"_s);
-    EXPECT_EQ(searched(screen.get()), u"/REPORT/영업장관리/RF보증금일자별환급현황.mrd | /rp [20240601] [20240630]"_s);
-    EXPECT_EQ(screen->Rdviewer401->AutoAdjust(), 2);
-    EXPECT_EQ(screen->rgrGrid->rowCount(), 3) << "the group's head row is no choice";
+    EXPECT_EQ(searched(screen.get()), u"none"_s) << "the head row, read first, opens no report";
+    QStringList codes;
+    for (int r = 0; r < screen->rgrGrid->rowCount(); ++r) codes.append(screen->rgrGrid->cellText(r, 0));
+    EXPECT_EQ(codes, (QStringList{u" "_s, u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_EQ(screen->rgrGrid->cellText(0, 1), u"RF리포트"_s);
+
     const qsizetype before = server.requestLines().size();
     screen->rgrGridRowChange(1);
-    EXPECT_EQ(lastRequest().path, u"/REPORT/영업장관리/일자별폐기(RFID Card)현황.mrd"_s);
+    EXPECT_EQ(lastRequest().path + u" | "_s + lastRequest().params,
+              u"/REPORT/영업장관리/RF보증금일자별환급현황.mrd | /rp [20240601] [20240630]"_s);
+    EXPECT_EQ(screen->Rdviewer401->AutoAdjust(), 2);
     screen->rgrGridRowChange(2);
-    EXPECT_EQ(server.requestLines().size(), before + 1);
+    EXPECT_EQ(lastRequest().path, u"/REPORT/영업장관리/일자별폐기(RFID Card)현황.mrd"_s);
+    screen->rgrGridRowChange(3);
+    screen->rgrGridRowChange(0);
+    EXPECT_EQ(server.requestLines().size(), before + 2);
 
+    screen->bbtCancel->click();
+    exec(u"DELETE FROM ZX010MS WHERE HEAD = 'JM002' AND DETAIL = ' '"_s);
+    EXPECT_EQ(searched(screen.get()), u"/REPORT/영업장관리/RF보증금일자별환급현황.mrd | /rp [20240601] [20240630]"_s)
+        << "a list that begins with a report opens it";
     screen->bbtCancel->click();
     exec(u"DELETE FROM ZX010MS WHERE HEAD = 'JM002'"_s);
     EXPECT_EQ(searched(screen.get()), u"none"_s);

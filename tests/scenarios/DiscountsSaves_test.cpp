@@ -345,6 +345,27 @@ TEST_P(DiscountsSaves, JEI010ChangesAPolicy) {
               u"~ JC010MS [UPJANG_CODE=2001, GUEST_TYPE=002, MENU_ITEM1=1, MENU_ITEM2=1] DAILY_USE_QTY: '1' -> '2'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
+// JEI010: a daily count of "-" fails in its conversion after the question, before any call; the
+// count typed again then saves that one change.
+TEST_P(DiscountsSaves, JEI010RefusesACountThatIsNoNumber) {
+    open(u"JEI010"_s);
+    type(u"edt_search_guest_type"_s, u"002"_s);
+    type(u"edt_search_upjang_code"_s, u"2001"_s);
+    press(u"bbtSearch"_s);
+    type(u"edt_daily_use_qty"_s, u"-"_s);
+    mark();
+    messages.clear();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 수정 하시겠습니까?"_s, u"error: '-' 은(는) 올바른 정수가 아닙니다."_s}));
+    EXPECT_EQ(saved().report(), QString());
+    type(u"edt_daily_use_qty"_s, u"2"_s);
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(saved().report(),
+              u"~ JC010MS [UPJANG_CODE=2001, GUEST_TYPE=002, MENU_ITEM1=1, MENU_ITEM2=1] DAILY_USE_QTY: '1' -> '2'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
 // JEI010: a new policy entered in the entry grid and saved.
 TEST_P(DiscountsSaves, JEI010AddsAPolicy) {
     open(u"JEI010"_s);
@@ -531,6 +552,41 @@ TEST_P(DiscountsSaves, JIS130RefundsALoungeUse) {
               u"+ CA023MT [COUPON_NO=7927990002, SALE_DATE=20270115, UPJANG_CODE=3001, SALE_QTY=4, SALE_AMT=60000, SALE_YN=N, REMARKS=우천 환불] COUPON_NO='7927990002', SALE_DATE='20270115', UPJANG_CODE='3001', SALE_QTY='4', SALE_AMT='60000', SALE_YN='N', REMARKS='우천 환불'\n"
               u"- CA023MT [COUPON_NO=7927990001, SALE_DATE=20270115, UPJANG_CODE=2002, SALE_QTY=4, SALE_AMT=48000, SALE_YN=Y, REMARKS=NULL] COUPON_NO='7927990001', SALE_DATE='20270115', UPJANG_CODE='2002', SALE_QTY='4', SALE_AMT='48000', SALE_YN='Y'\n"
               u"- CA023MT [COUPON_NO=7927990002, SALE_DATE=20270115, UPJANG_CODE=3001, SALE_QTY=4, SALE_AMT=60000, SALE_YN=Y, REMARKS=NULL] COUPON_NO='7927990002', SALE_DATE='20270115', UPJANG_CODE='3001', SALE_QTY='4', SALE_AMT='60000', SALE_YN='Y'"_s);
+}
+
+// JIS130: a second lounge use opened after a first one was refunded with a reason: the panel
+// opens with an empty reason, so the second save writes no reason typed for the first use.
+TEST_P(DiscountsSaves, JIS130DoesNotCarryAReasonOntoTheNextUse) {
+    stage(u"INSERT INTO CA022MS (PKG_RSV_NO, RSV_NO, COME_DATE, UPJANG_CODE, COUPON_NO, COME_COURSE, COME_TIME, "
+          "GUEST_NAME) VALUES ('PK27011501', 'G2701150001', '20270115', '2002', '7927990003', 'IN', '0810', '한골프')"_s);
+    stage(u"INSERT INTO CA023MT (COUPON_NO, SALE_DATE, UPJANG_CODE, SALE_QTY, SALE_AMT, SALE_YN) VALUES "
+          "('7927990003', '20270115', '2002', 2, 24000, 'Y')"_s);
+    open(u"JIS130"_s);
+    type(u"med_date_from"_s, u"20270115"_s);
+    type(u"med_date_to"_s, u"20270115"_s);
+    press(u"rbLounge"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* uses = grid(u"rgrFoodYN"_s);
+    ASSERT_TRUE(uses && uses->rowCount() == 2);
+    const auto openUse = [&](bool staged) {
+        const int second = rowOf(uses, u"RSV_NO"_s, u"G2701150001"_s);
+        const int row = staged ? second : 1 - second;
+        uses->setCurrentRow(row);
+        emit uses->cellDoubleClicked(row, 0);
+        QCoreApplication::processEvents();
+    };
+    openUse(false);
+    choose(u"cmbUseYN"_s, 1);
+    type(u"edt_use_remarks"_s, u"우천 환불"_s);
+    press(u"bbtUseSave"_s);
+    openUse(true);
+    EXPECT_EQ(find<QLineEdit>(u"edt_use_remarks"_s)->text(), QString());
+    choose(u"cmbUseYN"_s, 1);
+    mark();
+    press(u"bbtUseSave"_s);
+    EXPECT_EQ(saved().report(),
+              u"+ CA023MT [COUPON_NO=7927990003, SALE_DATE=20270115, UPJANG_CODE=2002, SALE_QTY=2, SALE_AMT=24000, SALE_YN=N, REMARKS=NULL] COUPON_NO='7927990003', SALE_DATE='20270115', UPJANG_CODE='2002', SALE_QTY='2', SALE_AMT='24000', SALE_YN='N'\n"
+              u"- CA023MT [COUPON_NO=7927990003, SALE_DATE=20270115, UPJANG_CODE=2002, SALE_QTY=2, SALE_AMT=24000, SALE_YN=Y, REMARKS=NULL] COUPON_NO='7927990003', SALE_DATE='20270115', UPJANG_CODE='2002', SALE_QTY='2', SALE_AMT='24000', SALE_YN='Y'"_s);
 }
 
 // JII072: the use of handed-out coupons recorded by their manager.

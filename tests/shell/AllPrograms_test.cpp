@@ -181,7 +181,8 @@ const QMap<QString, Expectation> kPrograms = {
     {u"JFI050"_s, {.opening = Rows}},
     {u"JFI060"_s, {.opening = Rows}},
     {u"JFI120"_s, {.opening = Rows}},
-    {u"JFI130"_s, {.opening = Report}},
+    // The choice list: its first row, the group's head row, opens no report.
+    {u"JFI130"_s, {.opening = Rows, .grid = "rgrGrid"}},
     {u"JFI150"_s, {.opening = Rows}},
     {u"JFS030"_s, {.opening = Rows}},
     {u"JFS040"_s, {.opening = Rows}},
