@@ -675,6 +675,30 @@ TEST_P(DiscountsSaves, JIH090DeletesAMaster) {
               "U_SYS_DATE='2026-12-05 10:00:00'"_s);
 }
 
+// JIH090: a master's rename answered No at the save's question; the window searches again and
+// shows the stored name. Another master's kind changed next and saved is all that is written:
+// the declined rename went with the search.
+TEST_P(DiscountsSaves, JIH090SavesNothingOfADeclinedRename) {
+    open(u"JII090"_s);
+    onDialog(u"frmJIH090"_s, [this](QDialog* window) {
+        DataGrid* g = grid(u"rgrGrid"_s, window);
+        change(g, rowOf(g, u"MEMBER_NO"_s, u"5200002702"_s), u"MEMBER_NAME"_s, u"봄 패키지 임시"_s);
+        mark();
+        messages.answer({false});
+        pressIn(window, u"bbtSave"_s);
+        EXPECT_EQ(g->cellText(rowOf(g, u"MEMBER_NO"_s, u"5200002702"_s), u"MEMBER_NAME"_s), u"봄 객실 패키지"_s)
+            << "searched again";
+        change(g, rowOf(g, u"MEMBER_NO"_s, u"5200002701"_s), u"SEX_CODE"_s, u"02"_s);
+        messages.answer({true});
+        pressIn(window, u"bbtSave"_s);
+    });
+    press(u"bbt_pkg_master_no"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 저장 하시겠습니까?"_s, u"ask: 저장 하시겠습니까?"_s}));
+    EXPECT_EQ(saved().report(),
+              u"~ BA040MS [MEMBER_NO=5200002701] SEX_CODE: '01' -> '02'; U_IP: '127.0.0.1' -> '10.1.2.3'; "
+              "U_SYS_DATE: '2026-12-05 10:00:00' -> '2027-01-15 10:00:00'"_s);
+}
+
 // JIH091 (JII090's "PKG번호 일괄등록"): a package of the base season copied into another season
 // with a new sale amount, its lines with it.
 TEST_P(DiscountsSaves, JIH091CopiesAPackageIntoASeason) {
