@@ -434,7 +434,9 @@ void TfrmJII090::bbtDetailSaveClick(QObject*) {
         prcLine.execProc();
     }, [](const QString& text) { ShowError(kSaveFailed + text); });
     ShowMessageText(u"자료를 저장했습니다."_s);
-    setModified(false);
+    // The line is saved; packages removed from the list are not, and stay to be saved or cancelled.
+    rgrGrid->post();
+    setModified(!changeLog.isEmpty());
     panDetailPkg->hide();
     LoadPackageLines(package);
 }

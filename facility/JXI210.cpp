@@ -226,6 +226,8 @@ void TfrmJXI210::runForecast(QPushButton* button, const QString& procName) {
         prcFocast.execProc();
     }, [](const QString& text) { ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text); });
     ShowMessageText(QStringLiteral("자료를 저장했습니다."));
-    setModified(false);
+    // The forecast is saved; days changed in the list are not, and stay to be saved with F2.
+    rgrGrid->post();
+    setModified(!changeLog.isEmpty());
     LoadSlots();
 }

@@ -277,6 +277,10 @@ void GridEditScreen::bbtSearchClick(QObject* sender) {
     qryQuery.close();
     qryQuery.open();
     if (m_fieldNames.isEmpty()) prepareColumns();
+    // Every load starts afresh, however the screen came back to search mode: a row logged before
+    // it is no longer on screen and must not be saved with the rows that are.
+    changeLog.clear();
+    m_rowCounter = 0;
     loadRows();
     qryQuery.close();
     rgrGrid->setFocus(Qt::OtherFocusReason);

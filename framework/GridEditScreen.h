@@ -31,7 +31,8 @@ struct GridEditPolicy {
 // select list. The first load adds a hidden float column "RowID" at the end; every loaded or
 // posted row carries a number from the screen's counter, by which the change log knows it.
 //
-// Every post, delete and fill-down of a row is logged. A save asks, then calls the procedure once
+// Every search starts from an empty grid, an empty change log and counter 0. Every post, delete
+// and fill-down of a row is logged. A save asks, then calls the procedure once
 // per logged row in one transaction: each parameter named "A" + field name (any case) gets the
 // row's cell text, AU_EMP_NO the user, AU_IP the workstation address and AEDITSTATUS the row's
 // state ("1" changed, "2" new, "3" deleted); parameters the procedure does not declare are not
@@ -124,7 +125,8 @@ public:
 protected:
     // Runs qryQuery again and fills rgrGrid from it as a search does (rows numbered on from the
     // counter, marked as loaded), without the search template: for a grid that follows the
-    // current row of another list. The change log keeps what it holds.
+    // current row of another list. The change log keeps what it holds, rows the refill no longer
+    // shows included: a screen whose log may hold rows asks the user first and empties it.
     void reloadGrid();
     // The footer of this column of rgrGrid keeps the format the screen gave it: the base does not
     // write its value as "#,##0".

@@ -270,7 +270,7 @@ void TfrmJBI090::openMiddleList() {
 
 // The menus of the current large and middle type, with the filter of the last search or
 // filter choice. The rows are numbered and marked as loaded, so that a changed price is saved
-// as a change; changes not saved yet stay in the change log for 저장(F2).
+// as a change. Whoever calls it has emptied the change log or asked (giveUpPriceChanges).
 void TfrmJBI090::loadMenus() {
     qryQuery.setParam(QStringLiteral("UPJANG_CODE"), m_outlet);
     qryQuery.setParam(QStringLiteral("CODE1"), m_largeCode);
@@ -282,6 +282,27 @@ void TfrmJBI090::loadMenus() {
     m_menusLoaded = true;
     m_loadedLarge = m_largeCode;
     m_loadedMiddle = m_middleCode;
+}
+
+// Prices typed into the grid and not saved yet would be hidden by another list and still be
+// sent by 저장(F2): before the grid is refilled the clerk is asked, and Yes gives them up. No
+// leaves the grid and its changes as they are.
+bool TfrmJBI090::giveUpPriceChanges() {
+    rgrGrid->post();
+    if (!changeLog.isEmpty() && !AskYesNo(QStringLiteral("변경된 자료가 있습니다. 정말 취소하시겠습니까?"))) return false;
+    changeLog.clear();
+    setModified(false);
+    return true;
+}
+
+// The list's current row goes back to the type whose menus the grid shows.
+void TfrmJBI090::showTypeRow(DataGrid* grid, const ClientDataSet& list, const QString& code) {
+    for (int row = 0; row < list.recordCount(); ++row) {
+        if (list.cellText(row, 0) == code) {
+            grid->setCurrentRow(row);
+            return;
+        }
+    }
 }
 
 // A name of fewer than two characters searches every name.
@@ -322,6 +343,10 @@ void TfrmJBI090::rgrFGridRowChange(int row) {
     if (!m_menusLoaded || row < 0 || !cdsFGrid.isActive()) return;
     const QString code = cdsFGrid.cellText(row, 0);
     if (code == m_largeCode) return;
+    if (!giveUpPriceChanges()) {
+        showTypeRow(rgrFGrid, cdsFGrid, m_largeCode);
+        return;
+    }
     m_largeCode = code;
     openMiddleList();
     loadMenus();
@@ -329,13 +354,21 @@ void TfrmJBI090::rgrFGridRowChange(int row) {
 
 void TfrmJBI090::rgrMGridRowChange(int row) {
     if (!m_menusLoaded || row < 0 || !cdsMGrid.isActive()) return;
-    m_middleCode = cdsMGrid.cellText(row, 0);
-    if (m_largeCode == m_loadedLarge && m_middleCode == m_loadedMiddle) return;
+    const QString code = cdsMGrid.cellText(row, 0);
+    if (m_largeCode == m_loadedLarge && code == m_loadedMiddle) {
+        m_middleCode = code;
+        return;
+    }
+    if (!giveUpPriceChanges()) {
+        showTypeRow(rgrMGrid, cdsMGrid, m_middleCode);
+        return;
+    }
+    m_middleCode = code;
     loadMenus();
 }
 
 void TfrmJBI090::sbtTypeEnterClick(QObject*) {
-    if (!m_menusLoaded) return;
+    if (!m_menusLoaded || !giveUpPriceChanges()) return;
     m_useYn = chosenUseYn();
     m_namePattern = namePattern();
     loadMenus();
@@ -371,8 +404,9 @@ void TfrmJBI090::bbt_Menu_NewClick(QObject*) { edt_menu_code->clear(); }
 void TfrmJBI090::bbt_Menu_CancelClick(QObject*) { panDetailMenu->hide(); }
 
 // One call for the menu of the panel: a change of the menu shown, or a new menu (no code yet)
-// of the types chosen. Afterwards, saved or not, the panel closes and the menus are read again.
-// Price changes typed into the grid and not saved yet are left for 저장(F2).
+// of the types chosen. Afterwards, saved or not, the panel closes and the menus are read again,
+// so that the grid shows the prices as stored: price changes typed into it and not saved yet go
+// with the marks of the change, since 저장(F2) would otherwise write prices no longer shown.
 void TfrmJBI090::bbt_Menu_SaveClick(QObject*) {
     if (edt_type_code_1->text().trimmed().size() != 2) {
         ShowError(QStringLiteral("대분류코드가 선택되지 않았습니다."));
@@ -401,6 +435,8 @@ void TfrmJBI090::bbt_Menu_SaveClick(QObject*) {
     const auto afterwards = [this] {
         panDetailMenu->hide();
         loadMenus();
+        changeLog.clear();
+        setModified(false);
     };
     try {
         runSave(true, [&] {

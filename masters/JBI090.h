@@ -89,6 +89,8 @@ private:
     void openTypeList(ClientDataSet& list, const QString& parent);
     void openMiddleList();
     void loadMenus();
+    bool giveUpPriceChanges();
+    void showTypeRow(DataGrid* grid, const ClientDataSet& list, const QString& code);
     QString namePattern() const;
     QString chosenUseYn() const;
     void pickType(bool large);

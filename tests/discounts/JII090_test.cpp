@@ -161,6 +161,27 @@ TEST_P(JII090, LinesAreSavedFromThePanel) {
     EXPECT_EQ(messages.log(), QStringList{u"error: 영업장코드를 먼저 입력하세요."_s});
 }
 
+// The room type of a room line takes the suite's room-type codes, which are letters; the other
+// number fields of the panel keep to digits.
+TEST_P(JII090, TheRoomTypeTakesTheLettersOfRoomTypeCodes) {
+    search(u"5200000001"_s);
+    screen->bbtAddLine->click();
+    screen->edt_detail_upjang_code->setText(u"1002"_s);
+    screen->edt_detail_menu_code->setText(u"R01"_s);
+    for (QLineEdit* edit : {screen->edt_detail_room_type, screen->edt_detail_nights, screen->edt_detail_qty}) edit->clear();
+    QTest::keyClicks(screen->edt_detail_room_type, "D");
+    QTest::keyClicks(screen->edt_detail_nights, "2n");
+    QTest::keyClicks(screen->edt_detail_qty, "q1");
+    EXPECT_EQ(screen->edt_detail_room_type->text(), u"D"_s);
+    EXPECT_EQ(screen->edt_detail_nights->text(), u"2"_s);
+    EXPECT_EQ(screen->edt_detail_qty->text(), u"1"_s);
+    screen->edt_detail_amt->setText(u"200000"_s);
+    screen->bbtDetailSave->click();
+    EXPECT_EQ(rows(u"SELECT UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, PAKAGE_QTY FROM JI010DT "
+                   "WHERE PAKAGE_NO = '200001' AND PAKAGE_SEQ = 5"_s),
+              QStringList{u"1002|R01|D|2|1"_s});
+}
+
 // Rows deleted from the list are removed by F2 after the question; a sold package stays.
 TEST_P(JII090, DeletedPackagesAreRemovedUnlessSold) {
     exec(u"INSERT INTO IA010MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, BILL_SEQ, SALE_YN, ACCEPT_MEMBER_NO) VALUES "

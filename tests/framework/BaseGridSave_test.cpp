@@ -5,6 +5,7 @@
 #include "framework/data/SqlQuery.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/GridModel.h"
+#include "tests/framework/LoggedRows.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <functional>
@@ -266,6 +267,31 @@ TEST_P(BaseGridSave, SaveAsksFirstAndKeepsTheGridAsSaved) {
     EXPECT_EQ(grid->cellText(0, u"NAME"_s), u"영"_s);
     EXPECT_EQ(grid->rowState(0), RowState::None);
     EXPECT_TRUE(screen->bbtSave->isEnabled()) << "still in edit mode";
+}
+
+// A load starts from an empty change log and counter 0 however the screen came back to search
+// mode, also without cancel (a window that searches again after its save was declined): the
+// rows changed before it are no longer on screen, and the next save sends only what is.
+TEST_P(BaseGridSave, EveryLoadStartsFromAnEmptyChangeLog) {
+    type(0, u"NAME"_s, u"버림"_s);
+    addRow(u"A04"_s, u"넷"_s, 4);
+    messages.answer({false});
+    screen->bbtSave->click();
+    ASSERT_EQ(screen->changeLog.rowCount(), 2) << "declined, still logged";
+
+    screen->SetSearchMode(true);
+    screen->bbtSearch->click();
+    EXPECT_TRUE(screen->changeLog.isEmpty());
+    EXPECT_EQ(loggedRowsNotShown(*screen), QStringList());
+    EXPECT_EQ(rowIds(), (QList<double>{1, 2, 3}));
+    EXPECT_EQ(grid->cellText(0, u"NAME"_s), u"하나"_s);
+    EXPECT_FALSE(screen->isModified());
+
+    g_calls.clear();
+    type(1, u"QTY"_s, 22);
+    save();
+    EXPECT_EQ(g_calls, QStringList{u"1 A02 둘 22 A0001 10.1.2.3 3001"_s});
+    EXPECT_EQ(stored(), (QStringList{u"A01 하나 1"_s, u"A02 둘 22"_s, u"A03 셋 3"_s}));
 }
 
 TEST_P(BaseGridSave, FailingRowRollsBackEveryRowStaysLoggedAndIsFocused) {

@@ -9,6 +9,7 @@
 #include "framework/grid/GridModel.h"
 #include "framework/grid/NumberEdit.h"
 #include "masters/JBI090.h"
+#include "tests/framework/LoggedRows.h"
 #include "tests/framework/LookupFixture.h"
 #include "tests/support/ProcedureSpy.h"
 #include "tests/support/QueryRows.h"
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -285,6 +287,95 @@ TEST_P(MenusByClass, PanelTypesAndRefusals) {
     EXPECT_EQ(menus(), (QStringList{u"30000001"_s, u"30000004"_s, u"30000004"_s})) << "read again";
     EXPECT_EQ(stored(u"SELECT MENU_NAME FROM JB010MS WHERE MENU_CODE = '30000001'"_s), QStringList{u"김치찌개"_s});
     EXPECT_FALSE(db().inTransaction());
+}
+
+// Another middle or large type and the filter refill the grid: while a price typed into it is
+// not saved, the clerk is asked first. No leaves the lists, the grid and the typed price as they
+// are, for 저장(F2); Yes gives the price up. Either way F2 can send only what the grid shows.
+TEST_P(MenusByClass, ARefillAsksBeforeItHidesATypedPrice) {
+    const QString question = u"ask: 변경된 자료가 있습니다. 정말 취소하시겠습니까?"_s;
+    const QStringList shown{u"30000001"_s, u"30000004"_s, u"30000004"_s};
+    const struct {
+        const char* name;
+        std::function<void()> refill;
+        QStringList menusAfterYes;
+    } refills[] = {
+        {"middle type", [&] { choose(screen->rgrMGrid, 1); }, {u"30000003"_s}},
+        {"large type", [&] { choose(screen->rgrFGrid, 1); }, {}},
+        {"filter",
+         [&] {
+             screen->edt_MenuName2->setText(u"김치"_s);
+             screen->RadioButton1->setChecked(true);
+             screen->sbtTypeEnter->click();
+         },
+         {u"30000001"_s}},
+    };
+    for (const auto& r : refills) {
+        SCOPED_TRACE(r.name);
+        search(u"3001"_s);
+        type(rowOf(u"30000001"_s), u"UNIT_AMT"_s, 19000);
+        messages.clear();
+        messages.answer({false});
+        r.refill();
+        settle();
+        EXPECT_EQ(messages.log(), QStringList{question});
+        EXPECT_EQ(menus(), shown);
+        EXPECT_EQ(screen->rgrFGrid->currentRow(), 0);
+        EXPECT_EQ(screen->rgrMGrid->currentRow(), 0) << "the type of the menus shown";
+        EXPECT_EQ(screen->rgrGrid->cellValue(rowOf(u"30000001"_s), u"UNIT_AMT"_s).toInt(), 19000);
+        EXPECT_EQ(screen->changeLog.rowCount(), 1);
+        EXPECT_EQ(loggedRowsNotShown(*screen), QStringList());
+
+        messages.clear();
+        messages.answer({true});
+        r.refill();
+        settle();
+        EXPECT_EQ(messages.log(), QStringList{question});
+        EXPECT_EQ(menus(), r.menusAfterYes);
+        EXPECT_TRUE(screen->changeLog.isEmpty());
+        EXPECT_FALSE(screen->isModified());
+    }
+
+    // Nothing typed: no question; the price given up is not saved.
+    messages.clear();
+    choose(screen->rgrFGrid, 0);
+    EXPECT_EQ(menus(), QStringList{u"30000001"_s});
+    EXPECT_EQ(screen->rgrGrid->cellValue(0, u"UNIT_AMT"_s).toInt(), 18000);
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.log(), QStringList{u"error: 변경된 데이타가 존재하지 않습니다."_s});
+    EXPECT_TRUE(recorded.calls.isEmpty());
+}
+
+// The panel's save clears the marks of the grid's changes, whether it is saved or refused: the
+// grid read again shows the stored prices, and F2 has nothing left to save.
+TEST_P(MenusByClass, PanelSaveGivesUpPricesTypedInTheGrid) {
+    search(u"3001"_s);
+    screen->RadioButton1->setChecked(true);
+    screen->sbtTypeEnter->click();
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "saved");
+        type(rowOf(u"30000001"_s), u"UNIT_AMT"_s, 19000);
+        openPanel(u"30000002"_s);
+        screen->edt_menu_short_name->setText(u"된장찌개"_s);
+        if (refused) screen->edt_menu_name->clear();
+        messages.clear();
+        recorded.calls.clear();
+        screen->bbt_Menu_Save->click();
+        EXPECT_EQ(recorded.calls.size(), 1);
+        EXPECT_EQ(messages.errors().size(), refused ? 2 : 0);
+        EXPECT_EQ(screen->rgrGrid->cellValue(rowOf(u"30000001"_s), u"UNIT_AMT"_s).toInt(), 18000);
+        EXPECT_TRUE(screen->changeLog.isEmpty());
+        EXPECT_FALSE(screen->isModified());
+
+        messages.clear();
+        recorded.calls.clear();
+        screen->bbtSave->click();
+        EXPECT_EQ(messages.log(), QStringList{u"error: 변경된 데이타가 존재하지 않습니다."_s});
+        EXPECT_TRUE(recorded.calls.isEmpty());
+    }
+    EXPECT_EQ(stored(u"SELECT MENU_CODE, UNIT_AMT, MENU_SHORT_NAME FROM JB010MS WHERE MENU_CODE IN ('30000001', '30000002') "
+                     "ORDER BY MENU_CODE"_s),
+              (QStringList{u"30000001|18000|김치찌개"_s, u"30000002|16000|된장찌개"_s}));
 }
 
 KAVO_DB_TEST_SUITE(MenusByClass);

@@ -731,6 +731,30 @@ TEST_P(DiscountsSaves, JIH090DeletesAMaster) {
               "U_SYS_DATE='2026-12-05 10:00:00'"_s);
 }
 
+// JIH090: a master's rename answered No at the save's question; the window searches again and
+// shows the stored name. Another master's kind changed next and saved is all that is written:
+// the declined rename went with the search.
+TEST_P(DiscountsSaves, JIH090SavesNothingOfADeclinedRename) {
+    open(u"JII090"_s);
+    onDialog(u"frmJIH090"_s, [this](QDialog* window) {
+        DataGrid* g = grid(u"rgrGrid"_s, window);
+        change(g, rowOf(g, u"MEMBER_NO"_s, u"5200002702"_s), u"MEMBER_NAME"_s, u"봄 패키지 임시"_s);
+        mark();
+        messages.answer({false});
+        pressIn(window, u"bbtSave"_s);
+        EXPECT_EQ(g->cellText(rowOf(g, u"MEMBER_NO"_s, u"5200002702"_s), u"MEMBER_NAME"_s), u"봄 객실 패키지"_s)
+            << "searched again";
+        change(g, rowOf(g, u"MEMBER_NO"_s, u"5200002701"_s), u"SEX_CODE"_s, u"02"_s);
+        messages.answer({true});
+        pressIn(window, u"bbtSave"_s);
+    });
+    press(u"bbt_pkg_master_no"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 저장 하시겠습니까?"_s, u"ask: 저장 하시겠습니까?"_s}));
+    EXPECT_EQ(saved().report(),
+              u"~ BA040MS [MEMBER_NO=5200002701] SEX_CODE: '01' -> '02'; U_IP: '127.0.0.1' -> '10.1.2.3'; "
+              "U_SYS_DATE: '2026-12-05 10:00:00' -> '2027-01-15 10:00:00'"_s);
+}
+
 // JIH091 (JII090's "PKG번호 일괄등록"): a package of the base season copied into another season
 // with a new sale amount, its lines with it.
 TEST_P(DiscountsSaves, JIH091CopiesAPackageIntoASeason) {
@@ -1369,6 +1393,43 @@ TEST_P(DiscountsSaves, JII090RemovesAPackage) {
     QCoreApplication::processEvents();
     press(u"bbtSave"_s);
     EXPECT_EQ(saved().report(),
+              u"- JI010DT [PAKAGE_NO=239001, PAKAGE_SEQ=1] PAKAGE_NO='239001', PAKAGE_SEQ='1', UPJANG_CODE='4001', MENU_ITEM1='1', MENU_ITEM2='1', PAKAGE_QTY='2', PAKAGE_AMT='40000'\n"
+              u"- JI010MS [PAKAGE_NO=239001] PAKAGE_NO='239001', PKG_MASTER_NO='5200000501', PAKAGE_NAME='겨울 스테이 시험', MEMBER_GROUP_CODE='99', POS_SALE_YN='N', COUPON_GUBUN='PKG', DC_CODE='5', GUEST_TYPE='000', SEASON_CODE='01', ROOM_TYPE='S', INWON_CNT='2', USE_DATE_FROM='20270101', USE_DATE_TO='20270228', SALE_AMT='150000'"_s);
+}
+
+// JII090: a package removed from the list, then a line of another package changed in the line
+// panel and saved there. The line's save leaves the removal marked, as the list still shows it:
+// F2 asks and removes the package.
+TEST_P(DiscountsSaves, JII090KeepsARemovalAcrossALineSave) {
+    stage(u"INSERT INTO JI010MS (PAKAGE_NO, PKG_MASTER_NO, PAKAGE_NAME, MEMBER_GROUP_CODE, POS_SALE_YN, COUPON_GUBUN, "
+          "DC_CODE, GUEST_TYPE, SEASON_CODE, ROOM_TYPE, INWON_CNT, USE_DATE_FROM, USE_DATE_TO, SALE_AMT) VALUES "
+          "('239001', '5200000501', '겨울 스테이 시험', '99', 'N', 'PKG', '5', '000', '01', 'S', 2, '20270101', "
+          "'20270228', 150000)"_s);
+    stage(u"INSERT INTO JI010DT (PAKAGE_NO, PAKAGE_SEQ, UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, PAKAGE_QTY, "
+          "PAKAGE_AMT) VALUES ('239001', 1, '4001', NULL, '1', '1', 2, 40000)"_s);
+    open(u"JII090"_s);
+    type(u"edt_pkg_master_no"_s, u"5200000501"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* g = grid();
+    mark();
+    g->deleteRow(rowOf(g, u"PAKAGE_NO"_s, u"239001"_s));
+    g->setCurrentRow(rowOf(g, u"PAKAGE_NO"_s, u"230001"_s));
+    QCoreApplication::processEvents();
+    DataGrid* lines = grid(u"rgrGridMenu"_s);
+    const int line = rowOf(lines, u"PAKAGE_SEQ"_s, u"2"_s);
+    lines->setCurrentRow(line);
+    emit lines->cellDoubleClicked(line, 0);
+    QCoreApplication::processEvents();
+    type(u"edt_detail_qty"_s, u"3"_s);
+    press(u"bbtDetailSave"_s);
+    QStringList listed;
+    for (int r = 0; r < g->rowCount(); ++r) listed << g->cellText(r, u"PAKAGE_NO"_s);
+    EXPECT_EQ(listed, (QStringList{u"230001"_s, u"230002"_s})) << "the removed package stays gone from the list";
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
+    EXPECT_EQ(saved().report(),
+              u"~ JI010DT [PAKAGE_NO=230001, PAKAGE_SEQ=2] PAKAGE_QTY: '2' -> '3'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'\n"
               u"- JI010DT [PAKAGE_NO=239001, PAKAGE_SEQ=1] PAKAGE_NO='239001', PAKAGE_SEQ='1', UPJANG_CODE='4001', MENU_ITEM1='1', MENU_ITEM2='1', PAKAGE_QTY='2', PAKAGE_AMT='40000'\n"
               u"- JI010MS [PAKAGE_NO=239001] PAKAGE_NO='239001', PKG_MASTER_NO='5200000501', PAKAGE_NAME='겨울 스테이 시험', MEMBER_GROUP_CODE='99', POS_SALE_YN='N', COUPON_GUBUN='PKG', DC_CODE='5', GUEST_TYPE='000', SEASON_CODE='01', ROOM_TYPE='S', INWON_CNT='2', USE_DATE_FROM='20270101', USE_DATE_TO='20270228', SALE_AMT='150000'"_s);
 }

@@ -919,6 +919,22 @@ TEST_P(FacilitySaves, JXI210AppliesTheSlots) {
               })));
 }
 
+// JXI210: a day's time code typed, then the slots made ("포케스팅 생성"). The forecast leaves the
+// typed day marked, as the list still shows it: F2 asks and stores the day's time code.
+TEST_P(FacilitySaves, JXI210KeepsATypedTimeCodeAcrossTheForecast) {
+    searchDays(u"20270116"_s, u"20270117"_s);
+    DataGrid* g = grid();
+    change(g, rowOf(g, u"CALN_DATE"_s, u"20270116"_s), u"TIME_CODE"_s, u"02"_s);
+    press(u"bbtFocastSave"_s);
+    EXPECT_EQ(g->cellText(rowOf(g, u"CALN_DATE"_s, u"20270116"_s), u"TIME_CODE"_s), u"02"_s);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
+    EXPECT_EQ(saved().report(),
+              u"~ JK030MS [SALE_DATE=20270116] TIME_CODE: '01' -> '02'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
 KAVO_DB_TEST_SUITE(FacilitySaves);
 KAVO_DB_TEST_SUITE(GondolaChange);
 KAVO_DB_TEST_SUITE(SeasonPassReceiptSaves);

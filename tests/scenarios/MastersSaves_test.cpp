@@ -256,6 +256,92 @@ TEST_P(MastersSaves, JBI090ChangesAPriceInTheList) {
     EXPECT_EQ(history(diff), QStringList{u"+ 30000002 1 1 된장찌개 17000 13223 1455 U"_s});
 }
 
+// JBI090: a price typed in the list, then another menu's POS name changed in the detail panel and
+// saved there. The panel's save clears the marks of the list's changes and reads the list again,
+// which shows the stored price: F2 has nothing left to save, and only the panel's menu changed.
+TEST_P(MastersSaves, JBI090PanelSaveGivesUpAPriceTypedInTheList) {
+    searched(u"JBI090"_s, u"3001"_s);
+    editCell(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"30000002"_s), u"UNIT_AMT"_s, 17000);
+    const int kimchi = rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"30000001"_s);
+    pick(u"rgrGrid"_s, kimchi);
+    emit grid(u"rgrGrid"_s)->cellDoubleClicked(kimchi, 1);
+    QCoreApplication::processEvents();
+    type(u"edt_menu_short_name"_s, u"김치"_s);
+    mark();
+    press(u"bbt_Menu_Save"_s);
+    EXPECT_EQ(grid(u"rgrGrid"_s)->cellText(rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"30000002"_s), u"UNIT_AMT"_s), u"16000"_s);
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"error: 변경된 데이타가 존재하지 않습니다."_s});
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"~ JB010MS [UPJANG_CODE=3001, MENU_CODE=30000001, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] MENU_SHORT_NAME: '김치찌개' -> '김치'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ 30000001 1 1 김치찌개 18000 14876 1636 U"_s});
+}
+
+// JBI090: a price typed in the list, then another middle type chosen. The clerk is asked before
+// the list is read again: No keeps the type and the typed price; Yes gives the price up and shows
+// the other type's menus. Back on the first type the list shows the stored price, and a price
+// typed then is all that F2 saves.
+TEST_P(MastersSaves, JBI090AnotherTypeAsksBeforeItHidesATypedPrice) {
+    searched(u"JBI090"_s, u"3001"_s);
+    editCell(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"30000002"_s), u"UNIT_AMT"_s, 17000);
+    const QString question = u"ask: 변경된 자료가 있습니다. 정말 취소하시겠습니까?"_s;
+    DataGrid* middle = grid(u"rgrMGrid"_s);
+    messages.answer({false});
+    pick(u"rgrMGrid"_s, rowOf(u"rgrMGrid"_s, u"TYPE_CODE"_s, u"1102"_s));
+    QTest::qWait(5);
+    EXPECT_EQ(messages.log(), QStringList{question});
+    EXPECT_EQ(middle->cellText(middle->currentRow(), u"TYPE_CODE"_s), u"1101"_s);
+    EXPECT_EQ(grid(u"rgrGrid"_s)->cellText(rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"30000002"_s), u"UNIT_AMT"_s), u"17000"_s);
+
+    messages.clear();
+    messages.answer({true});
+    pick(u"rgrMGrid"_s, rowOf(u"rgrMGrid"_s, u"TYPE_CODE"_s, u"1102"_s));
+    EXPECT_EQ(messages.log(), QStringList{question});
+    DataGrid* menus = grid(u"rgrGrid"_s);
+    QStringList codes;
+    for (int r = 0; r < menus->rowCount(); ++r) codes << menus->cellText(r, u"MENU_CODE"_s);
+    EXPECT_EQ(codes, (QStringList{u"30000004"_s, u"30000005"_s})) << "the other type's menus";
+    messages.clear();
+    pick(u"rgrMGrid"_s, rowOf(u"rgrMGrid"_s, u"TYPE_CODE"_s, u"1101"_s));
+    EXPECT_EQ(messages.log(), QStringList()) << "nothing typed: no question";
+    EXPECT_EQ(grid(u"rgrGrid"_s)->cellText(rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"30000002"_s), u"UNIT_AMT"_s), u"16000"_s);
+
+    editCell(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"30000001"_s), u"UNIT_AMT"_s, 18500);
+    mark();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
+    const DatabaseDiff diff = saved();
+    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
+              u"~ JB010MS [UPJANG_CODE=3001, MENU_CODE=30000001, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] UNIT_AMT: '18000' -> '18500'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
+    EXPECT_EQ(history(diff), QStringList{u"+ 30000001 1 1 김치찌개 18500 14876 1636 U"_s});
+}
+
+// JBI090: a price typed in the list, then the list filtered by a name. Asked first, the clerk
+// gives the price up: the list shows the menus of the name, and F2 has nothing to save.
+TEST_P(MastersSaves, JBI090FilterAsksBeforeItHidesATypedPrice) {
+    searched(u"JBI090"_s, u"3001"_s);
+    editCell(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"30000002"_s), u"UNIT_AMT"_s, 17000);
+    type(u"edt_MenuName2"_s, u"김치"_s);
+    mark();
+    messages.answer({true});
+    press(u"sbtTypeEnter"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 변경된 자료가 있습니다. 정말 취소하시겠습니까?"_s});
+    DataGrid* menus = grid(u"rgrGrid"_s);
+    QStringList names;
+    for (int r = 0; r < menus->rowCount(); ++r) names << menus->cellText(r, u"MENU_NAME"_s);
+    EXPECT_EQ(names, QStringList{u"김치찌개"_s});
+    messages.clear();
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"error: 변경된 데이타가 존재하지 않습니다."_s});
+    EXPECT_EQ(saved().report(), QString());
+}
+
 // JXI010: a season's name changed in the common codes: that code row only. The season rows keep
 // their look-up flag beside the rates, in a column the head row gives no outlet.
 TEST_P(MastersSaves, JXI010RenamesACommonCode) {
@@ -1375,17 +1461,17 @@ TEST_P(MastersSaves, JBI312DeletesAPriceRow) {
 
 // JBI090's detail panel: a new menu entered from the soybean stew shown, with 신규. The procedure
 // gives it the next code of the outlet's format and the values a general menu starts with; the
-// panel gives its names, price, class, use and open-code flags and the types of the lists.
+// panel gives its names, class, use and open-code flags and the types of the lists, and the
+// price it shows (read-only there): the soybean stew's 16000.
 TEST_P(MastersSaves, JBI090PanelMakesANewMenu) {
     searched(u"JBI090"_s, u"3001"_s);
-    pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"30000002"_s));
-    auto* s = as<TfrmJBI090>();
-    ASSERT_TRUE(s);
-    s->rgrGridDblClick();
+    const int stew = rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"30000002"_s);
+    pick(u"rgrGrid"_s, stew);
+    emit grid(u"rgrGrid"_s)->cellDoubleClicked(stew, 1);
+    QCoreApplication::processEvents();
     press(u"bbt_Menu_New"_s);
     type(u"edt_menu_name"_s, u"순두부찌개"_s);
     type(u"edt_menu_short_name"_s, u"순두부"_s);
-    s->edt_unit_amt->setValue(15000);
     mark();
     press(u"bbt_Menu_Save"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
@@ -1395,12 +1481,12 @@ TEST_P(MastersSaves, JBI090PanelMakesANewMenu) {
               u"+ JB010MS [UPJANG_CODE=3001, MENU_CODE=30900002, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
               "MENU_ITEM5=1] UPJANG_CODE='3001', MENU_CODE='30900002', MENU_ITEM1='1', MENU_ITEM2='1', MENU_ITEM3='1', "
               "MENU_ITEM4='1', MENU_ITEM5='1', DATE_FROM='20000101', DATE_TO='99991231', MENU_NAME='순두부찌개', "
-              "MENU_SHORT_NAME='순두부', MENU_GUBUN_CODE='01', TAX_YN='Y', TAX_CALCU_CODE='1', UNIT_AMT='15000', NET_AMT='0', "
+              "MENU_SHORT_NAME='순두부', MENU_GUBUN_CODE='01', TAX_YN='Y', TAX_CALCU_CODE='1', UNIT_AMT='16000', NET_AMT='0', "
               "VAT_AMT='0', EXCISE_AMT='0', EDU_AMT='0', VILLAGE_AMT='0', SPORTS_AMT='0', TOUR_AMT='0', ASSOC_AMT='0', "
               "TIP_AMT='0', ETC1_AMT='0', ETC2_AMT='0', TYPE_CODE_1='11', TYPE_CODE_2='1101', TICKET_KIND='00', "
               "DAESO_CODE='Z', DISP_TIME_FROM='0000', DISP_TIME_TO='2359', DC_YN='Y', DC_CALCU_CODE='00', OPEN_CODE_YN='N', "
               "KITCHEN_PRT_YN='N', TICKET_TYPE='00', USE_YN='Y', U_EMP_NO='A0001', U_IP='10.1.2.3', U_DATE=*"_s);
-    EXPECT_EQ(history(diff), QStringList{u"+ 30900002 1 1 순두부찌개 15000 0 0 I"_s});
+    EXPECT_EQ(history(diff), QStringList{u"+ 30900002 1 1 순두부찌개 16000 0 0 I"_s});
 }
 
 // JBI010 신규: a new menu of the Chinese restaurant entered in new mode and saved under the next
