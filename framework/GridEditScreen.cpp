@@ -297,6 +297,14 @@ void GridEditScreen::reloadGrid() {
     qryQuery.close();
 }
 
+bool GridEditScreen::giveUpLoggedChanges(const QString& question) {
+    rgrGrid->post();
+    if (!changeLog.isEmpty() && !AskYesNo(question)) return false;
+    changeLog.clear();
+    m_modified = false;
+    return true;
+}
+
 // At the first load: the RowID column, the grey of read-only columns and the change log's columns.
 void GridEditScreen::prepareColumns() {
     m_fieldNames = qryQuery.fieldNames();

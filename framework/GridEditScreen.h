@@ -128,6 +128,10 @@ protected:
     // current row of another list. The change log keeps what it holds, rows the refill no longer
     // shows included: a screen whose log may hold rows asks the user first and empties it.
     void reloadGrid();
+    // Before the grid is refilled with the rows of another choice: while the change log holds
+    // rows, asks the question. Yes (or nothing logged) empties the log and the dirty flag and
+    // gives true; No gives false and leaves the grid and its log as they are.
+    bool giveUpLoggedChanges(const QString& question);
     // The footer of this column of rgrGrid keeps the format the screen gave it: the base does not
     // write its value as "#,##0".
     void keepFooterFormat(int column) { m_ownFooterFormats.insert(column); }

@@ -288,11 +288,7 @@ void TfrmJBI090::loadMenus() {
 // sent by 저장(F2): before the grid is refilled the clerk is asked, and Yes gives them up. No
 // leaves the grid and its changes as they are.
 bool TfrmJBI090::giveUpPriceChanges() {
-    rgrGrid->post();
-    if (!changeLog.isEmpty() && !AskYesNo(QStringLiteral("변경된 자료가 있습니다. 정말 취소하시겠습니까?"))) return false;
-    changeLog.clear();
-    setModified(false);
-    return true;
+    return giveUpLoggedChanges(QStringLiteral("변경된 자료가 있습니다. 정말 취소하시겠습니까?"));
 }
 
 // The list's current row goes back to the type whose menus the grid shows.

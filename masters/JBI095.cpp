@@ -226,14 +226,10 @@ void TfrmJBI095::rgrGridMenuRowChange(int row) {
         m_packageRow = row;
         return;
     }
-    rgrGrid->post();
-    if (!changeLog.isEmpty() &&
-        !AskYesNo(QStringLiteral("저장하지 않은 패키지 구성 변경이 있습니다.\r저장하지 않고 다른 패키지로 이동하시겠습니까?"))) {
+    if (!giveUpLoggedChanges(QStringLiteral("저장하지 않은 패키지 구성 변경이 있습니다.\r저장하지 않고 다른 패키지로 이동하시겠습니까?"))) {
         rgrGridMenu->setCurrentRow(m_packageRow);
         return;
     }
-    changeLog.clear();
-    setModified(false);
     m_package = code;
     m_packageRow = row;
     loadComponents();

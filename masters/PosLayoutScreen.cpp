@@ -229,11 +229,7 @@ void PosLayoutScreen::fillMenuList(MenuList kind) {
 }
 
 void PosLayoutScreen::giveUpButtonChanges() {
-    rgrGrid->post();
-    if (!isModified()) return;
-    if (!AskYesNo(QStringLiteral("변경된 자료가 있습니다. 정말 취소하시겠습니까?"))) silentAbort();
-    changeLog.clear();
-    setModified(false);
+    if (!giveUpLoggedChanges(QStringLiteral("변경된 자료가 있습니다. 정말 취소하시겠습니까?"))) silentAbort();
 }
 
 void PosLayoutScreen::listButtons(const QString& group, const QString& pattern) {
