@@ -253,34 +253,22 @@ void TfrmJEI010::EntryKeyDown(QWidget* field, int& key) {
     if (writesBack) rgr_Grid->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmJEI010::bbtSaveClick(QObject* sender) {
-    if (entryMode() == EntryMode::New) {
-        TwoModeEntry::bbtSaveClick(sender);
-        return;
-    }
-    TfrmZZI020::bbtSaveClick(sender);
-    CheckEntry();
-    InputSave save(dbxstdProc, InputSave::Modify, this);
-    save.setSuccessMessage(entrySavedMessage());
-    save.addCall(u"U"_s, EntryValues());
-    // Just before the call: the counts as whole numbers. A failed conversion is no refusal of the
-    // database, so it is shown as any error that ends a handler is, without the save-failure box.
-    save.setCallHooks([this](int, StoredProc& proc) {
-        const std::pair<const char*, QLineEdit*> counts[] = {{"ONCE_USE_QTY", edt_once_use_qty},
-                                                             {"DAILY_USE_QTY", edt_daily_use_qty},
-                                                             {"YEARLY_USE_QTY", edt_yearly_use_qty}};
-        for (const auto& [column, field] : counts) {
-            const QString text = field->text();
-            bool ok = false;
-            const qint64 count = text.trimmed().toLongLong(&ok);
-            if (!ok) {
-                ShowError(u"'"_s + text + u"' 은(는) 올바른 정수가 아닙니다."_s);
-                silentAbort();
-            }
-            proc.setParam(u"p"_s + QLatin1String(column), count);
+// The counts as whole numbers, just before the call. A failed conversion is no refusal of the
+// database, so it is shown as any error that ends a handler is, without the save-failure box.
+void TfrmJEI010::EntryBeforeCall(StoredProc& proc) {
+    const std::pair<const char*, QLineEdit*> counts[] = {{"ONCE_USE_QTY", edt_once_use_qty},
+                                                         {"DAILY_USE_QTY", edt_daily_use_qty},
+                                                         {"YEARLY_USE_QTY", edt_yearly_use_qty}};
+    for (const auto& [column, field] : counts) {
+        const QString text = field->text();
+        bool ok = false;
+        const qint64 count = text.trimmed().toLongLong(&ok);
+        if (!ok) {
+            ShowError(u"'"_s + text + u"' 은(는) 올바른 정수가 아닙니다."_s);
+            silentAbort();
         }
-    }, {});
-    save.run();
+        proc.setParam(u"p"_s + QLatin1String(column), count);
+    }
 }
 
 void TfrmJEI010::bbtDeleteClick(QObject* sender) {

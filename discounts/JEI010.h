@@ -61,12 +61,12 @@ protected:
     bool editFieldKeyPress(QWidget* field, QKeyEvent* event) override;
     // Enter on the yearly count of a row taken back writes it into the row and focuses the grid.
     void EntryKeyDown(QWidget* field, int& key) override;
-
-public:
     // A stored row's save turns the counts into whole numbers once the question is answered Yes,
     // before the call: a count that is no number ("-") ends the save with its own error, and
-    // nothing is sent. New rows are saved as TwoModeEntry saves them.
-    void bbtSaveClick(QObject* sender) override;
+    // nothing is sent.
+    void EntryBeforeCall(StoredProc& proc) override;
+
+public:
     // Removing the last entry row puts the focus on the outlet.
     void bbtDeleteClick(QObject* sender) override;
 

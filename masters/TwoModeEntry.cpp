@@ -108,6 +108,7 @@ void TwoModeEntry::saveEntry() {
     InputSave save(dbxstdProc, InputSave::Modify, this);
     save.setSuccessMessage(entrySavedMessage());
     save.addCall(QStringLiteral("U"), EntryValues());
+    save.setCallHooks([this](int, StoredProc& proc) { EntryBeforeCall(proc); }, {});
     save.run();
 }
 

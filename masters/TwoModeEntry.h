@@ -79,6 +79,9 @@ protected:
     virtual NamedValues EntryKeyValues() const { return {}; }
     // The text shown after a query-mode save.
     virtual QString entrySavedMessage() const;
+    // Query mode, once the question is answered Yes, just before the "U" call runs: a screen may
+    // set parameters whose conversion can fail only now (a silent abort ends the save unsent).
+    virtual void EntryBeforeCall(StoredProc& proc) {}
     // New mode: the panel into a row of rgr_Grid (not the change date and changer, which the
     // layer writes), a row back into the panel, the row's required values (requireRowEntry) and
     // the values of its "U" call.
