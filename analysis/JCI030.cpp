@@ -1,4 +1,5 @@
 #include "analysis/JCI030.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"
@@ -101,6 +102,10 @@ TfrmJCI030::TfrmJCI030(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     prcProc.setProcName(QStringLiteral("PR_JCI030_01"));
     prcIpgumCard.setProcName(QStringLiteral("PR_JCI030_02"));
     prcAgreeNo.setProcName(QStringLiteral("PR_JCI030_03"));
+    QList<RecordKey::Part> line;
+    for (const char* column : {"SALE_DATE", "UPJANG_CODE", "POS_NO", "BILL_NO", "BILL_SEQ", "SALE_YN"})
+        line.append({QLatin1String(column), QLatin1String(column)});
+    RecordKey::inGrid(this, rgrSaleData, QStringLiteral("IA010MS"), line);
 
     onClick(bbt_search_upjang_code, [this] { bbt_search_upjang_codeClick(bbt_search_upjang_code); });
     onClick(btn_IpgumCardVoid, [this] { btn_IpgumCardVoidClick(btn_IpgumCardVoid); });

@@ -1,4 +1,5 @@
 #include "analysis/JCI141.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"
@@ -36,6 +37,10 @@ TfrmJCI141::TfrmJCI141(QWidget* parent)
     setWindowTitle(QStringLiteral("입금 수단별 계정 변경"));
     buildLayout();
     prcProc.setProcName(QStringLiteral("PR_JCI010_04"));
+    QList<RecordKey::Part> line;
+    for (const char* column : {"SALE_DATE", "UPJANG_CODE", "POS_NO", "BILL_NO", "SALE_YN", "PAY_CODE", "PAY_SEQ"})
+        line.append({QLatin1String(column), QLatin1String(column)});
+    RecordKey::inGrid(this, rgrGrid, QStringLiteral("IA020MS"), line);
     onClick(conditions.sbtCondition, [this] { sbtConditionClick(conditions.sbtCondition); });
     onClick(bbtSave, [this] { bbtSaveClick(bbtSave); });
     connect(cbxTemp, &QComboBox::activated, this, [this](int index) { guard([this, index] { cbxTempSelect(index); }); });

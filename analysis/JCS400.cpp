@@ -1,4 +1,5 @@
 #include "analysis/JCS400.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/CardNumber.h"
 #include "framework/DateText.h"
@@ -85,6 +86,10 @@ TfrmJCS400::TfrmJCS400(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frm
     qryIA030CS.setSql(cancelListSql());
     for (SqlQuery* q : {&qryIA010MS, &qryIA020MS, &qryIA030MS, &qryIA030CS}) ownQuery(q);
     prcProc.setProcName(QStringLiteral("PR_JCS400_01"));
+    QList<RecordKey::Part> line;
+    for (const char* column : {"SALE_DATE", "UPJANG_CODE", "POS_NO", "BILL_NO"})
+        line.append({QLatin1String(column), QLatin1String(column)});
+    RecordKey::inGrid(this, rgrGrid, QStringLiteral("IA010MS"), line);
 
     onClick(bbtCreditCancel, [this] { bbtCreditCancelClick(bbtCreditCancel); });
     connect(rgrGrid, &DataGrid::rowChanged, this, [this] { guard([this] { rgrGridRowChange(); }); });

@@ -1,4 +1,5 @@
 #include "analysis/JDS020.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"
@@ -43,6 +44,10 @@ TfrmJDS020::TfrmJDS020(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frm
     buildLayout();
     qryQuery.setSql(linesSql());
     prcProc.setProcName(QStringLiteral("PR_JDS020_01"));
+    QList<RecordKey::Part> line;
+    for (const char* column : {"SALE_DATE", "UPJANG_CODE", "POS_NO", "BILL_NO", "BILL_SEQ", "SALE_YN"})
+        line.append({QLatin1String(column), QLatin1String(column)});
+    RecordKey::inGrid(this, rgrGrid, QStringLiteral("IA010MS"), line);
     for (QLineEdit* edit : {edt_Event_No, edt_Change_MemNo})
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { guard([this, edit] { edt_Event_NoChange(edit); }); });
 }

@@ -1,4 +1,5 @@
 #include "analysis/JHI020.h"
+#include "framework/RecordKey.h"
 #include "analysis/JHI020_figures.h"
 #include "framework/session/Session.h"
 #include "framework/Clock.h"
@@ -131,6 +132,8 @@ TfrmJHI020::TfrmJHI020(QWidget* parent) : TfrmZZI010(parent, u"frmJHI020"_s) {
     setWindowTitle(u"영업장별 목표 설정 등록(신규)"_s);
     buildLayout();
     dbxstdProc.setProcName(u"PR_JHI010_01"_s);
+    // A row holds an outlet's targets of the year chosen, one record a month.
+    RecordKey::inGrid(this, rgr_Grid, u"JH010MS"_s, {{u"UPJANG_CODE"_s, u"UPJANG_INFO"_s}});
 
     for (QComboBox* combo : {cmb_search_account_year, cmb_search_saup_gubun})
         connect(combo, &QComboBox::currentIndexChanged, this,

@@ -1,4 +1,5 @@
 #include "analysis/MemberNoScreen.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/Lookup.h"
 #include "framework/LookupState.h"
@@ -20,6 +21,10 @@ MemberNoScreen::MemberNoScreen(QWidget* parent, const QString& formName) : TfrmZ
                     QStringLiteral("bbt_search_upjang_code"), QStringLiteral("lbl_search_upjang_name"), true)
         .assignTo(edt_search_upjang_code, bbt_search_upjang_code, lbl_search_upjang_name);
     prcProc.setProcName(QStringLiteral("PR_JCS071_01"));
+    QList<RecordKey::Part> line;
+    for (const char* column : {"SALE_DATE", "UPJANG_CODE", "POS_NO", "BILL_NO", "BILL_SEQ", "SALE_YN"})
+        line.append({QLatin1String(column), QLatin1String(column)});
+    RecordKey::inGrid(this, rgrGrid, QStringLiteral("IA010MS"), line);
     onClick(bbt_search_upjang_code, [this] { bbt_search_upjang_codeClick(bbt_search_upjang_code); });
 }
 

@@ -1,4 +1,5 @@
 #include "discounts/JEI010.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/Clock.h"
 #include "framework/Guard.h"
@@ -57,6 +58,9 @@ TfrmJEI010::TfrmJEI010(QWidget* parent) : TwoModeEntry(parent, u"frmJEI010"_s) {
     static_cast<QBoxLayout*>(panMain->layout())->insertWidget(0, buildEntryPanel());
     buildGrid();
     dbxstdProc.setProcName(u"PR_JEI010_02"_s);
+    RecordKey::inEntry(this, rgrGrid, u"JC010MS"_s,
+                       {{u"UPJANG_CODE"_s, u"UPJANG_CODE"_s, edt_upjang_code}, {u"GUEST_TYPE"_s, u"GUEST_TYPE"_s, edt_guest_type},
+                        {u"MENU_ITEM1"_s, u"MENU_ITEM1"_s, edt_menu_item1}, {u"MENU_ITEM2"_s, u"MENU_ITEM2"_s, edt_menu_item2}});
 }
 
 void TfrmJEI010::buildSearch() {

@@ -6,6 +6,7 @@
 #include "framework/InputSave.h"
 #include "framework/Lookup.h"
 #include "framework/Messages.h"
+#include "framework/RecordKey.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/grid/DataGrid.h"
@@ -91,6 +92,17 @@ TfrmJEI030::TfrmJEI030(QWidget* parent) : TfrmZZI020(parent, u"frmJEI030"_s) {
         rgrGrid->addColumn(GridColumn(QLatin1String(c.field), QString::fromUtf8(c.title), c.width));
     connect(rgrGrid, &DataGrid::rowChanged, this, [this](int row) { guard([&] { rgrGridRowChange(row); }); });
     dbxstdProc.setProcName(u"PR_JEI030_01"_s);
+    RecordKey::inEntry(this, rgrGrid, u"JC030MS"_s,
+                       {{u"MEMBER_NO"_s, u"MEMBER_NO"_s, edt_member_no}, {u"SEQ"_s, u"SEQ"_s, edt_seq}});
+}
+
+// A stored alert keeps its member and sequence number, as the status line says: typed over, the
+// save would replace another alert of that key. New enables them again (the next search's edit
+// mode enables every field, until a stored alert is shown).
+void TfrmJEI030::lockKeyFields(bool locked) {
+    for (QWidget* w : {static_cast<QWidget*>(edt_member_no), static_cast<QWidget*>(bbt_help_member_no),
+                       static_cast<QWidget*>(edt_seq)})
+        w->setEnabled(!locked);
 }
 
 void TfrmJEI030::FormCreate() {
@@ -116,6 +128,7 @@ void TfrmJEI030::bbtSearchClick(QObject* sender) {
 void TfrmJEI030::rgrGridRowChange(int row) {
     if (row < 0 || row >= cdsGrid.recordCount()) return;
     auto value = [&](const char* field) { return cdsGrid.cellText(row, cdsGrid.fieldIndex(QLatin1String(field))); };
+    lockKeyFields(true);
     edt_member_no->setText(value("MEMBER_NO"));
     lbl_member_name->setText(value("MEMBER_NAME"));
     edt_seq->setText(value("SEQ"));
@@ -136,6 +149,7 @@ void TfrmJEI030::clearEditPanel() {
 void TfrmJEI030::bbtAddClick(QObject* sender) {
     TfrmZZI020::bbtAddClick(sender);
     ShowMessageText(u"[ 신규모드 - 입력/수정/삭제가 가능하며, 멀티 입력 작업을 지원하지 않습니다. ]"_s);
+    lockKeyFields(false);
     clearEditPanel();
     selectYesNo(cmb_sale_yn, u"Y"_s);
     for (QWidget* w : {static_cast<QWidget*>(sbtFirst), static_cast<QWidget*>(sbtPrior),

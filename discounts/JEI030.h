@@ -10,7 +10,8 @@ class QLineEdit;
 
 // 회원 알림(Black List) 등록: dated alert texts per member that the POS shows before it sells to
 // the member, each saying whether the POS may still sell. An alert is saved or deleted one at a
-// time; after either the list shows every member's alerts.
+// time; after either the list shows every member's alerts. The member and sequence number of a
+// stored alert cannot be changed; New takes them for a new alert.
 class TfrmJEI030 : public TfrmZZI020 {
     Q_OBJECT
 public:
@@ -43,6 +44,7 @@ protected:
 
 private:
     void clearEditPanel();
+    void lockKeyFields(bool locked);
 
     CodeFields m_codes;
 };

@@ -1,4 +1,5 @@
 #include "discounts/JEI050.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "discounts/EntryFields.h"
 #include "discounts/ListRecords.h"
@@ -124,6 +125,7 @@ TfrmJEI050::TfrmJEI050(QWidget* parent) : TfrmZZI020(parent, u"frmJEI050"_s) {
     onClick(bbtGuestType, [this] { bbtGuestTypeClick(bbtGuestType); });
     connect(rgrGrid, &DataGrid::rowChanged, this, [this](int row) { guard([&] { rgrGridRowChange(row); }); });
     prcProc.setProcName(u"PR_JEI050_01"_s);
+    RecordKey::inEntry(this, rgrGrid, u"BA040MS"_s, {{u"CAP_MEMBER_NO"_s, u"CAP_MEMBER_NO"_s, edtCapMemberNo}});
 }
 
 void TfrmJEI050::FormCreate() {

@@ -1,4 +1,5 @@
 #include "discounts/JES090.h"
+#include "framework/RecordKey.h"
 #include "discounts/JEH040.h"
 #include "framework/Guard.h"
 #include "framework/Modal.h"
@@ -50,6 +51,8 @@ TfrmJES090::TfrmJES090(QWidget* parent) : TfrmZZI090(parent, u"frmJES090"_s) {
                     " AS MEMBER_NAME, A.MEM_COMMENT FROM AA030MS A"
                     " WHERE (:MEMBER_NO IS NULL OR A.MEMBER_NO = :MEMBER_NO) ORDER BY 1"_s);
     prcProc.setProcName(u"PR_JES090_01"_s);
+    // The whole member number as listed; the procedure splits it.
+    RecordKey::inGrid(this, rgrGrid, u"AA030MS"_s, {{u"MEMBER_NO"_s, u"MEMBER_NO"_s}});
 
     onClick(sbt_member_no, [this] { sbt_member_noClick(sbt_member_no); });
     connect(edt_member_no, &QLineEdit::textChanged, this, [this] { guard([this] { edt_member_noChange(); }); });

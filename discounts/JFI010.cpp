@@ -1,4 +1,5 @@
 #include "discounts/JFI010.h"
+#include "framework/RecordKey.h"
 #include "discounts/JFI020.h"
 #include "discounts/ListColumns.h"
 #include "discounts/ListRecords.h"
@@ -142,6 +143,7 @@ TfrmJFI010::TfrmJFI010(QWidget* parent) : TfrmZZI020(parent, u"frmJFI010"_s) {
 
     connect(rgrGrid, &DataGrid::rowChanged, this, [this](int row) { guard([&] { rgrGridRowChange(row); }); });
     dbxstdProc.setProcName(u"PR_JFI010_01"_s);
+    RecordKey::inEntry(this, rgrGrid, u"JD010MS"_s, {{u"DCCOUPON_NO"_s, u"DCCOUPON_NO"_s, edt_dccoupon_no}});
     qryGrid.setSql(kTicketsSql);
 }
 

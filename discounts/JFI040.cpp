@@ -2,6 +2,7 @@
 #include "framework/Clock.h"
 #include "framework/Guard.h"
 #include "framework/Helpers.h"
+#include "framework/RecordKey.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/grid/DataGrid.h"
@@ -85,6 +86,11 @@ TfrmJFI040::TfrmJFI040(QWidget* parent) : TfrmZZI080(parent, u"frmJFI040"_s) {
     rgrGrid->setReadOnly(true);
     qryQuery.setSql(kLedgerSql);
     prcProc.setProcName(u"PR_JFI040_01"_s);
+    // The panel writes the card kind and the date into the current row: a stored day given the
+    // date of another stored day would overwrite that day's counts, which the base refuses.
+    RecordKey::inGrid(this, rgrGrid, u"JR040MS"_s,
+                      {{u"M_GUBUN"_s, u"M_GUBUN"_s, rbt_SI, [this] { return cardKind(); }},
+                       {u"M_DATE"_s, u"M_DATE"_s, med_m_date}});
 
     connect(med_m_date, &QLineEdit::textChanged, this, [this] { guard([this] { panelFieldChange(med_m_date); }); });
     connect(edt_remarks, &QLineEdit::textChanged, this, [this] { guard([this] { panelFieldChange(edt_remarks); }); });

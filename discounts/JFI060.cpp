@@ -1,4 +1,5 @@
 #include "discounts/JFI060.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "discounts/LiftTickets.h"
 #include "framework/Clock.h"
@@ -112,6 +113,7 @@ TfrmJFI060::TfrmJFI060(QWidget* parent) : TfrmZZI080(parent, u"frmJFI060"_s) {
     qryQuery.setSql(kStoredSql);
     prcProc.setProcName(u"PR_JFI060_01"_s);
     prcTurn.setProcName(u"PR_JFI060_01"_s);
+    RecordKey::inGrid(this, rgrGrid, u"JR020MS"_s, {{u"M_DATE"_s, u"M_DATE"_s}, {u"STORE_LOT"_s, u"STORE_LOT"_s}});
 
     onClick(bbtTurnPoor, [this] { bbtTurnPoorClick(); });
     onClick(bbtTurnSave, [this] { bbtTurnSaveClick(); });

@@ -1,4 +1,5 @@
 #include "discounts/JFI150.h"
+#include "framework/RecordKey.h"
 #include "framework/HelpTypes.h"
 #include "discounts/GridExport.h"
 #include "framework/Clock.h"
@@ -81,6 +82,7 @@ TfrmJFI150::TfrmJFI150(QWidget* parent) : TfrmZZI080(parent, u"frmJFI150"_s) {
     }
     qryQuery.setSql(kStockSql);
     prcProc.setProcName(u"PR_JFI150_01"_s);
+    RecordKey::inGrid(this, rgrGrid, u"JR050MS"_s, {{u"SALE_DATE"_s, u"SALE_DATE"_s}});
     onClick(bbtYearDown, [this] { bbtYearClick(-1); });
     onClick(bbtYearUp, [this] { bbtYearClick(1); });
     onClick(bbtBulkUpdate, [this] { bbtBulkUpdateClick(bbtBulkUpdate); });

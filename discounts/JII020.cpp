@@ -1,4 +1,5 @@
 #include "discounts/JII020.h"
+#include "framework/RecordKey.h"
 #include "discounts/CouponFields.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
@@ -100,6 +101,10 @@ TfrmJII020::TfrmJII020(QWidget* parent) : TfrmZZI080(parent, u"frmJII020"_s) {
     rgrGrid->setAllowDelete(false);
     qryQuery.setSql(kUsesSql);
     prcProc.setProcName(u"PR_JII020_01"_s);
+    QList<RecordKey::Part> use;
+    for (const char* column : {"M_GUBUN", "M_DATE", "PKG_MASTER_NO", "UPJANG_CODE", "POS_NO", "GUEST_TYPE", "CASHIER_NO", "PKG_HOTEL"})
+        use.append({QLatin1String(column), QLatin1String(column)});
+    RecordKey::inGrid(this, rgrGrid, u"JR030MS"_s, use);
 }
 
 // Every use not yet registered is marked as changed, so that one save registers them all.

@@ -1,4 +1,5 @@
 #include "discounts/JII030.h"
+#include "framework/RecordKey.h"
 #include "framework/EditWidth.h"
 #include "framework/session/Session.h"
 #include "devices/TicketPrinter.h"
@@ -179,6 +180,12 @@ TfrmJII030::TfrmJII030(QWidget* parent) : TfrmZZI020(parent, u"frmJII030"_s) {
     comComPort = new TicketPrinter(this);
     comComPort->setObjectName(u"comComPort"_s);
     prcProc.setProcName(u"PR_JII030_01"_s);
+    RecordKey::inGrid(this, rgr_Grid1, u"JI020MS"_s,
+                      {{u"PAKAGE_NO"_s, {}, nullptr, [this] {
+                           const int row = rgrGrid->currentRow();
+                           return row < 0 ? QString() : rgrGrid->cellText(row, u"PAKAGE_NO"_s);
+                       }},
+                       {u"COUPON_NO"_s, u"COUPON_NO"_s}});
 
     onClick(bbt_pkg_master_no, [this] { bbt_pkg_master_noClick(bbt_pkg_master_no); });
     onClick(bbtPrint, [this] { bbtPrintClick(bbtPrint); });

@@ -1,4 +1,5 @@
 #include "discounts/JII050.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "discounts/GridExport.h"
 #include "discounts/ListColumns.h"
@@ -92,6 +93,7 @@ TfrmJII050::TfrmJII050(QWidget* parent) : TfrmZZI090(parent, u"frmJII050"_s) {
     qryQuery.setSql(kNumbersSql);
     prcMaster.setProcName(u"PR_JII050_01"_s);
     prcNumbers.setProcName(u"PR_JII050_02"_s);
+    RecordKey::inEntry(this, rgrGrid, u"BA040MS"_s, {{u"MEMBER_NO"_s, u"MEMBER_NO"_s, edt_member_no}});
 
     onClick(bbt_HeadNumGubun, [this] { openCode(edt_HeadNumGubun, lbl_HeadNumGubun, u"62"_s, u"A0001"_s, nullptr); });
     onClick(bbt_Head_guest_type,

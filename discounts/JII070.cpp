@@ -1,4 +1,5 @@
 #include "discounts/JII070.h"
+#include "framework/RecordKey.h"
 #include "framework/EditWidth.h"
 #include "framework/session/Session.h"
 #include "discounts/CouponFields.h"
@@ -107,6 +108,9 @@ TfrmJII070::TfrmJII070(QWidget* parent) : TfrmZZI090(parent, u"frmJII070"_s) {
     prcSave.setProcName(u"PR_JII070_01"_s);
     prcMobile.setProcName(u"PR_JII070_02"_s);
     prcPool.setProcName(u"PR_JII070_03"_s);
+    RecordKey::inEntry(this, rgrGridMenu, u"BA040MS"_s, {{u"MEMBER_NO"_s, u"MEMBER_NO"_s, edt_member_no}});
+    RecordKey::inEntry(this, rgrGrid, u"JI030MS"_s,
+                       {{u"PKG_MASTER_NO"_s, u"PKG_MASTER_NO"_s, edt_member_no}, {u"SEQ_NO"_s, u"SEQ_NO"_s, edt_SeqNo}});
 
     onClick(bbt_pkg_master_no, [this] { bbt_pkg_master_noClick(bbt_pkg_master_no); });
     onClick(btn_NewMaster, [this] { btn_NewMasterClick(btn_NewMaster); });

@@ -1,4 +1,5 @@
 #include "discounts/JII075.h"
+#include "framework/RecordKey.h"
 #include "discounts/JIH071.h"
 #include "framework/Messages.h"
 #include "framework/Modal.h"
@@ -72,6 +73,7 @@ TfrmJII075::TfrmJII075(QWidget* parent) : TfrmZZI080(parent, u"frmJII075"_s) {
     }
     qryQuery.setSql(kNumbersSql);
     prcProc.setProcName(u"PR_JII075_01"_s);
+    RecordKey::inGrid(this, rgrGrid, u"BA040MS"_s, {{u"MEMBER_NO"_s, u"MEMBER_NO"_s}});
     onClick(bbt_pkg_master_no, [this] { bbt_pkg_master_noClick(bbt_pkg_master_no); });
 }
 

@@ -1,4 +1,5 @@
 #include "discounts/JII090.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "discounts/JIH090.h"
 #include "discounts/JIH091.h"
@@ -97,6 +98,10 @@ TfrmJII090::TfrmJII090(QWidget* parent) : TfrmZZI090(parent, u"frmJII090"_s) {
     prcProc.setProcName(u"PR_JII090_01"_s);
     prcLine.setProcName(u"PR_JII090_02"_s);
     prcImport.setProcName(u"PR_JII090_03"_s);
+    RecordKey::inGrid(this, rgrGrid, u"JI010MS"_s, {{u"PAKAGE_NO"_s, u"PAKAGE_NO"_s}});
+    m_lineKey = RecordKey::inEntry(this, rgrGridMenu, u"JI010DT"_s,
+                                   {{u"PAKAGE_NO"_s, u"PAKAGE_NO"_s, edt_detail_pakage_no},
+                                    {u"PAKAGE_SEQ"_s, u"PAKAGE_SEQ"_s, edt_detail_seq}});
 
     onClick(bbt_pkg_master_no, [this] { bbt_pkg_master_noClick(bbt_pkg_master_no); });
     onClick(bbtAddLine, [this] { bbtAddLineClick(bbtAddLine); });
@@ -353,6 +358,7 @@ void TfrmJII090::bbtAddLineClick(QObject*) {
     const int row = rgrGrid->currentRow();
     edt_detail_pakage_no->setText(row >= 0 ? rgrGrid->cellText(row, u"PAKAGE_NO"_s) : QString());
     edt_detail_seq->clear();
+    m_lineKey->showNone();
     edt_detail_room_type->setText(u"1"_s);
     edt_detail_nights->setText(u"1"_s);
     for (QLineEdit* edit : {edt_detail_upjang_code, edt_detail_menu_code}) edit->clear();
@@ -378,10 +384,12 @@ void TfrmJII090::rgrGridMenuDblClick() {
         edt_detail_room_type->setText(value("MENU_ITEM1"));
         edt_detail_nights->setText(value("MENU_ITEM2"));
     }
+    m_lineKey->showStored();
     panDetailPkg->show();
 }
 
 void TfrmJII090::bbtDetailNewClick(QObject*) {
+    m_lineKey->showNone();
     for (QLineEdit* edit : {edt_detail_seq, edt_detail_room_type, edt_detail_nights, edt_detail_upjang_code,
                             edt_detail_menu_code})
         edit->clear();
@@ -414,6 +422,7 @@ void TfrmJII090::bbt_detail_menu_codeClick(QObject*) {
 }
 
 void TfrmJII090::bbtDetailSaveClick(QObject*) {
+    m_lineKey->refuseMovedEntry();
     const QString package = edt_detail_pakage_no->text().trimmed();
     const QString seq = edt_detail_seq->text().trimmed();
     runSave(true, [&] {

@@ -8,11 +8,13 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class RecordKey;
 
 // 패키지 등록: the packages of a package master with their lines. A master without packages
 // switches the screen to import mode, where a package worksheet is loaded and F2 creates its
 // packages; otherwise F2 removes the package rows deleted in the list. Lines are added and
-// changed one at a time in the line panel.
+// changed one at a time in the line panel; a stored line whose package or sequence is typed over
+// with another stored line's is refused, as the save would overwrite that line.
 class TfrmJII090 : public TfrmZZI090 {
     Q_OBJECT
 public:
@@ -87,5 +89,7 @@ private:
     QGroupBox* buildLinePanel(QWidget* parent);
     void setImportMode(bool on);
     void saveImport();
+
+    RecordKey* m_lineKey;  // package and sequence of the line the panel shows
 };
 

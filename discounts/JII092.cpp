@@ -1,4 +1,5 @@
 #include "discounts/JII092.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "database/procedures/discounts/CouponPrice.h"
 #include "discounts/CouponFields.h"
@@ -122,6 +123,7 @@ TfrmJII092::TfrmJII092(QWidget* parent) : TfrmZZI090(parent, u"frmJII092"_s) {
     ownQuery(&qryPackages);
     ownQuery(&qryAdjust);
     prcAdjust.setProcName(u"PR_JII092_01"_s);
+    RecordKey::inGrid(this, rgrAdjust, u"KE040MS"_s, {{u"SALE_DATE"_s, u"SALE_DATE"_s}, {u"UPJANG_CODE"_s, u"UPJANG_CODE"_s}});
     onClick(bbtSerarch, [this] { bbtSerarchClick(bbtSerarch); });
     onClick(sbtAdjust, [this] { sbtAdjustClick(sbtAdjust); });
     connect(med_sale_date, &QLineEdit::textChanged, this, [this] { guard([this] { med_sale_dateChange(); }); });

@@ -1,4 +1,5 @@
 #include "discounts/JIS130.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "discounts/CouponFields.h"
 #include "framework/Clock.h"
@@ -174,6 +175,8 @@ TfrmJIS130::TfrmJIS130(QWidget* parent) : TfrmZZI080(parent, u"frmJIS130"_s) {
     ownQuery(&qryDetail);
     ownQuery(&qryFood);
     prcUseFlag.setProcName(u"PR_JIS130_01"_s);
+    // The uses of one reservation's coupons on the day shown beside it.
+    RecordKey::inEntry(this, rgrFoodYN, u"CA022MS"_s, {{u"RSV_NO"_s, u"RSV_NO"_s, edt_use_rsv_no}});
     connect(rgrGrid, &DataGrid::rowChanged, this, [this] { guard([this] { rgrGridRowChange(); }); });
     connect(rgrFoodYN, &DataGrid::cellDoubleClicked, this, [this] { guard([this] { rgrFoodYNDblClick(); }); });
     onClick(bbtUseSave, [this] { bbtUseSaveClick(bbtUseSave); });

@@ -1,4 +1,5 @@
 #include "facility/JJI010.h"
+#include "framework/RecordKey.h"
 #include "devices/RfidReader.h"
 #include "facility/JJH010.h"
 #include "facility/LockerKeys.h"
@@ -59,6 +60,9 @@ TfrmJJI010::TfrmJJI010(QWidget* parent) : TfrmZZI010(parent, QStringLiteral("frm
     tmrRFWait->setInterval(kPollMs);
     connect(tmrRFWait, &QTimer::timeout, this, [this] { guard([this] { tmrRFWaitTimer(); }); });
     onClick(bbtLockerCreate, [this] { bbtLockerCreateClick(bbtLockerCreate); });
+    RecordKey::inGrid(this, rgrGrid, QStringLiteral("JJ010MS"),
+                      {{QStringLiteral("SEX_CODE"), {}, nullptr, [this] { return LockerKeys::SexCode(cboSex); }},
+                       {QStringLiteral("LOCKER_NO"), QStringLiteral("LOCKER_NO")}});
 }
 
 TfrmJJI010::~TfrmJJI010() {

@@ -1,4 +1,5 @@
 #include "facility/JJI040.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "facility/SpaSales.h"
 #include "framework/Guard.h"
@@ -108,6 +109,8 @@ TfrmJJI040::TfrmJJI040(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frm
     qryClass.setSql(entryClassSql());
     for (SqlQuery* q : {&qryPostpaid, &qryCount, &qryEntry, &qryClass}) ownQuery(q);
     prcProc.setProcName(QStringLiteral("PR_JJI040MS_01"));
+    RecordKey::inGrid(this, rgrGrid, QStringLiteral("IC010MS"),
+                      {{QStringLiteral("SEX_CODE"), QStringLiteral("SEX_CODE")}, {QStringLiteral("LOCKER_NO"), QStringLiteral("LOCKER_NO")}});
 
     connect(rgrGrid, &DataGrid::rowChanged, this, [this] { guard([this] { rgrGridRowChange(); }); });
     onClick(bbtInStatus, [this] { bbtLockerStatusClick(bbtInStatus); });

@@ -4,6 +4,7 @@
 #include "framework/Clock.h"
 #include "framework/InputSave.h"
 #include "framework/Messages.h"
+#include "framework/RecordKey.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/WaitCursor.h"
@@ -82,6 +83,12 @@ TfrmJMI010::TfrmJMI010(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
 
     qryQuery.setSql(Bbq::forecastSql());
     prcProc.setProcName(QStringLiteral("PR_JMI010_02"));
+    // A slot moved onto a place the day already offers at that time part would overwrite that
+    // slot's tables: the base refuses it.
+    RecordKey::inGrid(this, rgrGrid, QStringLiteral("JM010MS"),
+                      {{QStringLiteral("SALE_DATE"), QStringLiteral("SALE_DATE")},
+                       {QStringLiteral("PLACE_GUBUN"), QStringLiteral("PLACE_GUBUN")},
+                       {QStringLiteral("USE_TIME"), QStringLiteral("USE_TIME")}});
     prcCreate.setProcName(QStringLiteral("PR_JMI010_01"));
     onClick(bbtCreate, [this] { bbtCreateClick(bbtCreate); });
 }

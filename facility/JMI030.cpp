@@ -1,4 +1,5 @@
 #include "facility/JMI030.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "facility/Bbq.h"
 #include "framework/Clock.h"
@@ -90,6 +91,7 @@ TfrmJMI030::TfrmJMI030(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     qryBooking.setSql(QString::fromUtf8(kBookingSql));
     ownQuery(&qryBooking);
     prcProc.setProcName(QStringLiteral("PR_JMI020_01"));
+    RecordKey::inGrid(this, rgrBooking, QStringLiteral("JM020MS"), {{QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO")}});
 
     connect(rgrGrid, &DataGrid::rowChanged, this, [this] { guard([this] { rgrGridRowChange(); }); });
     connect(rgrBooking, &DataGrid::rowChanged, this, [this] { guard([this] { rgrBookingRowChange(); }); });

@@ -1,4 +1,5 @@
 #include "facility/JXI200.h"
+#include "framework/RecordKey.h"
 #include "framework/GateRules.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/grid/DataGrid.h"
@@ -52,6 +53,7 @@ TfrmJXI200::TfrmJXI200(QWidget* parent)
     rgrGrid->addColumn(GridColumn(QStringLiteral("WAIT_NUMBER"), QStringLiteral("탑승대기번호"), 120).bytes(30).lock());
     rgrGrid->addColumn(GridColumn(QStringLiteral("TIME_CHK"), QStringLiteral("체크"), 45).checkBox(QStringLiteral("Y"), QStringLiteral("N")));
     rgrGrid->addColumn(GridColumn(QStringLiteral("IN_TIME"), QStringLiteral("탑승시간"), 70).align(Qt::AlignHCenter).lock());
+    RecordKey::inGrid(this, rgrGrid, QStringLiteral("JK040MS"), {{QStringLiteral("SALE_DATE"), QStringLiteral("SALE_DATE")}, {QStringLiteral("SEQ_NO"), QStringLiteral("SEQ_NO")}});
 
     rgrDetail->addColumn(GridColumn(QStringLiteral("SEQ_NO"), QStringLiteral("순번"), 45).hide());
     rgrDetail->addColumn(GridColumn(QStringLiteral("WAIT_NUMBER"), QStringLiteral("탑승대기번호"), 120).bytes(30));

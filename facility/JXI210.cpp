@@ -1,4 +1,5 @@
 #include "facility/JXI210.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/GateRules.h"
 #include "framework/Clock.h"
@@ -62,6 +63,7 @@ TfrmJXI210::TfrmJXI210(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     qryFocast.setSql(kSlotsSql);
     ownQuery(&qryFocast);
     prcProc.setProcName(QStringLiteral("PR_JXI210_01"));
+    RecordKey::inGrid(this, rgrGrid, QStringLiteral("JK030MS"), {{QStringLiteral("SALE_DATE"), QStringLiteral("CALN_DATE")}});
 
     connect(rgrGrid, &DataGrid::rowChanged, this, [this] { guard([this] { rgrGridRowChange(); }); });
     onClick(ckbAllYn, [this] { ckbAllYnClick(ckbAllYn); });

@@ -1,4 +1,5 @@
 #include "facility/JXI220.h"
+#include "framework/RecordKey.h"
 #include "framework/GateRules.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/grid/DataGrid.h"
@@ -63,6 +64,8 @@ TfrmJXI220::TfrmJXI220(QWidget* parent)
     rgrGrid->addColumn(GridColumn(QStringLiteral("TIME_CHK"), QStringLiteral("체크"), 45).checkBox(QStringLiteral("Y"), QStringLiteral("N")));
     rgrGrid->addColumn(GridColumn(QStringLiteral("IN_TIME"), QStringLiteral("탑승시간"), 70).align(Qt::AlignHCenter).lock());
     rgrGrid->addColumn(GridColumn(QStringLiteral("FROM_NUMBER"), QStringLiteral("대기번호From"), 70).hide().lock());
+    RecordKey::inGrid(this, rgrGrid, QStringLiteral("JK040TA"),
+                      {{QStringLiteral("SALE_DATE"), QStringLiteral("SALE_DATE")}, {QStringLiteral("FROM_TIME"), QStringLiteral("FROM_TIME")}, {QStringLiteral("TO_TIME"), QStringLiteral("TO_TIME")}, {QStringLiteral("FROM_NUMBER"), QStringLiteral("FROM_NUMBER")}});
 
     rgrDetail->addColumn(GridColumn(QStringLiteral("FROM_TIME"), QStringLiteral("예약시간"), 60).hide());
     rgrDetail->addColumn(GridColumn(QStringLiteral("WAIT_NUMBER"), QStringLiteral("탑승대기번호"), 110).bytes(30));

@@ -1,4 +1,5 @@
 #include "facility/JXI250.h"
+#include "framework/RecordKey.h"
 #include "framework/GateRules.h"
 #include "framework/DateText.h"
 #include "framework/Guard.h"
@@ -59,6 +60,7 @@ TfrmJXI250::TfrmJXI250(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
 
     qryQuery.setSql(slotsSql());
     prcProc.setProcName(QStringLiteral("PR_JXI250_01"));
+    RecordKey::inGrid(this, rgrGrid, QStringLiteral("JK030DT"), {{QStringLiteral("SALE_DATE"), QStringLiteral("SALE_DATE")}, {QStringLiteral("FROM_TIME"), QStringLiteral("FROM_TIME")}});
 }
 
 void TfrmJXI250::showEvent(QShowEvent* event) {

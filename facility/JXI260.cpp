@@ -1,4 +1,5 @@
 #include "facility/JXI260.h"
+#include "framework/RecordKey.h"
 #include "framework/GateRules.h"
 #include "framework/Clock.h"
 #include "framework/ScreenKit.h"
@@ -55,6 +56,7 @@ TfrmJXI260::TfrmJXI260(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frm
 
     qryQuery.setSql(kCouponsSql);
     prcProc.setProcName(QStringLiteral("PR_JXI260_01"));
+    RecordKey::inGrid(this, rgrGrid, QStringLiteral("TIXMAR.ONLINESALE"), {{QStringLiteral("COUPON_NO"), QStringLiteral("COUPON_NO")}});
 }
 
 void TfrmJXI260::bbtSearchClick(QObject* sender) {

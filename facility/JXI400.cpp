@@ -1,4 +1,5 @@
 #include "facility/JXI400.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/GateRules.h"
 #include "facility/JXH400.h"
@@ -120,6 +121,10 @@ TfrmJXI400::TfrmJXI400(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     prcProc.setProcName(QStringLiteral("PR_JXI400_01"));
     prcRegistration.setProcName(QStringLiteral("PR_JXI400_01"));
     prcCard.setProcName(QStringLiteral("PR_JXI400_02"));
+    const RecordKey::Part registration{QStringLiteral("SEQ_NO"), QStringLiteral("SEQ_NO")};
+    RecordKey::inGrid(this, rgrGrid, QStringLiteral("JK050MS"), {registration});
+    RecordKey::inEntry(this, rgrGrid, QStringLiteral("JK050MS"), {{QStringLiteral("SEQ_NO"), QStringLiteral("SEQ_NO"), edt_SeqNo2}});
+    RecordKey::inGrid(this, rgrBarCode, QStringLiteral("JK050DT"), {registration, {QStringLiteral("QTY_SEQ"), QStringLiteral("QTY_SEQ")}});
 
     connect(rgrGrid, &DataGrid::rowChanged, this, [this] { guard([this] { rgrGridRowChange(); }); });
     connect(rgrBarCode, &DataGrid::valueChanged, this, [this](int row, int column) { rgrBarCodeValueChanged(row, column); });

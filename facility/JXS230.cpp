@@ -1,4 +1,5 @@
 #include "facility/JXS230.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/GateRules.h"
 #include "framework/Clock.h"
@@ -113,6 +114,7 @@ TfrmJXS230::TfrmJXS230(QWidget* parent) : TfrmZZS020(parent, QStringLiteral("frm
     qryQuery.setSql(reservationsSql());
     connect(rgrGrid, &DataGrid::cellDoubleClicked, this, [this] { guard([this] { rgrGridDblClick(); }); });
     onClick(bbtSave, [this] { bbtSaveClick(bbtSave); });
+    RecordKey::inEntry(this, rgrGrid, QStringLiteral("JK010MS"), {{QStringLiteral("RSV_NO"), QStringLiteral("RSV_NO"), lbl_RsvNo}});
     onClick(BitBtn1, [this] { BitBtn1Click(BitBtn1); });
 }
 

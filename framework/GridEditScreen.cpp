@@ -6,6 +6,7 @@
 #include "framework/InputSave.h"
 #include "framework/Messages.h"
 #include "framework/NumberFormat.h"
+#include "framework/RecordKey.h"
 #include "framework/WaitCursor.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
@@ -282,6 +283,7 @@ void GridEditScreen::bbtSearchClick(QObject* sender) {
     changeLog.clear();
     m_rowCounter = 0;
     loadRows();
+    rememberStoredKeys(true);
     qryQuery.close();
     rgrGrid->setFocus(Qt::OtherFocusReason);
     if (m_rowCounter == 0) ShowMessageText(QStringLiteral("조회할 내용이 없습니다."));
@@ -294,15 +296,33 @@ void GridEditScreen::reloadGrid() {
     qryQuery.open();
     if (m_fieldNames.isEmpty()) prepareColumns();
     loadRows();
+    rememberStoredKeys(false);
     qryQuery.close();
 }
 
-bool GridEditScreen::giveUpLoggedChanges(const QString& question) {
-    rgrGrid->post();
-    if (!changeLog.isEmpty() && !AskYesNo(question)) return false;
+void GridEditScreen::refillGrid() {
+    reloadGrid();
     changeLog.clear();
     m_modified = false;
-    return true;
+}
+
+bool GridEditScreen::mayGiveUpLoggedChanges(const QString& question) {
+    rgrGrid->post();
+    return changeLog.isEmpty() || AskYesNo(question);
+}
+
+void GridEditScreen::rememberStoredKeys(bool fresh) {
+    for (RecordKey* key : RecordKey::of(this))
+        if (!key->isEntry() && key->grid() == rgrGrid) key->rememberRows(fresh);
+}
+
+void GridEditScreen::refuseMovedKeys() const {
+    for (const RecordKey* key : RecordKey::of(this)) {
+        if (key->isEntry() || key->grid() != rgrGrid) continue;
+        QList<RecordKey::Row> rows;
+        for (int i = 0; i < changeLog.rowCount(); ++i) rows.append({changeLog.row(i).rowId, changeLog.row(i).cells});
+        key->refuseMovedRows(rows);
+    }
 }
 
 // At the first load: the RowID column, the grey of read-only columns and the change log's columns.
@@ -375,6 +395,7 @@ void GridEditScreen::bbtSaveClick(QObject* sender) {
         silentAbort();
     }
     if (!AskYesNo(QStringLiteral("저장 하시겠습니까?"))) return;
+    refuseMovedKeys();
 
     runSave(true, [this] {
         WaitCursor hourglass;
@@ -383,6 +404,7 @@ void GridEditScreen::bbtSaveClick(QObject* sender) {
     // Only a committed save empties the log: after a failure every change is still there to retry.
     rgrGrid->resetRowStates();
     changeLog.clear();
+    rememberStoredKeys(false);  // what the rows show is stored now
     ShowMessageText(QStringLiteral("자료를 저장했습니다."));
     m_modified = false;
 }

@@ -32,11 +32,13 @@ struct GridEditPolicy {
 // posted row carries a number from the screen's counter, by which the change log knows it.
 //
 // Every search starts from an empty grid, an empty change log and counter 0. Every post, delete
-// and fill-down of a row is logged. A save asks, then calls the procedure once
-// per logged row in one transaction: each parameter named "A" + field name (any case) gets the
-// row's cell text, AU_EMP_NO the user, AU_IP the workstation address and AEDITSTATUS the row's
-// state ("1" changed, "2" new, "3" deleted); parameters the procedure does not declare are not
-// set, and those that match nothing keep what the screen set. The grid is not loaded again.
+// and fill-down of a row is logged. A save asks, refuses a row whose changed key belongs to
+// another stored record (RecordKey, when the screen declares its grid's key), then calls the
+// procedure once per logged row in one transaction: each parameter named "A" + field name (any
+// case) gets the row's cell text, AU_EMP_NO the user, AU_IP the workstation address and
+// AEDITSTATUS the row's state ("1" changed, "2" new, "3" deleted); parameters the procedure does
+// not declare are not set, and those that match nothing keep what the screen set. The grid is
+// not loaded again.
 //
 // Holding Ctrl, Right widens a block of columns and each Down copies the block's cells of the
 // row where it started into the next row (read-only columns are left alone).
@@ -126,12 +128,17 @@ protected:
     // Runs qryQuery again and fills rgrGrid from it as a search does (rows numbered on from the
     // counter, marked as loaded), without the search template: for a grid that follows the
     // current row of another list. The change log keeps what it holds, rows the refill no longer
-    // shows included: a screen whose log may hold rows asks the user first and empties it.
+    // shows included.
     void reloadGrid();
-    // Before the grid is refilled with the rows of another choice: while the change log holds
-    // rows, asks the question. Yes (or nothing logged) empties the log and the dirty flag and
-    // gives true; No gives false and leaves the grid and its log as they are.
-    bool giveUpLoggedChanges(const QString& question);
+    // The same for a grid that shows the rows of another choice: once the rows are read, the log
+    // and the dirty flag start afresh (ask first with mayGiveUpLoggedChanges).
+    void refillGrid();
+    // Before the grid is refilled with the rows of another choice, or a save that refills it:
+    // while the change log holds rows, asks the question. True for Yes (or nothing logged), false
+    // for No. It empties nothing: the refill does, once it has read the new rows, so that a
+    // refill or a save that fails leaves the grid and its log in agreement, and F2 still sends
+    // what the grid shows.
+    bool mayGiveUpLoggedChanges(const QString& question);
     // The footer of this column of rgrGrid keeps the format the screen gave it: the base does not
     // write its value as "#,##0".
     void keepFooterFormat(int column) { m_ownFooterFormats.insert(column); }
@@ -149,6 +156,11 @@ private:
     };
 
     void prepareColumns();
+    // The grid's declared record keys: the keys the rows show now are their stored records'.
+    void rememberStoredKeys(bool fresh);
+    // After the question: a logged row of a stored record whose key moved onto another stored
+    // record, or onto another row, is refused before anything is sent.
+    void refuseMovedKeys() const;
     void loadRows();
     void logRow(DataGrid* grid, int row, RowState state);
     void fillDown(DataGrid* grid, int row);

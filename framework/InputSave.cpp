@@ -2,6 +2,7 @@
 #include "framework/session/Session.h"
 #include "framework/Guard.h"
 #include "framework/Messages.h"
+#include "framework/RecordKey.h"
 #include "framework/ZZI010.h"
 #include "framework/data/Database.h"
 #include "framework/data/StoredProc.h"
@@ -34,6 +35,8 @@ void InputSave::addCall(const QString& gubun, const NamedValues& values) {
 bool InputSave::run() {
     if (m_calls.isEmpty() && !m_reportsEmptyList) return false;
     if (!AskYesNo(question(m_action))) return false;
+    if (m_keyCheck) m_keyCheck();
+    if (m_screen) RecordKey::refuseMovedEntries(m_screen);
 
     // A list is saved whole or not at all; a single call is atomic by itself.
     runSave(m_calls.size() > 1 && !m_standAlone, [this] {

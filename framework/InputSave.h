@@ -17,6 +17,8 @@ class TfrmZZI010;
 //   save.run();
 //
 // Each call gets pGUBUN and the values by name, then pU_EMP_NO := userId and pU_IP := localIP.
+// Once the question is answered, a stored record whose key was typed over with another stored
+// record's is refused (RecordKey) before anything is written.
 // One call runs alone, without a transaction of its own (the procedure is atomic by itself);
 // several run in one transaction, started only when none is active. After success the screen
 // is cancelled and searched again, so that it shows what the database now holds. A failure is
@@ -55,6 +57,11 @@ public:
         m_afterCall = std::move(after);
     }
 
+    // Once the question is answered Yes and before any call: a check of the screen's own that
+    // may end the save unsent (a changed key refused, say). The entry keys the screen declared
+    // (RecordKey) are checked in any case.
+    void setKeyCheck(std::function<void()> check) { m_keyCheck = std::move(check); }
+
     // Asks, calls and reports. False when the question was answered No (nothing written).
     // Throws the database's error after rolling back and showing it.
     bool run();
@@ -72,6 +79,7 @@ private:
     bool m_reportsEmptyList = false;
     CallHook m_beforeCall;
     CallHook m_afterCall;
+    std::function<void()> m_keyCheck;
 };
 
 // Runs the work of a save on the shared connection (opened when closed), in a transaction of its

@@ -1,4 +1,5 @@
 #include "masters/JAI012.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/Clock.h"
 #include "framework/Guard.h"
@@ -97,6 +98,7 @@ void fillGrid(DataGrid* grid, const QString& sql, const NamedValues& values) {
 TfrmJAI012::TfrmJAI012(QWidget* parent) : TfrmZZI010(parent, u"frmJAI012"_s) {
     buildLayout();
     dbxstdProc.setProcName(u"PR_JAI012_01"_s);
+    RecordKey::inEntry(this, nullptr, u"JA010MS"_s, {{u"UPJANG_CODE"_s, {}, edt_upjang_code1}});
 
     onClick(bbtAdd, [this] { bbtAddClick(bbtAdd); });
     onClick(bbtInputReg1, [this] { bbtInputReg1Click(bbtInputReg1); });

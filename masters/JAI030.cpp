@@ -1,4 +1,5 @@
 #include "masters/JAI030.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/Guard.h"
 #include "framework/Helpers.h"
@@ -108,6 +109,9 @@ TfrmJAI030::TfrmJAI030(QWidget* parent) : TwoModeEntry(parent, QStringLiteral("f
     connect(cmb_close_yn, &QComboBox::activated, this, [this] { guard([this] { cmb_close_ynChange(); }); });
 
     dbxstdProc.setProcName(QStringLiteral("PR_JAI030_02"));
+    RecordKey::inEntry(this, rgrGrid, QStringLiteral("JA010DT"),
+                       {{QStringLiteral("UPJANG_CODE"), QStringLiteral("UPJANG_CODE"), edt_upjang_code},
+                        {QStringLiteral("POS_NO"), QStringLiteral("POS_NO"), edt_pos_no}});
 }
 
 QGroupBox* TfrmJAI030::buildBasicGroup() {

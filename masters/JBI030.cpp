@@ -1,4 +1,5 @@
 #include "masters/JBI030.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/Guard.h"
 #include "framework/InputSave.h"
@@ -64,6 +65,11 @@ TfrmJBI030::TfrmJBI030(QWidget* parent) : TfrmZZI020(parent, QStringLiteral("frm
         connect(grid, &DataGrid::keyDown, this, [this, grid](int* key, Qt::KeyboardModifiers) { listKeyDown(grid, key); });
     onClick(bbt_help_search_upjang_code, [this] { bbt_help_search_upjang_codeClick(bbt_help_search_upjang_code); });
     onClick(bbt_help_upjang_code, [this] { bbt_help_upjang_codeClick(bbt_help_upjang_code); });
+    // A type of each level is a row of its list, keyed by the outlet and its code.
+    const std::pair<DataGrid*, QLineEdit*> levels[] = {{rgrFGrid, edt_type_code_1}, {rgrMGrid, edt_type_code_2}, {rgrTGrid, edt_type_code_3}};
+    for (const auto& [list, code] : levels)
+        RecordKey::inEntry(this, list, QStringLiteral("JB020MS"),
+                           {{QStringLiteral("UPJANG_CODE"), {}, edt_upjang_code}, {QStringLiteral("TYPE_CODE"), QStringLiteral("TYPE_CODE"), code}});
 }
 
 void TfrmJBI030::buildLayout() {

@@ -1,4 +1,5 @@
 #include "masters/JBI090.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/HelpTypes.h"
 #include "framework/NumberFormat.h"
@@ -89,6 +90,11 @@ TfrmJBI090::TfrmJBI090(QWidget* parent) : TfrmZZI080(parent, QStringLiteral("frm
     onClick(bbt_Menu_New, [this] { bbt_Menu_NewClick(bbt_Menu_New); });
     onClick(bbt_Menu_Save, [this] { bbt_Menu_SaveClick(bbt_Menu_Save); });
     onClick(bbt_Menu_Cancel, [this] { bbt_Menu_CancelClick(bbt_Menu_Cancel); });
+    const QList<RecordKey::Part> menu{{QStringLiteral("UPJANG_CODE"), QStringLiteral("UPJANG_CODE")},
+                                      {QStringLiteral("MENU_CODE"), QStringLiteral("MENU_CODE"), nullptr}};
+    RecordKey::inGrid(this, rgrGrid, QStringLiteral("JB010MS"), menu);
+    RecordKey::inEntry(this, rgrGrid, QStringLiteral("JB010MS"),
+                       {menu[0], {QStringLiteral("MENU_CODE"), QStringLiteral("MENU_CODE"), edt_menu_code}});
 }
 
 // ============================================================== layout
@@ -270,7 +276,8 @@ void TfrmJBI090::openMiddleList() {
 
 // The menus of the current large and middle type, with the filter of the last search or
 // filter choice. The rows are numbered and marked as loaded, so that a changed price is saved
-// as a change. Whoever calls it has emptied the change log or asked (giveUpPriceChanges).
+// as a change; the prices logged before are given up with the rows that showed them. Whoever
+// calls it has asked first (giveUpPriceChanges).
 void TfrmJBI090::loadMenus() {
     qryQuery.setParam(QStringLiteral("UPJANG_CODE"), m_outlet);
     qryQuery.setParam(QStringLiteral("CODE1"), m_largeCode);
@@ -278,7 +285,7 @@ void TfrmJBI090::loadMenus() {
     qryQuery.setParam(QStringLiteral("USE_YN"), m_useYn);
     qryQuery.setParam(QStringLiteral("MENU_NAME"), m_namePattern);
     rgrGrid->post();
-    reloadGrid();
+    refillGrid();
     m_menusLoaded = true;
     m_loadedLarge = m_largeCode;
     m_loadedMiddle = m_middleCode;
@@ -288,7 +295,7 @@ void TfrmJBI090::loadMenus() {
 // sent by 저장(F2): before the grid is refilled the clerk is asked, and Yes gives them up. No
 // leaves the grid and its changes as they are.
 bool TfrmJBI090::giveUpPriceChanges() {
-    return giveUpLoggedChanges(QStringLiteral("변경된 자료가 있습니다. 정말 취소하시겠습니까?"));
+    return mayGiveUpLoggedChanges(QStringLiteral("변경된 자료가 있습니다. 정말 취소하시겠습니까?"));
 }
 
 // The list's current row goes back to the type whose menus the grid shows.

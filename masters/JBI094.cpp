@@ -1,4 +1,5 @@
 #include "masters/JBI094.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/HelpTypes.h"
 #include "framework/Guard.h"
@@ -83,6 +84,11 @@ void TfrmJBI094::buildLayout() {
             column.bytes(0).lock();
         rgrGrid->addColumn(column);
     }
+    RecordKey::inGrid(this, rgrGrid, QStringLiteral("JB040MS"),
+                      {{QStringLiteral("PKG_SEASON"), {}, nullptr, [this] { return edt_PkgSeason->text(); }},
+                       {QStringLiteral("PKG_UPJANG_CODE"), QStringLiteral("PKG_UPJANG_CODE")},
+                       {QStringLiteral("PKG_MENU_CODE"), QStringLiteral("PKG_MENU_CODE")},
+                       {QStringLiteral("SEQ"), QStringLiteral("SEQ")}});
 }
 
 // The save procedure is named when the screen comes up; its parameters are those it declares.

@@ -1,4 +1,5 @@
 #include "masters/JBI095.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/HelpTypes.h"
 #include "framework/Guard.h"
@@ -76,6 +77,11 @@ TfrmJBI095::TfrmJBI095(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frm
     onClick(bbt_Season_Search, [this] { bbt_Season_SearchClick(bbt_Season_Search); });
     onClick(bbt_Upjang_Code, [this] { bbt_Upjang_CodeClick(bbt_Upjang_Code); });
     onClick(bbt_help_menu_code, [this] { bbt_help_menu_codeClick(bbt_help_menu_code); });
+    RecordKey::inGrid(this, rgrGrid, QStringLiteral("JB040MS"),
+                      {{QStringLiteral("PKG_SEASON"), {}, nullptr, [this] { return m_season; }},
+                       {QStringLiteral("PKG_UPJANG_CODE"), {}, nullptr, [this] { return m_pkgOutlet; }},
+                       {QStringLiteral("PKG_MENU_CODE"), {}, nullptr, [this] { return m_package; }},
+                       {QStringLiteral("SEQ"), QStringLiteral("SEQ"), edt_SeqNo}});
 }
 
 // ============================================================== layout
@@ -226,7 +232,7 @@ void TfrmJBI095::rgrGridMenuRowChange(int row) {
         m_packageRow = row;
         return;
     }
-    if (!giveUpLoggedChanges(QStringLiteral("저장하지 않은 패키지 구성 변경이 있습니다.\r저장하지 않고 다른 패키지로 이동하시겠습니까?"))) {
+    if (!mayGiveUpLoggedChanges(QStringLiteral("저장하지 않은 패키지 구성 변경이 있습니다.\r저장하지 않고 다른 패키지로 이동하시겠습니까?"))) {
         rgrGridMenu->setCurrentRow(m_packageRow);
         return;
     }
@@ -239,7 +245,7 @@ void TfrmJBI095::loadComponents() {
     qryQuery.setParam(QStringLiteral("UPJANG_CODE"), m_pkgOutlet);
     qryQuery.setParam(QStringLiteral("MENU_CODE"), m_package);
     qryQuery.setParam(QStringLiteral("PKG_SEASON"), m_season);
-    reloadGrid();
+    refillGrid();
     if (!rgrGrid->isEmpty()) rgrGrid->setCurrentRow(0);
     showRowInEntry();
 }

@@ -1,4 +1,5 @@
 #include "masters/JBI096.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/Clock.h"
 #include "framework/GridWorksheet.h"
@@ -93,6 +94,13 @@ TfrmJBI096::TfrmJBI096(QWidget* parent) : TfrmZZI090(parent, QStringLiteral("frm
     qryQuery.setSql(priceTableSql());
     prcProc.setProcName(QStringLiteral("PR_JBI096_01"));
     prcInsert.setProcName(QStringLiteral("PR_JBI096_01"));
+    // A row holds the prices of one member class, phase and club of a season year.
+    RecordKey::inGrid(this, rgrGrid, QStringLiteral("KM010MS"),
+                      {{QStringLiteral("SEASON_YEAR"), QStringLiteral("SEASON_YEAR")},
+                       {QStringLiteral("UPJANG_CODE"), QStringLiteral("UPJANG_CODE")},
+                       {QStringLiteral("MENU_ITEM1"), QStringLiteral("MENU_ITEM1")},
+                       {QStringLiteral("MENU_ITEM3"), QStringLiteral("MENU_ITEM3")},
+                       {QStringLiteral("MENU_ITEM6"), QStringLiteral("MENU_ITEM6")}});
 
     onClick(bbtExcel, [this] { bbtExcelClick(bbtExcel); });
     onClick(bbt_NewPan, [this] { bbt_NewPanClick(bbt_NewPan); });

@@ -1,4 +1,5 @@
 #include "masters/JBI110.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/Clock.h"
 #include "framework/Cp949.h"
@@ -136,6 +137,10 @@ TfrmJBI110::TfrmJBI110(QWidget* parent) : TfrmZZI010(parent, u"frmJBI110"_s) {
     buildLayout();
     dbxstdProc.setProcName(u"PR_JBI000_ALL"_s);
     wireHandlers();
+    RecordKey::inGrid(this, rgr_Grid_Main, u"JB010MS"_s,
+                      {{u"UPJANG_CODE"_s, u"UPJANG_CODE"_s}, {u"MENU_CODE"_s, u"MENU_CODE"_s}, {u"MENU_ITEM1"_s, u"MENU_ITEM1"_s},
+                       {u"MENU_ITEM2"_s, u"MENU_ITEM2"_s}, {u"MENU_ITEM3"_s, u"MENU_ITEM3"_s}, {u"MENU_ITEM4"_s, u"MENU_ITEM4"_s},
+                       {u"MENU_ITEM5"_s, u"MENU_ITEM5"_s}});
 }
 
 void TfrmJBI110::wireHandlers() {

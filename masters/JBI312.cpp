@@ -1,4 +1,5 @@
 #include "masters/JBI312.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/Guard.h"
 #include "framework/Helpers.h"
@@ -97,6 +98,9 @@ TfrmJBI312::TfrmJBI312(QWidget* parent) : TfrmZZI000(parent, QStringLiteral("frm
     gauge->setTextVisible(false);
     gauge->hide();
     prcProc.setProcName(QStringLiteral("PR_JBI000_ALL"));
+    RecordKey::inGrid(this, rgrGrid, QStringLiteral("JB010MS"),
+                      {{QStringLiteral("UPJANG_CODE"), QStringLiteral("UPJANG_CODE")}, {QStringLiteral("MENU_CODE"), QStringLiteral("MENU_CODE")},
+                       {QStringLiteral("MENU_ITEM1"), QStringLiteral("MENU_ITEM1")}, {QStringLiteral("MENU_ITEM2"), QStringLiteral("MENU_ITEM2")}});
 }
 
 void TfrmJBI312::buildSearchPanel() {

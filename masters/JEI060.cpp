@@ -441,7 +441,20 @@ void TfrmJEI060::searchAgainFrom(const QString& date) {
     bbtSearchClick(bbtSearch);
 }
 
+bool TfrmJEI060::isStoredDay(const QString& date) {
+    SqlQuery day;
+    day.setSql(QStringLiteral("SELECT COUNT(*) FROM ZX020MS WHERE CALN_DATE = :CALN_DATE"));
+    day.setParam(QStringLiteral("CALN_DATE"), date);
+    day.open();
+    return !day.isEmpty() && day.field(0).asString().toLongLong() > 0;
+}
+
 // The weekday is the date's own, also when the date was typed over without Enter.
+//
+// Only the special level changes a day's season and holiday class: anybody else saves the mark
+// of a stored day alone, whichever day the panel was filled from, so that a date typed over the
+// shown one never gives that day the shown day's season and holiday class. A day not in the
+// calendar yet is created with the panel's values.
 void TfrmJEI060::bbtSaveClick(QObject* sender) {
     TfrmZZI020::bbtSaveClick(sender);
     const QString date = entryDate();
@@ -450,6 +463,13 @@ void TfrmJEI060::bbtSaveClick(QObject* sender) {
     edt_yoil_code->setText(weekday);
     lbl_yoil_name->setText(dayName);
 
+    if (!isSpecialLevel() && isStoredDay(date)) {
+        InputSave mark(prcSecretCode, InputSave::Save);
+        mark.addCall(QStringLiteral("U"), {{QStringLiteral("pCALN_DATE"), date},
+                                           {QStringLiteral("pSKI_SECRET_CODE"), edt_ski_secret_code->text()}});
+        if (mark.run()) searchAgainFrom(date);
+        return;
+    }
     InputSave save(dbxstdProc, InputSave::Save);
     save.addCall(QStringLiteral("U"), {{QStringLiteral("pCALN_DATE"), date},
                                        {QStringLiteral("pYOIL_CODE"), weekday},

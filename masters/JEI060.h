@@ -15,7 +15,8 @@ class QLineEdit;
 //
 // Users of the special level 77 may search any period, change a day's season and holiday
 // class, and have the marks of the next ten days drawn at random; everybody else sees the
-// period up to the day the screen was opened and changes only marks.
+// period up to the day the screen was opened and changes only marks (a save of a stored day
+// writes its mark alone).
 class TfrmJEI060 : public TfrmZZI020 {
     Q_OBJECT
 public:
@@ -101,6 +102,7 @@ private:
     const CodeField* codeField(const QObject* control) const;
     void applyLevel(bool special);
     QString entryDate();
+    static bool isStoredDay(const QString& date);
     void searchAgainFrom(const QString& date);
     void saveSecretMarks(const QStringList& days, const QStringList& marks);
     void chooseMark();

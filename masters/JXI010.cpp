@@ -4,6 +4,7 @@
 #include "framework/Guard.h"
 #include "framework/InputSave.h"
 #include "framework/Messages.h"
+#include "framework/RecordKey.h"
 #include "framework/ScreenKit.h"
 #include "framework/ScreenRegistry.h"
 #include "framework/grid/DataGrid.h"
@@ -43,6 +44,7 @@ TfrmJXI010::TfrmJXI010(QWidget* parent) : TfrmZZI010(parent, QStringLiteral("frm
     setWindowTitle(QStringLiteral("공통 관리"));
     buildLayout();
     dbxstdProc.setProcName(QStringLiteral("PR_JXI010_01"));
+    m_key = RecordKey::inGrid(this, rgr_Grid, QStringLiteral("ZX010MS"), {{kHead, kHead}, {kDetail, kDetail}});
 
     // No search step: the panel and its button are not used.
     panSearch->hide();
@@ -134,6 +136,7 @@ void TfrmJXI010::buildCodeGrid() {
                             .align(Qt::AlignHCenter)
                             .checkBox(QStringLiteral("1"), QString())
                             .lock());
+    rgr_Grid->addRowIdColumn();  // a loaded row's number, by which its stored code is known
 }
 
 QWidget* TfrmJXI010::buildOutletPage() {
@@ -185,6 +188,8 @@ void TfrmJXI010::LoadCodeRows() {
     qryQuery.open();
     rgr_Grid->appendRecords(qryQuery, true);
     qryQuery.close();
+    for (int row = 0; row < rgr_Grid->rowCount(); ++row) rgr_Grid->setRowId(row, row + 1);
+    m_key->rememberRows(true);
     if (!rgr_Grid->isEmpty()) rgr_Grid->setCurrentRow(0);
     rgr_Grid->setFocus(Qt::OtherFocusReason);
 }
@@ -300,6 +305,10 @@ void TfrmJXI010::bbtSaveClick(QObject* sender) {
     rgr_Grid->post();
     if (!ValidateCodeRows()) return;
     if (!AskYesNo(QStringLiteral("자료를 저장 하시겠습니까?"))) return;
+    QList<RecordKey::Row> marked;
+    for (int row = 0; row < rgr_Grid->rowCount(); ++row)
+        if (isRowMarked(row)) marked.append(m_key->gridRow(row));
+    m_key->refuseMovedRows(marked);
     for (int row = 0; row < rgr_Grid->rowCount(); ++row) {
         if (!isRowMarked(row)) continue;
         const NamedValues values = rowValues(row);
@@ -318,7 +327,8 @@ void TfrmJXI010::bbtSaveClick(QObject* sender) {
 // ============================================================== delete, cancel, pages
 
 // The current row's code is deleted by the key the row shows; a row added here and never saved
-// sends its empty key. The groups are loaded again afterwards.
+// sends its empty key. A loaded row whose key was typed over with another stored code's is
+// refused. The groups are loaded again afterwards.
 void TfrmJXI010::bbtDeleteClick(QObject*) {
     ShowMessageText({});
     requireUsable(bbtDelete);
@@ -331,6 +341,7 @@ void TfrmJXI010::bbtDeleteClick(QObject*) {
     InputSave remove(dbxstdProc, InputSave::Delete);
     remove.addCall(QStringLiteral("D"), {{QStringLiteral("pHEAD"), rgr_Grid->cellText(row, QStringLiteral("HEAD"))},
                                          {QStringLiteral("pDETAIL"), rgr_Grid->cellText(row, QStringLiteral("DETAIL"))}});
+    remove.setKeyCheck([this, row] { m_key->refuseMovedRows({m_key->gridRow(row)}); });
     if (remove.run()) LoadCodeRows();
 }
 

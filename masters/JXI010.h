@@ -3,6 +3,7 @@
 #include "framework/data/StoredProc.h"
 
 class DataGrid;
+class RecordKey;
 class QButtonGroup;
 class QGroupBox;
 class QRadioButton;
@@ -11,8 +12,9 @@ class QTabWidget;
 // 공통 관리: the common-code groups this module keeps (ski seasons with their rates, weekday and
 // weekend classes, the four sales aggregation groups, ticket kinds, guest types), edited in a
 // grid. A choice of " [ 업 무 구 분 ] " and " 선 택" load its groups; every changed row is marked
-// in "수정여부", and 저장 writes the marked rows with PR_JXI010_01. The screen has no search
-// step: it opens in edit mode, its search button hidden.
+// in "수정여부", and 저장 writes the marked rows with PR_JXI010_01. A loaded code whose group or
+// code was typed over with another stored code's is refused, as the other code would be
+// overwritten. The screen has no search step: it opens in edit mode, its search button hidden.
 //
 // The second page "영업장 관리" is a placeholder for outlet rights that are kept by outlet type
 // elsewhere; it only says so.
@@ -65,4 +67,5 @@ private:
     void postEdits();
 
     QButtonGroup* m_choices;
+    RecordKey* m_key;  // HEAD and DETAIL of the code rows
 };

@@ -1,4 +1,5 @@
 #include "masters/PosLayoutScreen.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/Guard.h"
 #include "framework/HelpTypes.h"
@@ -90,6 +91,14 @@ PosLayoutScreen::PosLayoutScreen(QWidget* parent, const QString& formName) : Tfr
     prc_EachMenu.setProcName(QStringLiteral("PR_JBI091_03"));
     m_menu = MenuEntry(MenuKind::PosLayout);
     wireHandlers();
+    // A button is found by its menu and number; a changed group moves it (renumbered when taken).
+    RecordKey::inGrid(this, rgrGrid, QStringLiteral("JB030DT"),
+                      {{QStringLiteral("UPJANG_CODE"), QStringLiteral("UPJANG_CODE")},
+                       {QStringLiteral("MENU_CODE"), QStringLiteral("MENU_CODE")},
+                       {QStringLiteral("MENU_NO"), QStringLiteral("MENU_NO")}});
+    RecordKey::inEntry(this, rgrGridMenu, QStringLiteral("JB010MS"),
+                       {{QStringLiteral("UPJANG_CODE"), {}, nullptr, [this] { return edt_search_upjang_code->text(); }},
+                        {QStringLiteral("MENU_CODE"), QStringLiteral("MENU_CODE"), edt_menu_code}});
 }
 
 void PosLayoutScreen::wireHandlers() {
@@ -229,7 +238,7 @@ void PosLayoutScreen::fillMenuList(MenuList kind) {
 }
 
 void PosLayoutScreen::giveUpButtonChanges() {
-    if (!giveUpLoggedChanges(QStringLiteral("변경된 자료가 있습니다. 정말 취소하시겠습니까?"))) silentAbort();
+    if (!mayGiveUpLoggedChanges(QStringLiteral("변경된 자료가 있습니다. 정말 취소하시겠습니까?"))) silentAbort();
 }
 
 void PosLayoutScreen::listButtons(const QString& group, const QString& pattern) {
@@ -353,8 +362,9 @@ void PosLayoutScreen::bbt_Menu_Group_noClick(QObject*) {
 }
 
 // The menu chosen on the right goes into the group; the procedure numbers its button. The
-// search that shows it reloads the button grid, so unsaved changes there are given up first
-// (after asking).
+// search that shows it reloads the button grid, so the clerk is asked first whether unsaved
+// changes there may go; they go with that search only. A save the procedure refuses leaves the
+// grid and its changes as they are, for F2 to save or F8 to drop.
 void PosLayoutScreen::bbtPosMenuOkClick(QObject*) {
     panPosMenuAdd->hide();
     giveUpButtonChanges();

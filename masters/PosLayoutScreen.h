@@ -200,7 +200,8 @@ protected:
     // The button grid read again with the search's other conditions: the grid-editing base's
     // load, after any unsaved change of the grid was given up (the user is asked first).
     void listButtons(const QString& group, const QString& namePattern);
-    // Asks before changes of the button grid are given up; No ends the handler.
+    // Asks before changes of the button grid are given up; No ends the handler. The changes go
+    // with the search that refills the grid, not before.
     void giveUpButtonChanges();
     // "%" + text + "%" with the text's own wildcards taken literally.
     static QString namePattern(const QString& text);

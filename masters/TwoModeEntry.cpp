@@ -5,6 +5,7 @@
 #include "framework/InputSave.h"
 #include "framework/Lookup.h"
 #include "framework/Messages.h"
+#include "framework/RecordKey.h"
 #include "framework/ScreenKit.h"
 #include "framework/WaitCursor.h"
 #include "framework/data/DbError.h"
@@ -68,6 +69,7 @@ QString TwoModeEntry::entrySavedMessage() const { return QStringLiteral("자료�
 
 void TwoModeEntry::bbtSearchClick(QObject* sender) {
     TfrmZZI020::bbtSearchClick(sender);
+    showStoredRecord(false);
     if (m_mode == EntryMode::New) showNewRows(false);
     cdsGrid.close();
     SetSearchParams();
@@ -93,6 +95,18 @@ void TwoModeEntry::bbtSearchClick(QObject* sender) {
 void TwoModeEntry::rgrGridRowChange(int row) {
     if (m_mode != EntryMode::Query || row < 0 || row >= cdsGrid.recordCount()) return;
     ShowRecordInEntry(row);
+    showStoredRecord(true);
+}
+
+// The panel's declared key is that of the stored record it shows, or of none.
+void TwoModeEntry::showStoredRecord(bool shown) {
+    for (RecordKey* key : RecordKey::of(this)) {
+        if (!key->isEntry()) continue;
+        if (shown)
+            key->showStored();
+        else
+            key->showNone();
+    }
 }
 
 void TwoModeEntry::bbtSaveClick(QObject* sender) {
@@ -118,10 +132,8 @@ void TwoModeEntry::bbtDeleteClick(QObject* sender) {
         removeNewRow();
         return;
     }
-    if (cdsGrid.isEmpty()) {  // nothing is shown, so there is no key to delete
-        ShowInfo(QStringLiteral("삭제할 자료를 선택하십시오."));
-        return;
-    }
+    // With nothing listed the panel's key is empty: the question is asked all the same, and the
+    // procedure refuses a key it has no record of.
     InputSave remove(dbxstdProc, InputSave::Delete, this);
     remove.addCall(QStringLiteral("D"), EntryKeyValues());
     remove.run();
@@ -131,6 +143,7 @@ void TwoModeEntry::bbtDeleteClick(QObject* sender) {
 
 void TwoModeEntry::bbtAddClick(QObject* sender) {
     TfrmZZI020::bbtAddClick(sender);
+    showStoredRecord(false);
     endTakeBack();
     rgr_Grid->clearRows();
     ShowMessageText(QStringLiteral(
@@ -265,6 +278,7 @@ void TwoModeEntry::endTakeBack() {
 // The mode stays as it is: the next search puts the list back in place of the new rows.
 void TwoModeEntry::bbtCancelClick(QObject* sender) {
     TfrmZZI020::bbtCancelClick(sender);
+    showStoredRecord(false);
     if (m_mode == EntryMode::New) rgr_Grid->clearRows();
     endTakeBack();
     ClearEntryFields();

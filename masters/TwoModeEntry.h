@@ -22,6 +22,8 @@ class QLineEdit;
 //
 // A screen supplies its panel through the hooks below: the search, the copy of a list row and
 // of a new row into the panel and back, the checks, the procedure's values and its messages.
+// A screen whose panel declares its record key (RecordKey::inEntry) has it kept in query mode: a
+// save or delete of the shown row with its key typed over with another stored row's is refused.
 class TwoModeEntry : public TfrmZZI020 {
     Q_OBJECT
 public:
@@ -118,6 +120,7 @@ protected:
 
 private:
     void showNewRows(bool on);
+    void showStoredRecord(bool shown);
     void focusFirstKeyField();
     void saveEntry();
     void saveNewRows();

@@ -237,7 +237,8 @@ TEST_P(CommonCodes, SeasonRatesMustBeNumbers) {
 }
 
 // A delete sends the current row's key as it shows: an added row its empty key, which deletes
-// nothing; a key typed over deletes the code of that key. The groups are loaded again.
+// nothing. A stored code whose key was typed over with another stored code's is refused, as it
+// would delete that code; typed back, the code is deleted. The groups are loaded again.
 TEST_P(CommonCodes, DeleteSendsTheKeyOfTheCurrentRow) {
     screen->bbtDelete->click();
     EXPECT_EQ(messages.log(), QStringList{u"info: 조회된 내역이 없습니다."_s});
@@ -252,20 +253,28 @@ TEST_P(CommonCodes, DeleteSendsTheKeyOfTheCurrentRow) {
     EXPECT_EQ(shown(), (QStringList{u"Z0014| |스키시즌|"_s, u"Z0014|1|정상시즌|"_s, u"Z0014|2|프리시즌|"_s}));
     EXPECT_EQ(queryRows(u"SELECT COUNT(*) FROM ZX010MS WHERE HEAD = 'Z0014'"_s), QStringList{u"3"_s});
 
-    type(2, u"DETAIL"_s, u"1"_s);  // the pre-season's row, its key typed over
+    type(2, u"DETAIL"_s, u"1"_s);  // the pre-season's row, its key typed over with the main season's
+    messages.clear();
+    messages.answer({true});
+    screen->bbtDelete->click();
+    EXPECT_EQ(messages.log(), (QStringList{kDeleteQuestion, u"error: 이미 등록된 다른 자료의 코드로 변경할 수 없습니다.\r[Z0014 / 1]"_s}));
+    EXPECT_EQ(queryRows(u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'Z0014' ORDER BY DETAIL"_s), (QStringList{u" "_s, u"1"_s, u"2"_s}));
+    EXPECT_EQ(shown(), (QStringList{u"Z0014| |스키시즌|"_s, u"Z0014|1|정상시즌|"_s, u"Z0014|1|프리시즌|1"_s}));
+
+    type(2, u"DETAIL"_s, u"2"_s);
     messages.clear();
     messages.answer({true});
     screen->bbtDelete->click();
     EXPECT_EQ(messages.log(), (QStringList{kDeleteQuestion, u"info: 자료를 정상적으로 삭제했습니다."_s}));
-    EXPECT_EQ(queryRows(u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'Z0014' ORDER BY DETAIL"_s), (QStringList{u" "_s, u"2"_s}));
-    EXPECT_EQ(shown(), (QStringList{u"Z0014| |스키시즌|"_s, u"Z0014|2|프리시즌|"_s}));
+    EXPECT_EQ(queryRows(u"SELECT DETAIL FROM ZX010MS WHERE HEAD = 'Z0014' ORDER BY DETAIL"_s), (QStringList{u" "_s, u"1"_s}));
+    EXPECT_EQ(shown(), (QStringList{u"Z0014| |스키시즌|"_s, u"Z0014|1|정상시즌|"_s}));
 
-    exec(u"DELETE FROM ZX010MS WHERE HEAD = 'Z0014' AND DETAIL = '2'"_s);  // by another workstation
+    exec(u"DELETE FROM ZX010MS WHERE HEAD = 'Z0014' AND DETAIL = '1'"_s);  // by another workstation
     grid->setCurrentRow(1);
     messages.clear();
     messages.answer({true});
     screen->bbtDelete->click();
-    const QString refusal = u"삭제할 공통코드가 없습니다. (Z0014 - '2')"_s;
+    const QString refusal = u"삭제할 공통코드가 없습니다. (Z0014 - '1')"_s;
     EXPECT_EQ(messages.log(), (QStringList{kDeleteQuestion, u"error: 자료를 정상적으로 삭제하지 못했습니다."_s + refusal,
                                            u"error: "_s + refusal}));
 }
