@@ -1434,6 +1434,29 @@ TEST_P(DiscountsSaves, JII090KeepsARemovalAcrossALineSave) {
               u"- JI010MS [PAKAGE_NO=239001] PAKAGE_NO='239001', PKG_MASTER_NO='5200000501', PAKAGE_NAME='겨울 스테이 시험', MEMBER_GROUP_CODE='99', POS_SALE_YN='N', COUPON_GUBUN='PKG', DC_CODE='5', GUEST_TYPE='000', SEASON_CODE='01', ROOM_TYPE='S', INWON_CNT='2', USE_DATE_FROM='20270101', USE_DATE_TO='20270228', SALE_AMT='150000'"_s);
 }
 
+// JII090: a line saved from the panel with nothing else changed leaves nothing for F2, which
+// says so without a question.
+TEST_P(DiscountsSaves, JII090LineSaveAloneLeavesNothingForF2) {
+    open(u"JII090"_s);
+    type(u"edt_pkg_master_no"_s, u"5200000501"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* g = grid();
+    g->setCurrentRow(rowOf(g, u"PAKAGE_NO"_s, u"230001"_s));
+    QCoreApplication::processEvents();
+    DataGrid* lines = grid(u"rgrGridMenu"_s);
+    const int line = rowOf(lines, u"PAKAGE_SEQ"_s, u"2"_s);
+    lines->setCurrentRow(line);
+    emit lines->cellDoubleClicked(line, 0);
+    QCoreApplication::processEvents();
+    mark();
+    type(u"edt_detail_qty"_s, u"3"_s);
+    press(u"bbtDetailSave"_s);
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"error: 변경된 데이타가 존재하지 않습니다."_s});
+    EXPECT_EQ(saved().report(),
+              u"~ JI010DT [PAKAGE_NO=230001, PAKAGE_SEQ=2] PAKAGE_QTY: '2' -> '3'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
 // JII090 (F2 in import mode): the packages of a worksheet registered under a master without any.
 TEST_P(DiscountsSaves, JII090ImportsAWorksheet) {
     QTemporaryDir folder;
