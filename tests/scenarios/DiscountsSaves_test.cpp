@@ -619,7 +619,8 @@ TEST_P(DiscountsSaves, JII072ChangesAUse) {
               u"- JI050MS [PKG_MASTER_NO=7000002701, OUT_DATE=20270108, START_NUMBER=1, END_NUMBER=3, OUT_QTY=3, OUT_COMMENT=1205호 VIP 고객, REMARKS=NULL, U_DATE=2027-01-08 10:00:00, U_EMP_NO=A0001, U_IP=127.0.0.1] PKG_MASTER_NO='7000002701', OUT_DATE='20270108', START_NUMBER='1', END_NUMBER='3', OUT_QTY='3', OUT_COMMENT='1205호 VIP 고객', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
 }
 
-// JII090: the quantity of one line of a package changed in the line panel.
+// JII090: the quantity of one line of a package changed in the line panel. With nothing else
+// changed, F2 then finds nothing to save and says so without a question.
 TEST_P(DiscountsSaves, JII090ChangesAPackageLine) {
     open(u"JII090"_s);
     type(u"edt_pkg_master_no"_s, u"5200000501"_s);
@@ -635,6 +636,8 @@ TEST_P(DiscountsSaves, JII090ChangesAPackageLine) {
     type(u"edt_detail_qty"_s, u"3"_s);
     mark();
     press(u"bbtDetailSave"_s);
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"error: 변경된 데이타가 존재하지 않습니다."_s});
     EXPECT_EQ(saved().report(),
               u"~ JI010DT [PAKAGE_NO=230001, PAKAGE_SEQ=2] PAKAGE_QTY: '2' -> '3'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
@@ -1432,29 +1435,6 @@ TEST_P(DiscountsSaves, JII090KeepsARemovalAcrossALineSave) {
               u"~ JI010DT [PAKAGE_NO=230001, PAKAGE_SEQ=2] PAKAGE_QTY: '2' -> '3'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'\n"
               u"- JI010DT [PAKAGE_NO=239001, PAKAGE_SEQ=1] PAKAGE_NO='239001', PAKAGE_SEQ='1', UPJANG_CODE='4001', MENU_ITEM1='1', MENU_ITEM2='1', PAKAGE_QTY='2', PAKAGE_AMT='40000'\n"
               u"- JI010MS [PAKAGE_NO=239001] PAKAGE_NO='239001', PKG_MASTER_NO='5200000501', PAKAGE_NAME='겨울 스테이 시험', MEMBER_GROUP_CODE='99', POS_SALE_YN='N', COUPON_GUBUN='PKG', DC_CODE='5', GUEST_TYPE='000', SEASON_CODE='01', ROOM_TYPE='S', INWON_CNT='2', USE_DATE_FROM='20270101', USE_DATE_TO='20270228', SALE_AMT='150000'"_s);
-}
-
-// JII090: a line saved from the panel with nothing else changed leaves nothing for F2, which
-// says so without a question.
-TEST_P(DiscountsSaves, JII090LineSaveAloneLeavesNothingForF2) {
-    open(u"JII090"_s);
-    type(u"edt_pkg_master_no"_s, u"5200000501"_s);
-    press(u"bbtSearch"_s);
-    DataGrid* g = grid();
-    g->setCurrentRow(rowOf(g, u"PAKAGE_NO"_s, u"230001"_s));
-    QCoreApplication::processEvents();
-    DataGrid* lines = grid(u"rgrGridMenu"_s);
-    const int line = rowOf(lines, u"PAKAGE_SEQ"_s, u"2"_s);
-    lines->setCurrentRow(line);
-    emit lines->cellDoubleClicked(line, 0);
-    QCoreApplication::processEvents();
-    mark();
-    type(u"edt_detail_qty"_s, u"3"_s);
-    press(u"bbtDetailSave"_s);
-    press(u"bbtSave"_s);
-    EXPECT_EQ(messages.log(), QStringList{u"error: 변경된 데이타가 존재하지 않습니다."_s});
-    EXPECT_EQ(saved().report(),
-              u"~ JI010DT [PAKAGE_NO=230001, PAKAGE_SEQ=2] PAKAGE_QTY: '2' -> '3'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
 // JII090 (F2 in import mode): the packages of a worksheet registered under a master without any.

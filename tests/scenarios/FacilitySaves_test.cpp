@@ -109,14 +109,6 @@ protected:
     }
     // The report of rows given by key, in the report's order (by the key's text).
     static QString rowsByKey(const QMap<QString, QString>& lines) { return QStringList(lines.values()).join(u'\n'); }
-    // The report of the slots "포케스팅 생성" makes for a day from its stored setting (200 places
-    // each, none reserved, not yet in use).
-    static QString slotsMade(const QString& day) {
-        return rowsByKey(daySlots(day, [&day](const QString& key, const QString& from, const QString& to) {
-            return u"+ JK030DT [%1] SALE_DATE='%2', FROM_TIME='%3', TO_TIME='%4', RSV_SETINWON='200', RSV_INWON='0', USE_YN='N', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s
-                .arg(key, day, from, to);
-        }));
-    }
 
     RfidMemoryDesk desk;  // the locker desk's reader, when a test puts it on the desk
 };
@@ -648,12 +640,18 @@ TEST_P(GondolaChange, JXS230ReplacesTheRemarksTyped) {
 
 // JXI210: the slots of the searched Saturday made from its stored setting ("포케스팅 생성"): its
 // time code's use time, 09:00 to 17:00, cut into slots of its 30 minutes, each of its 200
-// persons, none reserved, not in use yet.
+// persons, none reserved, not in use yet. With no day changed in the list, F2 then finds
+// nothing to save and says so without a question.
 TEST_P(FacilitySaves, JXI210MakesTheSlots) {
     searchDays(u"20270123"_s, u"20270123"_s);
     mark();
     press(u"bbtFocastSave"_s);
-    EXPECT_EQ(saved().report(), slotsMade(u"20270123"_s));
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"error: 변경된 데이타가 존재하지 않습니다."_s});
+    EXPECT_EQ(saved().report(), rowsByKey(daySlots(u"20270123"_s, [](const QString& key, const QString& from, const QString& to) {
+                  return u"+ JK030DT [%1] SALE_DATE='20270123', FROM_TIME='%2', TO_TIME='%3', RSV_SETINWON='200', RSV_INWON='0', USE_YN='N', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s
+                      .arg(key, from, to);
+              })));
 }
 
 // BBQ bookings cancelled.
@@ -938,17 +936,6 @@ TEST_P(FacilitySaves, JXI210KeepsATypedTimeCodeAcrossTheForecast) {
     EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
     EXPECT_EQ(saved().report(),
               u"~ JK030MS [SALE_DATE=20270116] TIME_CODE: '01' -> '02'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
-}
-
-// JXI210: the slots made by "포케스팅 생성" with no day changed in the list: F2 then finds nothing
-// to save and says so without a question.
-TEST_P(FacilitySaves, JXI210ForecastAloneLeavesNothingForF2) {
-    searchDays(u"20270123"_s, u"20270123"_s);
-    mark();
-    press(u"bbtFocastSave"_s);
-    press(u"bbtSave"_s);
-    EXPECT_EQ(messages.log(), QStringList{u"error: 변경된 데이타가 존재하지 않습니다."_s});
-    EXPECT_EQ(saved().report(), slotsMade(u"20270123"_s));
 }
 
 KAVO_DB_TEST_SUITE(FacilitySaves);
