@@ -141,6 +141,22 @@ TEST_P(JDS010, ListsEventPaymentsWithTheirTotal) {
     EXPECT_EQ(screen->rgrGrid->footerText(0, 5), QString());
 }
 
+// A total past the range of a 32-bit number is shown and printed whole.
+TEST_P(JDS010, TotalRunsPastTheRangeOfA32BitNumber) {
+    exec(u"INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_CODE, PAY_SEQ, SALE_AMT, MEMBER_NO, "
+         "U_DATE, U_EMP_NO) VALUES "
+         "('20260302', '3001', '03', '0101', 'Y', '150', 1, 1500000000, '4100000001', '2026-03-02 15:00:00', 'E101'), "
+         "('20260302', '3001', '03', '0102', 'Y', '150', 1, 1500000000, '4100000001', '2026-03-02 15:10:00', 'E101')"_s);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"jdp010.pdf"_s);
+    OutputCatcher outputs(pdf);
+    search("3001");
+    EXPECT_EQ(screen->totalAmount(), Q_INT64_C(3001220000));
+    EXPECT_EQ(screen->rgrGrid->footerText(0, 5), u"3,001,220,000"_s);
+    screen->bbtPrint->click();
+    EXPECT_TRUE(hasText(compact(pdfPageTexts(pdf).value(0)), u"합계 3,001,220,000"_s));
+}
+
 // Each pattern in turn hands the detail window its mode and number; the other slots come from
 // the row.
 TEST_P(JDS010, ResolvesTheNumberOfTheBillsLines) {

@@ -61,6 +61,14 @@ TEST(SingleInstance, SocketLeftByACrashedInstanceIsTakenOver) {
     EXPECT_FALSE(later.acquire());
 }
 
+// A socket that cannot be listened on (here a path longer than a socket address holds) leaves
+// the program running, only not to be found by a later start.
+TEST(SingleInstance, ASocketThatCannotListenLetsTheProgramRunOn) {
+    SingleInstance instance(uniqueName("unlistenable") + QString(120, u'x'));
+    EXPECT_TRUE(instance.acquire());
+    EXPECT_FALSE(instance.isOwner());
+}
+
 TEST(SingleInstance, RaisingBringsBackAMinimisedMainWindow) {
     SingleInstance::raiseMainWindow();  // no main window yet: nothing happens
     QWidget window;

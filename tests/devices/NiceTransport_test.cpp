@@ -1,11 +1,13 @@
 #include "devices/CardClient.h"
 #include "devices/Nice.h"
+#include "devices/RelayClient.h"
 #include "framework/Clock.h"
 #include "framework/Cp949.h"
 #include "tests/devices/CardFolder.h"
 #include "tests/devices/NiceReplies.h"
 #include "tests/devices/ScriptedSignPad.h"
 #include "tests/devices/VanPeer.h"
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +35,7 @@ protected:
     }
     void TearDown() override {
         setNiceHostPing(nullptr);
+        setRelayTimeLimits({});
         Clock::setFixed({});
     }
 
@@ -212,6 +215,29 @@ TEST_F(NiceTransport, RelayDownToo) {
     EXPECT_EQ(card->res.replyCode, u"eSVR"_s);
     EXPECT_EQ(card->res.message, u"VAN 인터넷망 및 전용선 서버와 통신할 수 없습니다.\r잠시 후 다시 시도 하십시오."_s);
     EXPECT_FALSE(folder.read(u"CardDrv.ini"_s).contains("[Approval]"));
+}
+
+// A relay that takes the connection and stays silent, or never completes it, is given up at the
+// exchange's time limits, and the card reports the relay unreachable. The limits are shortened
+// here; a relay that holds out longer than they allow would otherwise keep the screen waiting.
+TEST_F(NiceTransport, ASilentRelayIsGivenUpAtItsTimeLimits) {
+    EXPECT_EQ(relayTimeLimits().connectMs, 2000);
+    EXPECT_EQ(relayTimeLimits().answerMs, 30 * 1000);
+    setRelayTimeLimits({300, 300});
+    g_pingResult = -1;  // straight to the relay
+    const int holdMs = 6000;
+    for (const SilentRelay::Kind kind : {SilentRelay::Open, SilentRelay::Full}) {
+        SCOPED_TRACE(kind == SilentRelay::Open ? "accepts and says nothing" : "never accepts");
+        SilentRelay relay(kRelayPort, kind, holdMs);
+        ASSERT_TRUE(relay.isListening());
+        auto card = newCard();
+        QElapsedTimer waited;
+        waited.start();
+        EXPECT_FALSE(cashReceipt(*card));
+        EXPECT_LT(waited.elapsed(), holdMs / 2) << "the relay was waited for beyond the limit";
+        EXPECT_EQ(card->res.replyCode, u"eSVR"_s);
+        EXPECT_EQ(card->res.message, u"VAN 인터넷망 및 전용선 서버와 통신할 수 없습니다.\r잠시 후 다시 시도 하십시오."_s);
+    }
 }
 
 // A terminal id of eight characters makes an empty request, which is logged and sent.

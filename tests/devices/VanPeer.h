@@ -11,18 +11,23 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <arpa/inet.h>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstring>
 #include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 constexpr quint16 kKsnetVanPort = 9563;
 constexpr quint16 kRelayPort = 3601;  // the relay listens on 3601 to 3610
@@ -136,6 +141,75 @@ private:
     bool m_listening = false;
     mutable std::mutex m_mutex;
     QList<QByteArray> m_requests;
+};
+
+// A relay that never says a word, on a loopback port: a listening socket nobody accepts from.
+// Open, the system completes each connection and takes the request, and no answer comes; full,
+// its one place in the queue is taken first, so a new connection is never even completed. After
+// holdMs it closes (the waiting connections are reset), so that an exchange that waited for it
+// without a limit ends as well, late.
+class SilentRelay {
+public:
+    enum Kind { Open, Full };
+
+    SilentRelay(quint16 port, Kind kind, int holdMs) : m_lock(port) {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int one = 1;
+        ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in address = loopback(port);
+        m_listening = m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                      ::listen(m_fd, kind == Full ? 0 : 8) == 0;
+        if (m_listening && kind == Full) {
+            // Backlog 0 holds one completed connection; the second attempt is already left waiting.
+            for (int i = 0; i < 2; ++i) {
+                const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+                ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+                m_fillers.push_back(filler);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        m_closer = std::thread([this, holdMs] {
+            std::unique_lock<std::mutex> hold(m_mutex);
+            m_ended.wait_for(hold, std::chrono::milliseconds(holdMs), [this] { return m_done; });
+            closeAll();
+        });
+    }
+    ~SilentRelay() {
+        {
+            std::lock_guard<std::mutex> hold(m_mutex);
+            m_done = true;
+        }
+        m_ended.notify_all();
+        m_closer.join();
+    }
+    SilentRelay(const SilentRelay&) = delete;
+    SilentRelay& operator=(const SilentRelay&) = delete;
+
+    bool isListening() const { return m_listening; }
+
+private:
+    static sockaddr_in loopback(quint16 port) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return address;
+    }
+    void closeAll() {
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = -1;
+        for (int filler : m_fillers) ::close(filler);
+        m_fillers.clear();
+    }
+
+    PortLock m_lock;
+    int m_fd = -1;
+    std::vector<int> m_fillers;
+    bool m_listening = false;
+    std::thread m_closer;
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_done = false;
 };
 
 // Reply telegrams as the VAN hosts send them, fields put at their 1-based positions.

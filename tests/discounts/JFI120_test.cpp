@@ -6,6 +6,7 @@
 #include "framework/grid/MaskEdit.h"
 #include "framework/grid/NumberEdit.h"
 #include "tests/discounts/RfTicketFixture.h"
+#include "tests/support/DatabaseDiff.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -247,6 +248,28 @@ TEST_P(JFI120, DefectiveTicketsAreTypedAndSavedWithTheSaveButton) {
     messages.clear();
     screen->edtRfCardReader->setText(u"T000000003"_s);
     EXPECT_EQ(messages.errors(), QStringList{u"이미 폐기된 티켓입니다."_s});
+}
+
+// The disposal procedure checks for itself what the screen checks first: a ticket never sold,
+// or one disposed meanwhile at another desk, is refused and nothing is written.
+TEST_P(JFI120, TheDisposalProcedureRefusesAnUnsoldOrADisposedTicket) {
+    const DatabaseSnapshot before(db());
+    const struct {
+        const char* rf;
+        const char* message;
+    } cases[] = {
+        {"X000000001", "판매내역이 존재하지 않는 티켓입니다. 입력된 RF번호를 확인하시기 바랍니다."},
+        {"T000000007", "이미 폐기된 티켓입니다."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(call(u"PR_JFI120_01"_s, {{u"ASTAT_GUBUN"_s, u"1"_s},
+                                            {u"ARF_NUMBER"_s, QString::fromUtf8(c.rf)},
+                                            {u"AUSE_CNT"_s, u"5"_s},
+                                            {u"AREMARKS"_s, QString()},
+                                            {u"AU_EMP_NO"_s, u"E001"_s},
+                                            {u"AU_IP"_s, u"10.1.2.3"_s}}),
+                  QString::fromUtf8(c.message));
+    EXPECT_EQ(before.changes().report(), QString());
 }
 
 // Inspection of the device closings of the date, and the window's closing (today only).

@@ -20,6 +20,28 @@ void type(DataGrid* grid, int row, const QString& field, const QString& value) {
     grid->model()->setData(grid->model()->indexOf(row, column), value, Qt::EditRole);
 }
 
+// Passes every box on to the scripted messages, noting for each information box whether the
+// program's connection held a transaction while it was up.
+class BoxWatch final : public MessageSink {
+public:
+    explicit BoxWatch(const Database& db) : m_db(db), m_next(setMessageSink(this)) {}
+    ~BoxWatch() override { setMessageSink(m_next); }
+    void info(const QString& text) override {
+        boxes.append(text + (m_db.inTransaction() ? u" (in a transaction)"_s : QString()));
+        m_next->info(text);
+    }
+    void error(const QString& text) override { m_next->error(text); }
+    void errorWithDetail(const QString& text, const QString& detail) override { m_next->errorWithDetail(text, detail); }
+    bool askYesNo(const QString& text) override { return m_next->askYesNo(text); }
+    void plain(const QString& text) override { m_next->plain(text); }
+
+    QStringList boxes;
+
+private:
+    const Database& m_db;
+    MessageSink* m_next;
+};
+
 }  // namespace
 
 // Two valid employees, one whose number has run out and one whose number runs to the
@@ -113,6 +135,20 @@ TEST_P(JGI015, BulkRegistrationReplacesThePersonalLimitsOfTheList) {
                                        u"1000300100|3001|20|5|"_s}));
     EXPECT_EQ(rows(u"SELECT REMARKS FROM JC030MS WHERE SEQ IS NOT NULL"_s), QStringList{u"알림"_s});
     EXPECT_EQ(screen->rgrLimitMember->rowCount(), 2) << "the personal rows are read again";
+}
+
+// The boxes that report a bulk registration and a change of personal limits come after the
+// commit: no transaction, and so no lock on the rows just written, is held while they wait.
+TEST_P(JGI015, TheBoxAfterARegistrationWaitsOutsideTheTransaction) {
+    search(u"10"_s);
+    BoxWatch watch(db());
+    messages.answer({true});
+    screen->bbt_LimitRegTotal->click();
+    type(screen->rgrLimitMember, 0, u"YEARLY_USE_QTY"_s, u"7"_s);
+    messages.answer({true});
+    screen->bbt_LimitMemUpdate->click();
+    EXPECT_EQ(watch.boxes, (QStringList{u"사용한도를 일괄등록하였습니다."_s, u"사용한도를 수정하였습니다."_s}));
+    EXPECT_EQ(personal().first(), u"1000100100|3001|50|7|E001"_s);
 }
 
 // Each button saves its grid's rows in one transaction; a bad value rolls all of them back.

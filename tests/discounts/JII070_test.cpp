@@ -132,6 +132,32 @@ TEST_P(JII070, NewMasterOnAnEmptyRegister) {
               QStringList{u"7000000001|1|10"_s});
 }
 
+// Management numbers compare as numbers, "9" below "10": with both stored the next is 11,
+// proposed by 신규 and drawn by the save when the field is left empty; a number typed that
+// another master has is replaced by the next free one.
+TEST_P(JII070, ManagementNumbersCompareAsNumbers) {
+    exec(u"UPDATE BA040MS SET MEMORIAL_DAY = '10' WHERE MEMBER_NO = '7000000010'"_s);
+    open();
+    search();
+    const struct {
+        const char* typed;  // nullptr: the proposal as it stands
+        const char* stored;
+    } cases[] = {{nullptr, "11"}, {"", "12"}, {"9", "13"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "proposal");
+        screen->btn_NewMaster->click();
+        if (!c.typed) EXPECT_EQ(screen->edt_manage_no->text(), u"11"_s);
+        else screen->edt_manage_no->setText(QString::fromUtf8(c.typed));
+        screen->edt_member_name->setText(u"관리번호 시험"_s);
+        screen->edt_pkg_qty->setText(u"5"_s);
+        messages.clear();
+        screen->btn_SaveMaster->click();
+        EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    }
+    EXPECT_EQ(rows(u"SELECT MEMORIAL_DAY FROM BA040MS WHERE MEMBER_NAME = '관리번호 시험' ORDER BY MEMBER_NO"_s),
+              (QStringList{u"11"_s, u"12"_s, u"13"_s}));
+}
+
 // A master renamed after a search keeps its stored quantity, though the field shows the first
 // outlet row's range size; with its numbers made the rename goes through too. A quantity the
 // clerk types is the one saved.

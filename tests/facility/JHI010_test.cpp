@@ -121,6 +121,11 @@ QString identityOf(const QByteArray& request) { return QString::fromLatin1(reque
 }  // namespace
 
 TEST_P(SeasonPassReceipts, ListsApplicationsWithACashPartByTheConditions) {
+    // A POS bill of another outlet numbered like application 1005, under the same payment
+    // sequence and with a higher approval number: the list shows the desk's own approval.
+    exec(u"INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, SALE_YN, AGREE_YN, AGREE_NO, "
+         "AGREE_DATE, AGREE_AMT, INDIVIDUAL_YN, CARD_NO) VALUES "
+         "('20261110', '3001', '01', '1005', 1, 'Y', 'Y', 'Z9999999', '20261110', 25000, 'N', '01099998888')"_s);
     search();
     EXPECT_EQ(screen->medYear->text(), u"2026"_s);  // 90 days before 3 December
     guard([&] { screen->bbtCancelClick(screen->bbtCancel); });

@@ -318,6 +318,34 @@ TEST_P(BaseGridSave, FailingRowRollsBackEveryRowStaysLoggedAndIsFocused) {
     EXPECT_EQ(stored(), (QStringList{u"A01 가 1"_s, u"A02 나 2"_s, u"A03 다 3"_s}));
 }
 
+// A commit the database refuses after every row went through (a deferred reference that the
+// deletion broke) keeps the change log as a failing row does: the save can be made again once
+// the cause is gone, and then deletes the row.
+TEST_P(BaseGridSave, ACommitThatFailsKeepsTheChangeLog) {
+    if (GetParam() == DbDriver::SQLite) exec(u"PRAGMA foreign_keys = ON"_s);
+    exec(u"CREATE TABLE T_GRID_NOTE (CODE VARCHAR(10) REFERENCES T_GRID (CODE) DEFERRABLE INITIALLY DEFERRED)"_s);
+    exec(u"INSERT INTO T_GRID_NOTE (CODE) VALUES ('A03')"_s);
+    grid->setCurrentRow(2);
+    messages.answer({true});
+    screen->bbtDelete->click();
+    messages.clear();
+    save();
+    EXPECT_EQ(g_calls, QStringList{u"3 A03 셋 3 A0001 10.1.2.3 3001"_s}) << "the row went through";
+    EXPECT_EQ(messages.log().size(), 3) << messages.log().join(u'\n').toStdString();
+    EXPECT_TRUE(messages.errors().value(0).startsWith(u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s));
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(stored(), (QStringList{u"A01 하나 1"_s, u"A02 둘 2"_s, u"A03 셋 3"_s}));
+    EXPECT_EQ(screen->changeLog.rowCount(), 1);
+    EXPECT_TRUE(screen->isModified());
+
+    exec(u"DELETE FROM T_GRID_NOTE"_s);
+    messages.clear();
+    save();
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
+    EXPECT_EQ(stored(), (QStringList{u"A01 하나 1"_s, u"A02 둘 2"_s}));
+    EXPECT_EQ(screen->changeLog.rowCount(), 0);
+}
+
 // A row the database itself refuses: the box gives the save's wording, the kind of failure and
 // the database's own message; the error then travels on to the standard box.
 TEST_P(BaseGridSave, RowTheDatabaseRefusesIsShownWithTheDatabasesMessage) {

@@ -127,6 +127,19 @@ TEST_P(CodeWindow, EachHelpTypeListsItsCodes) {
     EXPECT_TRUE(messages.log().isEmpty());
 }
 
+// The type views have no search bar: a search text handed to them does not leave them empty,
+// they list at once as they do without one.
+TEST_P(CodeWindow, TypeViewsHandedASearchTextListAtOnce) {
+    for (const int type : {45, 46}) {
+        SCOPED_TRACE(type);
+        resetLookupState();
+        const QStringList all = listed(type, {});
+        EXPECT_FALSE(all.isEmpty());
+        helpSearchText = u"양"_s;
+        EXPECT_EQ(listed(type, {}), all);
+    }
+}
+
 TEST_P(CodeWindow, ShowsTheLabelsAndColumnsOfItsType) {
     auto w = window(4);
     EXPECT_EQ(w->windowTitle(), u"HELP WINDOW"_s);

@@ -8,6 +8,7 @@
 #include "framework/ZZH000.h"
 #include "framework/data/DbError.h"
 #include "framework/data/SqlQuery.h"
+#include "framework/data/StoredProc.h"
 #include "framework/grid/DataGrid.h"
 #include "masters/JAH012.h"
 #include "masters/JAI012.h"
@@ -630,6 +631,39 @@ TEST_P(OutletMaster, RefusedCopyKeepsTheOutletsRows) {
         EXPECT_EQ(messages.errors(), (QStringList{kNotSaved + message, message}));
         EXPECT_EQ(queryRows(posRows), before);
     }
+}
+
+// Each copy procedure refuses an outlet the master does not hold, and a standard outlet that
+// is not there has no rows to copy: neither writes anything.
+TEST_P(OutletMaster, CopiesWithAnOutletThatIsNotThereAreRefused) {
+    const DatabaseSnapshot before(db());
+    const struct {
+        const char* standard;
+        const char* outlet;
+        const char* message;
+    } cases[] = {
+        {"3001", "3999", "영업장 [3999] 이(가) 없습니다."},
+        {"3999", "3001", "기준 영업장 [3999] 에 복사할 자료가 없습니다."},
+    };
+    for (const QString& procedure : {u"PR_JAI012_02"_s, u"PR_JAI012_03"_s, u"PR_JAI012_04"_s}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(procedure.toStdString() + " " + c.outlet);
+            StoredProc proc;
+            proc.setProcName(procedure);
+            proc.setParam(u"PSTANDARD_UPJANG_CODE"_s, QLatin1String(c.standard));
+            proc.setParam(u"PUPJANG_CODE"_s, QLatin1String(c.outlet));
+            proc.setParam(u"PU_EMP_NO"_s, u"U001"_s);
+            proc.setParam(u"PU_IP"_s, u"10.0.0.7"_s);
+            QString refusal;
+            try {
+                proc.execProc();
+            } catch (const DbError& e) {
+                refusal = e.message();
+            }
+            EXPECT_EQ(refusal, QString::fromUtf8(c.message));
+        }
+    }
+    EXPECT_EQ(before.changes().report(), QString());
 }
 
 // 멀티영업장 추가 replaces an open multi-outlet tab by a fresh one.

@@ -195,6 +195,17 @@ TEST_P(JZH005, ClassesWithoutPriceAndSeasonsWithoutRate) {
     EXPECT_EQ(dialog->rgr_Grid->rowCount(), 0);
 }
 
+// A season's rate that is no whole number stops the pricing with a message naming the season
+// and the rate as stored.
+TEST_P(JZH005, ARateThatIsNoWholeNumberNamesItsSeason) {
+    exec(u"UPDATE ZX010MS SET ITEM3 = '8.5' WHERE HEAD = 'Z0014' AND DETAIL = '2'"_s);
+    open();
+    typePrice(dialog->edt_unit_amt1, 20000);
+    EXPECT_EQ(messages.errors(), QStringList{u"시즌 2 의 할인율 \"8.5\" 은(는) 정수가 아닙니다."_s});
+    EXPECT_EQ(dialog->rgr_Grid->cellText(0, 1), u"20000"_s);
+    EXPECT_EQ(dialog->rgr_Grid->cellText(1, 1), QString()) << "the season of the bad rate gets no price";
+}
+
 // One refused row stores none of the batch; the window can be used again.
 TEST_P(JZH005, ARefusedRowRollsTheWholeBatchBack) {
     exec(u"INSERT INTO ZX010MS (HEAD, DETAIL, DETAIL_NAME, ITEM3) VALUES ('Z0014', '123456', '이벤트', '90')"_s);

@@ -619,7 +619,8 @@ TEST_P(DiscountsSaves, JII072ChangesAUse) {
               u"- JI050MS [PKG_MASTER_NO=7000002701, OUT_DATE=20270108, START_NUMBER=1, END_NUMBER=3, OUT_QTY=3, OUT_COMMENT=1205호 VIP 고객, REMARKS=NULL, U_DATE=2027-01-08 10:00:00, U_EMP_NO=A0001, U_IP=127.0.0.1] PKG_MASTER_NO='7000002701', OUT_DATE='20270108', START_NUMBER='1', END_NUMBER='3', OUT_QTY='3', OUT_COMMENT='1205호 VIP 고객', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
 }
 
-// JII090: the quantity of one line of a package changed in the line panel.
+// JII090: the quantity of one line of a package changed in the line panel. With nothing else
+// changed, F2 then finds nothing to save and says so without a question.
 TEST_P(DiscountsSaves, JII090ChangesAPackageLine) {
     open(u"JII090"_s);
     type(u"edt_pkg_master_no"_s, u"5200000501"_s);
@@ -635,6 +636,8 @@ TEST_P(DiscountsSaves, JII090ChangesAPackageLine) {
     type(u"edt_detail_qty"_s, u"3"_s);
     mark();
     press(u"bbtDetailSave"_s);
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"error: 변경된 데이타가 존재하지 않습니다."_s});
     EXPECT_EQ(saved().report(),
               u"~ JI010DT [PAKAGE_NO=230001, PAKAGE_SEQ=2] PAKAGE_QTY: '2' -> '3'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }

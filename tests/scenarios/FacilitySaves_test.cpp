@@ -640,11 +640,14 @@ TEST_P(GondolaChange, JXS230ReplacesTheRemarksTyped) {
 
 // JXI210: the slots of the searched Saturday made from its stored setting ("포케스팅 생성"): its
 // time code's use time, 09:00 to 17:00, cut into slots of its 30 minutes, each of its 200
-// persons, none reserved, not in use yet.
+// persons, none reserved, not in use yet. With no day changed in the list, F2 then finds
+// nothing to save and says so without a question.
 TEST_P(FacilitySaves, JXI210MakesTheSlots) {
     searchDays(u"20270123"_s, u"20270123"_s);
     mark();
     press(u"bbtFocastSave"_s);
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"error: 변경된 데이타가 존재하지 않습니다."_s});
     EXPECT_EQ(saved().report(), rowsByKey(daySlots(u"20270123"_s, [](const QString& key, const QString& from, const QString& to) {
                   return u"+ JK030DT [%1] SALE_DATE='20270123', FROM_TIME='%2', TO_TIME='%3', RSV_SETINWON='200', RSV_INWON='0', USE_YN='N', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s
                       .arg(key, from, to);
