@@ -399,15 +399,44 @@ TEST_P(AdditionalNumberSaves, JCS072CorrectsOnlyTheAdditionalNumber) {
               corrected());
 }
 
-// JCS072: only the remark of the line edited: the call carries the additional number as it
-// stands, so nothing stored changes, and the line is not marked corrected.
-TEST_P(AdditionalNumberSaves, JCS072RemarkOnlyChangesNothing) {
-    const auto byBill = [this] {
-        type(u"edt_search_pos_no"_s, u"01"_s);
-        type(u"edt_search_bill_no"_s, u"0003"_s);
+// JCS072: the member fields other than the additional number take no typing, since only the
+// additional number reaches the line: the clerk's remark and member number do not stand in the
+// grid, and 저장 finds nothing to save. The additional number typed and saved changes that number
+// alone; typed again and saved, that number again.
+TEST_P(AdditionalNumberSaves, JCS072TakesTypingInTheAdditionalNumberOnly) {
+    open(u"JCS072"_s);
+    type(u"med_from_sale_date"_s, u"20270115"_s);
+    type(u"med_to_sale_date"_s, u"20270115"_s);
+    type(u"edt_search_upjang_code"_s, u"5002"_s);
+    type(u"edt_search_pos_no"_s, u"01"_s);
+    type(u"edt_search_bill_no"_s, u"0003"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* g = grid(u"rgrGrid"_s);
+    ASSERT_TRUE(g && g->rowCount() > 0);
+    for (const char* field : {"ACCEPT_MEMBER_NO", "MEMBER_NO", "GUEST_TYPE", "REMARKS"}) {
+        SCOPED_TRACE(field);
+        const QString stored = g->cellText(0, QLatin1String(field));
+        EXPECT_FALSE(g->model()->flags(g->model()->indexOf(0, g->columnIndex(QLatin1String(field)))) & Qt::ItemIsEditable);
+        editCell(u"rgrGrid"_s, 0, QLatin1String(field), u"4190000001"_s);
+        EXPECT_EQ(g->cellText(0, QLatin1String(field)), stored);
+    }
+    mark();
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"error: 변경된 데이타가 존재하지 않습니다."_s});
+    EXPECT_EQ(saved().report(), QString());
+
+    const auto saveNumber = [&](const QString& number) {
+        editCell(u"rgrGrid"_s, 0, u"MEMBER_ADD_NO"_s, number);
+        mark();
+        messages.clear();
+        messages.answer({true});
+        press(u"bbtSave"_s);
+        EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
+        return saved().report();
     };
-    EXPECT_EQ(correct(u"JCS072"_s, byBill, {{u"REMARKS"_s, u"경로 확인"_s}}), QString());
-    EXPECT_EQ(messages.questions(), QStringList{u"저장 하시겠습니까?"_s});
+    EXPECT_EQ(saveNumber(u"480312"_s), corrected());
+    EXPECT_EQ(saveNumber(u"480313"_s), u"~ IA010MS [SALE_DATE=20270115, UPJANG_CODE=5002, POS_NO=01, BILL_NO=0003, "
+                                       "BILL_SEQ=1, SALE_YN=Y] MEMBER_ADD_NO: '480312' -> '480313'"_s);
 }
 
 KAVO_DB_TEST_SUITE(AdditionalNumberSaves);
