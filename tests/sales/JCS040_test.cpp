@@ -1,13 +1,12 @@
 #include "framework/session/Session.h"
 #include "framework/Clock.h"
-#include "framework/LookupState.h"
-#include "framework/Modal.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/NumberEdit.h"
 #include "framework/workbook/WorkbookReader.h"
 #include "sales/JCS040.h"
 #include "tests/framework/print/PrintTestUtil.h"
 #include "tests/sales/SalesReportFixture.h"
+#include "tests/support/LookupChoice.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <QAction>
@@ -124,15 +123,8 @@ TEST_P(JCS040, LinesSummedPerDateAndHourOfWriting) {
 TEST_P(JCS040, PosTheLookUpFillsFindsTheLedgersLines) {
     screen->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-    Modal::setExecHook([](QDialog*) {
-        helpResultCode = u"3001"_s;
-        helpResultName = u"노르벤"_s;
-        return 1;
-    });
     screen->edt_search_upjang_code->clear();
-    screen->edt_search_upjang_code->setFocus();
-    QTest::keyClick(screen->edt_search_upjang_code, Qt::Key_F1);
-    Modal::setExecHook({});
+    chooseInLookUpWindow(screen->edt_search_upjang_code, u"3001"_s, u"노르벤"_s);
     EXPECT_EQ(screen->edt_pos_no->text(), u"1"_s);
     EXPECT_EQ(QApplication::focusWidget(), screen->edt_pos_no);
     screen->chkDivOld->setChecked(false);
