@@ -2,6 +2,7 @@
 #include "analysis/JDP010.h"
 #include "framework/session/Session.h"
 #include "framework/DateText.h"
+#include "framework/SaleTime.h"
 #include "framework/FocusColours.h"
 #include "framework/Guard.h"
 #include "framework/Lookup.h"
@@ -82,7 +83,7 @@ void bindPayments(SqlQuery& query, Listing listing, const QString& dateFrom, con
 void formatPayments(RecordSet& records) {
     const int time = records.fieldIndex(QStringLiteral("SALE_TIME"));
     for (int row = 0; row < records.recordCount(); ++row)
-        records.setCell(row, time, SalesReport::hourSecondsText(records.cellText(row, time)));
+        records.setCell(row, time, SaleTimeText(records.cellText(row, time)));
     SalesReport::formatAmounts(records, {QStringLiteral("SALE_AMT")});
 }
 

@@ -2,6 +2,7 @@
 #include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/DateText.h"
+#include "framework/SaleTime.h"
 #include "framework/Guard.h"
 #include "framework/Messages.h"
 #include "framework/ScreenKit.h"
@@ -9,7 +10,6 @@
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "sales/LineListing.h"
-#include "sales/SalesReport.h"
 #include <QBoxLayout>
 #include <algorithm>
 #include <QLabel>
@@ -137,7 +137,7 @@ void TfrmJDS020::bbtSearchClick(QObject* sender) {
     TfrmZZI090::bbtSearchClick(sender);
     const int time = rgrGrid->columnIndex(QStringLiteral("SALE_TIME"));
     for (int r = 0; r < rgrGrid->rowCount(); ++r) {
-        rgrGrid->setCell(r, time, SalesReport::hourSecondsText(rgrGrid->cellText(r, time)));
+        rgrGrid->setCell(r, time, SaleTimeText(rgrGrid->cellText(r, time)));
         rgrGrid->setCell(r, kMarker, QStringLiteral("N"));
         GridAfterPost(rgrGrid, r);
     }

@@ -62,18 +62,16 @@ void MemberNoScreen::addLineColumns(const QString& acceptMemberTitle, bool showM
         else column.align(Qt::AlignHCenter);
         rgrGrid->addColumn(column);
     }
-    // The audit shows the member number read-only; by bill every member field can be edited.
-    GridColumn acceptMember(QStringLiteral("ACCEPT_MEMBER_NO"), acceptMemberTitle, 110);
-    acceptMember.bytes(0);
-    if (!showMemberColumns) acceptMember.lock();
-    rgrGrid->addColumn(acceptMember);
+    // Only the additional number is saved, so it alone takes typing; the other member fields are
+    // shown as stored (by bill) or hidden (the audit shows the member number alone).
+    rgrGrid->addColumn(GridColumn(QStringLiteral("ACCEPT_MEMBER_NO"), acceptMemberTitle, 110).bytes(0).lock());
     rgrGrid->addColumn(GridColumn(QStringLiteral("MEMBER_ADD_NO"), QStringLiteral("회원부가번호"), 110).bytes(18));
     GridColumn memberNo(QStringLiteral("MEMBER_NO"), QStringLiteral("회원번호"), 90);
     GridColumn guestType(QStringLiteral("GUEST_TYPE"), QStringLiteral("고객구분코드"), 80);
     GridColumn remarks(QStringLiteral("REMARKS"), QStringLiteral("비고"), 160);
     for (GridColumn* c : {&memberNo, &guestType, &remarks}) {
-        c->bytes(0);
-        if (!showMemberColumns) c->lock().hide();
+        c->bytes(0).lock();
+        if (!showMemberColumns) c->hide();
         rgrGrid->addColumn(*c);
     }
 }

@@ -1,4 +1,5 @@
 #include "discounts/UsageReport.h"
+#include "framework/SaleTime.h"
 #include "framework/data/RecordSet.h"
 #include "sales/SalesReport.h"
 #include <QDate>
@@ -12,13 +13,6 @@ QString usageYearStart(const QDate& day) {
 }
 
 QString memberPeriodStart(const QDate& day) { return usageYearStart(day.addDays(-1)); }
-
-QString saleTimeText(const QString& moment) {
-    bool ok = false;
-    const int hour = moment.mid(11, 2).toInt(&ok);
-    if (!ok || moment.size() < 16) return {};
-    return (hour < 12 ? QStringLiteral("오전 ") : QStringLiteral("오후 ")) + moment.mid(11, 5);
-}
 
 QString menuNamesTable(const QString& alias) {
     return QStringLiteral("(SELECT UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, "
@@ -37,7 +31,7 @@ void formatLines(RecordSet& records, const QStringList& amountFields, const QStr
                 const QVariant& value = records.cell(row, column);
                 if (!value.isNull()) records.setCell(row, column, SalesReport::amountText(value.toLongLong()));
             }
-        if (moment >= 0) records.setCell(row, moment, saleTimeText(records.cellText(row, moment)));
+        if (moment >= 0) records.setCell(row, moment, SaleTimeText(records.cellText(row, moment)));
     }
 }
 

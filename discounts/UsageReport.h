@@ -18,16 +18,12 @@ QString usageYearStart(const QDate& day);
 // December once it lies before the day, else the previous year's (on 16 December itself too).
 QString memberPeriodStart(const QDate& day);
 
-// The moment of a sale line ("yyyy-mm-dd hh:mm:ss") as the usage lists show it: meridian, then
-// the hour of the 24-hour clock and the minutes ("오후 14:05"); empty for anything else.
-QString saleTimeText(const QString& moment);
-
 // The menu names by outlet, menu code and the first four price dimensions, one row per key
 // (the greatest name), for a join that must not repeat a sale line: "(SELECT ...) alias".
 QString menuNamesTable(const QString& alias);
 
 // Rewrites the fields of every record: the amounts with thousands separators (every digit, also
-// at ten million and more), the moment through saleTimeText.
+// at ten million and more), the moment through SaleTimeText.
 void formatLines(RecordSet& records, const QStringList& amountFields, const QString& momentField);
 
 }  // namespace UsageReport

@@ -30,6 +30,10 @@ namespace {
 
 const QString kManualPos = u"01"_s;
 
+// A listed sale's date or outlet typed over before its delete.
+const QString kTypedOverRefusal =
+    u"판매일자 또는 영업장이 목록에서 선택한 매출과 다릅니다. 삭제할 매출을 목록에서 다시 선택하십시오."_s;
+
 // The lines of the outlets without POS that the user may see, all dates and POS, of a known menu
 // (outlet, code and the first four price dimensions) and seller.
 const char* const kListSql =
@@ -350,19 +354,28 @@ void TfrmJCI010::bbtSaveClick(QObject* sender) {
 
 // The sale of the current list row goes, the whole bill: the date and outlet of the input fields
 // and the row's bill. The row's POS is passed too, so that the bill of the same number on another
-// POS of the outlet stays. The procedure refuses an outlet that has its own POS.
+// POS of the outlet stays. The date and outlet must still be the row's: typed over with another
+// day or outlet they would name another bill of the same number, so once the question is answered
+// the delete is refused and nothing is removed. Without a listed row the procedure refuses the
+// empty bill number, as it refuses an outlet that has its own POS.
 void TfrmJCI010::bbtDeleteClick(QObject* sender) {
     TfrmZZI020::bbtDeleteClick(sender);
     const int row = rgrGrid->currentRow();
-    if (row < 0) {
-        ShowInfo(u"삭제할 자료를 선택하십시오."_s);
-        return;
-    }
+    const bool listed = row >= 0 && row < rgrGrid->rowCount();
+    const auto cell = [&](const QString& field) { return listed ? rgrGrid->cellText(row, field).trimmed() : QString(); };
+    const QString date = UndashDate(med_sale_date->maskedText());
+    const QString outlet = edt_upjang_code->text().trimmed();
+    const bool typedOver = listed && (date != cell(u"SALE_DATE"_s) || outlet != cell(u"UPJANG_CODE"_s));
     InputSave remove(dbxstdProc, InputSave::Delete, this);
-    remove.addCall(u"D"_s, {{u"PSALE_DATE"_s, UndashDate(med_sale_date->maskedText())},
-                            {u"PUPJANG_CODE"_s, edt_upjang_code->text().trimmed()},
-                            {u"PPOS_NO"_s, rgrGrid->cellText(row, u"POS_NO"_s)},
-                            {u"PBILL_NO"_s, rgrGrid->cellText(row, u"BILL_NO"_s)}});
+    remove.addCall(u"D"_s, {{u"PSALE_DATE"_s, date},
+                            {u"PUPJANG_CODE"_s, outlet},
+                            {u"PPOS_NO"_s, cell(u"POS_NO"_s)},
+                            {u"PBILL_NO"_s, cell(u"BILL_NO"_s)}});
+    remove.setCallHooks([typedOver](int, StoredProc&) {
+        if (!typedOver) return;
+        ShowInfo(kTypedOverRefusal);
+        silentAbort();
+    }, {});
     dbxstdProc.clearValues();
     remove.run();
 }

@@ -188,7 +188,7 @@ void TfrmJCS040::bbt_help_search_upjang_codeClick(QObject*) {
 TfrmJCS040::Conditions TfrmJCS040::currentConditions() const {
     Conditions c;
     c.outlet = edt_search_upjang_code->text();
-    c.pos = edt_pos_no->text();
+    c.pos = ledgerPosNo(edt_pos_no->text());
     c.dateFrom = dateParam(med_sale_date);
     c.dateTo = dateParam(med_sale_date_to);
     c.memberPrefix = ChkYeanHap->isChecked() ? QStringLiteral("25") : QString();
@@ -268,7 +268,7 @@ void TfrmJCS040::printReport(QObject* sender) {
     layout->qrlTitle->setCaption(QStringLiteral("[시간대별 매출 현황]"));
     layout->qrlSearchDuration->setCaption(QStringLiteral("[ 조회날짜 : ") + DashDate(now.dateFrom) + QStringLiteral(" ]"));
     layout->qrlCondition->setCaption(QStringLiteral("[조회조건 : 영업장 - ") + now.outlet + QStringLiteral("/POS 번호 - ") +
-                                     now.pos + QStringLiteral("/통합 매출]"));
+                                     edt_pos_no->text() + QStringLiteral("/통합 매출]"));
     {
         WaitCursor hourglass;
         bindHourly(layout->qryQuery, now, true);

@@ -42,7 +42,7 @@ protected:
 
 private:
     struct Conditions {
-        QString outlet, pos, dateFrom, dateTo;  // dates yyyymmdd
+        QString outlet, pos, dateFrom, dateTo;  // POS as the ledger stores it; dates yyyymmdd
         QString memberPrefix;                   // "25" for the federation members only
         bool withoutJournalPos = true;          // POS 83 left out
     };

@@ -2,6 +2,7 @@
 #include "framework/FocusColours.h"
 #include "framework/Guard.h"
 #include "framework/Messages.h"
+#include "framework/SaleTime.h"
 #include "framework/ScreenKit.h"
 #include "framework/WaitCursor.h"
 #include "framework/data/DbError.h"
@@ -235,7 +236,7 @@ void TfrmJZH010::build(const View& view) {
                 qryQuery.setCell(row, c, SalesReport::amountText(FieldValue(qryQuery.cell(row, c)).asInt64()));
         if (!qryQuery.cell(row, saleQuantity).isNull())
             qryQuery.setCell(row, saleQuantity, QString::number(FieldValue(qryQuery.cell(row, saleQuantity)).asInt64()));
-        if (time >= 0) qryQuery.setCell(row, time, SalesReport::hourSecondsText(qryQuery.cellText(row, time)));
+        if (time >= 0) qryQuery.setCell(row, time, SaleTimeText(qryQuery.cellText(row, time)));
     }
     rgr_Grid->appendRecords(qryQuery, true);
     qryQuery.close();

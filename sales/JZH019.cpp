@@ -112,22 +112,22 @@ void TfrmJZH019::FormShow() {
     mskSaleDate->setFocus(Qt::OtherFocusReason);
 }
 
-// The ski outlets in use, as "name(code)".
+// The ski outlets in use, as "name(code)", in the order the database hands them over.
 void TfrmJZH019::fillOutlets() {
     SqlQuery query;
     query.setSql(QStringLiteral("SELECT COALESCE(UPJANG_NAME, '') || '(' || UPJANG_CODE || ')' AS ITEM FROM JA010MS"
-                                " WHERE UPJANG_TYPE = '50' AND USE_YN = 'Y' ORDER BY UPJANG_CODE"));
+                                " WHERE UPJANG_TYPE = '50' AND USE_YN = 'Y'"));
     query.open();
     QStringList items;
     for (query.first(); !query.eof(); query.next()) items.append(query.field(0).asString());
     fillCombo(cbxUpjang, items);
 }
 
-// The payment methods marked for account changes, by name alone.
+// The payment methods marked for account changes, by name alone, in the database's order.
 void TfrmJZH019::fillPayments() {
     SqlQuery query;
     query.setSql(QStringLiteral("SELECT DETAIL_NAME FROM ZX010MS WHERE HEAD = 'Z0016' AND ITEM9 = 'Y' AND DETAIL <> ' '"
-                                " ORDER BY DETAIL"));
+                                ));
     query.open();
     QStringList items;
     for (query.first(); !query.eof(); query.next()) items.append(query.field(0).asString());

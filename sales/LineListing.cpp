@@ -22,12 +22,6 @@ QString openPeriod(const QString& column, const QString& fromParam, const QStrin
     return QStringLiteral("(:%2 IS NULL OR %1 >= :%2) AND (:%3 IS NULL OR %1 <= :%3)").arg(column, fromParam, toParam);
 }
 
-QString samePosNo(const QString& column) {
-    return QStringLiteral("(:POS_NO IS NULL OR CASE WHEN LENGTH(%1) = 1 THEN '0' || %1 ELSE %1 END = "
-                          "CASE WHEN LENGTH(:POS_NO) = 1 THEN '0' || :POS_NO ELSE :POS_NO END)")
-        .arg(column);
-}
-
 QString distinctMenuJoin(const QString& alsoDistinct) {
     QString sql = QStringLiteral(
         " JOIN JB010MS M ON M.UPJANG_CODE = A.UPJANG_CODE AND M.MENU_CODE = A.MENU_CODE AND M.MENU_ITEM1 = A.MENU_ITEM1"

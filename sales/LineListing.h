@@ -54,12 +54,10 @@ void addSearchCondition(QWidget* searchPanel, QBoxLayout* line);
 QHBoxLayout* posConditionLine(QWidget* searchPanel, QWidget* posEdit,
                               const QString& caption = QStringLiteral("POS"));
 
-// "(:POS_NO IS NULL OR ...)": the POS number of the column equals the parameter, both taken as
-// two digits, so that "1" (as typed, or as the outlet look-up writes it) finds POS "01".
-QString samePosNo(const QString& column);
-
-// A POS number as the ledger stores it, two digits: "1" (as typed, or as the outlet look-up
-// writes it) becomes "01"; other text stays as it is.
+// The POS field of a search whose outlet look-up also fills the POS (LookUpOutletWithCounter),
+// read as the ledger stores POS numbers, two digits: the look-up writes "1" for an outlet chosen
+// without a POS, and "1" typed there means the same. Other text stays as it is. Screens whose POS
+// field only the clerk fills compare it as typed.
 QString ledgerPosNo(const QString& typed);
 
 // The two date fields "yyyy-mm-dd" of a search panel with their caption and the "~" between

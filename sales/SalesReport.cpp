@@ -81,14 +81,6 @@ qint64 amountValue(const QString& text) {
 
 QString totalText(qint64 value) { return grouped(value); }
 
-QString hourSecondsText(const QString& moment) {
-    bool ok = false;
-    const int hour = moment.mid(11, 2).toInt(&ok);
-    if (!ok) return {};
-    const QString seconds = moment.size() >= 19 ? moment.mid(17, 2) : QStringLiteral("00");
-    return (hour < 12 ? QStringLiteral("오전 ") : QStringLiteral("오후 ")) + moment.mid(11, 2) + u':' + seconds;
-}
-
 void formatAmounts(RecordSet& records, const QStringList& amountFields, const QStringList& quantityFields) {
     QList<int> amounts, quantities;
     for (const QString& field : amountFields)

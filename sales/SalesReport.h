@@ -34,10 +34,6 @@ qint64 amountValue(const QString& text);
 // A total as the footers and summaries show it ("###,###,###"), "0" for a zero total.
 QString totalText(qint64 value);
 
-// The time of a sale as the lists of single lines and payments show it: meridian, the hour of
-// the day, a colon and the seconds of the stamp ("오후 14:37" at 14:05:37); empty for a stamp
-// without a time.
-QString hourSecondsText(const QString& moment);
 
 // Turns the numbers of the given fields into amount texts (a missing value as 0), and of the
 // quantity fields into plain whole numbers, for every record.

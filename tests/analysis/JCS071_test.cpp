@@ -95,8 +95,9 @@ TEST_P(MemberNo, AuditSavesTheCorrectedNumbersInOneTransaction) {
     EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
 }
 
-// By bill: every outlet when the outlet is empty; the POS is compared as typed. The member
-// fields can be edited, but only the additional number is saved.
+// By bill: every outlet when the outlet is empty; the POS is compared as typed. Only the
+// additional number is saved, and it alone takes typing; the other member fields are shown
+// read-only.
 TEST_P(MemberNo, ByBillCorrectsTheAdditionalNumberOnly) {
     auto all = searched<TfrmJCS072>(u"TfrmJCS072"_s, QString());
     EXPECT_EQ(all->rgrGrid->rowCount(), 12);
@@ -113,8 +114,10 @@ TEST_P(MemberNo, ByBillCorrectsTheAdditionalNumberOnly) {
     screen->edt_search_pos_no->setText(u"01"_s);
     screen->bbtSearch->click();
     ASSERT_EQ(screen->rgrGrid->rowCount(), 1);
-    for (const char* editable : {"ACCEPT_MEMBER_NO", "MEMBER_ADD_NO", "MEMBER_NO", "GUEST_TYPE", "REMARKS"})
-        EXPECT_FALSE(screen->rgrGrid->column(screen->rgrGrid->columnIndex(QLatin1String(editable))).readOnly) << editable;
+    for (const char* field : {"ACCEPT_MEMBER_NO", "MEMBER_ADD_NO", "MEMBER_NO", "GUEST_TYPE", "REMARKS"})
+        EXPECT_EQ(screen->rgrGrid->column(screen->rgrGrid->columnIndex(QLatin1String(field))).readOnly,
+                  qstrcmp(field, "MEMBER_ADD_NO") != 0)
+            << field;
 
     screen->rgrGrid->setCell(0, u"MEMBER_ADD_NO"_s, u"580101"_s);
     screen->rgrGrid->setCell(0, u"REMARKS"_s, u"typed and not stored"_s);

@@ -104,20 +104,19 @@ protected:
 };
 KAVO_DB_TEST_SUITE(JDS010);
 
-// The outlet's payments to events with their event, group, seller and time (hour and the
-// seconds of the stamp);
-// unknown names leave empty cells. Amounts of any sign add up; the footers count and total.
+// The outlet's payments to events with their event, group, seller and time (the hour and the
+// minutes of the stamp: 14:05:37 reads "오후 14:05"); unknown names leave empty cells. Amounts of any sign add up; the footers count and total.
 TEST_P(JDS010, ListsEventPaymentsWithTheirTotal) {
     EXPECT_EQ(screen->med_from_sale_date->text(), u"2026-03-02"_s);
     EXPECT_FALSE(screen->bbtPrint->isEnabled());
     search("3001");
     ASSERT_EQ(screen->rgrGrid->rowCount(), 4);
     EXPECT_EQ(row(0), (QStringList{u"20260302"_s, u"노르벤 레스토랑"_s, u"01"_s, u"0001"_s, u"단체후불"_s, u"1,250,000"_s,
-                                   u"4100000001"_s, u"한빛 워크숍"_s, u"4000000001"_s, u"한빛전자"_s, u"Y"_s, u"오후 14:37"_s,
+                                   u"4100000001"_s, u"한빛 워크숍"_s, u"4000000001"_s, u"한빛전자"_s, u"Y"_s, u"오후 14:05"_s,
                                    u"김수납"_s, u"3001"_s, u"E101"_s, u"150"_s}));
     EXPECT_EQ(row(2).mid(4, 9), (QStringList{u"현금"_s, u"5,000"_s, u"4100000099"_s, u""_s, u""_s, u""_s, u"Y"_s,
-                                             u"오후 18:00"_s, u""_s}));
-    EXPECT_EQ(row(1)[11], u"오전 09:00"_s);
+                                             u"오후 18:20"_s, u""_s}));
+    EXPECT_EQ(row(1)[11], u"오전 09:41"_s);
     EXPECT_EQ(screen->totalAmount(), 1220000);
     EXPECT_EQ(screen->rgrGrid->footerText(0, 0), u"4"_s);
     EXPECT_EQ(screen->rgrGrid->footerText(0, 5), u"1,220,000"_s);
@@ -212,7 +211,7 @@ TEST_P(JDS010, PrintsTheOutletsOfTheFieldsAsTheyStand) {
     EXPECT_TRUE(hasText(page, u"[ 조회기간 : 2026-03-02 ~ 2026-03-02 ]"_s));
     EXPECT_TRUE(hasText(page, u"[ 조회조건 : 영업장 - 3001 ]"_s));
     EXPECT_TRUE(hasText(page, u"노르벤 레스토랑(3001)"_s));
-    EXPECT_TRUE(hasText(page, u"오후 14:37"_s));
+    EXPECT_TRUE(hasText(page, u"오후 14:05"_s));
     EXPECT_FALSE(hasText(page, u"4100000099"_s));  // an unknown event and seller: not printed
     EXPECT_TRUE(hasText(page, u"합계 1,220,000"_s));  // the screen's total, printed rows add to 1,215,000
     EXPECT_EQ(printedFooter(pdfPageTexts(pdf).value(0)), baseFooter(u"2026-03-02 09:00:00"_s, 1, 1, u"JDP010"_s));

@@ -59,8 +59,8 @@ TEST_P(JDS020, MovesEveryListedLineToTheNewNumber) {
     ASSERT_EQ(screen->rgrGrid->rowCount(), 3);
     EXPECT_EQ(screen->rgrGrid->cellText(0, u"MEMBER_NAME"_s), u"송년회"_s);
     EXPECT_EQ(screen->rgrGrid->cellText(0, u"EMP_NAME"_s), u"홍판매"_s);
-    // The hour and the seconds of the stamp (09:30:00).
-    EXPECT_EQ(screen->rgrGrid->cellText(0, u"SALE_TIME"_s), u"오전 09:00"_s);
+    // The hour and the minutes of the stamp (09:30:00).
+    EXPECT_EQ(screen->rgrGrid->cellText(0, u"SALE_TIME"_s), u"오전 09:30"_s);
     EXPECT_EQ(screen->rgrGrid->cellText(2, u"UPJANG_NAME"_s), u"리프트"_s);
 
     screen->edt_Change_MemNo->setText(u"410000002"_s);

@@ -1,5 +1,6 @@
 #include "framework/Clock.h"
 #include "framework/DateText.h"
+#include "framework/SaleTime.h"
 #include "tests/support/QtPrinters.h"
 #include <gtest/gtest.h>
 #include <limits>
@@ -103,4 +104,16 @@ TEST(DateText, IsAllDigits) {
         {u"0123"_s, true}, {u""_s, false}, {u"12 3"_s, false}, {u"-1"_s, false}, {u"１２"_s, false},
     };
     for (const auto& [in, all] : cases) EXPECT_EQ(IsAllDigits(in), all) << in.toStdString();
+}
+
+// A sale's moment shows its hour and its minutes, never the seconds, whatever follows them.
+TEST(SaleTime, ShowsTheHourAndTheMinutes) {
+    const std::vector<std::pair<QString, QString>> cases = {
+        {u"2027-01-15 14:07:33"_s, u"오후 14:07"_s},     {u"2027-01-15 09:05:00"_s, u"오전 09:05"_s},
+        {u"2027-01-15 00:00:59"_s, u"오전 00:00"_s},     {u"2027-01-15 12:30:00"_s, u"오후 12:30"_s},
+        {u"2027-01-15T23:59:59.123"_s, u"오후 23:59"_s}, {u"2027-01-15 11:59"_s, u"오전 11:59"_s},
+        {u"2027-01-15"_s, u""_s},                        {u""_s, u""_s},
+        {u"2027-01-15 ab:cd:ef"_s, u""_s},               {u"2027-01-15 24:00:00"_s, u""_s},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(SaleTimeText(in), out) << in.toStdString();
 }

@@ -1,6 +1,8 @@
 #include "framework/session/Session.h"
 #include "framework/Clock.h"
+#include "framework/data/DbError.h"
 #include "framework/data/SqlQuery.h"
+#include "framework/data/StoredProc.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/MaskEdit.h"
 #include "framework/grid/NumberEdit.h"
@@ -198,9 +200,11 @@ TEST_P(ManualSales, FailedSaveIsRolledBackWithTheErrorText) {
 }
 
 // The delete takes the date and outlet of the input fields and the row's bill, and removes that
-// bill whole or nothing. Typed over, the date names no sale, and an outlet with its own POS is
-// refused: nothing of its bill goes. The row's sale goes with its payment; its card approval and
-// cash receipt stay, and nothing else in the database changes; the same number on another POS stays.
+// bill whole or nothing. The fields must still be the row's: typed over with another day or an
+// outlet with its own POS, the delete is refused once the question is answered and nothing goes;
+// the procedure itself refuses the bill of an outlet with its own POS. The row's sale goes with
+// its payment; its card approval and cash receipt stay, and nothing else in the database changes;
+// the same number on another POS stays.
 TEST_P(ManualSales, DeleteRemovesTheListedSaleWholeOrNothing) {
     exec(u"INSERT INTO IA020MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, PAY_CODE, PAY_SEQ, SALE_AMT) VALUES"
          " ('20261201', '3101', '01', '0001', 'Y', '120', 1, 6000)"_s);
@@ -214,23 +218,34 @@ TEST_P(ManualSales, DeleteRemovesTheListedSaleWholeOrNothing) {
     QTest::qWait(5);
     DatabaseSnapshot before(db());
 
-    screen->med_sale_date->setText(u"2026-12-04"_s);  // typed over after choosing the row
-    messages.answer({true});
-    screen->bbtDelete->click();
-    ASSERT_FALSE(messages.errors().isEmpty());
-    EXPECT_TRUE(messages.errors()[0].startsWith(u"자료를 정상적으로 삭제하지 못했습니다."_s)) << messages.errors()[0].toStdString();
+    const QString refusal = u"info: 판매일자 또는 영업장이 목록에서 선택한 매출과 다릅니다. 삭제할 매출을 목록에서 다시 선택하십시오."_s;
+    for (const auto& [date, outlet] : {std::pair{u"2026-12-04"_s, u"5069"_s}, std::pair{u"2026-12-01"_s, u"3101"_s}}) {
+        SCOPED_TRACE(date.toStdString() + " " + outlet.toStdString());
+        messages.clear();
+        screen->med_sale_date->setText(date);  // typed over after choosing the row
+        screen->edt_upjang_code->setText(outlet);
+        messages.answer({true});
+        screen->bbtDelete->click();
+        EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s, refusal}));
+        EXPECT_TRUE(before.changes().isEmpty()) << before.changes().report().toStdString();
+    }
+
+    StoredProc proc;
+    proc.setProcName(u"PR_JCI010_01"_s);
+    for (const auto& [name, value] : {std::pair{u"PGUBUN"_s, u"D"_s}, std::pair{u"PSALE_DATE"_s, u"20261201"_s},
+                                      std::pair{u"PUPJANG_CODE"_s, u"3101"_s}, std::pair{u"PPOS_NO"_s, u"01"_s},
+                                      std::pair{u"PBILL_NO"_s, u"0001"_s}})
+        proc.setParam(name, value);
+    try {
+        proc.execProc();
+        ADD_FAILURE() << "a bill of an outlet with its own POS was deleted";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), u"[3101] 은(는) 기타 영업장이 아닙니다. POS 매출은 삭제할 수 없습니다."_s);
+    }
     EXPECT_TRUE(before.changes().isEmpty()) << before.changes().report().toStdString();
 
     messages.clear();
     screen->med_sale_date->setText(u"2026-12-01"_s);
-    screen->edt_upjang_code->setText(u"3101"_s);  // an outlet that sells on its own POS
-    messages.answer({true});
-    screen->bbtDelete->click();
-    EXPECT_EQ(messages.errors().value(0), u"자료를 정상적으로 삭제하지 못했습니다.[3101] 은(는) 기타 영업장이 아닙니다. "
-                                          "POS 매출은 삭제할 수 없습니다."_s);
-    EXPECT_TRUE(before.changes().isEmpty()) << before.changes().report().toStdString();
-
-    messages.clear();
     screen->edt_upjang_code->setText(u"5069"_s);
     messages.answer({true});
     screen->bbtDelete->click();
@@ -243,6 +258,21 @@ TEST_P(ManualSales, DeleteRemovesTheListedSaleWholeOrNothing) {
     }
     EXPECT_EQ(queryRows(u"SELECT UPJANG_CODE, POS_NO FROM IA010MS WHERE UPJANG_CODE = '5069'"_s), QStringList{u"5069|02"_s});
     EXPECT_EQ(screen->rgrGrid->rowCount(), 1);
+}
+
+// Without a listed sale the delete asks as ever and the procedure refuses the empty bill:
+// nothing is removed.
+TEST_P(ManualSales, DeleteWithoutAListedSaleAsksAndIsRefused) {
+    search(u"3101"_s);  // an outlet with its own POS: nothing listed
+    ASSERT_EQ(screen->rgrGrid->rowCount(), 0);
+    DatabaseSnapshot before(db());
+    messages.clear();
+    messages.answer({true});
+    screen->bbtDelete->click();
+    ASSERT_GE(messages.log().size(), 2);
+    EXPECT_EQ(messages.log()[0], u"ask: 자료를 삭제 하겠습니까?"_s);
+    EXPECT_TRUE(messages.log()[1].startsWith(u"error: 자료를 정상적으로 삭제하지 못했습니다."_s)) << messages.log()[1].toStdString();
+    EXPECT_TRUE(before.changes().isEmpty()) << before.changes().report().toStdString();
 }
 
 KAVO_DB_TEST_SUITE(ManualSales);

@@ -6,14 +6,17 @@
 #include "sales/JCS040.h"
 #include "tests/framework/print/PrintTestUtil.h"
 #include "tests/sales/SalesReportFixture.h"
+#include "tests/support/LookupChoice.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDb.h"
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -113,6 +116,22 @@ TEST_P(JCS040, LinesSummedPerDateAndHourOfWriting) {
     // Every outlet is reported, whatever the user's team codes.
     search("", true, false, "3002");
     EXPECT_EQ(rows(), QStringList{u"20260302|오전 10 - 오전 11|9|9,000"_s});
+}
+
+// An outlet chosen in the look-up window without a POS puts "1" into the POS field, which the
+// ledger stores as "01": the search finds POS 01's lines, not those of POS 02 or 83.
+TEST_P(JCS040, PosTheLookUpFillsFindsTheLedgersLines) {
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    screen->edt_search_upjang_code->clear();
+    chooseInLookUpWindow(screen->edt_search_upjang_code, u"3001"_s, u"노르벤"_s);
+    EXPECT_EQ(screen->edt_pos_no->text(), u"1"_s);
+    EXPECT_EQ(QApplication::focusWidget(), screen->edt_pos_no);
+    screen->chkDivOld->setChecked(false);
+    screen->bbtSearch->click();
+    EXPECT_EQ(rows(), (QStringList{u"20260302|오전 00 - 오전 1|1|700"_s, u"20260302|오전 09 - 오전 10|3|3,000"_s}));
+    EXPECT_EQ(screen->edt_total_Sale->text(), u"3,700"_s);
+    EXPECT_TRUE(messages.log().isEmpty());
 }
 
 // The print reads the fields as they stand (an outlet emptied since the search prints every

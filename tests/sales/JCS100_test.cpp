@@ -4,6 +4,7 @@
 #include "framework/workbook/WorkbookReader.h"
 #include "sales/JCS100.h"
 #include "tests/sales/ListingFixture.h"
+#include "tests/support/LookupChoice.h"
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -193,14 +194,7 @@ TEST_P(JCS100, OutletLookUpFillsThePosAndTheSellerFollows) {
     bookLedger();
     screen->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-    Modal::setExecHook([](QDialog*) {
-        helpResultCode = u"3001"_s;
-        helpResultName = u"노르벤"_s;
-        return 1;
-    });
-    screen->edt_search_upjang_code->setFocus();
-    QTest::keyClick(screen->edt_search_upjang_code, Qt::Key_F1);
-    Modal::setExecHook({});
+    chooseInLookUpWindow(screen->edt_search_upjang_code, u"3001"_s, u"노르벤"_s);
     EXPECT_EQ(screen->edt_search_upjang_code->text(), u"3001"_s);
     EXPECT_EQ(screen->lbl_search_upjang_name->text(), u"노르벤"_s);
     EXPECT_EQ(screen->edt_search_pos_no->text(), u"1"_s);

@@ -113,7 +113,8 @@ KAVO_DB_TEST_SUITE(JZH010);
 
 // Mode "01": the event's bill on every outlet the physical POS sells for; equal lines summed, the
 // voided line shown by its status, a line without a price row or without an employee row left
-// out, and a menu with two price rows counted once. The time shows the hour and the seconds.
+// out, and a menu with two price rows counted once. The time shows the hour and the minutes
+// (14:10:42 reads "오후 14:10").
 TEST_P(JZH010, GroupBillOnThePhysicalPos) {
     salesDetailGroupArgs = {u"20260302"_s, u"3100"_s, u"01"_s, u"0001"_s, u"4100000001"_s, u"Y"_s, u"E101"_s, u"150"_s};
     open(u"01"_s);
@@ -121,8 +122,8 @@ TEST_P(JZH010, GroupBillOnThePhysicalPos) {
     EXPECT_EQ(window->lblTitle->text(), window->windowTitle());
     EXPECT_FALSE(window->bbtExcel->isVisibleTo(window.get()));
     ASSERT_EQ(window->rgr_Grid->rowCount(), 3);
-    EXPECT_EQ(row(0), (QStringList{u"한정식(M1)"_s, u"30,000"_s, u"3"_s, u"90,000"_s, u"Y"_s, u"오후 14:00"_s, u"김수납"_s}));
-    EXPECT_EQ(row(1), (QStringList{u"와인(M2)"_s, u"50,000"_s, u"1"_s, u"50,000"_s, u"N"_s, u"오후 14:42"_s, u"김수납"_s}));
+    EXPECT_EQ(row(0), (QStringList{u"한정식(M1)"_s, u"30,000"_s, u"3"_s, u"90,000"_s, u"Y"_s, u"오후 14:05"_s, u"김수납"_s}));
+    EXPECT_EQ(row(1), (QStringList{u"와인(M2)"_s, u"50,000"_s, u"1"_s, u"50,000"_s, u"N"_s, u"오후 14:10"_s, u"김수납"_s}));
     EXPECT_EQ(row(2), (QStringList{u"커피(M3)"_s, u"5,000"_s, u"2"_s, u"10,000"_s, u"Y"_s, u"오후 15:00"_s, u"김수납"_s}));
     EXPECT_EQ(footers(), (QStringList{u"3"_s, u""_s, u"6"_s, u"150,000"_s, u""_s, u""_s, u""_s}));
     EXPECT_TRUE(messages.log().isEmpty());

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +53,13 @@ protected:
         for (int i = 0; i < combo->count(); ++i) out.append(combo->itemText(i));
         return out;
     }
+    // The items of a list filled from the database, which hands its rows over in an order of its
+    // own: sorted, with the last item (the closing "[사용안함]") kept last.
+    static QStringList listed(const QComboBox* combo) {
+        QStringList out = items(combo);
+        if (out.size() > 1) std::sort(out.begin(), out.end() - 1);
+        return out;
+    }
     std::unique_ptr<TfrmJZH019> dialog;
 };
 KAVO_DB_TEST_SUITE(JZH019);
@@ -59,32 +67,34 @@ KAVO_DB_TEST_SUITE(JZH019);
 // The lists, and what the dialog shows for what the caller handed over.
 TEST_P(JZH019, ShowsTheHandedOverConditions) {
     open({});
-    EXPECT_EQ(items(dialog->cbxUpjang), (QStringList{u"리프트(5001)"_s, u"렌탈샵(5002)"_s, u"[사용안함]"_s}));
-    EXPECT_EQ(items(dialog->cbxPay), (QStringList{u"현금"_s, u"신용카드"_s, u"[사용안함]"_s}));
+    EXPECT_EQ(listed(dialog->cbxUpjang), (QStringList{u"렌탈샵(5002)"_s, u"리프트(5001)"_s, u"[사용안함]"_s}));
+    EXPECT_EQ(listed(dialog->cbxPay), (QStringList{u"신용카드"_s, u"현금"_s, u"[사용안함]"_s}));
     EXPECT_EQ(dialog->windowTitle(), u"HELP WINDOW"_s);
+    const QString firstOutlet = dialog->cbxUpjang->itemText(0), firstPayment = dialog->cbxPay->itemText(0);
 
     const struct {
         QStringList handed;
         const char* date;
-        const char* outlet;
+        QString outlet;  // empty: the list's first item
         const char* pos;
         const char* bill;
-        const char* pay;
+        QString pay;  // empty: the list's first item
     } cases[] = {
-        {{}, "20260302", "리프트(5001)", "", "", "현금"},
-        {{u"2026-02-27"_s, u"렌탈샵(5002)"_s, u"1"_s, u"7"_s, u"신용카드"_s}, "20260227", "렌탈샵(5002)", "1", "7", "신용카드"},
-        {{u""_s, u"[사용안함]"_s, u""_s, u""_s, u"[사용안함]"_s}, "20260302", "[사용안함]", "", "", "[사용안함]"},
-        {{u""_s, u"렌탈샵"_s, u""_s, u""_s, u"카드"_s}, "20260302", "리프트(5001)", "", "", "현금"},
-        {{u"2026-02-30"_s}, "20260230", "리프트(5001)", "", "", "현금"},  // no date, handed back as it is
+        {{}, "20260302", {}, "", "", {}},
+        {{u"2026-02-27"_s, u"렌탈샵(5002)"_s, u"1"_s, u"7"_s, u"신용카드"_s}, "20260227", u"렌탈샵(5002)"_s, "1", "7", u"신용카드"_s},
+        {{u""_s, u"[사용안함]"_s, u""_s, u""_s, u"[사용안함]"_s}, "20260302", u"[사용안함]"_s, "", "", u"[사용안함]"_s},
+        {{u""_s, u"렌탈샵"_s, u""_s, u""_s, u"카드"_s}, "20260302", {}, "", "", {}},
+        {{u"2026-02-30"_s}, "20260230", {}, "", "", {}},  // no date, handed back as it is
     };
     for (const auto& c : cases) {
         open(c.handed);
         SCOPED_TRACE(c.date);
         EXPECT_EQ(dialog->saleDateText(), QLatin1String(c.date));
-        EXPECT_EQ(dialog->cbxUpjang->currentText(), QString::fromUtf8(c.outlet));
+        EXPECT_EQ(dialog->cbxUpjang->currentText(), c.outlet.isEmpty() ? firstOutlet : c.outlet);
+        EXPECT_EQ(dialog->cbxUpjang->currentIndex() == 0, c.outlet.isEmpty());
         EXPECT_EQ(dialog->edtPos->text(), QLatin1String(c.pos));
         EXPECT_EQ(dialog->edtBill->text(), QLatin1String(c.bill));
-        EXPECT_EQ(dialog->cbxPay->currentText(), QString::fromUtf8(c.pay));
+        EXPECT_EQ(dialog->cbxPay->currentText(), c.pay.isEmpty() ? firstPayment : c.pay);
     }
 }
 
@@ -93,7 +103,7 @@ TEST_P(JZH019, ShowsTheHandedOverConditions) {
 TEST_P(JZH019, EmptyListsOfferNoCondition) {
     userId = u"E002"_s;  // a user without outlet types still gets the outlets
     open({});
-    EXPECT_EQ(items(dialog->cbxUpjang), (QStringList{u"리프트(5001)"_s, u"렌탈샵(5002)"_s, u"[사용안함]"_s}));
+    EXPECT_EQ(listed(dialog->cbxUpjang), (QStringList{u"렌탈샵(5002)"_s, u"리프트(5001)"_s, u"[사용안함]"_s}));
     exec(u"UPDATE ZX010MS SET ITEM9 = 'N'"_s);
     exec(u"UPDATE JA010MS SET USE_YN = 'N' WHERE UPJANG_TYPE = '50'"_s);
     open({u""_s, u"리프트(5001)"_s, u""_s, u""_s, u"현금"_s});

@@ -359,8 +359,8 @@ TEST_P(AnalysisSaves, JHI020SavesATargetTypedBackAlone) {
 // `search`), its cells typed in the first row, saved: the whole difference.
 class AdditionalNumberSaves : public AnalysisSaves {
 protected:
-    QString correct(const QString& program, const std::function<void()>& search,
-                    const QList<std::pair<QString, QString>>& cells) {
+    // The test day's gondola lines the correction screen lists (null when it lists none).
+    DataGrid* listed(const QString& program, const std::function<void()>& search) {
         open(program);
         type(u"med_from_sale_date"_s, u"20270115"_s);
         type(u"med_to_sale_date"_s, u"20270115"_s);
@@ -368,13 +368,22 @@ protected:
         if (search) search();
         press(u"bbtSearch"_s);
         DataGrid* g = grid(u"rgrGrid"_s);
-        if (!g || g->rowCount() == 0) return u"no rows listed"_s;
+        return g && g->rowCount() > 0 ? g : nullptr;
+    }
+    QString correct(const QString& program, const std::function<void()>& search,
+                    const QList<std::pair<QString, QString>>& cells) {
+        if (!listed(program, search)) return u"no rows listed"_s;
         for (const auto& [field, text] : cells) editCell(u"rgrGrid"_s, 0, field, text);
         mark();
         messages.answer({true});
         press(u"bbtSave"_s);
         EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
         return saved().report();
+    }
+    // JCS072's conditions of the senior ticket's bill.
+    void byBill() {
+        type(u"edt_search_pos_no"_s, u"01"_s);
+        type(u"edt_search_bill_no"_s, u"0003"_s);
     }
     static QString corrected() {
         return u"~ IA010MS [SALE_DATE=20270115, UPJANG_CODE=5002, POS_NO=01, BILL_NO=0003, BILL_SEQ=1, "
@@ -391,23 +400,41 @@ TEST_P(AdditionalNumberSaves, JCS071CorrectsASeniorsNumber) {
 // JCS072: the same correction by bill; the clerk also retypes the member number, but only the
 // additional number reaches the line.
 TEST_P(AdditionalNumberSaves, JCS072CorrectsOnlyTheAdditionalNumber) {
-    const auto byBill = [this] {
-        type(u"edt_search_pos_no"_s, u"01"_s);
-        type(u"edt_search_bill_no"_s, u"0003"_s);
-    };
-    EXPECT_EQ(correct(u"JCS072"_s, byBill, {{u"MEMBER_NO"_s, u"4190000001"_s}, {u"MEMBER_ADD_NO"_s, u"480312"_s}}),
+    EXPECT_EQ(correct(u"JCS072"_s, [this] { byBill(); }, {{u"MEMBER_NO"_s, u"4190000001"_s}, {u"MEMBER_ADD_NO"_s, u"480312"_s}}),
               corrected());
 }
 
-// JCS072: only the remark of the line edited: the call carries the additional number as it
-// stands, so nothing stored changes, and the line is not marked corrected.
-TEST_P(AdditionalNumberSaves, JCS072RemarkOnlyChangesNothing) {
-    const auto byBill = [this] {
-        type(u"edt_search_pos_no"_s, u"01"_s);
-        type(u"edt_search_bill_no"_s, u"0003"_s);
+// JCS072: the member fields other than the additional number take no typing, since only the
+// additional number reaches the line: the clerk's remark and member number do not stand in the
+// grid, and 저장 finds nothing to save. The additional number typed and saved changes that number
+// alone; typed again and saved, that number again.
+TEST_P(AdditionalNumberSaves, JCS072TakesTypingInTheAdditionalNumberOnly) {
+    DataGrid* g = listed(u"JCS072"_s, [this] { byBill(); });
+    ASSERT_TRUE(g);
+    for (const char* field : {"ACCEPT_MEMBER_NO", "MEMBER_NO", "GUEST_TYPE", "REMARKS"}) {
+        SCOPED_TRACE(field);
+        const QString stored = g->cellText(0, QLatin1String(field));
+        EXPECT_FALSE(g->model()->flags(g->model()->indexOf(0, g->columnIndex(QLatin1String(field)))) & Qt::ItemIsEditable);
+        editCell(u"rgrGrid"_s, 0, QLatin1String(field), u"4190000001"_s);
+        EXPECT_EQ(g->cellText(0, QLatin1String(field)), stored);
+    }
+    mark();
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"error: 변경된 데이타가 존재하지 않습니다."_s});
+    EXPECT_EQ(saved().report(), QString());
+
+    const auto saveNumber = [&](const QString& number) {
+        editCell(u"rgrGrid"_s, 0, u"MEMBER_ADD_NO"_s, number);
+        mark();
+        messages.clear();
+        messages.answer({true});
+        press(u"bbtSave"_s);
+        EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
+        return saved().report();
     };
-    EXPECT_EQ(correct(u"JCS072"_s, byBill, {{u"REMARKS"_s, u"경로 확인"_s}}), QString());
-    EXPECT_EQ(messages.questions(), QStringList{u"저장 하시겠습니까?"_s});
+    EXPECT_EQ(saveNumber(u"480312"_s), corrected());
+    EXPECT_EQ(saveNumber(u"480313"_s), u"~ IA010MS [SALE_DATE=20270115, UPJANG_CODE=5002, POS_NO=01, BILL_NO=0003, "
+                                       "BILL_SEQ=1, SALE_YN=Y] MEMBER_ADD_NO: '480312' -> '480313'"_s);
 }
 
 KAVO_DB_TEST_SUITE(AdditionalNumberSaves);

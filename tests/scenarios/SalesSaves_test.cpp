@@ -4,6 +4,7 @@
 #include "sales/JZH007.h"
 #include "sales/PosSalesView.h"
 #include "tests/scenarios/SaveScenario.h"
+#include "tests/support/QueryRows.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,11 +46,13 @@ TEST_P(SalesSaves, JCI010DeletesTheListedSaleOnly) {
         EXPECT_TRUE(row.key.startsWith(u"SALE_DATE=20270228, UPJANG_CODE=5069, POS_NO=01, BILL_NO=0001"_s)) << row.key.toStdString();
 }
 
-// JCI010: a listed sale whose date and outlet were typed over with another day and another outlet
-// without POS: the delete takes the bill of that number there, its line and its cash payment, and
-// nothing else: the card approval, the signed receipt and the cash-receipt approval issued for it
-// stay (this module never writes them), and the listed bill stays.
-TEST_P(SalesSaves, JCI010DeletesTheBillOfTheInputFieldsWhole) {
+// JCI010: a listed sale whose date or outlet was typed over before 삭제 (another day and another
+// outlet without POS that hold a bill of the same number; an outlet with its own POS; another
+// day alone): once the question is answered the delete is refused, and nothing changes, neither
+// the bill the fields name nor the listed one. Typed back, the listed bill goes, its line and its
+// cash payment; the card approval, the signed receipt and the cash-receipt approval issued for it
+// stay (this module never writes them).
+TEST_P(SalesSaves, JCI010RefusesToDeleteASaleTypedOver) {
     const QString bills = u"FROM IA020MS WHERE SALE_DATE IN ('20270227', '20270228') AND UPJANG_CODE IN ('5069', '6001') "
                           "AND BILL_NO = '0001'"_s;
     stage(u"INSERT INTO IA035MS (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, PAY_SEQ, SALE_YN, AGREE_YN, AGREE_NO, AGREE_AMT) "
@@ -58,13 +61,36 @@ TEST_P(SalesSaves, JCI010DeletesTheBillOfTheInputFieldsWhole) {
           "SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, 'Y', 2, SALE_AMT, '8' || SALE_DATE "_s + bills);
     stage(u"INSERT INTO IA030DT (SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, SALE_YN, SALE_AMT, AGREE_NO) "
           "SELECT SALE_DATE, UPJANG_CODE, POS_NO, BILL_NO, 'Y', SALE_AMT, '8' || SALE_DATE "_s + bills);
+    // The bill the first typed-over fields name is stored.
+    ASSERT_EQ(queryRows(u"SELECT COUNT(*) FROM IA010MS WHERE SALE_DATE = '20270227' AND UPJANG_CODE = '6001' "
+                        "AND POS_NO = '01' AND BILL_NO = '0001'"_s),
+              QStringList{u"1"_s});
     open(u"JCI010"_s);
     type(u"edt_search_upjang_code"_s, u"5069"_s);
     press(u"bbtSearch"_s);
     pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"SALE_DATE"_s, u"20270228"_s}, {u"BILL_NO"_s, u"0001"_s}}));
-    type(u"med_sale_date"_s, u"20270227"_s);
-    type(u"edt_upjang_code"_s, u"6001"_s);
+    const struct {
+        const char* date;
+        const char* outlet;
+    } typedOver[] = {{"20270227", "6001"}, {"20270228", "3101"}, {"20270227", "5069"}};
+    for (const auto& c : typedOver) {
+        SCOPED_TRACE(std::string(c.date) + " " + c.outlet);
+        type(u"med_sale_date"_s, QLatin1String(c.date));
+        type(u"edt_upjang_code"_s, QLatin1String(c.outlet));
+        mark();
+        messages.clear();
+        messages.answer({true});
+        press(u"bbtDelete"_s);
+        EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s,
+                                               u"info: 판매일자 또는 영업장이 목록에서 선택한 매출과 다릅니다. "
+                                               "삭제할 매출을 목록에서 다시 선택하십시오."_s}));
+        EXPECT_EQ(saved().report(), QString());
+    }
+
+    type(u"med_sale_date"_s, u"20270228"_s);
+    type(u"edt_upjang_code"_s, u"5069"_s);
     mark();
+    messages.clear();
     messages.answer({true});
     press(u"bbtDelete"_s);
     EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s, u"info: 자료를 정상적으로 삭제했습니다."_s}));
@@ -73,26 +99,9 @@ TEST_P(SalesSaves, JCI010DeletesTheBillOfTheInputFieldsWhole) {
     for (const RowDiff& row : diff.rows())
         removed << (row.kind == RowDiff::Removed ? u"- "_s : u"? "_s) + row.table + u" ["_s + row.key + u']';
     removed.sort();
-    const QString bill = u"SALE_DATE=20270227, UPJANG_CODE=6001, POS_NO=01, BILL_NO=0001"_s;
+    const QString bill = u"SALE_DATE=20270228, UPJANG_CODE=5069, POS_NO=01, BILL_NO=0001"_s;
     EXPECT_EQ(removed, (QStringList{u"- IA010MS ["_s + bill + u", BILL_SEQ=1, SALE_YN=Y]"_s,
                                     u"- IA020MS ["_s + bill + u", SALE_YN=Y, PAY_CODE=110, PAY_SEQ=1]"_s}));
-}
-
-// JCI010: the outlet of a listed sale typed over with an outlet that has its own POS: the delete
-// takes the typed outlet, and a POS-booked bill is refused with nothing removed.
-TEST_P(SalesSaves, JCI010RefusesToDeleteAPosBill) {
-    open(u"JCI010"_s);
-    type(u"edt_search_upjang_code"_s, u"5069"_s);
-    press(u"bbtSearch"_s);
-    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"SALE_DATE"_s, u"20270228"_s}, {u"BILL_NO"_s, u"0001"_s}}));
-    type(u"edt_upjang_code"_s, u"3101"_s);
-    mark();
-    messages.answer({true});
-    press(u"bbtDelete"_s);
-    const QString refusal = u"[3101] 은(는) 기타 영업장이 아닙니다. POS 매출은 삭제할 수 없습니다."_s;
-    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s, u"error: 자료를 정상적으로 삭제하지 못했습니다."_s + refusal,
-                                           u"error: "_s + refusal}));
-    EXPECT_EQ(saved().report(), QString());
 }
 
 // JCI010: a new sale of an outlet without a POS: one bill of POS 01, its line and its cash payment.
