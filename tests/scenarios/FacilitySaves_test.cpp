@@ -588,6 +588,10 @@ protected:
         type(u"med_from_sale_date"_s, u"20270115"_s);
         type(u"med_to_sale_date"_s, u"20270115"_s);
         press(u"bbtSearch"_s);
+        doubleClick(rsvNo);
+    }
+    // The reservation's row of the list made current and double-clicked: its change panel opens.
+    void doubleClick(const QString& rsvNo) {
         DataGrid* g = grid();
         g->setCurrentRow(rowOf(g, u"RSV_NO"_s, rsvNo));
         emit g->cellDoubleClicked(g->currentRow(), 0);
@@ -981,12 +985,8 @@ TEST_P(GondolaChange, JXS230ChangesAgainFromWhatIsStored) {
               u"~ JK010MS [RSV_NO=GR27010901] STATUS_CODE: 'R' -> 'U'; GUEST_TEL: '010-2345-1001' -> '010-9999-0000'; SALE_QTY: '4' -> '5'; U_EMP_NO: NULL -> 'A0001'; U_DATE: NULL -> *; U_IP: NULL -> '10.1.2.3'\n"
               u"~ JK030DT [SALE_DATE=20270115, FROM_TIME=0900] RSV_INWON: '6' -> '7'"_s);
 
-    DataGrid* g = grid();
-    const int row = rowOf(g, u"RSV_NO"_s, u"GR27010901"_s);
-    EXPECT_EQ(g->cellText(row, u"STATUS_NAME"_s), u"예약"_s);
-    g->setCurrentRow(row);
-    emit g->cellDoubleClicked(row, 0);
-    QCoreApplication::processEvents();
+    EXPECT_EQ(grid()->cellText(rowOf(grid(), u"RSV_NO"_s, u"GR27010901"_s), u"STATUS_NAME"_s), u"예약"_s);
+    doubleClick(u"GR27010901"_s);
     EXPECT_EQ(find<QLineEdit>(u"edt_Inwon"_s)->text(), u"5"_s);
     EXPECT_EQ(find<QLineEdit>(u"edt_RsvMobile"_s)->text(), u"010-9999-0000"_s);
     type(u"edt_ToTime"_s, u"0945"_s);
