@@ -27,7 +27,8 @@ Step parse(const QString& statement) {
     static const QRegularExpression table(u"^CREATE TABLE (\\w+) \\("_s);
     static const QRegularExpression column(u"^ALTER TABLE (\\w+) ADD COLUMN (\\w+) "_s);
     static const QRegularExpression function(u"^CREATE FUNCTION (\\w+)\\("_s);
-    static const QRegularExpression index(u"^CREATE INDEX (\\w+) ON (?:(\\w+)\\.)?(\\w+) \\(([^()]*)\\)( WHERE .*)?$"_s);
+    static const QRegularExpression index(
+        u"^CREATE (UNIQUE )?INDEX (\\w+) ON (?:(\\w+)\\.)?(\\w+) (\\(([^()]*)\\))(?: WHERE (.*))?$"_s);
     const QString text = statement.simplified();
     Step step;
     step.statement = statement;
@@ -43,10 +44,13 @@ Step parse(const QString& statement) {
         step.name = m.captured(1).toUpper();
     } else if (const QRegularExpressionMatch m = index.match(text); m.hasMatch()) {
         step.kind = Step::Index;
-        step.name = m.captured(1).toUpper();
-        step.schema = m.captured(2).toUpper();
-        step.table = m.captured(3).toUpper();
-        step.columns = indexColumns(m.captured(4));
+        step.unique = m.hasCaptured(1);
+        step.name = m.captured(2).toUpper();
+        step.schema = m.captured(3).toUpper();
+        step.table = m.captured(4).toUpper();
+        step.keyList = m.captured(5);
+        step.columns = indexColumns(m.captured(6));
+        step.condition = m.captured(7);
     } else {
         throw DbError(u"%1: 알 수 없는 형식의 문장입니다: %2"_s.arg(kScript, text.left(200)));
     }
@@ -100,6 +104,84 @@ QStringList existingIndexColumns(Database& db, const Step& step) {
     return columns;
 }
 
+bool existingIndexIsUnique(Database& db, const Step& step) {
+    if (db.driver() == DbDriver::SQLite)
+        return count(db, u"SELECT COUNT(*) FROM pragma_index_list(:TABLE, :SCHEMA) WHERE UPPER(name) = :NAME AND \"unique\" = 1"_s,
+                     {{u"TABLE"_s, step.table}, {u"SCHEMA"_s, step.schema.isEmpty() ? u"main"_s : step.schema}, {u"NAME"_s, step.name}}) > 0;
+    return count(db, u"SELECT COUNT(*) FROM pg_index WHERE indexrelid = to_regclass(:NAME) AND indisunique"_s,
+                 {{u"NAME"_s, qualifiedIndex(db, step)}}) > 0;
+}
+
+// The step's table as this connection names it in a statement.
+QString qualifiedTable(const Database& db, const Step& step) {
+    if (step.schema.isEmpty()) return step.table;
+    return (db.driver() == DbDriver::SQLite ? step.schema : db.foreignSchemaName(step.schema)) + u'.' + step.table;
+}
+
+// The columns of the table's primary key, in the key's order; empty when it has none.
+QStringList primaryKey(Database& db, const Step& step) {
+    QStringList columns;
+    QSqlQuery q = db.driver() == DbDriver::SQLite
+                      ? db.run(u"SELECT name FROM pragma_table_info(:TABLE, :SCHEMA) WHERE pk > 0 ORDER BY pk"_s,
+                               {{u"TABLE"_s, step.table}, {u"SCHEMA"_s, step.schema.isEmpty() ? u"main"_s : step.schema}})
+                      : db.run(u"SELECT A.attname FROM pg_index I JOIN pg_attribute A ON A.attrelid = I.indrelid "
+                               "AND A.attnum = ANY (I.indkey) WHERE I.indrelid = to_regclass(:TABLE) AND I.indisprimary "
+                               "ORDER BY array_position(I.indkey::int2[], A.attnum)"_s,
+                               {{u"TABLE"_s, qualifiedTable(db, step)}});
+    while (q.next()) columns.append(q.value(0).toString().toUpper());
+    return columns;
+}
+
+// Why a unique index cannot be made over the rows stored: the keys that several rows share, each
+// with those rows by their primary key. Empty when the rows allow the index.
+QString sharedKeys(Database& db, const Step& step) {
+    constexpr int kKeysNamed = 20;
+    const QString table = qualifiedTable(db, step);
+    const QString keys = step.keyList.mid(1, step.keyList.size() - 2);
+    const QStringList keyColumns = keys.split(u',');
+    QStringList present;
+    for (const QString& column : keyColumns) present.append(column.trimmed() + u" IS NOT NULL"_s);
+    if (!step.condition.isEmpty()) present.append(u'(' + step.condition + u')');
+    QSqlQuery shared = db.run(u"SELECT %1, COUNT(*) FROM %2 WHERE %3 GROUP BY %1 HAVING COUNT(*) > 1 ORDER BY %1"_s
+                                  .arg(keys, table, present.join(u" AND "_s)),
+                              {});
+    const QStringList pk = primaryKey(db, step);
+    QStringList lines;
+    int more = 0;
+    while (shared.next()) {
+        if (lines.size() == kKeysNamed) {
+            ++more;
+            continue;
+        }
+        NamedValues values;
+        QStringList key, match;
+        for (int k = 0; k < step.columns.size(); ++k) {
+            const QString value = shared.value(k).toString();
+            values.insert(u"K%1"_s.arg(k), value);
+            key.append(u"%1 '%2'"_s.arg(step.columns[k], value));
+            match.append(u"%1 = :K%2"_s.arg(keyColumns[k].trimmed()).arg(k));
+        }
+        QStringList rows;
+        if (!pk.isEmpty()) {
+            QSqlQuery q = db.run(u"SELECT %1 FROM %2 WHERE %3 ORDER BY %1"_s.arg(pk.join(u", "_s), table, match.join(u" AND "_s)),
+                                 values);
+            while (q.next()) {
+                QStringList row;
+                for (int c = 0; c < pk.size(); ++c) row.append(pk[c] + u' ' + q.value(c).toString());
+                rows.append(row.join(u", "_s));
+            }
+        } else {
+            rows.append(u"%1개 행"_s.arg(shared.value(step.columns.size()).toString()));
+        }
+        lines.append(u"  "_s + key.join(u", "_s) + u": "_s + rows.join(u" / "_s));
+    }
+    if (lines.isEmpty()) return {};
+    if (more > 0) lines.append(u"  그 밖에 %1개 값"_s.arg(more));
+    return u"%1 인덱스를 만들지 못했습니다: %2 의 여러 행이 같은 %3 을(를) 가지고 있습니다.\n%4\n"
+           "같은 값이 한 행에만 남도록 고친 뒤 kavo_upgrade_db 를 다시 실행하십시오."_s
+        .arg(step.name, step.table, step.columns.join(u", "_s), lines.join(u'\n'));
+}
+
 // A table of the main schema, or of a foreign one.
 bool hasTable(Database& db, const QString& table, const QString& schema = {}) {
     if (db.driver() == DbDriver::SQLite)
@@ -141,6 +223,7 @@ void commitAlone(Database& db, const QStringList& statements) {
 struct Outcome {
     QString text;  // what was done; empty when the database had it
     bool changed = false;
+    QString refusal;  // why the step could not be made; the other steps go on
 };
 
 Outcome made(const QString& text) { return {text, true}; }
@@ -164,7 +247,11 @@ Outcome upgradeStep(Database& db, const Step& step) {
         if (!step.schema.isEmpty() && !hasTable(db, step.table, step.schema))
             return {u"%1.%2 테이블이 없어 %3 인덱스는 만들지 않았습니다."_s.arg(step.schema, step.table, step.name)};
         const QStringList existing = existingIndexColumns(db, step);
-        if (existing == step.columns) return {};
+        if (existing == step.columns && existingIndexIsUnique(db, step) == step.unique) return {};
+        if (step.unique) {
+            const QString shared = sharedKeys(db, step);
+            if (!shared.isEmpty()) return {{}, false, shared};
+        }
         if (existing.isEmpty()) {
             commitAlone(db, {localStatement(db, step)});
             return made(step.name + u" 인덱스를 만들었습니다."_s);
@@ -205,6 +292,7 @@ void createAll(Database& db) {
 
 int upgrade(Database& db, const std::function<void(const QString&)>& report) {
     int changed = 0;
+    QStringList refused;
     for (const Step& step : steps()) {
         Outcome done;
         try {
@@ -214,7 +302,9 @@ int upgrade(Database& db, const std::function<void(const QString&)>& report) {
         }
         if (done.changed) ++changed;
         if (report && !done.text.isEmpty()) report(done.text);
+        if (!done.refusal.isEmpty()) refused.append(done.refusal);
     }
+    if (!refused.isEmpty()) throw DbError(refused.join(u'\n'));
     return changed;
 }
 

@@ -18,6 +18,9 @@ struct Step {
     QString table;           // upper case: the table made, altered or indexed
     QString name;            // upper case: the table, the column, the function or the index
     QStringList columns;     // an index's columns, upper case, without quotes
+    bool unique = false;     // a unique index
+    QString keyList;         // a unique index's key columns as the script writes them: "(A, B)"
+    QString condition;       // a partial index's condition, without its WHERE; else empty
     QString statement;       // as the script writes it
     QString object() const;  // "JH010TA", "BB010MS.USE_DATE_FROM", "FN_ZA010MS_04", "IA010MS_UPJANG"
 };
@@ -34,10 +37,12 @@ void createAll(Database& db);
 
 // Makes what the database lacks, each step committed on its own, and says what it made
 // ("JH010TA 테이블을 만들었습니다.") through `report` as it goes; an index of a script's name whose
-// columns differ from the script's is dropped and made anew; an index of a foreign schema's table
-// that the database does not have is left out (and said so). Returns the number of steps that
-// changed something. Throws DbError (naming the statement) when a step fails; the steps before
-// it stay made, and a second run takes up from there.
+// columns or uniqueness differ from the script's is dropped and made anew; an index of a foreign
+// schema's table that the database does not have is left out (and said so). A unique index that
+// rows already stored break is not made: the other steps are still made, and then DbError names
+// the rows that share a key. Returns the number of steps that changed something. Throws DbError
+// (naming the statement) when a step fails; the steps before it stay made, and a second run
+// takes up from there.
 int upgrade(Database& db, const std::function<void(const QString&)>& report = {});
 
 }  // namespace SchemaUpgrade

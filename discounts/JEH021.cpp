@@ -49,6 +49,13 @@ void TfrmJEH021::bbtSearchClick(QObject* sender) {
     TfrmZZH080::bbtSearchClick(sender);
 }
 
+void TfrmJEH021::bbtSaveClick(QObject* sender) {
+    rgrGrid->post();
+    const bool changed = isModified();
+    TfrmZZH080::bbtSaveClick(sender);
+    if (changed && !isModified()) m_saved = true;
+}
+
 // The buttons of the outlet are listed as soon as the window shows.
 void TfrmJEH021::showEvent(QShowEvent* event) {
     TfrmZZH080::showEvent(event);

@@ -11,9 +11,16 @@ public:
     QString Outlet;  // the outlet whose buttons are listed; empty lists none
 
     void bbtSearchClick(QObject* sender) override;
+    void bbtSaveClick(QObject* sender) override;
+
+    // Whether the window has saved an order since it was opened.
+    bool hasSaved() const { return m_saved; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    bool m_saved = false;
 };
 
 extern TfrmJEH021* frmJEH021;

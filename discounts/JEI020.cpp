@@ -459,12 +459,17 @@ void TfrmJEI020::bbtCopyClick(QObject*) {
     if (m_outletList.isEmpty()) edt_upjang_code->setFocus(Qt::OtherFocusReason);
 }
 
+// The order is kept in the discounts' card company code, which the list shows and a save of the
+// panel writes: after the window has saved, the list is searched again (in query mode), as after
+// a save of the screen's own, so that the next save does not send the order as it was.
 void TfrmJEI020::bbtDCOrderClick(QObject*) {
     ShowMessageText({});
     requireUsable(bbtDCOrder);
     const std::unique_ptr<TfrmJEH021> window(createForm<TfrmJEH021>());
     window->Outlet = textOf(edt_search_upjang_code);
     Modal::exec(window.get());
+    const bool queryMode = !bbtCreate->isEnabled();
+    if (window->hasSaved() && queryMode) SearchAgain(this);
 }
 
 void TfrmJEI020::openWeekdayPanel() {

@@ -129,10 +129,17 @@ void TfrmJFI150::bbtSaveClick(QObject* sender) {
     TfrmZZI080::bbtSaveClick(sender);
 }
 
+// The days saved take their printed and voided counts from the sales, which the grid does not
+// show for the days before today: the grid is read again after the save, so that a later save of
+// such a day sends the counts stored and not those shown before.
 void TfrmJFI150::bbtBulkUpdateClick(QObject*) {
     requireUsable(bbtBulkUpdate);
     prcProc.setParam(u"AM_GUBUN"_s, u"T"_s);
     TfrmZZI080::bbtSaveClick(bbtSave);
+    if (isModified()) return;
+    const int row = rgrGrid->currentRow();
+    reloadGrid();
+    if (row >= 0 && row < rgrGrid->rowCount()) rgrGrid->setCurrentRow(row);
 }
 
 void TfrmJFI150::bbtExcelClick(QObject*) {

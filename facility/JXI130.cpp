@@ -362,8 +362,10 @@ void TfrmJXI130::LoadUsageDetail() {
     qryDetail.close();
 }
 
-// The flags are recorded as chosen, also when the holder is not blacklisted after all; the
-// list is not searched again. With no holder listed the procedure refuses the call.
+// The flags are recorded as chosen, also when the holder is not blacklisted after all. With no
+// holder listed the procedure refuses the call. The list is not searched again: the holder's
+// rows take what was recorded, so that going back to the holder shows it and a later
+// registration does not send the list's old flags back.
 void TfrmJXI130::bbtBlackRegClick(QObject*) {
     ShowMessageText({});
     requireUsable(bbtBlackReg);
@@ -385,5 +387,24 @@ void TfrmJXI130::bbtBlackRegClick(QObject*) {
         prcBlack.setParam(QStringLiteral("AU_IP"), localIP);
         prcBlack.execProc();
     }, [](const QString& text) { ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text); });
+    showRegisteredInList(row);
     ShowMessageText(QStringLiteral("자료를 저장했습니다."));
+}
+
+// Every listed row of the registered holder (a season pass by its RF number, a lift-ticket
+// holder by member number, as the blacklist keeps them) shows the flags and remarks sent.
+void TfrmJXI130::showRegisteredInList(int registered) {
+    const auto cell = [this](int row, const QString& field) { return rgrGrid->cellText(row, field); };
+    const QString gubun = QStringLiteral("GUBUN");
+    const bool season = cell(registered, gubun).trimmed() == u"시즌권";
+    const QString keyField = season ? QStringLiteral("RF_NUMBER") : QStringLiteral("MEMBER_NO");
+    const QString key = cell(registered, keyField);
+    const QList<std::pair<QString, QString>> sent = {{QStringLiteral("BLACK_YN"), cmbBlack->currentText()},
+                                                     {QStringLiteral("SEARCH_YN"), cmbSearch->currentText()},
+                                                     {QStringLiteral("GATE_USE_YN"), cmbGateUse->currentText()},
+                                                     {QStringLiteral("REMARKS"), edt_Remarks->text()}};
+    for (int row = 0; row < rgrGrid->rowCount(); ++row) {
+        if ((cell(row, gubun).trimmed() == u"시즌권") != season || cell(row, keyField) != key) continue;
+        for (const auto& [field, value] : sent) rgrGrid->setCell(row, field, value);
+    }
 }

@@ -67,6 +67,7 @@ private:
     QWidget* buildHolderPanel(QWidget* parent);
     QWidget* buildBlacklistBar(QWidget* parent);
     void clearHolder();
+    void showRegisteredInList(int registered);
     bool seasonRanking() const;
 
     bool m_shown = false;

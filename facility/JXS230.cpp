@@ -284,8 +284,26 @@ void TfrmJXS230::bbtSaveClick(QObject*) {
                v);
         db.run(kRecountSql, v);
     }, [](const QString& text) { ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text); });
+    showSavedInList(v, edt_Remarks->isModified());
     ShowInfo(QStringLiteral("저장 되었습니다."));
     hideChangePanel();
+}
+
+// The list is not searched again, so the saved reservation's row takes what was written: the
+// next change of it starts from what is stored, not from the list as it was searched.
+void TfrmJXS230::showSavedInList(const NamedValues& saved, bool remarksWritten) {
+    const QString rsvNo = saved.value(QStringLiteral("RSV_NO")).toString();
+    for (int row = 0; row < rgrGrid->rowCount(); ++row) {
+        if (rgrGrid->cellText(row, QStringLiteral("RSV_NO")) != rsvNo) continue;
+        const QString status = saved.value(QStringLiteral("STATUS_CODE")).toString();
+        rgrGrid->setCell(row, QStringLiteral("STATUS_CODE"), status);
+        rgrGrid->setCell(row, QStringLiteral("STATUS_NAME"),
+                         status == u"C" ? kCancelled : status == u"N" ? kNoShow : QStringLiteral("예약"));
+        for (const char* field : {"FROM_TIME", "TO_TIME", "SALE_QTY", "GUEST_NAME", "GUEST_TEL"})
+            rgrGrid->setCell(row, QLatin1String(field), saved.value(QLatin1String(field)));
+        if (remarksWritten) rgrGrid->setCell(row, QStringLiteral("REMARKS"), saved.value(QStringLiteral("REMARKS")));
+        return;
+    }
 }
 
 void TfrmJXS230::BitBtn1Click(QObject*) { hideChangePanel(); }

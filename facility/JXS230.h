@@ -48,6 +48,7 @@ private:
     void buildChangePanel();
     void fillCodes(QComboBox* combo, const QString& group);
     void hideChangePanel();
+    void showSavedInList(const QHash<QString, QVariant>& saved, bool remarksWritten);
 
     bool m_shown = false;
     QString m_useDate;  // of the reservation in the change panel

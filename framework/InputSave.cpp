@@ -44,11 +44,13 @@ bool InputSave::run() {
     }, [this](const QString& text) { report(text); });
 
     ShowInfo(m_successMessage);
-    if (m_screen) {
-        m_screen->bbtCancelClick(m_screen->bbtCancel);
-        m_screen->bbtSearchClick(m_screen->bbtSearch);
-    }
+    if (m_screen) SearchAgain(m_screen);
     return true;
+}
+
+void SearchAgain(TfrmZZI010* screen) {
+    screen->bbtCancelClick(screen->bbtCancel);
+    screen->bbtSearchClick(screen->bbtSearch);
 }
 
 void InputSave::execCall(int index) {

@@ -82,6 +82,10 @@ private:
     std::function<void()> m_keyCheck;
 };
 
+// Cancels the screen and searches it again, as after a save of its own, so that it shows what the
+// database now holds: for a screen whose rows another window has just written.
+void SearchAgain(TfrmZZI010* screen);
+
 // Runs the work of a save on the shared connection (opened when closed), in a transaction of its
 // own when one is wanted and none is active. A failure rolls that transaction back and, unless
 // it is a silent abort, is handed to report with its text; then it travels on.

@@ -144,12 +144,10 @@ void TfrmJBI095::buildLayout() {
                            .type(GridDataType::Long)
                            .format(QStringLiteral("0,"))
                            .number());
-    // New rows come from 신규(F4), which numbers them.
+    // New rows come from 신규(F4), which numbers them. A row started from the keyboard would have
+    // no number, and the entry box, which posts the current row before writing into it, would
+    // drop it as empty and write the next code it takes into the stored row above.
     rgrGrid->setAllowInsert(false);
-    rgrGrid->setFooterRowCount(1);
-    rgrGrid->setFooterTitle(0, QStringLiteral("합 계:"));
-    rgrGrid->setIndicatorWidth(40);  // room for the footer's title
-    rgrGrid->setFooter(0, rgrGrid->columnIndex(QStringLiteral("UNIT_AMT")), FooterKind::Sum, QStringLiteral("#,##0"));
 }
 
 QWidget* TfrmJBI095::buildEntryBox(QWidget* parent) {
@@ -209,7 +207,6 @@ void TfrmJBI095::bbtSearchClick(QObject* sender) {
     if (rgrGridMenu->isEmpty()) {
         m_package.clear();
         m_packageRow = -1;
-        ShowInfo(QStringLiteral("검색 자료가 없습니다. 검색 조건을 확인하십시오."));
         return;
     }
     rgrGridMenu->setCurrentRow(0);

@@ -211,13 +211,13 @@ void TfrmJBI096::showEvent(QShowEvent* event) {
 }
 
 // The season year turns over on the 151st day of a calendar year: the year of the day 150 days
-// ago.
+// ago. The sale phases are listed in the order the database gives them.
 void TfrmJBI096::FormShow() {
     edt_SeasonYear->setText(Clock::now().date().addDays(-150).toString(QStringLiteral("yyyy")));
     cmb_Chasu->clear();
     cmb_Chasu->addItem(QStringLiteral("전체"), QString());
     qryTemp.close();
-    qryTemp.setSql(QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = 'K0042' AND DETAIL > ' ' ORDER BY DETAIL"));
+    qryTemp.setSql(QStringLiteral("SELECT DETAIL, DETAIL_NAME FROM ZX010MS WHERE HEAD = 'K0042' AND DETAIL > ' '"));
     qryTemp.open();
     for (int r = 0; r < qryTemp.recordCount(); ++r) cmb_Chasu->addItem(qryTemp.cellText(r, 1), qryTemp.cellText(r, 0));
     qryTemp.close();
@@ -301,7 +301,9 @@ void TfrmJBI096::bbt_DongHoUpdateClick(QObject*) {
 }
 
 // One call of the batch mode for the season year searched, every parameter set afresh, without
-// a question; the grid is not read again.
+// a question. The grid is then read again, so that a row saved later sends the batch's prices
+// and not those searched before it; unsaved changes in the grid are kept instead, and the
+// clerk is told that the grid was not read again.
 void TfrmJBI096::applyBatch(const QString& gubun, const QString& yearNum, const QList<NumberEdit*>& amounts) {
     runSave(true, [&] {
         WaitCursor hourglass;
@@ -322,6 +324,16 @@ void TfrmJBI096::applyBatch(const QString& gubun, const QString& yearNum, const 
         prcProc.execProc();
     }, [](const QString& text) { ShowError(kSaveFailed + text); });
     ShowMessageText(QStringLiteral("자료를 저장했습니다."));
+    rgrGrid->post();
+    if (rgrGrid->rowCount() == 0) return;
+    if (!changeLog.isEmpty()) {
+        ShowInfo(QStringLiteral("저장하지 않은 변경이 있어 요금표를 다시 읽지 않았습니다.\r"
+                                "변경한 행을 저장하면 그 행의 요금은 모두 화면에 보이는 대로 저장됩니다."));
+        return;
+    }
+    const int row = rgrGrid->currentRow();
+    reloadGrid();
+    if (row >= 0 && row < rgrGrid->rowCount()) rgrGrid->setCurrentRow(row);
 }
 
 void TfrmJBI096::bbt_PanEndClick(QObject*) { closeBatchPanel(); }

@@ -677,12 +677,15 @@ void TfrmJBI210::EntryKeyDown(QWidget* field, int& key) {
 
 // ------------------------------------------------------------------ the dialogs
 
+// The batch prices rows the list may show: after it has saved, the list is searched again, as
+// after a save of the screen's own, so that a row picked next shows and saves what is stored.
 void TfrmJBI210::bbtCopyClick(QObject*) {
     ShowMessageText({});
     requireUsable(bbtCopy);
     const std::unique_ptr<TfrmJBI211> dialog(new TfrmJBI211(this));
     dialog->ensureCreated();
     Modal::exec(dialog.get());
+    if (dialog->hasSaved() && entryMode() == EntryMode::Query) SearchAgain(this);
 }
 
 void TfrmJBI210::bbtDetailSearchClick(QObject*) {

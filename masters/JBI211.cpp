@@ -488,7 +488,7 @@ void TfrmJBI211::SaveRoomBatch() {
     InputSave save(m_save, InputSave::Save);
     save.setReportsEmptyList();
     for (int row = 0; row < rgrGrid->rowCount(); ++row) save.addCall(QStringLiteral("U"), entryOfRow(row).callValues());
-    save.run();
+    if (save.run()) m_saved = true;
 }
 
 void TfrmJBI211::bbtCancelClick(QObject*) {

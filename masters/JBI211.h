@@ -77,12 +77,15 @@ public:
     // The DA009 column whose "Y" marks the room types of the chosen outlet; empty when no column
     // does (every room type is offered then).
     QString roomTypeColumn();
+    // Whether 적용 has saved rows since the window was opened.
+    bool hasSaved() const { return m_saved; }
 
 protected:
     bool editFieldKeyPress(QWidget* field, QKeyEvent* event) override;
 
 private:
     QString m_roomTypeColumn;  // the DA009 flag column of the room types offered
+    bool m_saved = false;
     QWidget* buildItemPanel(const QString& title, const char* gridName, const char* allName, const char* unusedName,
                             DataGrid*& grid, QCheckBox*& all, QLabel** unused);
     QWidget* buildCommonFields();

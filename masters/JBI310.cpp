@@ -628,7 +628,8 @@ void TfrmJBI310::fillBatchEntry() const {
 }
 
 // The menu shown is priced for every season; a panel without a stored menu has nothing to
-// price.
+// price. The list shows the menu's season rows: after the batch has saved, it is searched again,
+// as after a save of the screen's own, so that a row picked next shows and saves what is stored.
 void TfrmJBI310::bbtCopyClick(QObject*) {
     ShowMessageText({});
     requireUsable(bbtCopy);
@@ -641,6 +642,7 @@ void TfrmJBI310::bbtCopyClick(QObject*) {
     const std::unique_ptr<TfrmJZH005> dialog(new TfrmJZH005(this));
     dialog->ensureCreated();
     Modal::exec(dialog.get());
+    if (dialog->hasSaved() && entryMode() == EntryMode::Query) SearchAgain(this);
 }
 
 void TfrmJBI310::bbtSeasonSearchClick(QObject*) {

@@ -285,6 +285,7 @@ void TfrmJZH005::bbtStartClick(QObject*) {
         setWorking(false);
         throw;
     }
+    m_saved = true;
     prbSave->setValue(100);
     ShowInfo(QStringLiteral("자료를 정상적으로 저장했습니다."));
     prbSave->setValue(0);

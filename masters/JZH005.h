@@ -59,6 +59,9 @@ public:
     virtual void bbtStartClick(QObject* sender);
     virtual void bbtCancelClick(QObject* sender);
 
+    // Whether 적용 has saved prices since the window was opened.
+    bool hasSaved() const { return m_saved; }
+
 private:
     void buildGrids();
     void applyRates(int priceColumn, double normalPrice);
@@ -66,4 +69,5 @@ private:
     void setWorking(bool working);
 
     StoredProc m_proc;
+    bool m_saved = false;
 };

@@ -16,9 +16,12 @@ const char kUsage[] =
     "Adds to a suite database what this program needs beyond the tables it shares with the\n"
     "suite, and only what the database lacks: the season-pass desk's receipt claims (JH010TA),\n"
     "the card holders' validity (BB010MS.USE_DATE_FROM, USE_DATE_TO), on PostgreSQL the suite's\n"
-    "personal-data function FN_ZA010MS_04 when the suite has none, and the indexes the searches\n"
-    "and reports read through (one of their names whose columns differ is made anew). It writes\n"
-    "no row and can be run again at any time; each object it makes is printed.\n"
+    "personal-data function FN_ZA010MS_04 when the suite has none, one wristband per locker\n"
+    "(the unique index JJ010MS_UID), and the indexes the searches and reports read through (one\n"
+    "of their names whose columns differ is made anew). It writes no row and can be run again at\n"
+    "any time; each object it makes is printed. A unique index that stored rows already break\n"
+    "(two lockers holding one band) is not made: the rows are named, the rest is still made, and\n"
+    "the exit status is 1 until the rows are put right and the tool is run again.\n"
     "\n"
     "<database>  as the program takes it: an SQLite file ending in .db (relative to this\n"
     "            program's folder), a postgresql://host:port/dbname address, or an alias of\n"
@@ -30,7 +33,8 @@ const char kUsage[] =
     "  -h, --help    print this text and exit\n"
     "\n"
     "exit status: 0 the database has everything, 1 the database cannot be used or an object\n"
-    "could not be made (those made before it stay), 2 wrong usage.\n";
+    "could not be made (those made before it stay; a unique index its rows break leaves the\n"
+    "others made), 2 wrong usage.\n";
 
 int usageError(const QString& why) {
     std::fprintf(stderr, "kavo_upgrade_db: %s\n(kavo_upgrade_db --help prints the usage)\n", qPrintable(why));

@@ -17,8 +17,6 @@ CREATE TABLE JJ010MS (
     U_IP        VARCHAR(15),
     PRIMARY KEY (SEX_CODE, LOCKER_NO)
 );
--- A wristband is bound to one locker at most
-CREATE UNIQUE INDEX JJ010MS_UID ON JJ010MS (LOCKER_UID) WHERE LOCKER_UID <> ' ';
 
 -- Lockers currently entered, one row per entry, with the entry bill
 CREATE TABLE IC010MS (

@@ -1,5 +1,6 @@
 #include "database/SchemaRunner.h"
 #include "database/SchemaUpgrade.h"
+#include "facility/LockerKeys.h"
 #include "framework/Clock.h"
 #include "framework/data/DbError.h"
 #include "framework/data/SqlQuery.h"
@@ -182,6 +183,41 @@ TEST_P(SchemaUpgrade_, AnIndexOverOtherColumnsIsMadeAnewAndTheSuitesFunctionKept
     if (GetParam() == DbDriver::PostgreSQL)
         EXPECT_EQ(queryRows(u"SELECT FN_ZA010MS_04('010-1234-5678')"_s), QStringList{u"***"_s});
     EXPECT_EQ(SchemaUpgrade::upgrade(db()), 0);
+}
+
+// On the suite's database a wristband stays on one locker once the upgrade has run, also when two
+// desks store one band at the same moment (each checked that no locker has it yet). Lockers that
+// already share a band are named and keep the index from being made; everything else is made,
+// and the index follows once the band is cleared from one of them.
+TEST_P(SchemaUpgrade_, OneBandPerLockerOnceTheLockersSharingABandArePutRight) {
+    suiteRows(*m_testDb);
+    for (const char* locker : {"'1', '3', 'E004A1B2C3'", "'2', '4', 'E004A1B2C3'", "'1', '5', ' '", "'1', '6', ' '",
+                               "'2', '7', 'E004FFFF01'"})
+        m_testDb->exec(u"INSERT INTO JJ010MS (SEX_CODE, LOCKER_NO, LOCKER_UID, STATUS_CODE) VALUES (%1, '1')"_s
+                           .arg(QLatin1String(locker)));
+    QStringList said;
+    const QString refusal = refusalOf([&] { SchemaUpgrade::upgrade(db(), [&](const QString& text) { said.append(text); }); });
+    EXPECT_EQ(refusal, u"JJ010MS_UID 인덱스를 만들지 못했습니다: JJ010MS 의 여러 행이 같은 LOCKER_UID 을(를) 가지고 있습니다.\n"
+                       "  LOCKER_UID 'E004A1B2C3': SEX_CODE 1, LOCKER_NO 3 / SEX_CODE 2, LOCKER_NO 4\n"
+                       "같은 값이 한 행에만 남도록 고친 뒤 kavo_upgrade_db 를 다시 실행하십시오."_s);
+    EXPECT_TRUE(said.contains(u"JH010TA 테이블을 만들었습니다."_s)) << said.join(u'\n').toStdString();
+    EXPECT_TRUE(said.contains(u"IC010MS_LOCKER 인덱스를 만들었습니다."_s)) << "the steps after it are made too";
+    EXPECT_FALSE(said.contains(u"JJ010MS_UID 인덱스를 만들었습니다."_s));
+    EXPECT_EQ(queryRows(u"SELECT SEX_CODE, LOCKER_NO, LOCKER_UID FROM JJ010MS WHERE LOCKER_UID <> ' ' ORDER BY SEX_CODE, LOCKER_NO"_s),
+              (QStringList{u"1|3|E004A1B2C3"_s, u"2|4|E004A1B2C3"_s, u"2|7|E004FFFF01"_s}))
+        << "no row is changed";
+
+    // The band cleared from the women's locker 4, as the locker key screen clears it.
+    LockerKeys::SaveLockerUid(u"2"_s, u"4"_s, u" "_s);
+    EXPECT_EQ(upgradeReport(db()), QStringList{u"JJ010MS_UID 인덱스를 만들었습니다."_s});
+    EXPECT_EQ(SchemaUpgrade::upgrade(db()), 0);
+
+    // A second desk storing the band of locker 3 on locker 5 is refused; a band no locker has is
+    // stored, and unbound lockers keep sharing the blank.
+    EXPECT_FALSE(refusalOf([] { LockerKeys::SaveLockerUid(u"1"_s, u"5"_s, u"E004A1B2C3"_s); }).isEmpty());
+    EXPECT_EQ(refusalOf([] { LockerKeys::SaveLockerUid(u"1"_s, u"5"_s, u"E004FFFF02"_s); }), QString());
+    EXPECT_EQ(queryRows(u"SELECT LOCKER_NO, LOCKER_UID FROM JJ010MS WHERE SEX_CODE = '1' ORDER BY LOCKER_NO"_s),
+              (QStringList{u"3|E004A1B2C3"_s, u"5|E004FFFF02"_s, u"6| "_s}));
 }
 
 KAVO_DB_TEST_SUITE(SchemaUpgrade_);

@@ -53,7 +53,8 @@ TEST_P(JFI150, DaysUpToTodayWithTheirStock) {
 }
 
 // F2 saves the changed days as shown; the bulk update takes the printed and voided counts of
-// each changed day from its sales.
+// each changed day from its sales, and the grid shows them afterwards, so that the next save of
+// that day keeps them.
 TEST_P(JFI150, SavesAndTheBulkUpdate) {
     screen->bbtSearch->click();
     GridModel* model = screen->rgrGrid->model();
@@ -73,9 +74,19 @@ TEST_P(JFI150, SavesAndTheBulkUpdate) {
     screen->bbtBulkUpdate->click();
     EXPECT_EQ(rows(u"SELECT CHULGO_QTY, PRINT_QTY, VOID_QTY FROM JR050MS WHERE SALE_DATE = '20260227'"_s),
               QStringList{u"8|4|0"_s});
+    EXPECT_EQ(day(3), u"20260227   4 0  111"_s);
     messages.clear();
     screen->bbtBulkUpdate->click();
     EXPECT_EQ(messages.errors(), QStringList{u"변경된 데이타가 존재하지 않습니다."_s});
+
+    messages.clear();
+    screen->rgrGrid->setCurrentCell(3, chulgo);
+    model->setData(model->indexOf(3, chulgo), 9, Qt::EditRole);
+    screen->rgrGrid->post();
+    messages.answer({true});
+    screen->bbtSave->click();
+    EXPECT_EQ(rows(u"SELECT CHULGO_QTY, PRINT_QTY, VOID_QTY FROM JR050MS WHERE SALE_DATE = '20260227'"_s),
+              QStringList{u"9|4|0"_s});
 }
 
 // Today's row does not show the day's stored carried-over, received and released counts and

@@ -197,4 +197,27 @@ TEST_P(PackageComposition, SeasonLookUpFollowsThePackageOutlet) {
     }
 }
 
+// A package outlet without packages leaves the lists empty without a word, and the component
+// grid has no footer. New components come from 신규 alone, which numbers them: a row started from
+// the keyboard (Insert, or Down on the last row) would have no number, and the entry box could
+// not hold it: the first code typed there would drop the empty row and the next would land on
+// the stored component above it.
+TEST_P(PackageComposition, NoBoxWithoutPackagesAndNewComponentsOnlyFromNew) {
+    search(u"3101"_s, u"01"_s);
+    EXPECT_TRUE(screen->rgrGridMenu->isEmpty());
+    EXPECT_TRUE(messages.log().isEmpty());
+
+    search(u"5097"_s, u"01"_s);
+    EXPECT_EQ(screen->rgrGrid->footerRowCount(), 0);
+    screen->show();
+    screen->rgrGrid->setCurrentRow(1);
+    screen->rgrGrid->view()->setFocus();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Insert}) {
+        QTest::keyClick(screen->rgrGrid->view(), key);
+        settle();
+        EXPECT_EQ(screen->rgrGrid->rowCount(), 2) << key;
+    }
+    EXPECT_EQ(entry(), u"2|3101|푸드코트|31000003|돈까스|25000"_s);
+}
+
 KAVO_DB_TEST_SUITE(PackageComposition);

@@ -3,6 +3,7 @@
 #include "framework/Modal.h"
 #include "framework/StatusPanels.h"
 #include "framework/data/SqlQuery.h"
+#include "framework/data/StoredProc.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/grid/GridModel.h"
 #include "framework/grid/NumberEdit.h"
@@ -197,10 +198,12 @@ TEST_P(SeasonPassPrices, AnEmptySeasonYearStartsFromTheYearBefore) {
 // The pass-year batch prices the ordinary rows of a later pass year from the first pass year
 // less the amounts (통합권 also for the family and office passes), creating missing rows; the
 // club batch prices the club rows from the ordinary rows of their pass year. Both may be
-// repeated without compounding, refuse the first pass year, and run without a question while
-// the grid holds unsaved changes (the grid is not read again).
+// repeated without compounding. The first pass year, the base of the others, is refused; an
+// amount left at 0 prices its kinds at the base price, and only a call that gives a kind no
+// amount at all leaves it alone. After a batch the grid is read again; while it holds unsaved
+// changes it keeps them instead, and the clerk is told.
 TEST_P(SeasonPassPrices, BatchesPriceRowsFromTheirBaseRows) {
-    search(u"2025"_s);
+    search(u"2025"_s, 0, QString());
     screen->bbt_NewPan->click();
     screen->edt_YearNumUpdate->setText(u"2"_s);
     screen->edt_net_yearamt1->setValue(100000);
@@ -216,19 +219,41 @@ TEST_P(SeasonPassPrices, BatchesPriceRowsFromTheirBaseRows) {
                            u"02 30 2 1 2 0 300000"_s, u"02 30 2 1 2 1 300000"_s}));
     EXPECT_EQ(screen->stbMessage->text(1), u"자료를 저장했습니다."_s);
     EXPECT_TRUE(messages.log().isEmpty());
+    EXPECT_EQ(shown(), (QStringList{u"일반 1차 1 : 800000/560000 450000/ /"_s, u"일반 1차 2 : 700000/460000 400000/ /"_s,
+                                    u"분양회원 2차 2 : / / 300000/"_s}))
+        << "the grid shows the prices the batches wrote";
 
     screen->edt_YearNumUpdate->setText(u"1"_s);
     screen->bbt_YearNumUpdate->click();
     const QString reason = u"일괄 할인은 2년차 이상의 시즌권에 적용합니다. (시즌권년차 1)"_s;
     EXPECT_EQ(messages.errors(), (QStringList{kSaveFailed + reason, reason}));
 
+    // 주중권 left at 0: its second pass year costs what the first does again.
     messages.clear();
+    screen->edt_YearNumUpdate->setText(u"2"_s);
+    screen->edt_net_yearamt2->setValue(0);
+    screen->bbt_YearNumUpdate->click();
+    EXPECT_TRUE(messages.log().isEmpty());
+    EXPECT_TRUE(prices(u"2025"_s).contains(u"01 20 1 1 2 0 450000"_s));
+    EXPECT_TRUE(prices(u"2025"_s).contains(u"01 10 1 1 2 0 700000"_s));
+    // A call that gives 주중권 no amount at all leaves its rows as they are.
+    StoredProc direct;
+    direct.setProcName(u"PR_JBI096_01"_s);
+    for (const auto& [name, value] : {std::pair{"AGUBUN", "Y"}, {"ASEASON_YEAR", "2025"}, {"AYEARNUM", "2"},
+                                      {"AMENU_ITEM6", "0"}, {"AAMT_10_ADULT", "200000"}, {"AAMT_10_CHILD", "200000"},
+                                      {"AU_EMP_NO", "E001"}, {"AU_IP", "10.1.2.3"}})
+        direct.setParam(QLatin1String(name), QLatin1String(value));
+    direct.execProc();
+    EXPECT_TRUE(prices(u"2025"_s).contains(u"01 10 1 1 2 0 600000"_s));
+    EXPECT_TRUE(prices(u"2025"_s).contains(u"01 20 1 1 2 0 450000"_s));
+
     type(0, u"AMT_10_ADULT"_s, 1);
     screen->edt_net_donghoamt1->setValue(100000);
     screen->bbt_DongHoUpdate->click();
-    EXPECT_TRUE(messages.log().isEmpty());
+    EXPECT_EQ(messages.log(), QStringList{u"info: 저장하지 않은 변경이 있어 요금표를 다시 읽지 않았습니다.\r"
+                                          "변경한 행을 저장하면 그 행의 요금은 모두 화면에 보이는 대로 저장됩니다."_s});
     EXPECT_TRUE(prices(u"2025"_s).contains(u"01 10 1 1 1 1 700000"_s));
-    EXPECT_EQ(screen->rgrGrid->cellValue(0, u"AMT_10_ADULT"_s).toInt(), 1) << "the grid keeps what it showed";
+    EXPECT_EQ(screen->rgrGrid->cellValue(0, u"AMT_10_ADULT"_s).toInt(), 1) << "the grid keeps the change";
 
     messages.answer({true});
     screen->bbtCancel->click();

@@ -9,7 +9,24 @@
 
 using namespace Qt::StringLiterals;
 
-class DiscountsSaves : public GridScenario {};
+class DiscountsSaves : public GridScenario {
+protected:
+    // JEI020 searched for outlet 3001, and "POS 할인버튼 순서" (JEH021) giving one discount another
+    // order and saving it (the database marked before the save).
+    void changeButtonOrder(const QString& memberNo, const QString& order) {
+        open(u"JEI020"_s);
+        type(u"edt_search_upjang_code"_s, u"3001"_s);
+        press(u"bbtSearch"_s);
+        onDialog(u"frmJEH021"_s, [this, memberNo, order](QDialog* window) {
+            DataGrid* g = grid(u"rgrGrid"_s, window);
+            change(g, rowOf(g, u"MEMBER_NO"_s, memberNo), u"CARD_COMPANY_CODE"_s, order);
+            mark();
+            messages.answer({true});
+            pressIn(window, u"bbtSave"_s);
+        });
+        press(u"bbtDCOrder"_s);
+    }
+};
 
 // JFI150: the defective count of today's row changed and saved with F2: today's stored row takes
 // the new count and the printed and voided counts shown from today's sales; the carried-over, in,
@@ -920,17 +937,7 @@ TEST_P(DiscountsSaves, JGH090DeletesANumber) {
 
 // JEH021 (JEI020's "POS 할인버튼 순서"): the order of one discount button of an outlet changed.
 TEST_P(DiscountsSaves, JEH021ChangesAButtonsOrder) {
-    open(u"JEI020"_s);
-    type(u"edt_search_upjang_code"_s, u"3001"_s);
-    press(u"bbtSearch"_s);
-    onDialog(u"frmJEH021"_s, [this](QDialog* window) {
-        DataGrid* g = grid(u"rgrGrid"_s, window);
-        change(g, rowOf(g, u"MEMBER_NO"_s, u"9000000003"_s), u"CARD_COMPANY_CODE"_s, u"3"_s);
-        mark();
-        messages.answer({true});
-        pressIn(window, u"bbtSave"_s);
-    });
-    press(u"bbtDCOrder"_s);
+    changeButtonOrder(u"9000000003"_s, u"3"_s);
     EXPECT_EQ(saved().report(),
               u"~ JC020MS [UPJANG_CODE=3001, MEMBER_NO=9000000003] CARD_COMPANY_CODE: '10' -> '3'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
@@ -1623,6 +1630,26 @@ TEST_P(DiscountsSaves, JII050ChangesOneNumber) {
     press(u"bbtSingleUpdate"_s);
     EXPECT_EQ(saved().report(),
               u"~ BA040MS [MEMBER_NO=7101000004] USE_DATE_TO: '20270403' -> '20270331'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_SYS_DATE: '2026-11-05 10:00:00' -> '2027-01-15 10:00:00'"_s);
+}
+
+// JEI020 after "POS 할인버튼 순서" (JEH021) changed a discount's button order: the list is searched
+// again, so the discount picked next shows the new order, and a rate typed and saved keeps it.
+TEST_P(DiscountsSaves, JEI020ChangesADiscountAfterItsButtonOrderWasSaved) {
+    changeButtonOrder(u"9000000003"_s, u"3"_s);
+    ASSERT_EQ(saved().summary(), u"JC020MS ~1"_s);
+    pick(u"rgrGrid"_s, rowOf(grid(), u"MEMBER_NO"_s, u"9000000003"_s));
+    EXPECT_EQ(find<QLineEdit>(u"edt_card_company_code"_s)->text(), u"3"_s);
+    type(u"edt_dc_rate"_s, u"35"_s);
+    mark();
+    messages.clear();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    const QList<RowDiff> rows = saved().rows(u"JC020MS"_s);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().key, u"UPJANG_CODE=3001, MEMBER_NO=9000000003"_s);
+    EXPECT_TRUE(rows.first().columnNames().contains(u"DC_RATE"_s));
+    EXPECT_FALSE(rows.first().columnNames().contains(u"CARD_COMPANY_CODE"_s)) << "the order went back";
 }
 
 KAVO_DB_TEST_SUITE(DiscountsSaves);

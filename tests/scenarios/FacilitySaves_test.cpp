@@ -588,6 +588,10 @@ protected:
         type(u"med_from_sale_date"_s, u"20270115"_s);
         type(u"med_to_sale_date"_s, u"20270115"_s);
         press(u"bbtSearch"_s);
+        doubleClick(rsvNo);
+    }
+    // The reservation's row of the list made current and double-clicked: its change panel opens.
+    void doubleClick(const QString& rsvNo) {
         DataGrid* g = grid();
         g->setCurrentRow(rowOf(g, u"RSV_NO"_s, rsvNo));
         emit g->cellDoubleClicked(g->currentRow(), 0);
@@ -936,6 +940,65 @@ TEST_P(FacilitySaves, JXI210KeepsATypedTimeCodeAcrossTheForecast) {
     EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
     EXPECT_EQ(saved().report(),
               u"~ JK030MS [SALE_DATE=20270116] TIME_CODE: '01' -> '02'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
+}
+
+// ---- after a save, the next change starts from what is stored
+
+// JXI130: holder S000000101 blacklisted ("Y", remark "1ST"); another holder picked and this one
+// again: the panel shows what was registered; only a new remark typed and registered again, the
+// holder stays blacklisted and only the remark and the time of the change are new.
+TEST_P(FacilitySaves, JXI130RegistersAgainFromWhatWasRegistered) {
+    blacklist(u"S000000101"_s, u"cmbBlack"_s, u"Y"_s, u"1ST"_s);
+    ASSERT_EQ(saved().summary(), u"RFGATE.BLACKLIST +1"_s) << messages.log().join(u'\n').toStdString();
+    DataGrid* g = grid();
+    const int holder = rowOf(g, u"RF_NUMBER"_s, u"S000000101"_s);
+    g->setCurrentRow(holder == 0 ? 1 : 0);
+    QCoreApplication::processEvents();
+    g->setCurrentRow(holder);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(find<QComboBox>(u"cmbBlack"_s)->currentText(), u"Y"_s);
+    EXPECT_EQ(find<QLineEdit>(u"edt_Remarks"_s)->text(), u"1ST"_s);
+    EXPECT_EQ(g->cellText(holder, u"BLACK_YN"_s), u"Y"_s);
+
+    type(u"edt_Remarks"_s, u"2ND"_s);
+    Clock::setFixed(demoNow().addSecs(60));
+    messages.clear();
+    mark();
+    messages.answer({true});
+    press(u"bbtBlackReg"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"ask: 블랙리스트로 등록하시겠습니까?"_s});
+    const QString row = u"RFGATE.BLACKLIST [RF_NUMBER=S000000101, MEMBER_NO=0080000101, TICKET_KIND=일반, BLACK_YN=Y, "
+                        "SEARCH_YN=Y, GATE_USE_YN=Y, REMARKS=%1, U_EMP_NO=A0001, U_DATE=2027-01-15 %2, U_IP=10.1.2.3] "
+                        "RF_NUMBER='S000000101', MEMBER_NO='0080000101', TICKET_KIND='일반', BLACK_YN='Y', SEARCH_YN='Y', "
+                        "GATE_USE_YN='Y', REMARKS='%1', U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'"_s;
+    EXPECT_EQ(saved().report(), u"+ "_s + row.arg(u"2ND"_s, u"10:01:00"_s) + u"\n- "_s + row.arg(u"1ST"_s, u"10:00:00"_s));
+}
+
+// JXS230: a reservation changed to five persons and a new telephone, then double-clicked again without a
+// search: the panel shows what was stored. Only the end time typed and saved: the second save
+// writes the end time alone; the persons, the telephone and the slot's count stay as the first
+// save left them.
+TEST_P(GondolaChange, JXS230ChangesAgainFromWhatIsStored) {
+    openReservation(u"GR27010901"_s);
+    type(u"edt_Inwon"_s, u"5"_s);
+    type(u"edt_RsvMobile"_s, u"010-9999-0000"_s);
+    mark();
+    press(u"bbtSave"_s);
+    EXPECT_EQ(saved().report(),
+              u"~ JK010MS [RSV_NO=GR27010901] STATUS_CODE: 'R' -> 'U'; GUEST_TEL: '010-2345-1001' -> '010-9999-0000'; SALE_QTY: '4' -> '5'; U_EMP_NO: NULL -> 'A0001'; U_DATE: NULL -> *; U_IP: NULL -> '10.1.2.3'\n"
+              u"~ JK030DT [SALE_DATE=20270115, FROM_TIME=0900] RSV_INWON: '6' -> '7'"_s);
+
+    EXPECT_EQ(grid()->cellText(rowOf(grid(), u"RSV_NO"_s, u"GR27010901"_s), u"STATUS_NAME"_s), u"예약"_s);
+    doubleClick(u"GR27010901"_s);
+    EXPECT_EQ(find<QLineEdit>(u"edt_Inwon"_s)->text(), u"5"_s);
+    EXPECT_EQ(find<QLineEdit>(u"edt_RsvMobile"_s)->text(), u"010-9999-0000"_s);
+    type(u"edt_ToTime"_s, u"0945"_s);
+    QTest::qWait(1100);  // the database stamps the change to the second: the second save's stamp differs
+    mark();
+    messages.clear();
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"info: 저장 되었습니다."_s});
+    EXPECT_EQ(saved().report(), u"~ JK010MS [RSV_NO=GR27010901] TO_TIME: '0930' -> '0945'; U_DATE: * -> *"_s);
 }
 
 KAVO_DB_TEST_SUITE(FacilitySaves);

@@ -96,6 +96,64 @@ protected:
         Clock::setFixed(demoNow().addSecs(60 * minute));
         mark();
     }
+    // The rooms screen's batch window (JBI211) when it opens: the first code of each dimension
+    // ticked, the price typed, the rows generated and saved (the database marked before the save).
+    void answerRoomBatch(qint64 price) {
+        dialogs = [this, price](QDialog* dialog) {
+            auto* batch = dynamic_cast<TfrmJBI211*>(dialog);
+            if (!batch) return int(QDialog::Rejected);
+            for (DataGrid* g : {batch->rgrMenuItem1, batch->rgrMenuItem2, batch->rgrMenuItem3, batch->rgrMenuItem4})
+                for (int r = 0; r < g->rowCount(); ++r) g->setCell(r, u"CHK"_s, r == 0 ? u"1"_s : u"0"_s);
+            batch->edt_unit_amt->setValue(price);
+            batch->bbtCreate->click();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(batch->rgrGrid->rowCount(), 1) << messages.log().join(u'\n').toStdString();
+            mark();
+            messages.answer({true});
+            batch->bbtSave->click();
+            QCoreApplication::processEvents();
+            return int(QDialog::Rejected);
+        };
+    }
+    // The season-pass prices of 2026 searched for one pass year; true when rows are listed.
+    bool searchSeasonPasses(const QString& passYear) {
+        open(u"JBI096"_s);
+        type(u"edt_SeasonYear"_s, u"2026"_s);
+        type(u"edt_YearNum"_s, passYear);
+        press(u"bbtSearch"_s);
+        return grid(u"rgrGrid"_s)->rowCount() > 0;
+    }
+    // A short name typed into the entry panel and saved a minute later: the menu rows the save
+    // changed.
+    QList<RowDiff> savedShortName(const QString& name) {
+        type(u"edt_menu_short_name"_s, name);
+        nextStep(1);
+        messages.answer({true});
+        press(u"bbtSave"_s);
+        EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+        return saved().rows(u"JB010MS"_s);
+    }
+    // The ski screen's batch window (JZH005) when it opens: the weekday and weekend prices typed,
+    // the seasons of the rows given left out, the price rows generated and saved (the database
+    // marked before the save).
+    void answerSkiBatch(qint64 weekday, qint64 weekend, const QList<int>& seasonsLeftOut = {}) {
+        dialogs = [this, weekday, weekend, seasonsLeftOut](QDialog* dialog) {
+            auto* batch = dynamic_cast<TfrmJZH005*>(dialog);
+            if (!batch) return int(QDialog::Rejected);
+            for (NumberEdit* edit : {batch->edt_unit_amt1, batch->edt_unit_amt2}) {
+                edit->setValue(edit == batch->edt_unit_amt1 ? weekday : weekend);
+                emit edit->valueEdited(edit->value());
+            }
+            for (int season : seasonsLeftOut) batch->rgr_Grid->toggleCheck(season, 4);
+            batch->bbtCreate->click();
+            QCoreApplication::processEvents();
+            mark();
+            messages.answer({true});
+            batch->bbtStart->click();
+            QCoreApplication::processEvents();
+            return int(QDialog::Rejected);
+        };
+    }
 };
 
 // JAI030: a terminal's receipt line changed and saved: only that terminal's row, the changed
@@ -558,11 +616,7 @@ TEST_P(MastersSaves, JBI091RenamesAMenuInTheEditor) {
 
 // JBI096: the adult price of the first phase's season pass changed in the grid: that price row.
 TEST_P(MastersSaves, JBI096ChangesASeasonPassPrice) {
-    open(u"JBI096"_s);
-    type(u"edt_SeasonYear"_s, u"2026"_s);
-    type(u"edt_YearNum"_s, u"1"_s);
-    press(u"bbtSearch"_s);
-    ASSERT_GT(grid(u"rgrGrid"_s)->rowCount(), 0);
+    ASSERT_TRUE(searchSeasonPasses(u"1"_s));
     editCell(u"rgrGrid"_s, 0, u"AMT_10_ADULT"_s, 730000);
     mark();
     messages.answer({true});
@@ -776,23 +830,7 @@ TEST_P(MastersSaves, JBI210AddsAnOtherCharge) {
 // JBI211 (the rooms screen's 일괄처리): one room charge priced for one season, guest type, room
 // type and self code, split into net, VAT and service charge and saved.
 TEST_P(MastersSaves, JBI211PricesARoomChargeInABatch) {
-    dialogs = [this](QDialog* dialog) {
-        auto* batch = dynamic_cast<TfrmJBI211*>(dialog);
-        if (!batch) return int(QDialog::Rejected);
-        auto tickFirst = [](DataGrid* g) {
-            for (int r = 0; r < g->rowCount(); ++r) g->setCell(r, u"CHK"_s, r == 0 ? u"1"_s : u"0"_s);
-        };
-        for (DataGrid* g : {batch->rgrMenuItem1, batch->rgrMenuItem2, batch->rgrMenuItem3, batch->rgrMenuItem4}) tickFirst(g);
-        batch->edt_unit_amt->setValue(121000);
-        batch->bbtCreate->click();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(batch->rgrGrid->rowCount(), 1) << messages.log().join(u'\n').toStdString();
-        mark();
-        messages.answer({true});
-        batch->bbtSave->click();
-        QCoreApplication::processEvents();
-        return int(QDialog::Rejected);
-    };
+    answerRoomBatch(121000);
     open(u"JBI210"_s);
     type(u"edt_search_upjang_code"_s, u"1001"_s);
     press(u"bbtSearch"_s);
@@ -845,22 +883,7 @@ TEST_P(MastersSaves, JZH004RegistersARangeOfTerminals) {
 // from a weekday and a weekend price; the pre-season is left out. The end season's 70 % keeps its
 // fraction of a won.
 TEST_P(MastersSaves, JZH005PricesTwoSeasonsKeepingAFraction) {
-    dialogs = [this](QDialog* dialog) {
-        auto* batch = dynamic_cast<TfrmJZH005*>(dialog);
-        if (!batch) return int(QDialog::Rejected);
-        for (NumberEdit* edit : {batch->edt_unit_amt1, batch->edt_unit_amt2}) {
-            edit->setValue(edit == batch->edt_unit_amt1 ? 73001 : 78000);
-            emit edit->valueEdited(edit->value());
-        }
-        batch->rgr_Grid->toggleCheck(1, 4);  // the pre-season
-        batch->bbtCreate->click();
-        QCoreApplication::processEvents();
-        mark();
-        messages.answer({true});
-        batch->bbtStart->click();
-        QCoreApplication::processEvents();
-        return int(QDialog::Rejected);
-    };
+    answerSkiBatch(73001, 78000, {1});  // without the pre-season
     open(u"JBI310"_s);
     type(u"edt_search_upjang_code"_s, u"5001"_s);
     press(u"bbtSearch"_s);
@@ -1821,11 +1844,7 @@ TEST_P(MastersSaves, JEI060AddsADayToTheCalendar) {
 // price table then shows it empty, as a price that never was); the row's other prices are written
 // again as they stand.
 TEST_P(MastersSaves, JBI096RemovesAnEmptiedPrice) {
-    open(u"JBI096"_s);
-    type(u"edt_SeasonYear"_s, u"2026"_s);
-    type(u"edt_YearNum"_s, u"1"_s);
-    press(u"bbtSearch"_s);
-    ASSERT_GT(grid(u"rgrGrid"_s)->rowCount(), 0);
+    ASSERT_TRUE(searchSeasonPasses(u"1"_s));
     editCell(u"rgrGrid"_s, 0, u"AMT_10_ADULT"_s, QString());
     mark();
     messages.answer({true});
@@ -1844,6 +1863,104 @@ TEST_P(MastersSaves, JBI096RemovesAnEmptiedPrice) {
                 << row.key.toStdString();
     }
     EXPECT_EQ(diff.rows(u"KM010MS"_s).size(), 22) << "the row's prices of the searched pass year";
+}
+
+// ---- after a save or a batch, the next edit starts from what is stored
+
+// JBI096: 일괄적용 prices pass year 2 from pass year 1; then one price of a year-2 row is typed and
+// saved. The grid shows the batch's prices, so the save writes the typed price alone and the
+// row's other prices stay the batch's. Saving again at once writes nothing.
+TEST_P(MastersSaves, JBI096KeepsTheBatchsPricesWhenARowIsSavedAfterIt) {
+    ASSERT_TRUE(searchSeasonPasses(u"2"_s));
+    press(u"bbt_NewPan"_s);
+    auto* s = as<TfrmJBI096>();
+    ASSERT_TRUE(s);
+    type(u"edt_YearNumUpdate"_s, u"2"_s);
+    s->edt_net_yearamt1->setValue(50000);
+    s->edt_net_yearamt2->setValue(40000);
+    s->edt_net_yearamt3->setValue(30000);
+    mark();
+    press(u"bbt_YearNumUpdate"_s);
+    ASSERT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const DatabaseDiff batch = saved();
+    ASSERT_FALSE(batch.isEmpty());
+
+    // Every price the batch wrote into the first grid row is what the grid shows.
+    DataGrid* g = grid(u"rgrGrid"_s);
+    const QString rowKey = u"SEASON_YEAR=2026, UPJANG_CODE=%1, MENU_ITEM1=%2, MENU_ITEM2=%4, MENU_ITEM3=%3, MENU_ITEM4=%5, "
+                           "MENU_ITEM5=2, MENU_ITEM6=0"_s.arg(g->cellText(0, u"UPJANG_CODE"_s), g->cellText(0, u"MENU_ITEM1"_s),
+                                                              g->cellText(0, u"MENU_ITEM3"_s));
+    int shownBatchPrices = 0;
+    for (const char* kind : {"10", "11", "20", "30", "40", "50", "51"})
+        for (const auto& [age, field] : {std::pair{"1", "ADULT"}, {"2", "CHILD"}})
+            for (const RowDiff& row : batch.rows(u"KM010MS"_s))
+                if (row.key == rowKey.arg(QLatin1String(kind), QLatin1String(age))) {
+                    ++shownBatchPrices;
+                    EXPECT_EQ(g->cellText(0, u"AMT_%1_%2"_s.arg(QLatin1String(kind), QLatin1String(field))),
+                              row.value(u"SALE_AMT"_s).value_or(DiffValue{}).text)
+                        << row.key.toStdString();
+                }
+    EXPECT_GT(shownBatchPrices, 0);
+
+    nextStep(1);
+    editCell(u"rgrGrid"_s, 0, u"AMT_60_ADULT"_s, 555000);
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    const DatabaseDiff diff = saved();
+    ASSERT_FALSE(diff.isEmpty());
+    for (const RowDiff& row : diff.rows()) {
+        EXPECT_EQ(row.table, u"KM010MS"_s);
+        if (row.key == rowKey.arg(u"60"_s, u"1"_s))
+            EXPECT_EQ(row.value(u"SALE_AMT"_s).value_or(DiffValue{}).text, u"555000"_s);
+        else
+            EXPECT_FALSE(row.columnNames().contains(u"SALE_AMT"_s)) << row.key.toStdString() << " changed its price";
+    }
+
+    nextStep(2);
+    messages.clear();
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.errors(), QStringList{u"변경된 데이타가 존재하지 않습니다."_s});
+    EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
+}
+
+// JBI210 after its 일괄처리 (JBI211) priced a listed room charge: the list is searched again, so
+// the row picked next shows the batch's price, and a short name typed and saved keeps it.
+TEST_P(MastersSaves, JBI210ChangesARowTheBatchPricedFromWhatIsStored) {
+    answerRoomBatch(121000);
+    open(u"JBI210"_s);
+    type(u"edt_search_upjang_code"_s, u"1001"_s);
+    press(u"bbtSearch"_s);
+    press(u"bbtCopy"_s);
+    ASSERT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"MENU_CODE"_s, u"D1001"_s}, {u"MENU_ITEM1"_s, u"01"_s},
+                                               {u"MENU_ITEM2"_s, u"100"_s}, {u"MENU_ITEM3"_s, u"D"_s}, {u"MENU_ITEM4"_s, u"1"_s}}));
+    EXPECT_EQ(find<NumberEdit>(u"edt_unit_amt"_s)->wholeValue(), 121000);
+    const QList<RowDiff> menus = savedShortName(u"객실"_s);
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus.first().value(u"MENU_SHORT_NAME"_s).value_or(DiffValue{}).text, u"객실"_s);
+    for (const char* price : {"UNIT_AMT", "NET_AMT", "VAT_AMT", "TIP_AMT"})
+        EXPECT_FALSE(menus.first().columnNames().contains(QLatin1String(price))) << price << " went back";
+}
+
+// JBI310 after its 일괄처리 (JZH005) priced the day ticket's seasons: the list is searched again,
+// so the end season's row picked next shows the batch's price, and a short name typed and saved
+// keeps it.
+TEST_P(MastersSaves, JBI310ChangesARowTheBatchPricedFromWhatIsStored) {
+    answerSkiBatch(73000, 78000);
+    open(u"JBI310"_s);
+    type(u"edt_search_upjang_code"_s, u"5001"_s);
+    press(u"bbtSearch"_s);
+    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"MENU_CODE"_s, u"50000001"_s}, {u"MENU_ITEM1"_s, u"1"_s}, {u"MENU_ITEM2"_s, u"1"_s}}));
+    press(u"bbtCopy"_s);
+    ASSERT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"MENU_CODE"_s, u"50000001"_s}, {u"MENU_ITEM1"_s, u"3"_s}, {u"MENU_ITEM2"_s, u"1"_s}}));
+    EXPECT_EQ(find<NumberEdit>(u"edt_unit_amt"_s)->wholeValue(), 51100);
+    const QList<RowDiff> menus = savedShortName(u"주간권"_s);
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_TRUE(menus.first().key.contains(u"MENU_ITEM1=3, MENU_ITEM2=1"_s)) << menus.first().key.toStdString();
+    EXPECT_EQ(menus.first().value(u"MENU_SHORT_NAME"_s).value_or(DiffValue{}).text, u"주간권"_s);
+    EXPECT_FALSE(menus.first().columnNames().contains(u"UNIT_AMT"_s)) << "the batch's price went back";
 }
 
 KAVO_DB_TEST_SUITE(MastersSaves);

@@ -10,11 +10,15 @@
 //   "U" writes the 22 prices of one screen row: a price creates or changes its row, an empty
 //       price removes it (the screen then shows it empty, as a price that never existed).
 //   "Y" prices the ordinary rows of one pass year (2 and up) from those of the first pass year,
-//       less the discount amount of each pass kind; missing rows are created.
+//       less the discount amount of each pass kind; missing rows are created. Pass year 1 is
+//       refused: it is the base the other years are priced from, and priced from itself it would
+//       lose the discount again at every press.
 //   "D" prices the club rows from the ordinary rows of the same pass year, less the club
 //       discount of each pass kind; missing rows are created.
 // "Y" and "D" derive prices from base rows, so applying them twice gives the same prices; a
-// discount larger than a base price gives 0. A pass kind whose amount is not given is left alone.
+// discount larger than a base price gives 0, and a discount of 0 gives the base price. Only a
+// pass kind whose parameters are empty is left alone; the screen passes every amount it shows,
+// 0 included, so each press prices all of the pass kinds of the panel.
 #include "framework/Clock.h"
 #include "framework/data/StoredProc.h"
 #include <QRegularExpression>

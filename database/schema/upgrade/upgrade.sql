@@ -1,14 +1,15 @@
 -- What the program needs of a suite database beyond the tables it shares with the suite (the
 -- other files of database/schema): the season-pass desk's receipt claims, the card holders'
--- validity, on PostgreSQL the suite's personal-data function, and the indexes the program's
--- searches and reports read through. kavo_upgrade_db runs it on an existing database and makes
--- only what the database lacks (an index of one of these names whose columns differ is made
--- anew); it writes no row and can be run again at any time. A new database (make_demo_db, the
--- tests) gets all of it after its tables.
+-- validity, on PostgreSQL the suite's personal-data function, the one wristband per locker, and
+-- the indexes the program's searches and reports read through. kavo_upgrade_db runs it on an
+-- existing database and makes only what the database lacks (an index of one of these names whose
+-- columns or uniqueness differ is made anew; a unique index that stored rows already break is
+-- not made, and the rows are named); it writes no row and can be run again at any time. A new
+-- database (make_demo_db, the tests) gets all of it after its tables.
 --
 -- Every statement is one of: CREATE TABLE, ALTER TABLE ... ADD COLUMN, CREATE FUNCTION
--- (PostgreSQL only: an SQLite connection has the function of its own) and CREATE INDEX, each
--- naming one object.
+-- (PostgreSQL only: an SQLite connection has the function of its own) and CREATE [UNIQUE] INDEX,
+-- each naming one object.
 
 -- Cash receipts of the season-pass desk that were handed to the card reader and are not stored
 -- yet, one row per bill: a bill is claimed before its receipt is sent, so that no second run
@@ -97,6 +98,8 @@ CREATE INDEX JI050MS_MASTER ON JI050MS (PKG_MASTER_NO, START_NUMBER);
 CREATE INDEX JI030TM_RANDOM ON JI030TM (RANDOM_NO);
 
 -- Lockers, BBQ, gondola and visitor cards
+-- A wristband is bound to one locker at most, also when two desks bind the same band at once
+CREATE UNIQUE INDEX JJ010MS_UID ON JJ010MS (LOCKER_UID) WHERE LOCKER_UID <> ' ';
 CREATE INDEX IC010MS_LOCKER ON IC010MS (SEX_CODE, LOCKER_NO);
 CREATE INDEX IC010DT_LOCKER ON IC010DT (SEX_CODE, LOCKER_NO, SEQ_NO);
 CREATE INDEX IC020MS_DATE ON IC020MS (SALE_DATE);
