@@ -432,14 +432,8 @@ MenuEntry TfrmJBI010::entryOfPanel() const {
 // the ticket kind and the material code stay as stored.
 NamedValues TfrmJBI010::EntryValues() const {
     static const MenuUpdate update{
-        {QStringLiteral("MENU_NAME"), QStringLiteral("MENU_SHORT_NAME"), QStringLiteral("MENU_ENG_NAME"),
-         QStringLiteral("MENU_GUBUN_CODE"), QStringLiteral("TAX_YN"), QStringLiteral("TAX_CALCU_CODE"),
-         QStringLiteral("UNIT_AMT"), QStringLiteral("TYPE_CODE_1"), QStringLiteral("TYPE_CODE_2"),
-         QStringLiteral("TYPE_CODE_3"), QStringLiteral("DAESO_CODE"), QStringLiteral("DISP_TIME_FROM"),
-         QStringLiteral("DISP_TIME_TO"), QStringLiteral("DC_YN"), QStringLiteral("DC_CALCU_CODE"),
-         QStringLiteral("OPEN_CODE_YN"), QStringLiteral("KITCHEN_PRT_YN"), QStringLiteral("TICKET_TYPE"),
-         QStringLiteral("COOK_METHOD"), QStringLiteral("SET_MENU1"), QStringLiteral("SET_MENU2"),
-         QStringLiteral("SET_MENU3"), QStringLiteral("SET_MENU4"), QStringLiteral("SET_MENU5"), QStringLiteral("USE_YN")},
+        MenuColumns::allBut(MenuColumns::validity() + MenuColumns::taxParts() +
+                            QStringList{QStringLiteral("TICKET_KIND"), QStringLiteral("JAJAE_CODE")}),
         {{QStringLiteral("MENU_ENG_NAME"), 14}},
         {},
         {QStringLiteral("UNIT_AMT")}};

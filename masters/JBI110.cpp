@@ -837,7 +837,7 @@ const MenuUpdate& TfrmJBI110::rowUpdate() {
                      {{u"MENU_NAME"_s, 20}},
                      {},
                      {u"UNIT_AMT"_s}};
-        for (const QString& part : MenuTaxPartColumns()) u.derivedFrom.insert(part, {u"UNIT_AMT"_s});
+        for (const QString& part : MenuColumns::taxParts()) u.derivedFrom.insert(part, {u"UNIT_AMT"_s});
         return u;
     }();
     return update;

@@ -765,14 +765,12 @@ void TfrmJBI410::bbtSaveClick(QObject* sender) {
 }
 
 // What the panel shows of a menu. An outlet that has the menu keeps the rest of its row (the
-// cooking method, set menus and material code, the ticket kind, the levies) as stored; one that
-// has not gets the fixed values of a new row.
+// cooking method, set menus and material code, the ticket kind and adult/child code, the levies,
+// the validity) as stored; one that has not gets the fixed values of a new row.
 const MenuUpdate& TfrmJBI410::shownColumns() {
     static const MenuUpdate update{
-        {u"MENU_NAME"_s, u"MENU_SHORT_NAME"_s, u"MENU_ENG_NAME"_s, u"MENU_GUBUN_CODE"_s, u"TYPE_CODE_1"_s,
-         u"TYPE_CODE_2"_s, u"TYPE_CODE_3"_s, u"NET_AMT"_s, u"VAT_AMT"_s, u"TIP_AMT"_s, u"UNIT_AMT"_s,
-         u"TAX_CALCU_CODE"_s, u"TAX_YN"_s, u"DISP_TIME_FROM"_s, u"DISP_TIME_TO"_s, u"DC_YN"_s, u"DC_CALCU_CODE"_s,
-         u"OPEN_CODE_YN"_s, u"KITCHEN_PRT_YN"_s, u"USE_YN"_s, u"TICKET_TYPE"_s},
+        MenuColumns::allBut(MenuColumns::validity() + MenuColumns::levies() + MenuColumns::setMenu() +
+                            QStringList{u"TICKET_KIND"_s, u"DAESO_CODE"_s}),
         {},
         {},
         {u"NET_AMT"_s, u"VAT_AMT"_s, u"TIP_AMT"_s, u"UNIT_AMT"_s}};

@@ -86,7 +86,9 @@ QString SaveMenuEntry(StoredProc& proc, const NamedValues& values, const QString
     return proc.param(QStringLiteral("PMENU_CODE")).toString();
 }
 
-const QStringList& MenuTaxPartColumns() {
+namespace MenuColumns {
+
+const QStringList& taxParts() {
     static const QStringList parts{
         QStringLiteral("NET_AMT"),    QStringLiteral("VAT_AMT"),   QStringLiteral("EXCISE_AMT"), QStringLiteral("EDU_AMT"),
         QStringLiteral("VILLAGE_AMT"), QStringLiteral("SPORTS_AMT"), QStringLiteral("TOUR_AMT"),  QStringLiteral("ASSOC_AMT"),
@@ -94,21 +96,43 @@ const QStringList& MenuTaxPartColumns() {
     return parts;
 }
 
-namespace {
+const QStringList& levies() {
+    static const QStringList levies = [] {
+        QStringList parts = taxParts();
+        for (const char* split : {"NET_AMT", "VAT_AMT", "TIP_AMT"}) parts.removeOne(QLatin1String(split));
+        return parts;
+    }();
+    return levies;
+}
 
-// The call's parameters that name a column of the row: "P" + the column, the key left out.
-QStringList storedColumns(const NamedValues& values) {
+const QStringList& validity() {
+    static const QStringList dates{QStringLiteral("DATE_FROM"), QStringLiteral("DATE_TO")};
+    return dates;
+}
+
+const QStringList& setMenu() {
+    static const QStringList columns{QStringLiteral("COOK_METHOD"), QStringLiteral("SET_MENU1"), QStringLiteral("SET_MENU2"),
+                                     QStringLiteral("SET_MENU3"),   QStringLiteral("SET_MENU4"), QStringLiteral("SET_MENU5"),
+                                     QStringLiteral("JAJAE_CODE")};
+    return columns;
+}
+
+QStringList allBut(const QStringList& notShown) {
     static const QStringList key{QStringLiteral("UPJANG_CODE"), QStringLiteral("MENU_CODE"), QStringLiteral("MENU_ITEM1"),
                                  QStringLiteral("MENU_ITEM2"),  QStringLiteral("MENU_ITEM3"), QStringLiteral("MENU_ITEM4"),
                                  QStringLiteral("MENU_ITEM5")};
     QStringList columns;
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-        const QString column = it.key().mid(1);
-        if (!key.contains(column)) columns.append(column);
+    for (const QString& param : MenuEntry().callValues().keys()) {
+        const QString column = param.mid(1);
+        if (!key.contains(column) && !notShown.contains(column)) columns.append(column);
     }
     columns.sort();
     return columns;
 }
+
+}  // namespace MenuColumns
+
+namespace {
 
 bool isAmount(const QVariant& value) { return value.typeId() == QMetaType::Double; }
 
@@ -127,7 +151,7 @@ bool sameValue(const QVariant& sent, const QVariant& stored) {
 
 NamedValues UpdateCallValues(const MenuEntry& entry, const MenuUpdate& update) {
     NamedValues values = entry.callValues();
-    const QStringList columns = storedColumns(values);
+    const QStringList columns = MenuColumns::allBut({});
     SqlQuery query;
     query.setSql(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
                  QStringLiteral(" FROM JB010MS WHERE UPJANG_CODE = :UPJANG_CODE AND MENU_CODE = :MENU_CODE"

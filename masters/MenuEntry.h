@@ -148,8 +148,15 @@ struct MenuUpdate {
     QStringList wholeWon;
 };
 
-// The eleven parts of a price, NET_AMT to ETC2_AMT.
-const QStringList& MenuTaxPartColumns();
+// Columns of a price row by what they hold, for the updates of the screens.
+namespace MenuColumns {
+const QStringList& taxParts();  // the eleven parts of a price, NET_AMT to ETC2_AMT
+const QStringList& levies();    // the parts besides the net amount, the VAT and the service charge
+const QStringList& validity();  // DATE_FROM, DATE_TO
+const QStringList& setMenu();   // the cooking method, the five set menus and the material code
+// Every column of the row (the key and the audit columns left out) but the ones given.
+QStringList allBut(const QStringList& notShown);
+}  // namespace MenuColumns
 
 // The values of a "U" call of the entry: a key with a stored row keeps the stored value of every
 // column the update does not write; a key without one takes the entry whole.

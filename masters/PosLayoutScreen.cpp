@@ -530,17 +530,7 @@ void PosLayoutScreen::bbtEachMenuNewClick(QObject*) {
 // its validity dates among them.
 const MenuUpdate& PosLayoutScreen::editorUpdate() {
     static const MenuUpdate update{
-        {QStringLiteral("MENU_NAME"), QStringLiteral("MENU_SHORT_NAME"), QStringLiteral("MENU_ENG_NAME"),
-         QStringLiteral("MENU_GUBUN_CODE"), QStringLiteral("TAX_YN"), QStringLiteral("TAX_CALCU_CODE"),
-         QStringLiteral("UNIT_AMT"), QStringLiteral("NET_AMT"), QStringLiteral("VAT_AMT"), QStringLiteral("TIP_AMT"),
-         QStringLiteral("TYPE_CODE_1"), QStringLiteral("TYPE_CODE_2"), QStringLiteral("TYPE_CODE_3"),
-         QStringLiteral("TICKET_KIND"), QStringLiteral("DAESO_CODE"), QStringLiteral("DISP_TIME_FROM"),
-         QStringLiteral("DISP_TIME_TO"), QStringLiteral("DC_YN"), QStringLiteral("DC_CALCU_CODE"),
-         QStringLiteral("OPEN_CODE_YN"), QStringLiteral("KITCHEN_PRT_YN"), QStringLiteral("TICKET_TYPE"),
-         QStringLiteral("USE_YN")},
-        {},
-        {},
-        {}};
+        MenuColumns::allBut(MenuColumns::validity() + MenuColumns::levies() + MenuColumns::setMenu()), {}, {}, {}};
     return update;
 }
 

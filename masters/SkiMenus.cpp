@@ -260,12 +260,8 @@ MenuEntry SkiMenuEntryFromRow(const DataGrid* grid, int row) {
 
 const MenuUpdate& SkiMenuUpdate() {
     static const MenuUpdate update{
-        {QStringLiteral("MENU_NAME"), QStringLiteral("MENU_SHORT_NAME"), QStringLiteral("MENU_ENG_NAME"),
-         QStringLiteral("MENU_GUBUN_CODE"), QStringLiteral("TAX_YN"), QStringLiteral("TAX_CALCU_CODE"),
-         QStringLiteral("UNIT_AMT"), QStringLiteral("TYPE_CODE_1"), QStringLiteral("TYPE_CODE_2"),
-         QStringLiteral("TYPE_CODE_3"), QStringLiteral("TICKET_KIND"), QStringLiteral("DAESO_CODE"),
-         QStringLiteral("DISP_TIME_FROM"), QStringLiteral("DISP_TIME_TO"), QStringLiteral("DC_YN"),
-         QStringLiteral("DC_CALCU_CODE"), QStringLiteral("TICKET_TYPE"), QStringLiteral("USE_YN")},
+        MenuColumns::allBut(MenuColumns::validity() + MenuColumns::taxParts() + MenuColumns::setMenu() +
+                            QStringList{QStringLiteral("OPEN_CODE_YN"), QStringLiteral("KITCHEN_PRT_YN")}),
         {{QStringLiteral("MENU_ENG_NAME"), 14}},
         {},
         {}};

@@ -25,6 +25,21 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The changed row of a menu price in a whole-database report, as far as its key.
+QString menuKey(const char* outlet, const char* code, const char* item1 = "1", const char* item2 = "1",
+                const char* item3 = "1", const char* item4 = "1") {
+    return u"~ JB010MS [UPJANG_CODE=%1, MENU_CODE=%2, MENU_ITEM1=%3, MENU_ITEM2=%4, MENU_ITEM3=%5, MENU_ITEM4=%6, "
+           "MENU_ITEM5=1] "_s.arg(QLatin1String(outlet), QLatin1String(code), QLatin1String(item1), QLatin1String(item2),
+                                  QLatin1String(item3), QLatin1String(item4));
+}
+
+// The audit columns of the first save of a demo row.
+const QString kFirstSaveAudit = u"U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s;
+
+}  // namespace
+
 class MastersSaves : public SaveScenario {
 protected:
     // The package composition of the package outlet in its first season: the ski package's
@@ -87,6 +102,17 @@ protected:
         type(u"edt_search_upjang_code"_s, outlet);
         press(u"bbtSearch"_s);
     }
+    // The ski grid editor searched as its condition window leaves it for the lift office's menus
+    // in use.
+    TfrmJBI312* searchedSkiGrid() {
+        open(u"JBI312"_s);
+        auto* s = as<TfrmJBI312>();
+        if (!s) return nullptr;
+        s->lblUpjang->setText(u"리프트 매표소(5001)"_s);
+        s->lblUse->setText(u"사용(Y)"_s);
+        s->SearchSkiMenuGrid();
+        return s;
+    }
     // The first row of a dialog's grid whose cell of the column reads text; -1 when none does.
     static int rowIn(const DataGrid* grid, const QString& field, const QString& text) {
         for (int r = 0; r < grid->rowCount(); ++r)
@@ -98,6 +124,54 @@ protected:
     void nextStep(int minute) {
         Clock::setFixed(demoNow().addSecs(60 * minute));
         mark();
+    }
+    // 저장 (or another save button) answered Yes, without an error: what it changed since mark().
+    DatabaseDiff savedWithYes(const QString& button = u"bbtSave"_s) {
+        messages.answer({true});
+        press(button);
+        EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+        return saved();
+    }
+    // A menu screen of the two-mode entry in search mode, searched for an outlet and a stored row
+    // picked: its key fields are disabled and its English name shows as given. A text typed and
+    // saved, then (the row picked again after the save's new search) a price typed and saved:
+    // each save changes the row's columns given, the audit columns and adds its history line.
+    struct PanelSaves {
+        QString program;
+        QString outlet;
+        QList<std::pair<QString, QString>> row;  // cells that find the row in the list
+        QStringList keyFields;
+        QString engNameShown;
+        QString textField;
+        QString text;
+        double price = 0;
+        QString rowKey;
+        QString textChange;
+        QString textHistory;
+        QString priceChange;
+        QString priceHistory;
+    };
+    void saveTwiceInThePanel(const PanelSaves& c) {
+        searched(c.program, c.outlet);
+        const auto pickRow = [&] {
+            pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, c.row));
+            for (const QString& key : c.keyFields) EXPECT_FALSE(find<QWidget>(key)->isEnabled()) << key.toStdString();
+            EXPECT_EQ(find<QLineEdit>(u"edt_menu_eng_name"_s)->text(), c.engNameShown);
+        };
+        const auto save = [&](const QString& audit, const QString& change, const QString& line) {
+            const DatabaseDiff diff = savedWithYes();
+            EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
+            EXPECT_EQ(diff.without({u"JB010MH"_s}).report(), c.rowKey + change + audit);
+            EXPECT_EQ(history(diff), QStringList{line});
+        };
+        pickRow();
+        type(c.textField, c.text);
+        mark();
+        save(kFirstSaveAudit, c.textChange, c.textHistory);
+        nextStep(1);
+        pickRow();
+        find<NumberEdit>(u"edt_unit_amt"_s)->setValue(c.price);
+        save(u"U_DATE: * -> *"_s, c.priceChange, c.priceHistory);
     }
 };
 
@@ -818,12 +892,8 @@ TEST_P(MastersSaves, JZH018CreatesASkiMenuWithItsButton) {
         QCoreApplication::processEvents();
         return creation->result();
     };
-    open(u"JBI312"_s);
-    auto* s = as<TfrmJBI312>();
+    auto* s = searchedSkiGrid();
     ASSERT_TRUE(s);
-    s->lblUpjang->setText(u"리프트 매표소(5001)"_s);
-    s->lblUse->setText(u"사용(Y)"_s);
-    s->SearchSkiMenuGrid();
     press(u"bbtAdd"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
     // The code is the next of the outlet's "500" codes, drawn under the lock of its prefix.
@@ -1361,12 +1431,8 @@ TEST_P(MastersSaves, JEI060GivesTenDaysTheirMarks) {
 
 // JBI312 삭제: the child day pass's weekend row of the normal season deleted from the ski list.
 TEST_P(MastersSaves, JBI312DeletesAPriceRow) {
-    open(u"JBI312"_s);
-    auto* s = as<TfrmJBI312>();
+    auto* s = searchedSkiGrid();
     ASSERT_TRUE(s);
-    s->lblUpjang->setText(u"리프트 매표소(5001)"_s);
-    s->lblUse->setText(u"사용(Y)"_s);
-    s->SearchSkiMenuGrid();
     pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"MENU_CODE"_s, u"50000002"_s}, {u"MENU_ITEM1"_s, u"1"_s}, {u"MENU_ITEM2"_s, u"2"_s}}));
     mark();
     messages.answer({true});
@@ -1785,19 +1851,6 @@ TEST_P(MastersSaves, JBI096RemovesAnEmptiedPrice) {
 // ---- the menu screens of JB010MS: a stored menu keeps its key, and a save writes what the
 // clerk changed and what follows from it, never what the screen does not show
 
-namespace {
-
-QString menuKey(const char* outlet, const char* code, const char* item1 = "1", const char* item2 = "1",
-                const char* item3 = "1", const char* item4 = "1") {
-    return u"~ JB010MS [UPJANG_CODE=%1, MENU_CODE=%2, MENU_ITEM1=%3, MENU_ITEM2=%4, MENU_ITEM3=%5, MENU_ITEM4=%6, "
-           "MENU_ITEM5=1] "_s.arg(QLatin1String(outlet), QLatin1String(code), QLatin1String(item1), QLatin1String(item2),
-                                  QLatin1String(item3), QLatin1String(item4));
-}
-
-const QString kFirstSaveAudit = u"U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s;
-
-}  // namespace
-
 // JBI010 in search mode: the outlet of the menu shown cannot be changed, and a save writes what
 // the panel shows. What the screen does not show (the parts of the price, which it does not
 // split, the ticket kind, the material code, the validity) and an English name longer than its
@@ -1805,34 +1858,11 @@ const QString kFirstSaveAudit = u"U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> 
 TEST_P(MastersSaves, JBI010KeepsTheKeyAndWhatThePanelDoesNotShow) {
     stage(u"UPDATE JB010MS SET DATE_FROM = '19990101', TICKET_KIND = '05', JAJAE_CODE = 'M0000001', EXCISE_AMT = 120, "
           "MENU_ENG_NAME = 'Black Bean Noodles' WHERE UPJANG_CODE = '4006' AND MENU_CODE = '40000008'"_s);
-    searched(u"JBI010"_s, u"4006"_s);
-    const auto menu = [this] { pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"MENU_CODE"_s, u"40000008"_s)); };
-    menu();
-    EXPECT_FALSE(find<QLineEdit>(u"edt_upjang_code"_s)->isEnabled());
-    EXPECT_FALSE(find<QPushButton>(u"bbt_help_upjang_code"_s)->isEnabled());
-    EXPECT_EQ(find<QLineEdit>(u"edt_menu_eng_name"_s)->text(), u"Black Bean Noo"_s);
-    type(u"edt_menu_name"_s, u"간짜장"_s);
-    mark();
-    messages.answer({true});
-    press(u"bbtSave"_s);
-    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    const DatabaseDiff renamed = saved();
-    EXPECT_EQ(renamed.summary(), u"JB010MH +1; JB010MS ~1"_s);
-    EXPECT_EQ(renamed.without({u"JB010MH"_s}).report(),
-              menuKey("4006", "40000008") + u"MENU_NAME: '짜장면' -> '간짜장'; "_s + kFirstSaveAudit);
-    EXPECT_EQ(history(renamed), QStringList{u"+ 40000008 1 1 간짜장 8000 7273 727 U"_s});
-
-    nextStep(1);
-    menu();
-    EXPECT_FALSE(find<QLineEdit>(u"edt_upjang_code"_s)->isEnabled()) << "searched again after the save";
-    find<NumberEdit>(u"edt_unit_amt"_s)->setValue(9000);
-    messages.answer({true});
-    press(u"bbtSave"_s);
-    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    const DatabaseDiff repriced = saved();
-    EXPECT_EQ(repriced.without({u"JB010MH"_s}).report(),
-              menuKey("4006", "40000008") + u"UNIT_AMT: '8000' -> '9000'; U_DATE: * -> *"_s);
-    EXPECT_EQ(history(repriced), QStringList{u"+ 40000008 1 1 간짜장 9000 7273 727 U"_s});
+    saveTwiceInThePanel({u"JBI010"_s, u"4006"_s, {{u"MENU_CODE"_s, u"40000008"_s}},
+                         {u"edt_upjang_code"_s, u"bbt_help_upjang_code"_s}, u"Black Bean Noo"_s,
+                         u"edt_menu_name"_s, u"간짜장"_s, 9000, menuKey("4006", "40000008"),
+                         u"MENU_NAME: '짜장면' -> '간짜장'; "_s, u"+ 40000008 1 1 간짜장 8000 7273 727 U"_s,
+                         u"UNIT_AMT: '8000' -> '9000'; "_s, u"+ 40000008 1 1 간짜장 9000 7273 727 U"_s});
 }
 
 // JBI210 in search mode: outlet, code prefix and the four dimensions of the rate shown cannot be
@@ -1843,36 +1873,15 @@ TEST_P(MastersSaves, JBI210KeepsTheKeyAndWhatARoomsMenuDoesNotUse) {
     stage(u"UPDATE JB010MS SET DATE_FROM = '20200101', COOK_METHOD = '05', EXCISE_AMT = 500, OPEN_CODE_YN = 'Y' "
           "WHERE UPJANG_CODE = '1001' AND MENU_CODE = 'D1001' AND MENU_ITEM1 = '01' AND MENU_ITEM2 = '100' "
           "AND MENU_ITEM3 = 'D'"_s);
-    searched(u"JBI210"_s, u"1001"_s);
-    const auto rate = [this] {
-        pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"MENU_CODE"_s, u"D1001"_s}, {u"MENU_ITEM1"_s, u"01"_s},
-                                                   {u"MENU_ITEM2"_s, u"100"_s}, {u"MENU_ITEM3"_s, u"D"_s}}));
-    };
-    rate();
-    for (const char* key : {"edt_upjang_code", "cmb_menu_gubun", "edt_menu_item1_code", "edt_menu_item2_code",
-                            "edt_menu_item3_code", "edt_menu_item4_code", "bbt_help_menu_item1_code"})
-        EXPECT_FALSE(find<QWidget>(QLatin1String(key))->isEnabled()) << key;
-    type(u"edt_menu_short_name"_s, u"객실기본"_s);
-    mark();
-    messages.answer({true});
-    press(u"bbtSave"_s);
-    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    const DatabaseDiff renamed = saved();
-    EXPECT_EQ(renamed.summary(), u"JB010MH +1; JB010MS ~1"_s);
-    EXPECT_EQ(renamed.without({u"JB010MH"_s}).report(),
-              menuKey("1001", "D1001", "01", "100", "D") + u"MENU_SHORT_NAME: '객실료' -> '객실기본'; "_s + kFirstSaveAudit);
-    EXPECT_EQ(history(renamed), QStringList{u"+ D1001 01 100 객실료 240000 198347 21818 U"_s});
-
-    nextStep(1);
-    rate();
-    find<NumberEdit>(u"edt_unit_amt"_s)->setValue(250000);
-    messages.answer({true});
-    press(u"bbtSave"_s);
-    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    const DatabaseDiff repriced = saved();
-    EXPECT_EQ(repriced.without({u"JB010MH"_s}).report(),
-              menuKey("1001", "D1001", "01", "100", "D") + u"UNIT_AMT: '240000' -> '250000'; U_DATE: * -> *"_s);
-    EXPECT_EQ(history(repriced), QStringList{u"+ D1001 01 100 객실료 250000 198347 21818 U"_s});
+    saveTwiceInThePanel({u"JBI210"_s, u"1001"_s,
+                         {{u"MENU_CODE"_s, u"D1001"_s}, {u"MENU_ITEM1"_s, u"01"_s}, {u"MENU_ITEM2"_s, u"100"_s},
+                          {u"MENU_ITEM3"_s, u"D"_s}},
+                         {u"edt_upjang_code"_s, u"cmb_menu_gubun"_s, u"edt_menu_item1_code"_s, u"edt_menu_item2_code"_s,
+                          u"edt_menu_item3_code"_s, u"edt_menu_item4_code"_s, u"bbt_help_menu_item1_code"_s},
+                         u"Room Charge"_s, u"edt_menu_short_name"_s, u"객실기본"_s, 250000,
+                         menuKey("1001", "D1001", "01", "100", "D"), u"MENU_SHORT_NAME: '객실료' -> '객실기본'; "_s,
+                         u"+ D1001 01 100 객실료 240000 198347 21818 U"_s, u"UNIT_AMT: '240000' -> '250000'; "_s,
+                         u"+ D1001 01 100 객실료 250000 198347 21818 U"_s});
 }
 
 // JBI310 in search mode: outlet, season and holiday class of the price shown cannot be changed.
@@ -1882,37 +1891,14 @@ TEST_P(MastersSaves, JBI210KeepsTheKeyAndWhatARoomsMenuDoesNotUse) {
 TEST_P(MastersSaves, JBI310KeepsTheKeyTheEnglishNameAndWhatItDoesNotShow) {
     stage(u"UPDATE JB010MS SET DATE_FROM = '20100101', OPEN_CODE_YN = 'Y', KITCHEN_PRT_YN = 'Y', COOK_METHOD = '01', "
           "TIP_AMT = 661 WHERE UPJANG_CODE = '5001' AND MENU_CODE = '50000005' AND MENU_ITEM1 = '1' AND MENU_ITEM2 = '1'"_s);
-    searched(u"JBI310"_s, u"5001"_s);
-    const auto price = [this] {
-        pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"MENU_CODE"_s, u"50000005"_s}, {u"MENU_ITEM1"_s, u"1"_s},
-                                                   {u"MENU_ITEM2"_s, u"1"_s}}));
-    };
-    price();
-    for (const char* key : {"edt_upjang_code", "BitBtn1", "edt_menu_item1_code", "bbt_menu_item1_code",
-                            "edt_menu_item2_code", "bbt_menu_item2_code"})
-        EXPECT_FALSE(find<QWidget>(QLatin1String(key))->isEnabled()) << key;
-    EXPECT_EQ(find<QLineEdit>(u"edt_menu_eng_name"_s)->text(), u"Gondola Round "_s);
-    type(u"edt_menu_short_name"_s, u"곤도라왕복권"_s);
-    mark();
-    messages.answer({true});
-    press(u"bbtSave"_s);
-    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    const DatabaseDiff renamed = saved();
-    EXPECT_EQ(renamed.summary(), u"JB010MH +1; JB010MS ~1"_s);
-    EXPECT_EQ(renamed.without({u"JB010MH"_s}).report(),
-              menuKey("5001", "50000005") + u"MENU_SHORT_NAME: '곤도라왕복' -> '곤도라왕복권'; "_s + kFirstSaveAudit);
-    EXPECT_EQ(history(renamed), QStringList{u"+ 50000005 1 1 곤도라 왕복권 20000 18182 1818 U"_s});
-
-    nextStep(1);
-    price();
-    find<NumberEdit>(u"edt_unit_amt"_s)->setValue(21000);
-    messages.answer({true});
-    press(u"bbtSave"_s);
-    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    const DatabaseDiff repriced = saved();
-    EXPECT_EQ(repriced.without({u"JB010MH"_s}).report(),
-              menuKey("5001", "50000005") + u"UNIT_AMT: '20000' -> '21000'; U_DATE: * -> *"_s);
-    EXPECT_EQ(history(repriced), QStringList{u"+ 50000005 1 1 곤도라 왕복권 21000 18182 1818 U"_s});
+    saveTwiceInThePanel({u"JBI310"_s, u"5001"_s,
+                         {{u"MENU_CODE"_s, u"50000005"_s}, {u"MENU_ITEM1"_s, u"1"_s}, {u"MENU_ITEM2"_s, u"1"_s}},
+                         {u"edt_upjang_code"_s, u"BitBtn1"_s, u"edt_menu_item1_code"_s, u"bbt_menu_item1_code"_s,
+                          u"edt_menu_item2_code"_s, u"bbt_menu_item2_code"_s},
+                         u"Gondola Round "_s, u"edt_menu_short_name"_s, u"곤도라왕복권"_s, 21000, menuKey("5001", "50000005"),
+                         u"MENU_SHORT_NAME: '곤도라왕복' -> '곤도라왕복권'; "_s,
+                         u"+ 50000005 1 1 곤도라 왕복권 20000 18182 1818 U"_s, u"UNIT_AMT: '20000' -> '21000'; "_s,
+                         u"+ 50000005 1 1 곤도라 왕복권 21000 18182 1818 U"_s});
 }
 
 // JBI312: two prices typed in the ski grid, then a display time set in a row's detail window.
@@ -1922,22 +1908,15 @@ TEST_P(MastersSaves, JBI310KeepsTheKeyTheEnglishNameAndWhatItDoesNotShow) {
 TEST_P(MastersSaves, JBI312KeepsWhatTheGridDoesNotShow) {
     stage(u"UPDATE JB010MS SET DATE_FROM = '11111111', TIP_AMT = 661, KITCHEN_PRT_YN = 'Y', COOK_METHOD = '01' "
           "WHERE UPJANG_CODE = '5001' AND MENU_CODE = '50000005' AND MENU_ITEM1 = '1' AND MENU_ITEM2 = '1'"_s);
-    open(u"JBI312"_s);
-    auto* s = as<TfrmJBI312>();
+    auto* s = searchedSkiGrid();
     ASSERT_TRUE(s);
-    s->lblUpjang->setText(u"리프트 매표소(5001)"_s);
-    s->lblUse->setText(u"사용(Y)"_s);
-    s->SearchSkiMenuGrid();
     const auto row = [this](const QString& code) {
         return rowWhere(u"rgrGrid"_s, {{u"MENU_CODE"_s, code}, {u"MENU_ITEM1"_s, u"1"_s}, {u"MENU_ITEM2"_s, u"1"_s}});
     };
     editCell(u"rgrGrid"_s, row(u"50000005"_s), u"UNIT_AMT"_s, 21000);
     editCell(u"rgrGrid"_s, row(u"50000020"_s), u"UNIT_AMT"_s, 1000);
     mark();
-    messages.answer({true});
-    press(u"bbtSave"_s);
-    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    const DatabaseDiff priced = saved();
+    const DatabaseDiff priced = savedWithYes();
     EXPECT_EQ(priced.summary(), u"JB010MH +2; JB010MS ~2"_s);
     EXPECT_EQ(priced.without({u"JB010MH"_s}).report(),
               menuKey("5001", "50000005") + u"UNIT_AMT: '20000' -> '21000'; "_s + kFirstSaveAudit + u'\n' +
@@ -1957,10 +1936,7 @@ TEST_P(MastersSaves, JBI312KeepsWhatTheGridDoesNotShow) {
     };
     s->rgrGridDblClick(row(u"50000005"_s), grid(u"rgrGrid"_s)->columnIndex(u"MENU_NAME"_s));
     EXPECT_EQ(opened, 1);
-    messages.answer({true});
-    press(u"bbtSave"_s);
-    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    const DatabaseDiff shown = saved();
+    const DatabaseDiff shown = savedWithYes();
     EXPECT_EQ(shown.without({u"JB010MH"_s}).report(),
               menuKey("5001", "50000005") + u"DISP_TIME_FROM: '0000' -> '0800'; U_DATE: * -> *"_s);
     EXPECT_EQ(history(shown), QStringList{u"+ 50000005 1 1 곤도라 왕복권 21000 18182 1818 U"_s});
@@ -1987,10 +1963,7 @@ TEST_P(MastersSaves, JBI110KeepsWhatTheGolfRowDoesNotShow) {
     search();
     editCell(u"rgr_Grid_Main"_s, weekday(), u"MENU_ENG_NAME"_s, u"Cart Fee A"_s);
     mark();
-    messages.answer({true});
-    press(u"bbtSave"_s);
-    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    const DatabaseDiff renamed = saved();
+    const DatabaseDiff renamed = savedWithYes();
     EXPECT_EQ(renamed.summary(), u"JB010MH +1; JB010MS ~1"_s);
     EXPECT_EQ(renamed.without({u"JB010MH"_s}).report(),
               menuKey("2001", "2001120001", "1", "1", "01") + u"MENU_ENG_NAME: 'Cart Fee' -> 'Cart Fee A'; "_s +
@@ -1999,10 +1972,7 @@ TEST_P(MastersSaves, JBI110KeepsWhatTheGolfRowDoesNotShow) {
 
     nextStep(1);
     editCell(u"rgr_Grid_Main"_s, weekday(), u"UNIT_AMT"_s, 105000);
-    messages.answer({true});
-    press(u"bbtSave"_s);
-    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    const DatabaseDiff repriced = saved();
+    const DatabaseDiff repriced = savedWithYes();
     EXPECT_EQ(repriced.without({u"JB010MH"_s}).report(),
               menuKey("2001", "2001120001", "1", "1", "01") +
                   u"UNIT_AMT: '100000' -> '105000'; NET_AMT: '90909' -> '95455'; VAT_AMT: '9091' -> '9545'; U_DATE: * -> *"_s);
@@ -2041,10 +2011,7 @@ TEST_P(MastersSaves, JBI410WritesNothingUntilARowIsSelected) {
     EXPECT_EQ(s->tickedOutlets(), QStringList{u"3002"_s});
     type(u"edt_menu_name"_s, u"안심 스테이크(200g)"_s);
     nextStep(1);
-    messages.answer({true});
-    press(u"bbtSave"_s);
-    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    const DatabaseDiff renamed = saved();
+    const DatabaseDiff renamed = savedWithYes();
     EXPECT_EQ(renamed.summary(), u"JB010MH +1; JB010MS ~1"_s);
     EXPECT_EQ(renamed.without({u"JB010MH"_s}).report(),
               menuKey("3002", "30000014") + u"MENU_NAME: '안심 스테이크' -> '안심 스테이크(200g)'; "_s + kFirstSaveAudit);
