@@ -153,8 +153,8 @@ QGroupBox* TfrmJBI010::buildSaleGroup() {
               QStringLiteral("lbl_type_name_3"))
         .assignTo(edt_type_code_3, bbt_help_type_code_3, lbl_type_name_3);
 
-    edt_disp_time_from = fixedEdit(group, "edt_disp_time_from", 4, 50, true);
-    edt_disp_time_to = fixedEdit(group, "edt_disp_time_to", 4, 50, true);
+    edt_disp_time_from = fixedEdit(group, "edt_disp_time_from", 4, 50);
+    edt_disp_time_to = fixedEdit(group, "edt_disp_time_to", 4, 50);
     rows.line(QStringLiteral("* 화면표시시간"), {edt_disp_time_from, makeCaption(group, QStringLiteral("ㅡ")), edt_disp_time_to});
     cmb_dc_yn = makeCombo(group, QStringLiteral("cmb_dc_yn"), kDcItems);
     cmb_dc_yn->setFixedWidth(120);
@@ -389,6 +389,13 @@ QString TfrmJBI010::menuCodeOfPanel() const { return lbl_menu_gubun->text() + ed
 
 void TfrmJBI010::CheckEntry() {
     requireEntry(edt_upjang_code->text(), QStringLiteral("[영업장코드] 는 "), edt_upjang_code);
+    // The menu shown is saved under its own code: a code that lost its prefix (an outlet typed
+    // without its look-up) would make a malformed menu of its own.
+    const int shown = rgrGrid->currentRow();
+    if (shown >= 0 && menuCodeOfPanel() != rgrGrid->cellText(shown, QStringLiteral("MENU_CODE"))) {
+        ShowInfo(QStringLiteral("[메뉴코드] 가 조회한 메뉴와 다릅니다. 다시 조회하십시오."));
+        silentAbort();
+    }
     requireEntry(edt_menu_name->text(), QStringLiteral("[메뉴 명] 은 "), edt_menu_name);
     requireEntry(edt_menu_short_name->text(), QStringLiteral("[메뉴단축명] 은 "), edt_menu_short_name);
     requireEntry(edt_menu_gubun_code->text(), QStringLiteral("[메뉴구분] 은 "), edt_menu_gubun_code);
@@ -421,7 +428,17 @@ MenuEntry TfrmJBI010::entryOfPanel() const {
                    edt_unit_amt->wholeValue());
 }
 
-NamedValues TfrmJBI010::EntryValues() const { return entryOfPanel().callValues(); }
+// The row shown is updated with what the panel shows; the parts of the price (not split here),
+// the ticket kind and the material code stay as stored.
+NamedValues TfrmJBI010::EntryValues() const {
+    static const MenuUpdate update{
+        MenuColumns::allBut(MenuColumns::validity() + MenuColumns::taxParts() +
+                            QStringList{QStringLiteral("TICKET_KIND"), QStringLiteral("JAJAE_CODE")}),
+        {{QStringLiteral("MENU_ENG_NAME"), 14}},
+        {},
+        {QStringLiteral("UNIT_AMT")}};
+    return UpdateCallValues(entryOfPanel(), update);
+}
 
 NamedValues TfrmJBI010::EntryKeyValues() const {
     MenuEntry e(MenuKind::General);

@@ -87,6 +87,7 @@ protected:
     void PrepareNewEntry() override;
     QWidget* firstKeyField() const override { return edt_upjang_code; }
     QWidget* lastEntryField() const override { return edt_set_menu5; }
+    QList<QWidget*> keyFields() const override { return {edt_upjang_code, bbt_help_upjang_code}; }
     void CheckEntry() override;
     NamedValues EntryValues() const override;
     NamedValues EntryKeyValues() const override;

@@ -831,15 +831,35 @@ MenuEntry TfrmJBI110::entryOfRow(int row) const {
     return entry;
 }
 
+// What a golf row shows and works out: names, class, taxable flag, tax method, price and use, and
+// the parts of the price, worked out again when the price changes. A stored row keeps the rest
+// (validity, types, display times, discount and layout codes, cooking method) as stored; the
+// menu name shown cut to 20 bytes in a generated row stays whole.
+const MenuUpdate& TfrmJBI110::rowUpdate() {
+    static const MenuUpdate update = [] {
+        MenuUpdate u{{u"MENU_NAME"_s, u"MENU_SHORT_NAME"_s, u"MENU_ENG_NAME"_s, u"MENU_GUBUN_CODE"_s, u"TAX_YN"_s,
+                      u"TAX_CALCU_CODE"_s, u"UNIT_AMT"_s, u"USE_YN"_s},
+                     {{u"MENU_NAME"_s, 20}},
+                     {},
+                     {u"UNIT_AMT"_s}};
+        for (const QString& part : MenuColumns::taxParts()) u.derivedFrom.insert(part, {u"UNIT_AMT"_s});
+        return u;
+    }();
+    return update;
+}
+
 // The flagged rows top to bottom in one transaction: rows of existing codes and of a new code of
 // patterns "1" and "2" with "U"; a new menu of pattern "3" with "I", the procedure giving it the
 // next free code of its outlet and class.
 void TfrmJBI110::SaveGolfMenus() {
     InputSave save(dbxstdProc, InputSave::Save, this);
     save.setReportsEmptyList();
-    for (int row : flaggedRows())
-        save.addCall(rgr_Grid_Main->cellText(row, u"MENU_REQUEST"_s).isEmpty() ? u"U"_s : u"I"_s,
-                     entryOfRow(row).callValues());
+    for (int row : flaggedRows()) {
+        if (rgr_Grid_Main->cellText(row, u"MENU_REQUEST"_s).isEmpty())
+            save.addCall(u"U"_s, UpdateCallValues(entryOfRow(row), rowUpdate()));
+        else
+            save.addCall(u"I"_s, entryOfRow(row).callValues());
+    }
     save.run();
 }
 

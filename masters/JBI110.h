@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 struct MenuEntry;
+struct MenuUpdate;
 struct TaxBreakdown;
 
 // 영업장별 메뉴 등록 - 골프 영업장: the menus of the golf outlets and their price matrix. A golf menu
@@ -157,6 +158,7 @@ private:
     void writeTaxParts(int row, qint64 price, const TaxBreakdown& parts);
     TaxBreakdown golfModuleSplit(qint64 price);
     MenuEntry entryOfRow(int row) const;
+    static const MenuUpdate& rowUpdate();
     QList<int> flaggedRows() const;
 
     std::array<Dimension, 5> m_dims{};

@@ -403,9 +403,12 @@ void TfrmJBI210::showRow(const DataGrid* grid, int row) {
     }
 }
 
-// The panel of a stored row stays editable (a changed outlet or dimension saves the row of that
-// key); only the code, its prefix included, cannot be changed.
-QList<QWidget*> TfrmJBI210::keyFields() const { return {cmb_menu_gubun}; }
+// A stored row is changed under its own key: outlet, code and dimensions stay as read.
+QList<QWidget*> TfrmJBI210::keyFields() const {
+    return {edt_upjang_code,          bbt_help_upjang_code,     cmb_menu_gubun,           edt_menu_item1_code,
+            bbt_help_menu_item1_code, edt_menu_item2_code,      bbt_help_menu_item2_code, edt_menu_item3_code,
+            bbt_help_menu_item3_code, edt_menu_item4_code,      bbt_help_menu_item4_code};
+}
 
 void TfrmJBI210::CheckEntry() {
     requireEntry(edt_upjang_code->text(), QStringLiteral("[영업장코드] 는 "), edt_upjang_code);
@@ -455,7 +458,22 @@ MenuEntry TfrmJBI210::entryOfPanel() const {
     return e;
 }
 
-NamedValues TfrmJBI210::EntryValues() const { return entryOfPanel().callValues(); }
+// What the panel shows of a rooms price row, the class following the menu type; the rest of a
+// stored row (what a rooms menu does not use, the levies the screen does not show) stays.
+const MenuUpdate& TfrmJBI210::rowUpdate() {
+    static const MenuUpdate update{
+        {QStringLiteral("MENU_NAME"), QStringLiteral("MENU_SHORT_NAME"), QStringLiteral("MENU_ENG_NAME"),
+         QStringLiteral("TYPE_CODE_1"), QStringLiteral("TAX_YN"), QStringLiteral("TAX_CALCU_CODE"),
+         QStringLiteral("UNIT_AMT"), QStringLiteral("NET_AMT"), QStringLiteral("VAT_AMT"), QStringLiteral("TIP_AMT"),
+         QStringLiteral("ETC1_AMT"), QStringLiteral("ETC2_AMT"), QStringLiteral("DC_CALCU_CODE"), QStringLiteral("USE_YN")},
+        {{QStringLiteral("MENU_ENG_NAME"), 14}},
+        {{QStringLiteral("MENU_GUBUN_CODE"), {QStringLiteral("TYPE_CODE_1")}}},
+        {QStringLiteral("UNIT_AMT"), QStringLiteral("NET_AMT"), QStringLiteral("VAT_AMT"), QStringLiteral("TIP_AMT"),
+         QStringLiteral("ETC1_AMT"), QStringLiteral("ETC2_AMT")}};
+    return update;
+}
+
+NamedValues TfrmJBI210::EntryValues() const { return UpdateCallValues(entryOfPanel(), rowUpdate()); }
 
 NamedValues TfrmJBI210::EntryKeyValues() const {
     const MenuEntry shown = entryOfPanel();
@@ -476,7 +494,8 @@ void TfrmJBI210::menuGubunCodeKeyDown(int& key) {
                  lbl_menu_gubun_name->text());
     lbl_menu_gubun_name->setText(result);
     ApplyHelpResult(edt_menu_gubun_code, lbl_menu_gubun_name);
-    if (enter) ApplyRoomMenuClass();
+    // The type sets up the code and the dimensions of a new charge; a stored one keeps its key.
+    if (enter && entryMode() == EntryMode::New) ApplyRoomMenuClass();
 }
 
 void TfrmJBI210::setDimensions(const QString& season, const QString& guest, const QString& room, bool enabled) {
@@ -645,8 +664,8 @@ void TfrmJBI210::AddNewRowCalls(InputSave& save) {
     for (int row = 0; row < rgr_Grid->rowCount(); ++row) {
         MenuEntry entry = entryOfRow(row);
         const QString menu = newMenuOfRow(row);
-        if (menu.isEmpty()) {
-            save.addCall(QStringLiteral("U"), entry.callValues());
+        if (menu.isEmpty()) {  // a charge of a fixed code, stored already or not
+            save.addCall(QStringLiteral("U"), UpdateCallValues(entry, rowUpdate()));
             continue;
         }
         const auto first = firstCallOfMenu.constFind(menu);

@@ -1,6 +1,7 @@
 #pragma once
 #include "masters/MenuEntryScreen.h"
 
+struct MenuUpdate;
 class NumberEdit;
 class QComboBox;
 class QGroupBox;
@@ -97,6 +98,7 @@ protected:
     QWidget* firstKeyField() const override { return edt_upjang_code; }
     QWidget* lastEntryField() const override;
     QList<QWidget*> keyFields() const override;
+    static const MenuUpdate& rowUpdate();
     void CheckEntry() override;
     NamedValues EntryValues() const override;
     NamedValues EntryKeyValues() const override;

@@ -484,10 +484,28 @@ MenuEntry TfrmJBI211::entryOfRow(int row) const {
     return e;
 }
 
+// What a generated row shows of a rate: names, type, taxable flag, tax and discount methods, price
+// and use, with the split of the price worked out again when the price or the taxable flag
+// changes. An existing rate keeps the rest of its row (class, display times, discount flag,
+// layout, the levies) as stored.
+const MenuUpdate& TfrmJBI211::rateUpdate() {
+    static const MenuUpdate update{
+        {QStringLiteral("MENU_NAME"), QStringLiteral("MENU_SHORT_NAME"), QStringLiteral("MENU_ENG_NAME"),
+         QStringLiteral("TYPE_CODE_1"), QStringLiteral("TAX_YN"), QStringLiteral("TAX_CALCU_CODE"),
+         QStringLiteral("UNIT_AMT"), QStringLiteral("DC_CALCU_CODE"), QStringLiteral("USE_YN")},
+        {},
+        {{QStringLiteral("NET_AMT"), {QStringLiteral("UNIT_AMT"), QStringLiteral("TAX_YN")}},
+         {QStringLiteral("VAT_AMT"), {QStringLiteral("UNIT_AMT"), QStringLiteral("TAX_YN")}},
+         {QStringLiteral("TIP_AMT"), {QStringLiteral("UNIT_AMT"), QStringLiteral("TAX_YN")}}},
+        {QStringLiteral("UNIT_AMT")}};
+    return update;
+}
+
 void TfrmJBI211::SaveRoomBatch() {
     InputSave save(m_save, InputSave::Save);
     save.setReportsEmptyList();
-    for (int row = 0; row < rgrGrid->rowCount(); ++row) save.addCall(QStringLiteral("U"), entryOfRow(row).callValues());
+    for (int row = 0; row < rgrGrid->rowCount(); ++row)
+        save.addCall(QStringLiteral("U"), UpdateCallValues(entryOfRow(row), rateUpdate()));
     if (save.run()) m_saved = true;
 }
 

@@ -9,6 +9,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 struct MenuEntry;
+struct MenuUpdate;
 
 // 객실 영업장 메뉴 관리(일괄처리): prices a rooms menu for one hotel outlet over many dimensions at
 // once. The user ticks seasons, guest types, room types and self / not self; 생성 makes one row per
@@ -105,6 +106,7 @@ private:
     void appendRow(const QStringList& season, const QStringList& guest, const QStringList& room,
                    const QStringList& self);
     MenuEntry entryOfRow(int row) const;
+    static const MenuUpdate& rateUpdate();
 
     StoredProc m_save;
     StoredProc m_split;

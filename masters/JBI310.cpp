@@ -341,6 +341,11 @@ QWidget* TfrmJBI310::firstKeyField() const { return edt_upjang_code; }
 
 QWidget* TfrmJBI310::lastEntryField() const { return cmb_use_yn; }
 
+// A stored price row is changed under its own key: outlet, season and holiday class stay as read.
+QList<QWidget*> TfrmJBI310::keyFields() const {
+    return {edt_upjang_code, BitBtn1, edt_menu_item1_code, bbt_menu_item1_code, edt_menu_item2_code, bbt_menu_item2_code};
+}
+
 void TfrmJBI310::bbtAddClick(QObject* sender) {
     TwoModeEntry::bbtAddClick(sender);
     bbtCopy->setEnabled(false);
@@ -397,7 +402,7 @@ void TfrmJBI310::CheckEntry() {
     requireEntry(edt_ticket_kind_code->text(), QStringLiteral("[권    종] 는 "), edt_ticket_kind_code);
 }
 
-NamedValues TfrmJBI310::EntryValues() const { return panelEntry().callValues(); }
+NamedValues TfrmJBI310::EntryValues() const { return UpdateCallValues(panelEntry(), SkiMenuUpdate()); }
 
 // The price row of the panel's key: its outlet, menu code, season and holiday class as they
 // stand, typed over or not.

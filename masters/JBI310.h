@@ -102,6 +102,7 @@ protected:
     void PrepareNewEntry() override;
     QWidget* firstKeyField() const override;
     QWidget* lastEntryField() const override;
+    QList<QWidget*> keyFields() const override;
     void CheckEntry() override;
     NamedValues EntryValues() const override;
     NamedValues EntryKeyValues() const override;

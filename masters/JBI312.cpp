@@ -419,7 +419,8 @@ void TfrmJBI312::bbtSaveClick(QObject*) {
             for (int row = 0; row < rows; ++row) {
                 gauge->setValue(row);
                 if (rgrGrid->cellText(row, kChangedColumn) == u"1")
-                    SaveMenuEntry(prcProc, SkiMenuEntryFromRow(rgrGrid, row), QStringLiteral("U"));
+                    SaveMenuEntry(prcProc, UpdateCallValues(SkiMenuEntryFromRow(rgrGrid, row), SkiMenuUpdate()),
+                                  QStringLiteral("U"));
             }
         }, [](const QString& text) { ShowError(QStringLiteral("자료를 저장하지 못했습니다.\r\r에러내용:\r") + text); });
     } catch (...) {

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableView>
 
 using namespace Qt::StringLiterals;
@@ -180,6 +181,7 @@ void TfrmJBI410::connectHandlers() {
     connect(rgr_RGrid, &DataGrid::rowChanged, this, [this](int row) { guard([&] { rgr_RGridRowChange(row); }); });
     connect(rgr_RGrid, &DataGrid::valueChanged, this,
             [this](int row, int column) { guard([&] { rgr_RGridValueChanged(row, column); }); });
+    connect(cmb_ticket_type, &QComboBox::currentIndexChanged, this, [this] { guard([&] { cmb_ticket_typeChange(); }); });
 
     addLookup(edt_search_upjang_code, bbt_search_upjang_code, [this](int& key) {
         LookUpOutlet(key, u"10"_s, edt_search_upjang_code, lbl_search_upjang_name);
@@ -344,6 +346,9 @@ void TfrmJBI410::SearchFnbMenus() {
     }
     rgr_RGrid->setCurrentRow(0);
     ShowFnbRow(0);
+    // Shown now; the outlet list is reloaded after the search and stays unticked until the clerk
+    // selects a row, so the grid's delayed notice must not show (and tick) this row again.
+    rgr_RGrid->markCurrentRowShown();
 }
 
 void TfrmJBI410::LoadFnbOutletList() {
@@ -532,10 +537,14 @@ void TfrmJBI410::showInPanel(int row) {
     selectYesNo(cmb_kitchen_prt_yn, cell("KITCHEN_PRT_YN"));
     // The layout of the row by its code (none when the row has none), so that a save writes back
     // what the row holds rather than the layout of the row shown before.
-    int ticket = -1;
-    for (int i = 0; i < cmb_ticket_type->count() && ticket < 0; ++i)
-        if (comboCode(cmb_ticket_type->itemText(i), 2) == cell("TICKET_TYPE")) ticket = i;
-    cmb_ticket_type->setCurrentIndex(ticket);
+    const QScopedValueRollback showing(m_showingRow, true);
+    cmb_ticket_type->setCurrentIndex(ticketTypeItem(cell("TICKET_TYPE")));
+}
+
+int TfrmJBI410::ticketTypeItem(const QString& code) const {
+    for (int i = 0; i < cmb_ticket_type->count(); ++i)
+        if (comboCode(cmb_ticket_type->itemText(i), 2) == code) return i;
+    return -1;
 }
 
 // The row's outlet alone is ticked, the panel shows the row, and the outlet's department decides
@@ -556,14 +565,22 @@ void TfrmJBI410::ShowFnbRow(int row) {
 
 void TfrmJBI410::rgr_RGridRowChange(int row) { ShowFnbRow(row); }
 
-void TfrmJBI410::rgr_RGridValueChanged(int row, int column) { RecomputeFnbRow(row, column); }
+// A layout typed into the current row shows in the panel too.
+void TfrmJBI410::rgr_RGridValueChanged(int row, int column) {
+    if (rgr_RGrid->column(column).fieldName == u"TICKET_TYPE" && row == rgr_RGrid->currentRow()) {
+        const QScopedValueRollback showing(m_showingRow, true);
+        cmb_ticket_type->setCurrentIndex(ticketTypeItem(rgr_RGrid->cellText(row, column)));
+    }
+    RecomputeFnbRow(row, column);
+}
 
 // An edited row's amounts follow its net amount by the work kind, exactly (the cells keep the
 // fractions of a won): kind "1" adds the service charge and the VAT on both, unless the row's
 // large type is "03"; kind "4" the VAT alone; kind "2" (a sale price typed) changes nothing.
 void TfrmJBI410::RecomputeFnbRow(int row, int column) {
-    const QString field = rgr_RGrid->column(column).fieldName;
-    if (field == u"VAT_AMT" || field == u"TIP_AMT" || field == u"UNIT_AMT") return;  // the results themselves
+    // Only the net amount is worked from: the results themselves, or a layout typed into the row,
+    // leave the amounts as they are.
+    if (rgr_RGrid->column(column).fieldName != u"NET_AMT") return;
     const double net = rgr_RGrid->cellValue(row, u"NET_AMT"_s).toDouble();
     double tip = 0, vat = 0;
     if (m_kind == u"1") {
@@ -747,6 +764,19 @@ void TfrmJBI410::bbtSaveClick(QObject* sender) {
     else if (m_mode == u"1") InsertFnbMenus();
 }
 
+// What the panel shows of a menu. An outlet that has the menu keeps the rest of its row (the
+// cooking method, set menus and material code, the ticket kind and adult/child code, the levies,
+// the validity) as stored; one that has not gets the fixed values of a new row.
+const MenuUpdate& TfrmJBI410::shownColumns() {
+    static const MenuUpdate update{
+        MenuColumns::allBut(MenuColumns::validity() + MenuColumns::levies() + MenuColumns::setMenu() +
+                            QStringList{u"TICKET_KIND"_s, u"DAESO_CODE"_s}),
+        {},
+        {},
+        {u"NET_AMT"_s, u"VAT_AMT"_s, u"TIP_AMT"_s, u"UNIT_AMT"_s}};
+    return update;
+}
+
 // The menu shown, under its code, to every ticked outlet: changed where the outlet has it, added
 // where it has not. With no outlet ticked nothing is written and the save still reports success.
 void TfrmJBI410::UpdateFnbMenus() {
@@ -759,26 +789,33 @@ void TfrmJBI410::UpdateFnbMenus() {
     for (const QString& outlet : outlets) {
         MenuEntry entry = menuEntryOf(values);
         entry.key.outletCode = outlet;
-        save.addCall(u"U"_s, entry.callValues());
+        save.addCall(u"U"_s, UpdateCallValues(entry, shownColumns()));
     }
     if (save.run() && !outlets.isEmpty()) writeToRow(rgr_RGrid->currentRow(), values);
 }
 
 // Every row a new menu of its own: the procedure gives each the next free "30" code, inside the
-// one transaction of the save. Every row takes the ticket layout the panel shows as the save
-// starts. No row writes nothing and still reports success.
+// one transaction of the save. Each row is saved with the ticket layout it shows: the panel's
+// choice, which every row takes, or one typed into the row's cell. No row writes nothing and
+// still reports success.
 void TfrmJBI410::InsertFnbMenus() {
     rgr_RGrid->post();
-    const QString ticketType = comboCode(cmb_ticket_type->currentText(), 2);
     InputSave save(dbxstdProc, InputSave::Save, this);
     save.setReportsEmptyList();
     for (int r = 0; r < rgr_RGrid->rowCount(); ++r) {
         MenuEntry entry = menuEntryOf(rowOf(rgr_RGrid, r));
         entry.key.menuCode = MenuCode::request(MenuCode::hotelFnb());
-        entry.ticketType = ticketType;
         save.addCall(u"I"_s, entry.callValues());
     }
     save.run();
+}
+
+// A layout chosen in the panel while new rows stand is every row's layout; a row shown in the
+// panel does not count as a choice.
+void TfrmJBI410::cmb_ticket_typeChange() {
+    if (m_showingRow || m_mode != u"1") return;
+    const QString code = comboCode(cmb_ticket_type->currentText(), 2);
+    for (int r = 0; r < rgr_RGrid->rowCount(); ++r) rgr_RGrid->setCell(r, u"TICKET_TYPE"_s, code);
 }
 
 void TfrmJBI410::bbtCancelClick(QObject* sender) {

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <functional>
 
+struct MenuUpdate;
 class DataGrid;
 class NumberEdit;
 class QCheckBox;
@@ -126,6 +127,7 @@ public:
     virtual void rgr_AGridClick(int row, int column);
     virtual void rgr_RGridRowChange(int row);
     virtual void rgr_RGridValueChanged(int row, int column);
+    virtual void cmb_ticket_typeChange();
     // The amount fields: the net amount taken (Enter or leaving it), the sale price typed.
     virtual void edt_net_amtExit();
     virtual void edt_unit_amtChange();
@@ -177,9 +179,12 @@ private:
     QHash<QString, QVariant> panelValues() const;
     void writeToRow(int row, const QHash<QString, QVariant>& values);
     void showInPanel(int row);
+    int ticketTypeItem(const QString& code) const;  // -1 when no item has the code
+    static const MenuUpdate& shownColumns();
 
     QHash<QObject*, std::function<void(int&)>> m_lookups;
     QString m_mode;
     QString m_kind;
     QString m_modeBeforeNew;
+    bool m_showingRow = false;  // the panel is being filled from a row
 };

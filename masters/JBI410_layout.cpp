@@ -147,8 +147,8 @@ QGroupBox* TfrmJBI410::buildBasicGroup(QWidget* parent) {
     rows.code(u"세 금 계 산"_s, u"edt_tax_calcu_code"_s, 1, u"bbt_tax_calcu_code"_s, u"lbl_tax_calcu_name"_s, true)
         .assignTo(edt_tax_calcu_code, bbt_tax_calcu_code, lbl_tax_calcu_name);
     cmb_tax_yn = rows.combo(u"과 세 구 분"_s, u"cmb_tax_yn"_s, {u"Y : 과세"_s, u"N : 면세"_s});
-    edt_disp_time_from = makeEdit(group, u"edt_disp_time_from"_s, 4, true);
-    edt_disp_time_to = makeEdit(group, u"edt_disp_time_to"_s, 4, true);
+    edt_disp_time_from = makeEdit(group, u"edt_disp_time_from"_s, 4);
+    edt_disp_time_to = makeEdit(group, u"edt_disp_time_to"_s, 4);
     for (QLineEdit* time : {edt_disp_time_from, edt_disp_time_to}) time->setFixedWidth(48);
     rows.line(u"표 시 시 간"_s, {edt_disp_time_from, makeCaption(group, u"ㅡ"_s), edt_disp_time_to});
     cmb_dc_yn = rows.combo(u"할 인 여 부"_s, u"cmb_dc_yn"_s, {u"Y : 할인가능"_s, u"N : 할인불가"_s});

@@ -1,6 +1,10 @@
 #include "masters/MenuEntry.h"
 #include "framework/session/Session.h"
+#include "framework/Cp949.h"
+#include "framework/data/SqlQuery.h"
 #include "framework/data/StoredProc.h"
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -70,13 +74,140 @@ NamedValues MenuEntry::callValues() const {
 QString comboCode(const QString& itemText, int width) { return itemText.trimmed().left(width); }
 
 QString SaveMenuEntry(StoredProc& proc, const MenuEntry& entry, const QString& gubun) {
-    const NamedValues values = entry.callValues();
+    return SaveMenuEntry(proc, entry.callValues(), gubun);
+}
+
+QString SaveMenuEntry(StoredProc& proc, const NamedValues& values, const QString& gubun) {
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) proc.setParam(it.key(), it.value());
     proc.setParam(QStringLiteral("PU_EMP_NO"), userId);
     proc.setParam(QStringLiteral("PU_IP"), localIP);
     proc.setParam(QStringLiteral("PGUBUN"), gubun);
     proc.execProc();
     return proc.param(QStringLiteral("PMENU_CODE")).toString();
+}
+
+namespace MenuColumns {
+
+const QStringList& taxParts() {
+    static const QStringList parts{
+        QStringLiteral("NET_AMT"),    QStringLiteral("VAT_AMT"),   QStringLiteral("EXCISE_AMT"), QStringLiteral("EDU_AMT"),
+        QStringLiteral("VILLAGE_AMT"), QStringLiteral("SPORTS_AMT"), QStringLiteral("TOUR_AMT"),  QStringLiteral("ASSOC_AMT"),
+        QStringLiteral("TIP_AMT"),    QStringLiteral("ETC1_AMT"),  QStringLiteral("ETC2_AMT")};
+    return parts;
+}
+
+const QStringList& levies() {
+    static const QStringList levies = [] {
+        QStringList parts = taxParts();
+        for (const char* split : {"NET_AMT", "VAT_AMT", "TIP_AMT"}) parts.removeOne(QLatin1String(split));
+        return parts;
+    }();
+    return levies;
+}
+
+const QStringList& validity() {
+    static const QStringList dates{QStringLiteral("DATE_FROM"), QStringLiteral("DATE_TO")};
+    return dates;
+}
+
+const QStringList& setMenu() {
+    static const QStringList columns{QStringLiteral("COOK_METHOD"), QStringLiteral("SET_MENU1"), QStringLiteral("SET_MENU2"),
+                                     QStringLiteral("SET_MENU3"),   QStringLiteral("SET_MENU4"), QStringLiteral("SET_MENU5"),
+                                     QStringLiteral("JAJAE_CODE")};
+    return columns;
+}
+
+QStringList allBut(const QStringList& notShown) {
+    static const QStringList key{QStringLiteral("UPJANG_CODE"), QStringLiteral("MENU_CODE"), QStringLiteral("MENU_ITEM1"),
+                                 QStringLiteral("MENU_ITEM2"),  QStringLiteral("MENU_ITEM3"), QStringLiteral("MENU_ITEM4"),
+                                 QStringLiteral("MENU_ITEM5")};
+    QStringList columns;
+    for (const QString& param : MenuEntry().callValues().keys()) {
+        const QString column = param.mid(1);
+        if (!key.contains(column) && !notShown.contains(column)) columns.append(column);
+    }
+    columns.sort();
+    return columns;
+}
+
+}  // namespace MenuColumns
+
+namespace {
+
+bool isAmount(const QVariant& value) { return value.typeId() == QMetaType::Double; }
+
+// A stored value as the call binds it: amounts as numbers, the rest as text.
+QVariant asCallValue(const FieldValue& stored, const QVariant& sent) {
+    if (isAmount(sent)) return stored.asFloat();
+    return stored.isNull() ? QString() : stored.asString();
+}
+
+bool sameValue(const QVariant& sent, const QVariant& stored) {
+    if (isAmount(sent)) return std::fabs(sent.toDouble() - stored.toDouble()) < 0.0005;
+    return sent.toString().trimmed() == stored.toString().trimmed();
+}
+
+}  // namespace
+
+NamedValues UpdateCallValues(const MenuEntry& entry, const MenuUpdate& update) {
+    NamedValues values = entry.callValues();
+    const QStringList columns = MenuColumns::allBut({});
+    SqlQuery query;
+    query.setSql(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+                 QStringLiteral(" FROM JB010MS WHERE UPJANG_CODE = :UPJANG_CODE AND MENU_CODE = :MENU_CODE"
+                                " AND MENU_ITEM1 = :MENU_ITEM1 AND MENU_ITEM2 = :MENU_ITEM2 AND MENU_ITEM3 = :MENU_ITEM3"
+                                " AND MENU_ITEM4 = :MENU_ITEM4 AND MENU_ITEM5 = :MENU_ITEM5"));
+    const MenuDimensions& d = entry.key.dimensions;
+    query.setParam(QStringLiteral("UPJANG_CODE"), entry.key.outletCode.trimmed());
+    query.setParam(QStringLiteral("MENU_CODE"), entry.key.menuCode.trimmed());
+    query.setParam(QStringLiteral("MENU_ITEM1"), d.item1.trimmed());
+    query.setParam(QStringLiteral("MENU_ITEM2"), d.item2.trimmed());
+    query.setParam(QStringLiteral("MENU_ITEM3"), d.item3.trimmed());
+    query.setParam(QStringLiteral("MENU_ITEM4"), d.item4.trimmed());
+    query.setParam(QStringLiteral("MENU_ITEM5"), d.item5.trimmed());
+    query.open();
+    if (query.isEmpty()) return values;  // a new row: the screen's values whole
+
+    NamedValues stored;
+    for (const QString& column : columns) {
+        const QString param = QStringLiteral("P") + column;
+        stored.insert(column, asCallValue(query.field(column), values.value(param)));
+    }
+    const NamedValues sent = values;
+    // A row stored without a value it cannot be without (its validity, say) takes the screen's.
+    static const QStringList required{QStringLiteral("DATE_FROM"), QStringLiteral("DATE_TO"),
+                                      QStringLiteral("MENU_NAME"), QStringLiteral("MENU_SHORT_NAME"),
+                                      QStringLiteral("USE_YN")};
+    const auto keep = [&](const QString& column) {
+        if (required.contains(column) && stored.value(column).toString().trimmed().isEmpty()) return;
+        values.insert(QStringLiteral("P") + column, stored.value(column));
+    };
+    for (const QString& column : columns) {
+        if (update.derivedFrom.contains(column)) continue;
+        const QString param = QStringLiteral("P") + column;
+        if (!update.written.contains(column)) {
+            keep(column);
+            continue;
+        }
+        // A stored text longer than its field comes back cut, and a stored fraction of a won
+        // rounded: neither is a new value.
+        const QString storedText = stored.value(column).toString();
+        const auto bytes = update.fieldBytes.constFind(column);
+        if (bytes != update.fieldBytes.constEnd() && Cp949::byteLength(storedText.trimmed()) > *bytes &&
+            sent.value(param).toString().trimmed() == Cp949::leftBytes(storedText, *bytes).trimmed())
+            keep(column);
+        if (update.wholeWon.contains(column) &&
+            std::fabs(sent.value(param).toDouble() - std::round(stored.value(column).toDouble())) < 0.0005)
+            keep(column);
+    }
+    // A worked-out column follows its sources as they are now written.
+    for (auto it = update.derivedFrom.constBegin(); it != update.derivedFrom.constEnd(); ++it) {
+        const bool sourceChanged = std::any_of(it->begin(), it->end(), [&](const QString& source) {
+            return !sameValue(values.value(QStringLiteral("P") + source), stored.value(source));
+        });
+        if (!sourceChanged && columns.contains(it.key())) keep(it.key());
+    }
+    return values;
 }
 
 QString MenuCodeFormat::code(int serial) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/data/SqlText.h"
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -118,6 +119,48 @@ QString comboCode(const QString& itemText, int width = 1);
 // from the session). Returns the menu code the row was stored under: for "I" the code the
 // procedure assigned. A refusal travels on as DbError.
 QString SaveMenuEntry(StoredProc& proc, const MenuEntry& entry, const QString& gubun);
+// The same with the call's values by parameter name (callValues, or UpdateCallValues).
+QString SaveMenuEntry(StoredProc& proc, const NamedValues& values, const QString& gubun);
+
+// What a screen writes when it saves over a stored price row. A screen fills a row it makes with
+// its own fixed values (dates, parts it does not split, codes it does not ask for); over a stored
+// row those would replace values other screens keep, so an update writes only the columns the
+// screen shows or works out, and every other column keeps its stored value:
+//
+//   static const MenuUpdate update{{u"MENU_NAME"_s, u"UNIT_AMT"_s, ...},   // shown
+//                                   {{u"MENU_ENG_NAME"_s, 14}},               // in a narrower field
+//                                   {{u"NET_AMT"_s, {u"UNIT_AMT"_s}}},        // worked out
+//                                   {u"UNIT_AMT"_s}};                         // in whole won
+//   save.addCall(u"U"_s, UpdateCallValues(entry, update));
+struct MenuUpdate {
+    // The JB010MS columns the screen shows (the clerk may change them) or sets from its own
+    // fields.
+    QStringList written;
+    // A written text column shown in a field narrower than the column, by the field's width in
+    // bytes: a stored text longer than that is shown cut, and it is kept as long as the field
+    // still holds it as shown; only a text the clerk typed replaces it.
+    QHash<QString, int> fieldBytes;
+    // Columns the screen works out from others (the parts of a price from the price): written
+    // when one of their sources differs from the stored row, kept as stored otherwise.
+    QHash<QString, QStringList> derivedFrom;
+    // Written amounts shown in whole won: a stored fraction of a won is kept as long as the field
+    // holds the stored amount rounded.
+    QStringList wholeWon;
+};
+
+// Columns of a price row by what they hold, for the updates of the screens.
+namespace MenuColumns {
+const QStringList& taxParts();  // the eleven parts of a price, NET_AMT to ETC2_AMT
+const QStringList& levies();    // the parts besides the net amount, the VAT and the service charge
+const QStringList& validity();  // DATE_FROM, DATE_TO
+const QStringList& setMenu();   // the cooking method, the five set menus and the material code
+// Every column of the row (the key and the audit columns left out) but the ones given.
+QStringList allBut(const QStringList& notShown);
+}  // namespace MenuColumns
+
+// The values of a "U" call of the entry: a key with a stored row keeps the stored value of every
+// column the update does not write; a key without one takes the entry whole.
+NamedValues UpdateCallValues(const MenuEntry& entry, const MenuUpdate& update);
 
 // How new menu codes of one kind are numbered: a prefix and a zero-filled serial, the next
 // serial being the highest one in use within the scope plus one.

@@ -439,17 +439,10 @@ void PosLayoutScreen::showMenuInEditor(int menuRow) {
     m_menu.key.menuCode = text("MENU_CODE");
     m_menu.key.dimensions.item1 = menuItem1();
     m_menu.key.dimensions.item2 = menuItem2();
-    m_menu.tax = {amount("NET_AMT"),  amount("VAT_AMT"),   amount("EXCISE_AMT"), amount("EDU_AMT"),
-                  amount("VILLAGE_AMT"), amount("SPORTS_AMT"), amount("TOUR_AMT"), amount("ASSOC_AMT"),
-                  amount("TIP_AMT"),  amount("ETC1_AMT"),  amount("ETC2_AMT")};
+    m_menu.tax.net = amount("NET_AMT");
+    m_menu.tax.vat = amount("VAT_AMT");
+    m_menu.tax.tip = amount("TIP_AMT");
     m_menu.unitAmt = amount("UNIT_AMT");
-    m_menu.cookMethod = text("COOK_METHOD");
-    m_menu.setMenu1 = text("SET_MENU1");
-    m_menu.setMenu2 = text("SET_MENU2");
-    m_menu.setMenu3 = text("SET_MENU3");
-    m_menu.setMenu4 = text("SET_MENU4");
-    m_menu.setMenu5 = text("SET_MENU5");
-    m_menu.jajaeCode = text("JAJAE_CODE");
 
     lbl_menu_gubun_name->clear();
     edt_menu_code->setText(m_menu.key.menuCode);
@@ -502,29 +495,20 @@ bool savesAsNewMenu(const QString& code) { return code.trimmed().size() != 8; }
 
 }  // namespace
 
-// The menu read when the editor opened, with what the editor shows as it stands now. The price
-// and its parts are shown but never edited here, so they stay as read, decimals and all. A menu
-// saved under its own code keeps the levies, cooking method, set menus and material code the
-// editor does not show; a new menu made from it takes none of them, only what the editor shows.
+// What the editor shows as it stands now, with the price and its parts as read (they are shown
+// but never edited here, so they keep their decimals). The other levies, the cooking method, set
+// menus and material code are not shown: a new menu gets none of them, and a menu saved under its
+// own code keeps them as stored (editorUpdate).
 MenuEntry PosLayoutScreen::menuFromEditor() const {
-    MenuEntry menu = m_menu;
-    if (savesAsNewMenu(edt_menu_code->text())) {
-        menu.tax = TaxBreakdown{};
-        menu.tax.net = m_menu.tax.net;
-        menu.tax.vat = m_menu.tax.vat;
-        menu.tax.tip = m_menu.tax.tip;
-        for (QString* hidden : {&menu.cookMethod, &menu.setMenu1, &menu.setMenu2, &menu.setMenu3, &menu.setMenu4,
-                                &menu.setMenu5, &menu.jajaeCode})
-            hidden->clear();
-    }
-    const MenuValidity validity = validityOf(MenuKind::PosLayout);
+    MenuEntry menu(MenuKind::PosLayout);
+    menu.unitAmt = m_menu.unitAmt;
+    menu.tax.net = m_menu.tax.net;
+    menu.tax.vat = m_menu.tax.vat;
+    menu.tax.tip = m_menu.tax.tip;
     menu.key.outletCode = edt_search_upjang_code->text();
     menu.key.menuCode = edt_menu_code->text().trimmed();
-    menu.key.dimensions = MenuDimensions();
     menu.key.dimensions.item1 = edt_menu_item1_code->text();
     menu.key.dimensions.item2 = edt_menu_item2_code->text();
-    menu.dateFrom = validity.from;
-    menu.dateTo = validity.to;
     menu.name = edt_menu_name->text();
     menu.shortName = edt_menu_short_name->text();
     menu.engName = edt_menu_eng_name->text();
@@ -552,12 +536,21 @@ void PosLayoutScreen::bbtEachMenuNewClick(QObject*) {
     edt_menu_short_name->setFocus(Qt::OtherFocusReason);
 }
 
+// The columns the editor shows: a menu saved under its own code keeps every other one as stored,
+// its validity dates among them.
+const MenuUpdate& PosLayoutScreen::editorUpdate() {
+    static const MenuUpdate update{
+        MenuColumns::allBut(MenuColumns::validity() + MenuColumns::levies() + MenuColumns::setMenu()), {}, {}, {}};
+    return update;
+}
+
 void PosLayoutScreen::bbtEachMenuSaveClick(QObject*) {
     const MenuEntry menu = menuFromEditor();
-    const QString gubun = savesAsNewMenu(menu.key.menuCode) ? QStringLiteral("I") : QStringLiteral("U");
+    const bool newMenu = savesAsNewMenu(menu.key.menuCode);
     runSave(true, [&] {
         WaitCursor hourglass;
-        SaveMenuEntry(prc_EachMenu, menu, gubun);
+        SaveMenuEntry(prc_EachMenu, newMenu ? menu.callValues() : UpdateCallValues(menu, editorUpdate()),
+                      newMenu ? QStringLiteral("I") : QStringLiteral("U"));
     }, [](const QString& text) { ShowError(kSaveFailed + text); });
     ShowMessageText(QStringLiteral("자료를 저장했습니다."));
     panEachMenu->hide();

@@ -232,6 +232,7 @@ private:
     void fillEditorLists();
     void showMenuInEditor(int menuRow);
     MenuEntry menuFromEditor() const;
+    static const MenuUpdate& editorUpdate();
     void prepareButtons(const QString& group, const QString& namePattern);
     void enableSearchButton();
 

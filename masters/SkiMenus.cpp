@@ -258,6 +258,16 @@ MenuEntry SkiMenuEntryFromRow(const DataGrid* grid, int row) {
     return e;
 }
 
+const MenuUpdate& SkiMenuUpdate() {
+    static const MenuUpdate update{
+        MenuColumns::allBut(MenuColumns::validity() + MenuColumns::taxParts() + MenuColumns::setMenu() +
+                            QStringList{QStringLiteral("OPEN_CODE_YN"), QStringLiteral("KITCHEN_PRT_YN")}),
+        {{QStringLiteral("MENU_ENG_NAME"), 14}},
+        {},
+        {}};
+    return update;
+}
+
 QString ParenItem(const QString& name, const QString& code) { return name + u'(' + code + u')'; }
 
 namespace {

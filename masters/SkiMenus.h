@@ -6,6 +6,7 @@
 #include <optional>
 
 class DataGrid;
+struct MenuUpdate;
 class QComboBox;
 class QVBoxLayout;
 class TfrmZZH000;
@@ -86,6 +87,11 @@ QVBoxLayout* BeginSkiDialog(TfrmZZH000* dialog);
 // the fixed dimensions and dates of ski menus, no tax parts, and neither an open item nor a
 // kitchen print.
 MenuEntry SkiMenuEntryFromRow(const DataGrid* grid, int row);
+// What the ski menu screens show of a stored price row and write back over it; the rest (the
+// parts of the price, which they do not split, the open-item and kitchen flags, the cooking
+// method, set menus and material code they do not ask for, the validity) stays as stored. The
+// English name is shown in 14 bytes.
+const MenuUpdate& SkiMenuUpdate();
 
 // The list items of the ski dialogs: a code's name followed by the code in parentheses.
 QString ParenItem(const QString& name, const QString& code);

@@ -428,6 +428,8 @@ void DataGrid::setCurrentCell(int row, int column) {
     m_view->scrollTo(index);
 }
 
+void DataGrid::markCurrentRowShown() { m_reportedRow = currentRow(); }
+
 void DataGrid::first() { setCurrentRow(0); }
 void DataGrid::prior() { setCurrentRow(qMax(0, currentRow() - 1)); }
 void DataGrid::next() { setCurrentRow(qMin(rowCount() - 1, currentRow() + 1)); }

@@ -139,6 +139,9 @@ public:
     int currentColumn() const;
     void setCurrentRow(int row);
     void setCurrentCell(int row, int column);
+    // The screen has shown the current row itself: the row-change notice is not sent for it (a
+    // move to another row is reported as ever).
+    void markCurrentRowShown();
     void first();
     void prior();
     void next();

@@ -171,7 +171,7 @@ TEST_P(JBI010, SearchNeedsAConditionAndListsTheVisibleGeneralOutletsMenus) {
 
     search(u"4006"_s);
     EXPECT_EQ(listed(), (QStringList{u"4006 40000041"_s, u"4006 409999999"_s}));
-    // The row shows in the panel; its outlet stays editable like the rest of the panel.
+    // The row shows in the panel; its outlet, a part of its key, cannot be changed.
     EXPECT_EQ(screen->lbl_menu_gubun->text(), u"40"_s);
     EXPECT_EQ(screen->edt_menu_code->text(), u"000041"_s);
     EXPECT_EQ(screen->edt_menu_name->text(), u"짜장면"_s);
@@ -180,8 +180,36 @@ TEST_P(JBI010, SearchNeedsAConditionAndListsTheVisibleGeneralOutletsMenus) {
     EXPECT_EQ(screen->lbl_daeso_name->text(), u"소인"_s);
     EXPECT_EQ(screen->cmb_ticket_type->currentText(), u"01 - 리프트권"_s);
     EXPECT_EQ(screen->cmb_kitchen_prt_yn->currentText(), u"Y : 출력"_s);
-    EXPECT_TRUE(screen->edt_upjang_code->isEnabled());
+    EXPECT_FALSE(screen->edt_upjang_code->isEnabled());
+    EXPECT_FALSE(screen->bbt_help_upjang_code->isEnabled());
     EXPECT_TRUE(messages.log().isEmpty());
+    screen->bbtAdd->click();
+    EXPECT_TRUE(screen->edt_upjang_code->isEnabled()) << "a new menu's outlet is entered";
+}
+
+// The display window is typed as it is written (hhmm, four characters); only the code fields
+// take digits alone.
+TEST_P(JBI010, DisplayTimesTakeWhatIsTyped) {
+    startNewMode();
+    for (QLineEdit* time : {screen->edt_disp_time_from, screen->edt_disp_time_to}) {
+        time->clear();
+        typeText(time, u"9:30"_s);
+        EXPECT_EQ(time->text(), u"9:30"_s);
+    }
+    screen->edt_menu_gubun_code->clear();
+    typeText(screen->edt_menu_gubun_code, u"0:1"_s);
+    EXPECT_EQ(screen->edt_menu_gubun_code->text(), u"01"_s);
+}
+
+// A menu shown whose code has lost its prefix (an outlet typed over without its look-up) is not
+// saved: that would make a menu of a malformed code.
+TEST_P(JBI010, MenuCodeWithoutItsPrefixIsNotSaved) {
+    search(u"4006"_s);
+    const QStringList before = stored();
+    screen->lbl_menu_gubun->clear();
+    screen->bbtSave->click();
+    EXPECT_EQ(messages.log(), QStringList{u"info: [메뉴코드] 가 조회한 메뉴와 다릅니다. 다시 조회하십시오."_s});
+    EXPECT_EQ(stored(), before);
 }
 
 TEST_P(JBI010, UserWithoutGeneralOutletTypesCannotSearch) {

@@ -335,7 +335,7 @@ TEST_P(PosLayout, ConcurrentButtonsOfAGroupGetDifferentNumbers) {
 }
 
 // The editor shows the menu with the names of its codes and saves it under its code; the levies,
-// cooking method, set menus and material code it does not show stay as stored. A menu without a
+// cooking method, set menus, material code and validity it does not show stay as stored. A menu without a
 // code is new and takes the outlet's next code; the list read again shows the newest first.
 TEST_P(PosLayout, MenuEditorSavesTheMenuShownOrANewOne) {
     ProcedureSpy spy(u"PR_JBI091_03"_s, {u"PGUBUN"_s, u"PMENU_CODE"_s, u"PMENU_NAME"_s, u"PEXCISE_AMT"_s, u"PDATE_FROM"_s});
@@ -364,7 +364,7 @@ TEST_P(PosLayout, MenuEditorSavesTheMenuShownOrANewOne) {
     EXPECT_EQ(status(), u"자료를 저장했습니다."_s);
     EXPECT_EQ(storedRows(u"SELECT MENU_NAME, UNIT_AMT, EXCISE_AMT, COOK_METHOD, SET_MENU1, JAJAE_CODE, TICKET_TYPE, "
                          "DATE_FROM FROM JB010MS WHERE MENU_CODE = '31000001'"_s),
-              QStringList{u"라면 정식 6000 500 05 A1 M001 01 20070101"_s});
+              QStringList{u"라면 정식 6000 500 05 A1 M001 01 20000101"_s});
     EXPECT_EQ(storedRows(u"SELECT MENU_CODE, DB_WORK FROM JB010MH"_s), QStringList{u"31000001 U"_s});
 
     // A new menu from the withdrawn 우동, named by its short name; the withdrawn list, newest first.
@@ -379,7 +379,7 @@ TEST_P(PosLayout, MenuEditorSavesTheMenuShownOrANewOne) {
     EXPECT_EQ(gridColumn(s.rgrGridMenu, u"MENU_CODE"_s), (QStringList{u"31000005"_s, u"31000004"_s}));
     EXPECT_EQ(storedRows(u"SELECT MENU_NAME, MENU_SHORT_NAME, USE_YN, UNIT_AMT FROM JB010MS WHERE MENU_CODE = '31000005'"_s),
               QStringList{u"짬뽕 짬뽕 N 8000"_s});
-    EXPECT_EQ(spy.calls, (QStringList{u"U|31000001|라면 정식|500|20070101"_s, u"I||짬뽕|0|20070101"_s}));
+    EXPECT_EQ(spy.calls, (QStringList{u"U|31000001|라면 정식|500|20000101"_s, u"I||짬뽕|0|20070101"_s}));
 
     // A code of another length (one from before the current numbering) is saved as a new menu:
     // only a code of eight characters is a menu's own.

@@ -245,13 +245,20 @@ TEST_P(JBI210, SearchListsTheVisibleRoomsMenusAndChangesOneUnderItsKey) {
     EXPECT_EQ(screen->edt_net_amt->wholeValue(), 100000);
     EXPECT_EQ(screen->lbl_menu_item3_name->text(), u"스탠다드"_s);
     EXPECT_FALSE(screen->grb_tax_gubun->isEnabled()) << "the parts are only shown";
-    // The panel stays editable, outlet and dimensions included; the code's prefix does not.
-    for (QWidget* key : {static_cast<QWidget*>(screen->edt_upjang_code), static_cast<QWidget*>(screen->edt_menu_gubun_code),
-                         static_cast<QWidget*>(screen->edt_menu_item1_code), static_cast<QWidget*>(screen->edt_menu_item4_code)})
-        EXPECT_TRUE(key->isEnabled()) << key->objectName().toStdString();
-    EXPECT_FALSE(screen->cmb_menu_gubun->isEnabled());
+    // The key of the row shown (outlet, code prefix, dimensions) cannot be changed; the menu type
+    // can, and Enter on it leaves code and dimensions as they are.
+    for (QWidget* key : {static_cast<QWidget*>(screen->edt_upjang_code), static_cast<QWidget*>(screen->cmb_menu_gubun),
+                         static_cast<QWidget*>(screen->edt_menu_item1_code), static_cast<QWidget*>(screen->edt_menu_item2_code),
+                         static_cast<QWidget*>(screen->edt_menu_item3_code), static_cast<QWidget*>(screen->edt_menu_item4_code)})
+        EXPECT_FALSE(key->isEnabled()) << key->objectName().toStdString();
+    EXPECT_TRUE(screen->edt_menu_gubun_code->isEnabled());
+    QTest::keyClick(screen->edt_menu_gubun_code, Qt::Key_Return);
+    EXPECT_EQ(QStringList({screen->edt_menu_code->text(), screen->edt_menu_item1_code->text(),
+                           screen->edt_menu_item2_code->text(), screen->edt_menu_item3_code->text()}),
+              (QStringList{u"001"_s, u"01"_s, u"100"_s, u"S"_s}));
+    EXPECT_FALSE(screen->edt_menu_item1_code->isEnabled());
 
-    // The parts read are saved back as they were.
+    // The parts read are saved back as they were; what the panel does not show stays as stored.
     screen->edt_menu_eng_name->setText(u"Standard Room"_s);
     screen->cmb_use_yn->setCurrentIndex(1);
     messages.answer({true});
@@ -259,7 +266,7 @@ TEST_P(JBI210, SearchListsTheVisibleRoomsMenusAndChangesOneUnderItsKey) {
     EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 수정 하시겠습니까?"_s, u"info: 자료를 정상적으로 수정하였습니다."_s}));
     EXPECT_EQ(stored(u"UPJANG_CODE = '1001' AND MENU_CODE = 'D1001'"_s),
               (QStringList{u"1001|D1001|01/100/D/1/1|객실료|11|D1|181500|150000/16500/15000|11||"_s,
-                           u"1001|D1001|01/100/S/1/1|객실료|11|D1|121000|100000/11000/10000|11|0000-0000|Z"_s}));
+                           u"1001|D1001|01/100/S/1/1|객실료|11|D1|121000|100000/11000/10000|11||"_s}));
 
     // Deleting removes that price row only.
     messages.clear();

@@ -272,8 +272,9 @@ TEST_P(JBI211, NamesAreTakenFromTheMenuItemCutToTheirLength) {
     EXPECT_EQ(dialog->rgrGrid->cellText(0, u"MENU_NAME"_s), u"ROOM CHARGE DELUXE S"_s);
 }
 
-// The telephone and other charges are priced by self code alone, under their type as season,
-// class 11 like every row of the batch.
+// The telephone and other charges are priced by self code alone, under their type as season. A
+// new row gets class 11 and the display window of every row of the batch; the stored rate (self
+// code 1) takes its new price and split and keeps the class and display window it had (none).
 TEST_P(JBI211, TelephoneChargeRowsPerSelfCode) {
     chooseType(1);
     EXPECT_EQ(dialog->cmb_menuinfo->currentText(), u"D1002 - 전화료"_s);
@@ -292,7 +293,7 @@ TEST_P(JBI211, TelephoneChargeRowsPerSelfCode) {
     messages.answer({true});
     dialog->bbtSave->click();
     EXPECT_EQ(storedRooms(u"MENU_CODE = 'D1002' AND UPJANG_CODE = '1001'"_s),
-              (QStringList{u"1001|D1002|D2/1/1/1/1|11|D2|1210|1000/110/100|0000-2359"_s,
+              (QStringList{u"1001|D1002|D2/1/1/1/1||D2|1210|1000/110/100|"_s,
                            u"1001|D1002|D2/1/1/2/1|11|D2|1210|1000/110/100|0000-2359"_s}));
 
     chooseType(0);

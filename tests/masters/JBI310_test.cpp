@@ -91,9 +91,9 @@ TEST_P(JBI310, SearchNeedsAConditionAndListsTheSkiMenusInUse) {
     EXPECT_EQ(screen->cmb_ticket_type->currentText(), u"01 - 리프트권"_s);
     EXPECT_EQ(screen->edt_unit_amt->wholeValue(), 72000);
     EXPECT_EQ(screen->rgrGrid->footerText(0, 0), u"4"_s);
-    // The key fields stay open in search mode: a price row may be saved under another season.
-    EXPECT_TRUE(screen->edt_menu_item1_code->isEnabled());
-    EXPECT_TRUE(screen->edt_upjang_code->isEnabled());
+    // The key of a stored price row (outlet, season, holiday class) cannot be changed.
+    EXPECT_FALSE(screen->edt_menu_item1_code->isEnabled());
+    EXPECT_FALSE(screen->edt_upjang_code->isEnabled());
 }
 
 TEST_P(JBI310, AUserWithoutSkiTypesCannotSearch) {
@@ -103,9 +103,13 @@ TEST_P(JBI310, AUserWithoutSkiTypesCannotSearch) {
     EXPECT_EQ(other->cmb_daeso_code->count(), 0);
 }
 
-// The shown row is saved under the panel's key, and a delete removes the row of the panel's key.
-TEST_P(JBI310, QueryModeSavesAndDeletesThePanelsKey) {
+// The shown row is saved and deleted under its own key: outlet, season and holiday class of a
+// stored row cannot be typed over.
+TEST_P(JBI310, QueryModeSavesAndDeletesTheRowShown) {
     search(u"5001"_s);
+    for (QWidget* key : {static_cast<QWidget*>(screen->edt_upjang_code), static_cast<QWidget*>(screen->BitBtn1),
+                         static_cast<QWidget*>(screen->edt_menu_item1_code), static_cast<QWidget*>(screen->edt_menu_item2_code)})
+        EXPECT_FALSE(key->isEnabled()) << key->objectName().toStdString();
     screen->edt_unit_amt->setValue(75000);
     screen->cmb_use_yn->setCurrentIndex(0);
     messages.answer({true});
@@ -117,11 +121,13 @@ TEST_P(JBI310, QueryModeSavesAndDeletesThePanelsKey) {
                    "AND MENU_CODE = '50000001' AND MENU_ITEM1 = '1' AND MENU_ITEM2 = '1'"_s),
               QStringList{u"E001|10.1.2.3|2400|01"_s});
     EXPECT_EQ(listed().size(), 4) << "searched again";
+    EXPECT_FALSE(screen->edt_menu_item1_code->isEnabled()) << "after the new search too";
 
-    // The season typed over the row shown (1/1) is the key deleted: 2/1 goes, 1/1 stays.
-    screen->rgrGrid->setCurrentRow(0);
+    // The season 2 weekday price picked and deleted: that row goes, the others stay.
+    for (int r = 0; r < screen->rgrGrid->rowCount(); ++r)
+        if (screen->rgrGrid->cellText(r, u"MENU_ITEM1"_s) == u"2" && screen->rgrGrid->cellText(r, u"MENU_ITEM2"_s) == u"1")
+            screen->rgrGrid->setCurrentRow(r);
     settle();
-    screen->edt_menu_item1_code->setText(u"2"_s);
     messages.clear();
     messages.answer({true});
     screen->bbtDelete->click();
@@ -129,19 +135,6 @@ TEST_P(JBI310, QueryModeSavesAndDeletesThePanelsKey) {
     EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 삭제 하겠습니까?"_s, u"info: 자료를 정상적으로 삭제했습니다."_s}));
     EXPECT_EQ(prices(u"5001"_s, u"50000001"_s),
               (QStringList{u"1|1|75000|주간권 대인"_s, u"1|2|80000|주간권 대인"_s, u"2|2|64000|주간권 대인"_s}));
-
-    // A key without a price row deletes nothing, and the procedure says so.
-    screen->rgrGrid->setCurrentRow(0);
-    settle();
-    screen->edt_menu_item1_code->setText(u"3"_s);
-    messages.clear();
-    messages.answer({true});
-    screen->bbtDelete->click();
-    settle();
-    ASSERT_FALSE(messages.errors().isEmpty());
-    EXPECT_TRUE(messages.errors().first().startsWith(u"자료를 정상적으로 삭제하지 못했습니다.삭제할 메뉴가 없습니다."_s))
-        << messages.errors().first().toStdString();
-    EXPECT_EQ(prices(u"5001"_s, u"50000001"_s).size(), 3);
 }
 
 // The menu look-up of the search panel needs the search outlet; a price row saved as not in use

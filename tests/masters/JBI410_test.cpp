@@ -327,6 +327,21 @@ TEST_P(JBI410, CodeFieldsAreLookedUp) {
     Modal::setExecHook({});
 }
 
+// The display window is typed as it is written; only the code fields take digits alone.
+TEST_P(JBI410, DisplayTimesTakeWhatIsTyped) {
+    search();
+    screen->bbtAdd->click();
+    screen->bbtTFB->click();
+    for (QLineEdit* field : {screen->edt_disp_time_from, screen->edt_disp_time_to, screen->edt_tax_calcu_code}) {
+        field->clear();
+        field->setFocus();
+        QTest::keyClicks(field, u"9:3"_s);
+    }
+    EXPECT_EQ(screen->edt_disp_time_from->text(), u"9:3"_s);
+    EXPECT_EQ(screen->edt_disp_time_to->text(), u"9:3"_s);
+    EXPECT_EQ(screen->edt_tax_calcu_code->text(), u"9"_s);
+}
+
 // The panel works the price out from the net amount; a typed sale price stands alone; the tax
 // method decides which of the two is entered.
 TEST_P(JBI410, EntryPanelAmounts) {

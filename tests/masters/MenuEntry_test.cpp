@@ -7,6 +7,7 @@
 #include "tests/support/DatabaseDiff.h"
 #include "tests/support/OtherWorkstation.h"
 #include "tests/support/TestDb.h"
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -233,6 +234,46 @@ TEST_P(MenuSave, ConcurrentNewMenusGetDifferentCodes) {
     EXPECT_EQ(other.finish(), QString());
     EXPECT_EQ(first, u"30000001"_s);
     EXPECT_EQ(second, u"30000002"_s);
+}
+
+// An update over a stored row writes the columns the screen shows or works out and keeps the
+// rest. Rows: what a screen sends, and the values the call then carries.
+TEST_P(MenuSave, AnUpdateKeepsWhatTheScreenDoesNotWrite) {
+    exec(u"INSERT INTO JB010MS (UPJANG_CODE, MENU_CODE, MENU_ITEM1, MENU_ITEM2, MENU_ITEM3, MENU_ITEM4, MENU_ITEM5, "
+         "DATE_FROM, DATE_TO, MENU_NAME, MENU_SHORT_NAME, MENU_ENG_NAME, UNIT_AMT, NET_AMT, VAT_AMT, TICKET_KIND, "
+         "COOK_METHOD, USE_YN) VALUES ('3001', '30000001', '1', '1', '1', '1', '1', NULL, '99991231', '김치찌개', "
+         "'김치찌개', 'Kimchi Stew Large', 12000.5, 10909.55, 1090.95, '05', '03', 'Y')"_s);
+    MenuUpdate update{{u"MENU_NAME"_s, u"MENU_ENG_NAME"_s, u"UNIT_AMT"_s, u"TICKET_KIND"_s},
+                      {{u"MENU_ENG_NAME"_s, 14}},
+                      {{u"NET_AMT"_s, {u"UNIT_AMT"_s}}, {u"VAT_AMT"_s, {u"UNIT_AMT"_s}}},
+                      {u"UNIT_AMT"_s}};
+    const auto call = [&](const std::function<void(MenuEntry&)>& edit) {
+        MenuEntry e = generalMenu(u"3001"_s, u"30000001"_s);
+        e.unitAmt = 12001;  // the stored price as a whole-won field shows it
+        e.engName = u"Kimchi Stew La"_s;
+        e.tax.net = 99;
+        e.tax.vat = 9;
+        edit(e);
+        const NamedValues v = UpdateCallValues(e, update);
+        QStringList out;
+        for (const char* p : {"PMENU_NAME", "PMENU_ENG_NAME", "PUNIT_AMT", "PNET_AMT", "PVAT_AMT", "PTICKET_KIND",
+                              "PCOOK_METHOD", "PDATE_FROM", "PMENU_SHORT_NAME"})
+            out << v.value(QLatin1String(p)).toString();
+        return out.join(u'|');
+    };
+    // Nothing changed: the stored row whole, but a validity it lacks (the screen's is sent).
+    EXPECT_EQ(call([](MenuEntry&) {}),
+              u"김치찌개|Kimchi Stew Large|12000.5|10909.55|1090.95|00|03|20000101|김치찌개"_s);
+    // A shown value typed: that value; a new English name; a new price with its worked-out parts.
+    EXPECT_EQ(call([](MenuEntry& e) { e.name = u"묵은지 김치찌개"_s; }),
+              u"묵은지 김치찌개|Kimchi Stew Large|12000.5|10909.55|1090.95|00|03|20000101|김치찌개"_s);
+    EXPECT_EQ(call([](MenuEntry& e) { e.engName = u"Kimchi Stew"_s; }),
+              u"김치찌개|Kimchi Stew|12000.5|10909.55|1090.95|00|03|20000101|김치찌개"_s);
+    EXPECT_EQ(call([](MenuEntry& e) { e.unitAmt = 13000; }),
+              u"김치찌개|Kimchi Stew Large|13000|99|9|00|03|20000101|김치찌개"_s);
+    // A key without a stored row: the screen's values whole.
+    EXPECT_EQ(call([](MenuEntry& e) { e.key.dimensions.item2 = u"2"_s; }),
+              u"김치찌개|Kimchi Stew La|12001|99|9|00||20000101|김치찌개"_s);
 }
 
 KAVO_DB_TEST_SUITE(MenuSave);

@@ -10,6 +10,7 @@
 #include "masters/JBI211.h"
 #include "masters/JZH004.h"
 #include "masters/JZH005.h"
+#include "masters/JZH017.h"
 #include "masters/JZH018.h"
 #include "masters/JBI110.h"
 #include "masters/JBI312.h"
@@ -18,9 +19,26 @@
 #include "framework/grid/NumberEdit.h"
 #include "tests/scenarios/SaveScenario.h"
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The changed row of a menu price in a whole-database report, as far as its key.
+QString menuKey(const char* outlet, const char* code, const char* item1 = "1", const char* item2 = "1",
+                const char* item3 = "1", const char* item4 = "1") {
+    return u"~ JB010MS [UPJANG_CODE=%1, MENU_CODE=%2, MENU_ITEM1=%3, MENU_ITEM2=%4, MENU_ITEM3=%5, MENU_ITEM4=%6, "
+           "MENU_ITEM5=1] "_s.arg(QLatin1String(outlet), QLatin1String(code), QLatin1String(item1), QLatin1String(item2),
+                                  QLatin1String(item3), QLatin1String(item4));
+}
+
+// The audit columns of the first save of a demo row.
+const QString kFirstSaveAudit = u"U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s;
+
+}  // namespace
 
 class MastersSaves : public SaveScenario {
 protected:
@@ -83,6 +101,17 @@ protected:
         open(program);
         type(u"edt_search_upjang_code"_s, outlet);
         press(u"bbtSearch"_s);
+    }
+    // The ski grid editor searched as its condition window leaves it for the lift office's menus
+    // in use.
+    TfrmJBI312* searchedSkiGrid() {
+        open(u"JBI312"_s);
+        auto* s = as<TfrmJBI312>();
+        if (!s) return nullptr;
+        s->lblUpjang->setText(u"리프트 매표소(5001)"_s);
+        s->lblUse->setText(u"사용(Y)"_s);
+        s->SearchSkiMenuGrid();
+        return s;
     }
     // The first row of a dialog's grid whose cell of the column reads text; -1 when none does.
     static int rowIn(const DataGrid* grid, const QString& field, const QString& text) {
@@ -153,6 +182,54 @@ protected:
             QCoreApplication::processEvents();
             return int(QDialog::Rejected);
         };
+    }
+    // 저장 (or another save button) answered Yes, without an error: what it changed since mark().
+    DatabaseDiff savedWithYes(const QString& button = u"bbtSave"_s) {
+        messages.answer({true});
+        press(button);
+        EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+        return saved();
+    }
+    // A menu screen of the two-mode entry in search mode, searched for an outlet and a stored row
+    // picked: its key fields are disabled and its English name shows as given. A text typed and
+    // saved, then (the row picked again after the save's new search) a price typed and saved:
+    // each save changes the row's columns given, the audit columns and adds its history line.
+    struct PanelSaves {
+        QString program;
+        QString outlet;
+        QList<std::pair<QString, QString>> row;  // cells that find the row in the list
+        QStringList keyFields;
+        QString engNameShown;
+        QString textField;
+        QString text;
+        double price = 0;
+        QString rowKey;
+        QString textChange;
+        QString textHistory;
+        QString priceChange;
+        QString priceHistory;
+    };
+    void saveTwiceInThePanel(const PanelSaves& c) {
+        searched(c.program, c.outlet);
+        const auto pickRow = [&] {
+            pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, c.row));
+            for (const QString& key : c.keyFields) EXPECT_FALSE(find<QWidget>(key)->isEnabled()) << key.toStdString();
+            EXPECT_EQ(find<QLineEdit>(u"edt_menu_eng_name"_s)->text(), c.engNameShown);
+        };
+        const auto save = [&](const QString& audit, const QString& change, const QString& line) {
+            const DatabaseDiff diff = savedWithYes();
+            EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
+            EXPECT_EQ(diff.without({u"JB010MH"_s}).report(), c.rowKey + change + audit);
+            EXPECT_EQ(history(diff), QStringList{line});
+        };
+        pickRow();
+        type(c.textField, c.text);
+        mark();
+        save(kFirstSaveAudit, c.textChange, c.textHistory);
+        nextStep(1);
+        pickRow();
+        find<NumberEdit>(u"edt_unit_amt"_s)->setValue(c.price);
+        save(u"U_DATE: * -> *"_s, c.priceChange, c.priceHistory);
     }
 };
 
@@ -253,15 +330,15 @@ TEST_P(MastersSaves, JBI092RenameKeepsAFractionalPrice) {
     EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
     EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
               u"~ JB010MS [UPJANG_CODE=5001, MENU_CODE=50000001, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
-              "MENU_ITEM5=1] DATE_FROM: '20000101' -> '20070101'; MENU_NAME: '주간권 대인' -> '주간권 어른'; "
-              "U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
+              "MENU_ITEM5=1] MENU_NAME: '주간권 대인' -> '주간권 어른'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
     EXPECT_EQ(history(diff), QStringList{u"+ 50000001 1 1 주간권 어른 38721.75 35201.59 3520.16 U"_s});
 }
 
 // JBI110 pattern 3: an existing caddie fee picked from the menu list and given a new price is
 // saved under its own code, not as a new menu. The panel of 신규 holds the pattern's defaults,
 // which the save writes with the row: taxable (과세구분's first item), tax method 1 and no English
-// name; the price is split into net and VAT at 1.1; a golf row has no ticket layout.
+// name; the new price is split into net and VAT at 1.1. What a golf row does not show (its ticket
+// layout among them) stays as stored.
 TEST_P(MastersSaves, JBI110RepricesAnExistingCaddieFee) {
     open(u"JBI110"_s);
     chooseText(u"cmb_search_menugubun"_s, u"11 - "_s);
@@ -290,7 +367,7 @@ TEST_P(MastersSaves, JBI110RepricesAnExistingCaddieFee) {
               u"~ JB010MS [UPJANG_CODE=2001, MENU_CODE=2001130001, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, "
               "MENU_ITEM4=1, MENU_ITEM5=1] MENU_SHORT_NAME: '캐디피(18홀)' -> '캐디피'; MENU_ENG_NAME: 'Caddie Fee 18' -> NULL; "
               "TAX_YN: 'N' -> 'Y'; TAX_CALCU_CODE: '4' -> '1'; UNIT_AMT: '150000' -> '160000'; NET_AMT: '150000' -> '145455'; "
-              "VAT_AMT: '0' -> '14545'; TICKET_TYPE: '00' -> NULL; U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
+              "VAT_AMT: '0' -> '14545'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
     EXPECT_EQ(history(diff), QStringList{u"+ 2001130001 1 1 캐디피(18홀) 160000 145455 14545 U"_s});
 }
 
@@ -432,26 +509,6 @@ TEST_P(MastersSaves, JEI060ChangesACalendarDay) {
                                 "U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
 }
 
-// JBI010: a menu of the Chinese restaurant renamed in the entry panel.
-TEST_P(MastersSaves, JBI010RenamesAMenu) {
-    open(u"JBI010"_s);
-    type(u"edt_search_upjang_code"_s, u"4006"_s);
-    press(u"bbtSearch"_s);
-    type(u"edt_menu_name"_s, u"간짜장"_s);
-    mark();
-    messages.answer({true});
-    press(u"bbtSave"_s);
-    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    // The screen does not split the price: every part of it is saved as 0.
-    const DatabaseDiff diff = saved();
-    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
-    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
-              u"~ JB010MS [UPJANG_CODE=4006, MENU_CODE=40000008, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
-              "MENU_ITEM5=1] MENU_NAME: '짜장면' -> '간짜장'; NET_AMT: '7273' -> '0'; VAT_AMT: '727' -> '0'; "
-              "U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
-    EXPECT_EQ(history(diff), QStringList{u"+ 40000008 1 1 간짜장 8000 0 0 U"_s});
-}
-
 // JBI010: the menu shown deleted.
 TEST_P(MastersSaves, JBI010DeletesAMenu) {
     EXPECT_EQ(deleteTheShownMenu(u"JBI010"_s, u"4006"_s),
@@ -490,27 +547,6 @@ TEST_P(MastersSaves, JAI060AddsAPaymentMethod) {
                                 "DISPLAY_SEQ='4', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
 }
 
-// JBI310: a ski ticket's weekday price of the normal season changed in the panel.
-TEST_P(MastersSaves, JBI310ChangesASeasonPrice) {
-    open(u"JBI310"_s);
-    type(u"edt_search_upjang_code"_s, u"5001"_s);
-    press(u"bbtSearch"_s);
-    pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"MENU_CODE"_s, u"50000001"_s}, {u"MENU_ITEM1"_s, u"1"_s}, {u"MENU_ITEM2"_s, u"1"_s}}));
-    find<NumberEdit>(u"edt_unit_amt"_s)->setValue(75000);
-    mark();
-    messages.answer({true});
-    press(u"bbtSave"_s);
-    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    // The screen does not split the price: every part of it is saved as 0.
-    const DatabaseDiff diff = saved();
-    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
-    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
-              u"~ JB010MS [UPJANG_CODE=5001, MENU_CODE=50000001, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
-              "MENU_ITEM5=1] UNIT_AMT: '72000' -> '75000'; NET_AMT: '65455' -> '0'; VAT_AMT: '6545' -> '0'; "
-              "U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
-    EXPECT_EQ(history(diff), QStringList{u"+ 50000001 1 1 주간권 대인 75000 0 0 U"_s});
-}
-
 // JBI310: the listed price row deleted.
 TEST_P(MastersSaves, JBI310DeletesASeasonPrice) {
     open(u"JBI310"_s);
@@ -526,30 +562,6 @@ TEST_P(MastersSaves, JBI310DeletesASeasonPrice) {
     ASSERT_EQ(diff.rows().size(), 1);
     EXPECT_EQ(diff.rows().first().key, u"UPJANG_CODE=5001, MENU_CODE=50000001, MENU_ITEM1=3, MENU_ITEM2=2, MENU_ITEM3=1, "
                                        "MENU_ITEM4=1, MENU_ITEM5=1"_s);
-}
-
-// JBI312: one price of the lift office's ski list changed in the grid and saved.
-TEST_P(MastersSaves, JBI312ChangesAPriceInTheSkiList) {
-    open(u"JBI312"_s);
-    auto* s = as<TfrmJBI312>();
-    ASSERT_TRUE(s);
-    s->lblUpjang->setText(u"리프트 매표소(5001)"_s);
-    s->lblUse->setText(u"사용(Y)"_s);
-    s->SearchSkiMenuGrid();
-    editCell(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"MENU_CODE"_s, u"50000002"_s}, {u"MENU_ITEM1"_s, u"1"_s}, {u"MENU_ITEM2"_s, u"1"_s}}),
-             u"UNIT_AMT"_s, 56000);
-    mark();
-    messages.answer({true});
-    press(u"bbtSave"_s);
-    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    // The grid editor does not split the price: every part of it is saved as 0.
-    const DatabaseDiff diff = saved();
-    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
-    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
-              u"~ JB010MS [UPJANG_CODE=5001, MENU_CODE=50000002, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
-              "MENU_ITEM5=1] UNIT_AMT: '55000' -> '56000'; NET_AMT: '50000' -> '0'; VAT_AMT: '5000' -> '0'; "
-              "U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
-    EXPECT_EQ(history(diff), QStringList{u"+ 50000002 1 1 주간권 소인 56000 0 0 U"_s});
 }
 
 // JAI021: the buffet's entry deleted from a terminal's multi-outlet map: that entry only.
@@ -595,23 +607,36 @@ TEST_P(MastersSaves, JBI030AddsATypeTree) {
 // JBI091: a food-court menu renamed in the POS layout's menu editor: the menu row and its
 // history line; its levies, cooking method and material code stay.
 TEST_P(MastersSaves, JBI091RenamesAMenuInTheEditor) {
+    stage(u"UPDATE JB010MS SET COOK_METHOD = '03', SET_MENU1 = '00002', EXCISE_AMT = 50, JAJAE_CODE = 'M0000002' "
+          "WHERE UPJANG_CODE = '3101' AND MENU_CODE = '31000001'"_s);
     open(u"JBI091"_s);
     type(u"edt_search_upjang_code"_s, u"3101"_s);
     press(u"bbtSearch"_s);
-    pick(u"rgrGridMenu"_s, rowOf(u"rgrGridMenu"_s, u"MENU_CODE"_s, u"31000001"_s));
-    press(u"bbt_NewAddMenu"_s);
-    type(u"edt_menu_name"_s, u"라면 정식"_s);
+    const auto edit = [this](const QString& name) {
+        pick(u"rgrGridMenu"_s, rowOf(u"rgrGridMenu"_s, u"MENU_CODE"_s, u"31000001"_s));
+        press(u"bbt_NewAddMenu"_s);
+        type(u"edt_menu_name"_s, name);
+        press(u"bbtEachMenuSave"_s);
+        EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    };
     mark();
-    press(u"bbtEachMenuSave"_s);
-    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    // The editor saves the menu under the layout's validity start.
+    edit(u"라면 정식"_s);
+    // The editor saves what it shows; the validity, the levies, cooking method, set menus and
+    // material code it does not show stay as stored.
     const DatabaseDiff diff = saved();
     EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
     EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
               u"~ JB010MS [UPJANG_CODE=3101, MENU_CODE=31000001, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
-              "MENU_ITEM5=1] DATE_FROM: '20000101' -> '20070101'; MENU_NAME: '라면' -> '라면 정식'; "
-              "U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
+              "MENU_ITEM5=1] MENU_NAME: '라면' -> '라면 정식'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
     EXPECT_EQ(history(diff), QStringList{u"+ 31000001 1 1 라면 정식 6000 5455 545 U"_s});
+
+    nextStep(1);
+    edit(u"라면 정식"_s);
+    const DatabaseDiff again = saved();
+    EXPECT_EQ(again.without({u"JB010MH"_s}).report(),
+              u"~ JB010MS [UPJANG_CODE=3101, MENU_CODE=31000001, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] U_DATE: * -> *"_s);
+    EXPECT_EQ(history(again), QStringList{u"+ 31000001 1 1 라면 정식 6000 5455 545 U"_s});
 }
 
 // JBI096: the adult price of the first phase's season pass changed in the grid: that price row.
@@ -648,29 +673,6 @@ TEST_P(MastersSaves, JBI094ChangesAPackagePartsAmount) {
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
     EXPECT_EQ(saved().report(), u"~ JB040MS [PKG_UPJANG_CODE=5097, PKG_MENU_CODE=P5097001, PKG_SEASON=01, SEQ=2] "
                                 "UNIT_AMT: '25000' -> '22000'; U_DATE: * -> *; U_IP: '127.0.0.1' -> '10.1.2.3'"_s);
-}
-
-// JBI410: a hotel F&B menu renamed and saved to its own outlet only.
-TEST_P(MastersSaves, JBI410RenamesAMenuOfOneOutlet) {
-    open(u"JBI410"_s);
-    press(u"bbtSearch"_s);
-    pick(u"rgr_RGrid"_s, rowWhere(u"rgr_RGrid"_s, {{u"UPJANG_CODE"_s, u"3001"_s}, {u"MENU_CODE"_s, u"30000006"_s}}));
-    type(u"edt_menu_name"_s, u"아메리카노(L)"_s);
-    auto* s = as<TfrmJBI410>();
-    ASSERT_TRUE(s);
-    s->chkAllUpjangClick(false);
-    s->rgr_AGridClick(rowOf(u"rgr_AGrid"_s, u"UPJANG_CODE"_s, u"3001"_s), 1);
-    ASSERT_EQ(s->tickedOutlets(), QStringList{u"3001"_s});
-    mark();
-    messages.answer({true});
-    press(u"bbtSave"_s);
-    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    const DatabaseDiff diff = saved();
-    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
-    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
-              u"~ JB010MS [UPJANG_CODE=3001, MENU_CODE=30000006, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
-              "MENU_ITEM5=1] MENU_NAME: '아메리카노' -> '아메리카노(L)'; U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
-    EXPECT_EQ(history(diff), QStringList{u"+ 30000006 1 1 아메리카노(L) 9000 7438 818 U"_s});
 }
 
 // ---- package composition, rooms menus and the batch and creation dialogs
@@ -756,28 +758,6 @@ TEST_P(MastersSaves, JBI095DeletesAComponent) {
                                 "U_IP='127.0.0.1'"_s);
 }
 
-// JBI210: the short name of a room charge of the hotel front changed in the entry panel (a room
-// charge's name itself is fixed).
-TEST_P(MastersSaves, JBI210ChangesARoomChargesShortName) {
-    open(u"JBI210"_s);
-    type(u"edt_search_upjang_code"_s, u"1001"_s);
-    press(u"bbtSearch"_s);
-    type(u"edt_menu_short_name"_s, u"객실기본"_s);
-    mark();
-    messages.answer({true});
-    press(u"bbtSave"_s);
-    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    // A rooms menu is saved with its fixed values: shown until 00:00, no discount, no ticket
-    // layout.
-    const DatabaseDiff diff = saved();
-    EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
-    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
-              u"~ JB010MS [UPJANG_CODE=1001, MENU_CODE=D1001, MENU_ITEM1=01, MENU_ITEM2=100, MENU_ITEM3=D, MENU_ITEM4=1, "
-              "MENU_ITEM5=1] MENU_SHORT_NAME: '객실료' -> '객실기본'; DISP_TIME_TO: '2359' -> '0000'; DC_YN: 'Y' -> 'N'; "
-              "TICKET_TYPE: '00' -> NULL; U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
-    EXPECT_EQ(history(diff), QStringList{u"+ D1001 01 100 객실료 240000 198347 21818 U"_s});
-}
-
 // JBI210: the room charge shown deleted.
 TEST_P(MastersSaves, JBI210DeletesARoomCharge) {
     EXPECT_EQ(deleteTheShownMenu(u"JBI210"_s, u"1001"_s),
@@ -830,21 +810,50 @@ TEST_P(MastersSaves, JBI210AddsAnOtherCharge) {
 // JBI211 (the rooms screen's 일괄처리): one room charge priced for one season, guest type, room
 // type and self code, split into net, VAT and service charge and saved.
 TEST_P(MastersSaves, JBI211PricesARoomChargeInABatch) {
-    answerRoomBatch(121000);
+    DatabaseDiff first;
+    dialogs = [this, &first](QDialog* dialog) {
+        auto* batch = dynamic_cast<TfrmJBI211*>(dialog);
+        if (!batch) return int(QDialog::Rejected);
+        auto tickFirst = [](DataGrid* g) {
+            for (int r = 0; r < g->rowCount(); ++r) g->setCell(r, u"CHK"_s, r == 0 ? u"1"_s : u"0"_s);
+        };
+        for (DataGrid* g : {batch->rgrMenuItem1, batch->rgrMenuItem2, batch->rgrMenuItem3, batch->rgrMenuItem4}) tickFirst(g);
+        batch->edt_unit_amt->setValue(121000);
+        batch->bbtCreate->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(batch->rgrGrid->rowCount(), 1) << messages.log().join(u'\n').toStdString();
+        mark();
+        messages.answer({true});
+        batch->bbtSave->click();
+        QCoreApplication::processEvents();
+        first = saved();
+        nextStep(1);
+        messages.answer({true});
+        batch->bbtSave->click();
+        QCoreApplication::processEvents();
+        return int(QDialog::Rejected);
+    };
     open(u"JBI210"_s);
     type(u"edt_search_upjang_code"_s, u"1001"_s);
     press(u"bbtSearch"_s);
     press(u"bbtCopy"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
-    // The batch's own defaults: tax method 1, discount method 11, no discount and no ticket layout.
-    const DatabaseDiff diff = saved();
+    // The dialog's fields as it opens (tax method 1, discount method 11) and the new price with
+    // its split; what the dialog does not show of the stored rate (its discount flag, display
+    // times, ticket layout) stays. 적용 once more writes the rate as it stands.
+    const DatabaseDiff diff = first;
     EXPECT_EQ(diff.summary(), u"JB010MH +1; JB010MS ~1"_s);
     EXPECT_EQ(diff.without({u"JB010MH"_s}).report(),
               u"~ JB010MS [UPJANG_CODE=1001, MENU_CODE=D1001, MENU_ITEM1=01, MENU_ITEM2=100, MENU_ITEM3=D, MENU_ITEM4=1, "
               "MENU_ITEM5=1] TAX_CALCU_CODE: '2' -> '1'; UNIT_AMT: '240000' -> '121000'; NET_AMT: '198347' -> '100000'; "
-              "VAT_AMT: '21818' -> '11000'; TIP_AMT: '19835' -> '10000'; DC_YN: 'Y' -> 'N'; DC_CALCU_CODE: '00' -> '11'; "
-              "TICKET_TYPE: '00' -> NULL; U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
+              "VAT_AMT: '21818' -> '11000'; TIP_AMT: '19835' -> '10000'; DC_CALCU_CODE: '00' -> '11'; "
+              "U_IP: '127.0.0.1' -> '10.1.2.3'; U_DATE: * -> *"_s);
     EXPECT_EQ(history(diff), QStringList{u"+ D1001 01 100 객실료 121000 100000 11000 U"_s});
+    const DatabaseDiff again = saved();
+    EXPECT_EQ(again.without({u"JB010MH"_s}).report(),
+              u"~ JB010MS [UPJANG_CODE=1001, MENU_CODE=D1001, MENU_ITEM1=01, MENU_ITEM2=100, MENU_ITEM3=D, MENU_ITEM4=1, "
+              "MENU_ITEM5=1] U_DATE: * -> *"_s);
+    EXPECT_EQ(history(again), QStringList{u"+ D1001 01 100 객실료 121000 100000 11000 U"_s});
 }
 
 // JZH004 (the terminal screen's bulk registration): terminals 03 and 04 of the restaurant from
@@ -922,12 +931,8 @@ TEST_P(MastersSaves, JZH018CreatesASkiMenuWithItsButton) {
         QCoreApplication::processEvents();
         return creation->result();
     };
-    open(u"JBI312"_s);
-    auto* s = as<TfrmJBI312>();
+    auto* s = searchedSkiGrid();
     ASSERT_TRUE(s);
-    s->lblUpjang->setText(u"리프트 매표소(5001)"_s);
-    s->lblUse->setText(u"사용(Y)"_s);
-    s->SearchSkiMenuGrid();
     press(u"bbtAdd"_s);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
     // The code is the next of the outlet's "500" codes, drawn under the lock of its prefix.
@@ -1465,12 +1470,8 @@ TEST_P(MastersSaves, JEI060GivesTenDaysTheirMarks) {
 
 // JBI312 삭제: the child day pass's weekend row of the normal season deleted from the ski list.
 TEST_P(MastersSaves, JBI312DeletesAPriceRow) {
-    open(u"JBI312"_s);
-    auto* s = as<TfrmJBI312>();
+    auto* s = searchedSkiGrid();
     ASSERT_TRUE(s);
-    s->lblUpjang->setText(u"리프트 매표소(5001)"_s);
-    s->lblUse->setText(u"사용(Y)"_s);
-    s->SearchSkiMenuGrid();
     pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"MENU_CODE"_s, u"50000002"_s}, {u"MENU_ITEM1"_s, u"1"_s}, {u"MENU_ITEM2"_s, u"2"_s}}));
     mark();
     messages.answer({true});
@@ -1701,9 +1702,11 @@ TEST_P(MastersSaves, JBI410SavesANewMenu) {
     EXPECT_EQ(history(diff), QStringList{u"+ 30900002 1 1 카푸치노 12100 10000 1100 I"_s});
 }
 
-// JBI410 신규: a cappuccino for two outlets, the ticket layout chosen in the panel after 생 성.
-// Both new menus take the layout the panel shows, whatever their rows were made with.
-TEST_P(MastersSaves, JBI410NewMenusTakeTheLayoutOfThePanel) {
+// JBI410 신규: a cappuccino for two outlets, the ticket layout chosen in the panel after 생 성:
+// both rows show it; then the second row's layout typed over in its cell. Each new menu is saved
+// with the layout its row shows. A second 저장 right away (the screen has searched again and no
+// outlet is ticked) writes nothing.
+TEST_P(MastersSaves, JBI410NewMenusTakeTheLayoutTheirRowsShow) {
     open(u"JBI410"_s);
     press(u"bbtSearch"_s);
     press(u"bbtAdd"_s);
@@ -1723,13 +1726,19 @@ TEST_P(MastersSaves, JBI410NewMenusTakeTheLayoutOfThePanel) {
     ASSERT_EQ(grid(u"rgr_RGrid"_s)->rowCount(), 2) << messages.log().join(u'\n').toStdString();
     ASSERT_EQ(grid(u"rgr_RGrid"_s)->cellText(1, u"TICKET_TYPE"_s), u"00"_s);
     chooseText(u"cmb_ticket_type"_s, u"01 - "_s);
+    EXPECT_EQ(grid(u"rgr_RGrid"_s)->cellText(0, u"TICKET_TYPE"_s), u"01"_s);
+    EXPECT_EQ(grid(u"rgr_RGrid"_s)->cellText(1, u"TICKET_TYPE"_s), u"01"_s);
+    editCell(u"rgr_RGrid"_s, 1, u"TICKET_TYPE"_s, u"04"_s);
+    EXPECT_EQ(grid(u"rgr_RGrid"_s)->cellText(1, u"TICKET_TYPE"_s), u"04"_s);
+    EXPECT_EQ(grid(u"rgr_RGrid"_s)->cellText(1, u"UNIT_AMT"_s), u"12100"_s) << "a layout is no amount";
+    EXPECT_TRUE(find<QComboBox>(u"cmb_ticket_type"_s)->currentText().startsWith(u"04"_s)) << "the row shown";
     mark();
     messages.answer({true});
     press(u"bbtSave"_s);
     EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 저장 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
     const DatabaseDiff diff = saved();
     EXPECT_EQ(diff.summary(), u"JB010MH +2; JB010MS +2"_s);
-    const auto row = [](const char* outlet, const char* code) {
+    const auto row = [](const char* outlet, const char* code, const char* layout) {
         return u"+ JB010MS [UPJANG_CODE=%1, MENU_CODE=%2, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, MENU_ITEM4=1, "
                "MENU_ITEM5=1] UPJANG_CODE='%1', MENU_CODE='%2', MENU_ITEM1='1', MENU_ITEM2='1', MENU_ITEM3='1', "
                "MENU_ITEM4='1', MENU_ITEM5='1', DATE_FROM='20000101', DATE_TO='99991231', MENU_NAME='카푸치노', "
@@ -1737,12 +1746,19 @@ TEST_P(MastersSaves, JBI410NewMenusTakeTheLayoutOfThePanel) {
                "NET_AMT='10000', VAT_AMT='1100', EXCISE_AMT='0', EDU_AMT='0', VILLAGE_AMT='0', SPORTS_AMT='0', TOUR_AMT='0', "
                "ASSOC_AMT='0', TIP_AMT='1000', ETC1_AMT='0', ETC2_AMT='0', TYPE_CODE_1='12', TYPE_CODE_2='1201', "
                "TICKET_KIND='00', DAESO_CODE='Z', DISP_TIME_FROM='0000', DISP_TIME_TO='2400', DC_YN='Y', DC_CALCU_CODE='00', "
-               "OPEN_CODE_YN='N', KITCHEN_PRT_YN='N', TICKET_TYPE='01', USE_YN='Y', U_EMP_NO='A0001', U_IP='10.1.2.3', "
-               "U_DATE=*"_s.arg(QLatin1String(outlet), QLatin1String(code));
+               "OPEN_CODE_YN='N', KITCHEN_PRT_YN='N', TICKET_TYPE='%3', USE_YN='Y', U_EMP_NO='A0001', U_IP='10.1.2.3', "
+               "U_DATE=*"_s.arg(QLatin1String(outlet), QLatin1String(code), QLatin1String(layout));
     };
-    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(), row("3001", "30900002") + u'\n' + row("3002", "30900003"));
+    EXPECT_EQ(diff.without({u"JB010MH"_s}).report(), row("3001", "30900002", "01") + u'\n' + row("3002", "30900003", "04"));
     EXPECT_EQ(history(diff), (QStringList{u"+ 30900002 1 1 카푸치노 12100 10000 1100 I"_s,
                                           u"+ 30900003 1 1 카푸치노 12100 10000 1100 I"_s}));
+
+    nextStep(1);
+    messages.clear();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 수정 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+    EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
 }
 
 // JAI040 신규, then the drinks group picked in the list and renamed: the panel shows the group
@@ -1775,14 +1791,16 @@ TEST_P(MastersSaves, JAI060DeletesAPaymentMethodPickedAfterNew) {
                                 "DISPLAY_SEQ='2', U_DATE=*, U_EMP_NO='A0001', U_IP='127.0.0.1'"_s);
 }
 
-// JBI310 삭제 with the holiday class typed over: the weekend price of the normal season is shown,
-// "1" typed into the holiday class, and the weekday price of that season goes, the row of the
-// panel's key; the weekend price shown stays.
-TEST_P(MastersSaves, JBI310DeletesThePriceRowOfThePanelsKey) {
+// JBI310 삭제 in search mode: the weekend price of the normal season is shown, its holiday class
+// cannot be typed over, and the price shown goes; the weekday price stays.
+TEST_P(MastersSaves, JBI310DeletesThePriceRowShown) {
     searched(u"JBI310"_s, u"5001"_s);
     pick(u"rgrGrid"_s, rowWhere(u"rgrGrid"_s, {{u"MENU_CODE"_s, u"50000001"_s}, {u"MENU_ITEM1"_s, u"1"_s}, {u"MENU_ITEM2"_s, u"2"_s}}));
-    find<QLineEdit>(u"edt_menu_item2_code"_s)->clear();
+    auto* holiday = find<QLineEdit>(u"edt_menu_item2_code"_s);
+    ASSERT_TRUE(holiday);
+    EXPECT_FALSE(holiday->isEnabled()) << "the key of a stored price cannot be typed over";
     type(u"edt_menu_item2_code"_s, u"1"_s);
+    EXPECT_EQ(holiday->text(), u"2"_s);
     mark();
     messages.answer({true});
     press(u"bbtDelete"_s);
@@ -1790,7 +1808,7 @@ TEST_P(MastersSaves, JBI310DeletesThePriceRowOfThePanelsKey) {
     const DatabaseDiff diff = saved();
     EXPECT_EQ(diff.summary(), u"JB010MS -1"_s);
     ASSERT_EQ(diff.rows().size(), 1);
-    EXPECT_EQ(diff.rows().first().key, u"UPJANG_CODE=5001, MENU_CODE=50000001, MENU_ITEM1=1, MENU_ITEM2=1, MENU_ITEM3=1, "
+    EXPECT_EQ(diff.rows().first().key, u"UPJANG_CODE=5001, MENU_CODE=50000001, MENU_ITEM1=1, MENU_ITEM2=2, MENU_ITEM3=1, "
                                        "MENU_ITEM4=1, MENU_ITEM5=1"_s);
 }
 
@@ -1961,6 +1979,183 @@ TEST_P(MastersSaves, JBI310ChangesARowTheBatchPricedFromWhatIsStored) {
     EXPECT_TRUE(menus.first().key.contains(u"MENU_ITEM1=3, MENU_ITEM2=1"_s)) << menus.first().key.toStdString();
     EXPECT_EQ(menus.first().value(u"MENU_SHORT_NAME"_s).value_or(DiffValue{}).text, u"주간권"_s);
     EXPECT_FALSE(menus.first().columnNames().contains(u"UNIT_AMT"_s)) << "the batch's price went back";
+}
+
+// ---- the menu screens of JB010MS: a stored menu keeps its key, and a save writes what the
+// clerk changed and what follows from it, never what the screen does not show
+
+// JBI010 in search mode: the outlet of the menu shown cannot be changed, and a save writes what
+// the panel shows. What the screen does not show (the parts of the price, which it does not
+// split, the ticket kind, the material code, the validity) and an English name longer than its
+// field stay as stored. Two saves in a row: a name, then a price.
+TEST_P(MastersSaves, JBI010KeepsTheKeyAndWhatThePanelDoesNotShow) {
+    stage(u"UPDATE JB010MS SET DATE_FROM = '19990101', TICKET_KIND = '05', JAJAE_CODE = 'M0000001', EXCISE_AMT = 120, "
+          "MENU_ENG_NAME = 'Black Bean Noodles' WHERE UPJANG_CODE = '4006' AND MENU_CODE = '40000008'"_s);
+    saveTwiceInThePanel({u"JBI010"_s, u"4006"_s, {{u"MENU_CODE"_s, u"40000008"_s}},
+                         {u"edt_upjang_code"_s, u"bbt_help_upjang_code"_s}, u"Black Bean Noo"_s,
+                         u"edt_menu_name"_s, u"간짜장"_s, 9000, menuKey("4006", "40000008"),
+                         u"MENU_NAME: '짜장면' -> '간짜장'; "_s, u"+ 40000008 1 1 간짜장 8000 7273 727 U"_s,
+                         u"UNIT_AMT: '8000' -> '9000'; "_s, u"+ 40000008 1 1 간짜장 9000 7273 727 U"_s});
+}
+
+// JBI210 in search mode: outlet, code prefix and the four dimensions of the rate shown cannot be
+// changed. A save writes what the panel shows (the parts of the price as read) and keeps what a
+// rooms menu does not use: display times, discount flag, ticket layout, cooking method, open
+// item, the levies the screen does not show, the validity. Two saves: a short name, a price.
+TEST_P(MastersSaves, JBI210KeepsTheKeyAndWhatARoomsMenuDoesNotUse) {
+    stage(u"UPDATE JB010MS SET DATE_FROM = '20200101', COOK_METHOD = '05', EXCISE_AMT = 500, OPEN_CODE_YN = 'Y' "
+          "WHERE UPJANG_CODE = '1001' AND MENU_CODE = 'D1001' AND MENU_ITEM1 = '01' AND MENU_ITEM2 = '100' "
+          "AND MENU_ITEM3 = 'D'"_s);
+    saveTwiceInThePanel({u"JBI210"_s, u"1001"_s,
+                         {{u"MENU_CODE"_s, u"D1001"_s}, {u"MENU_ITEM1"_s, u"01"_s}, {u"MENU_ITEM2"_s, u"100"_s},
+                          {u"MENU_ITEM3"_s, u"D"_s}},
+                         {u"edt_upjang_code"_s, u"cmb_menu_gubun"_s, u"edt_menu_item1_code"_s, u"edt_menu_item2_code"_s,
+                          u"edt_menu_item3_code"_s, u"edt_menu_item4_code"_s, u"bbt_help_menu_item1_code"_s},
+                         u"Room Charge"_s, u"edt_menu_short_name"_s, u"객실기본"_s, 250000,
+                         menuKey("1001", "D1001", "01", "100", "D"), u"MENU_SHORT_NAME: '객실료' -> '객실기본'; "_s,
+                         u"+ D1001 01 100 객실료 240000 198347 21818 U"_s, u"UNIT_AMT: '240000' -> '250000'; "_s,
+                         u"+ D1001 01 100 객실료 250000 198347 21818 U"_s});
+}
+
+// JBI310 in search mode: outlet, season and holiday class of the price shown cannot be changed.
+// The English name shows in its 14 bytes and stays whole; the parts of the price (not split
+// here), the open-item and kitchen flags, the cooking method and the validity stay as stored.
+// Two saves: a short name, then a price.
+TEST_P(MastersSaves, JBI310KeepsTheKeyTheEnglishNameAndWhatItDoesNotShow) {
+    stage(u"UPDATE JB010MS SET DATE_FROM = '20100101', OPEN_CODE_YN = 'Y', KITCHEN_PRT_YN = 'Y', COOK_METHOD = '01', "
+          "TIP_AMT = 661 WHERE UPJANG_CODE = '5001' AND MENU_CODE = '50000005' AND MENU_ITEM1 = '1' AND MENU_ITEM2 = '1'"_s);
+    saveTwiceInThePanel({u"JBI310"_s, u"5001"_s,
+                         {{u"MENU_CODE"_s, u"50000005"_s}, {u"MENU_ITEM1"_s, u"1"_s}, {u"MENU_ITEM2"_s, u"1"_s}},
+                         {u"edt_upjang_code"_s, u"BitBtn1"_s, u"edt_menu_item1_code"_s, u"bbt_menu_item1_code"_s,
+                          u"edt_menu_item2_code"_s, u"bbt_menu_item2_code"_s},
+                         u"Gondola Round "_s, u"edt_menu_short_name"_s, u"곤도라왕복권"_s, 21000, menuKey("5001", "50000005"),
+                         u"MENU_SHORT_NAME: '곤도라왕복' -> '곤도라왕복권'; "_s,
+                         u"+ 50000005 1 1 곤도라 왕복권 20000 18182 1818 U"_s, u"UNIT_AMT: '20000' -> '21000'; "_s,
+                         u"+ 50000005 1 1 곤도라 왕복권 21000 18182 1818 U"_s});
+}
+
+// JBI312: two prices typed in the ski grid, then a display time set in a row's detail window.
+// Each save writes what the grid shows or the window set; the parts of the price (not split
+// here), the group pass's open-price flag, the kitchen flag, the cooking method, the validity
+// and the English name longer than the window's 14 bytes stay as stored.
+TEST_P(MastersSaves, JBI312KeepsWhatTheGridDoesNotShow) {
+    stage(u"UPDATE JB010MS SET DATE_FROM = '11111111', TIP_AMT = 661, KITCHEN_PRT_YN = 'Y', COOK_METHOD = '01' "
+          "WHERE UPJANG_CODE = '5001' AND MENU_CODE = '50000005' AND MENU_ITEM1 = '1' AND MENU_ITEM2 = '1'"_s);
+    auto* s = searchedSkiGrid();
+    ASSERT_TRUE(s);
+    const auto row = [this](const QString& code) {
+        return rowWhere(u"rgrGrid"_s, {{u"MENU_CODE"_s, code}, {u"MENU_ITEM1"_s, u"1"_s}, {u"MENU_ITEM2"_s, u"1"_s}});
+    };
+    editCell(u"rgrGrid"_s, row(u"50000005"_s), u"UNIT_AMT"_s, 21000);
+    editCell(u"rgrGrid"_s, row(u"50000020"_s), u"UNIT_AMT"_s, 1000);
+    mark();
+    const DatabaseDiff priced = savedWithYes();
+    EXPECT_EQ(priced.summary(), u"JB010MH +2; JB010MS ~2"_s);
+    EXPECT_EQ(priced.without({u"JB010MH"_s}).report(),
+              menuKey("5001", "50000005") + u"UNIT_AMT: '20000' -> '21000'; "_s + kFirstSaveAudit + u'\n' +
+                  menuKey("5001", "50000020") + u"UNIT_AMT: '0' -> '1000'; "_s + kFirstSaveAudit);
+    EXPECT_EQ(history(priced), (QStringList{u"+ 50000005 1 1 곤도라 왕복권 21000 18182 1818 U"_s,
+                                            u"+ 50000020 1 1 단체 오전권 1000 0 0 U"_s}));
+
+    nextStep(1);
+    int opened = 0;
+    dialogs = [&opened](QDialog* dialog) {
+        auto* detail = dynamic_cast<TfrmJZH017*>(dialog);
+        if (!detail) return int(QDialog::Rejected);
+        ++opened;
+        EXPECT_EQ(detail->edtEngName->text(), u"Gondola Round "_s);
+        detail->edtDisplayFrom->setText(u"0800"_s);
+        return int(QDialog::Accepted);
+    };
+    s->rgrGridDblClick(row(u"50000005"_s), grid(u"rgrGrid"_s)->columnIndex(u"MENU_NAME"_s));
+    EXPECT_EQ(opened, 1);
+    const DatabaseDiff shown = savedWithYes();
+    EXPECT_EQ(shown.without({u"JB010MH"_s}).report(),
+              menuKey("5001", "50000005") + u"DISP_TIME_FROM: '0000' -> '0800'; U_DATE: * -> *"_s);
+    EXPECT_EQ(history(shown), QStringList{u"+ 50000005 1 1 곤도라 왕복권 21000 18182 1818 U"_s});
+}
+
+// JBI110: the English name of the cart fee's weekday rate typed in the golf grid and saved, then
+// its price. The save writes what the row shows; the fixed values of a golf row (validity, types,
+// ticket kind, adult/child, display times, discount and layout codes, cooking method) stay as
+// stored, and the parts of the price stay until the price changes, when they are worked out again
+// (net at 1.1).
+TEST_P(MastersSaves, JBI110KeepsWhatTheGolfRowDoesNotShow) {
+    stage(u"UPDATE JB010MS SET DATE_FROM = '20000101', TYPE_CODE_1 = '21', TICKET_KIND = '08', DAESO_CODE = '1', "
+          "DISP_TIME_FROM = '0830', DISP_TIME_TO = '1700', DC_YN = 'Y', DC_CALCU_CODE = '21', OPEN_CODE_YN = 'Y', "
+          "KITCHEN_PRT_YN = 'Y', TICKET_TYPE = '01', COOK_METHOD = '01' WHERE UPJANG_CODE = '2001' "
+          "AND MENU_CODE = '2001120001' AND MENU_ITEM3 = '01'"_s);
+    const auto search = [this] {
+        chooseText(u"cmb_search_menugubun"_s, u"12 - "_s);
+        press(u"bbtSearch"_s);
+    };
+    const auto weekday = [this] {
+        return rowWhere(u"rgr_Grid_Main"_s, {{u"MENU_CODE"_s, u"2001120001"_s}, {u"MENU_ITEM3"_s, u"01"_s}});
+    };
+    open(u"JBI110"_s);
+    search();
+    editCell(u"rgr_Grid_Main"_s, weekday(), u"MENU_ENG_NAME"_s, u"Cart Fee A"_s);
+    mark();
+    const DatabaseDiff renamed = savedWithYes();
+    EXPECT_EQ(renamed.summary(), u"JB010MH +1; JB010MS ~1"_s);
+    EXPECT_EQ(renamed.without({u"JB010MH"_s}).report(),
+              menuKey("2001", "2001120001", "1", "1", "01") + u"MENU_ENG_NAME: 'Cart Fee' -> 'Cart Fee A'; "_s +
+                  kFirstSaveAudit);
+    EXPECT_EQ(history(renamed), QStringList{u"+ 2001120001 1 1 카트피 100000 90909 9091 U"_s});
+
+    nextStep(1);
+    editCell(u"rgr_Grid_Main"_s, weekday(), u"UNIT_AMT"_s, 105000);
+    const DatabaseDiff repriced = savedWithYes();
+    EXPECT_EQ(repriced.without({u"JB010MH"_s}).report(),
+              menuKey("2001", "2001120001", "1", "1", "01") +
+                  u"UNIT_AMT: '100000' -> '105000'; NET_AMT: '90909' -> '95455'; VAT_AMT: '9091' -> '9545'; U_DATE: * -> *"_s);
+    EXPECT_EQ(history(repriced), QStringList{u"+ 2001120001 1 1 카트피 105000 95455 9545 U"_s});
+}
+
+// JBI410 with the grid's own delay: 200 ms after 조회 no outlet is ticked, and 저장 right away
+// asks, reports success and writes nothing; so after a second search. A row selected ticks its
+// outlet, and its save writes the panel: renamed, the menu keeps its cooking method and what else
+// the panel does not show. The same save again rewrites the row as it stands.
+TEST_P(MastersSaves, JBI410WritesNothingUntilARowIsSelected) {
+    stage(u"UPDATE JB010MS SET TICKET_KIND = '05', JAJAE_CODE = 'M0000001', EXCISE_AMT = 300, SET_MENU1 = '00001' "
+          "WHERE UPJANG_CODE = '3002' AND MENU_CODE = '30000014'"_s);
+    open(u"JBI410"_s);
+    for (DataGrid* g : screen()->findChildren<DataGrid*>()) g->setRowChangeDelay(200);
+    auto* s = as<TfrmJBI410>();
+    ASSERT_TRUE(s);
+    const auto saveRightAway = [&] {
+        QTest::qWait(400);
+        EXPECT_EQ(s->tickedOutlets(), QStringList{});
+        mark();
+        messages.clear();
+        messages.answer({true});
+        press(u"bbtSave"_s);
+        EXPECT_EQ(messages.log(), (QStringList{u"ask: 자료를 수정 하시겠습니까?"_s, u"info: 자료를 정상적으로 저장했습니다."_s}));
+        EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
+    };
+    press(u"bbtSearch"_s);
+    saveRightAway();
+    press(u"bbtCancel"_s);
+    press(u"bbtSearch"_s);
+    saveRightAway();
+
+    pick(u"rgr_RGrid"_s, rowWhere(u"rgr_RGrid"_s, {{u"UPJANG_CODE"_s, u"3002"_s}, {u"MENU_CODE"_s, u"30000014"_s}}));
+    QTest::qWait(400);
+    EXPECT_EQ(s->tickedOutlets(), QStringList{u"3002"_s});
+    type(u"edt_menu_name"_s, u"안심 스테이크(200g)"_s);
+    nextStep(1);
+    const DatabaseDiff renamed = savedWithYes();
+    EXPECT_EQ(renamed.summary(), u"JB010MH +1; JB010MS ~1"_s);
+    EXPECT_EQ(renamed.without({u"JB010MH"_s}).report(),
+              menuKey("3002", "30000014") + u"MENU_NAME: '안심 스테이크' -> '안심 스테이크(200g)'; "_s + kFirstSaveAudit);
+    EXPECT_EQ(history(renamed), QStringList{u"+ 30000014 1 1 안심 스테이크(200g) 45000 37190 4091 U"_s});
+
+    nextStep(2);
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    const DatabaseDiff again = saved();
+    EXPECT_EQ(again.without({u"JB010MH"_s}).report(), menuKey("3002", "30000014") + u"U_DATE: * -> *"_s);
+    EXPECT_EQ(history(again), QStringList{u"+ 30000014 1 1 안심 스테이크(200g) 45000 37190 4091 U"_s});
 }
 
 KAVO_DB_TEST_SUITE(MastersSaves);
