@@ -15,6 +15,51 @@
 // program is opened through the main window as a clerk opens it, searched as
 // tests/support/ProgramSearches.h says, and its grids keep their real row-change delay.
 
+// The audit columns: who saved, from where, when.
+inline const QStringList kAuditColumns = {QStringLiteral("U_EMP_NO"), QStringLiteral("U_IP"), QStringLiteral("U_DATE"),
+                                          QStringLiteral("U_SYS_DATE"), QStringLiteral("U_TIME"), QStringLiteral("U_DATETIME")};
+
+// A table without a key shows a row written again as one removed and one added: where the two
+// differ only in audit columns (or in the columns given), the pair is a change of those columns.
+inline DatabaseDiff rewritesAsChanges(const DatabaseDiff& diff, const QStringList& alsoColumns = {}) {
+    QList<RowDiff> removed, added;
+    DatabaseDiff out;
+    for (const RowDiff& row : diff.rows()) {
+        if (row.kind == RowDiff::Removed) removed << row;
+        else if (row.kind == RowDiff::Added) added << row;
+        else out.append(row);
+    }
+    const auto beyondAudit = [&alsoColumns](const RowDiff& row) {
+        QStringList cells;
+        for (const ColumnChange& c : row.columns)
+            if (!kAuditColumns.contains(c.column) && !alsoColumns.contains(c.column))
+                cells << c.column + u'=' + (row.kind == RowDiff::Added ? c.after.text : c.before.text);
+        return cells;
+    };
+    for (const RowDiff& gone : removed) {
+        qsizetype match = -1;
+        for (qsizetype i = 0; i < added.size() && match < 0; ++i)
+            if (added[i].table == gone.table && beyondAudit(added[i]) == beyondAudit(gone)) match = i;
+        if (match < 0) {
+            out.append(gone);
+            continue;
+        }
+        RowDiff changed{RowDiff::Changed, gone.table, gone.key, {}};
+        for (const ColumnChange& c : added[match].columns) {
+            const std::optional<DiffValue> before = gone.value(c.column);
+            if (!before || *before != c.after) changed.columns << ColumnChange{c.column, before.value_or(DiffValue{}), c.after};
+        }
+        for (const ColumnChange& c : gone.columns)
+            if (!added[match].value(c.column)) changed.columns << ColumnChange{c.column, c.before, DiffValue{}};
+        out.append(changed);
+        added.removeAt(match);
+    }
+    for (const RowDiff& row : added) out.append(row);
+    const QStringList masked = DatabaseSnapshot::defaultMasked();
+    out.setMasked(QSet<QString>(masked.cbegin(), masked.cend()));
+    return out;
+}
+
 // The clerk who means every save: each question is answered Yes, every box is recorded.
 class SavingClerk final : public MessageSink {
 public:
@@ -116,12 +161,14 @@ protected:
     }
 
     static bool pressable(const QAbstractButton* button) { return button->isVisible() && button->isEnabled(); }
-    // A button that saves: named so (bbtSave, bbtCouponSave, …) or reading 저장 ("저 장", "쿠폰 저장").
+    // A button that saves: named so (bbtSave, bbtCouponSave, …) or reading 저장 ("저 장", "쿠폰 저장"),
+    // and the outlet screen's "영업장정보 수정 및 등록", its save of the outlet shown.
     static bool savesByName(const QAbstractButton* button) {
         if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button)) return false;
         QString text = button->text();
         text.remove(u' ');
-        return button->objectName().contains(QStringLiteral("Save")) || text.contains(QStringLiteral("저장"));
+        return button->objectName().contains(QStringLiteral("Save")) || text.contains(QStringLiteral("저장")) ||
+               button->objectName() == QStringLiteral("bbtInputReg1");
     }
     // The saves the clerk can press now.
     QList<QAbstractButton*> saves() const {

@@ -22,6 +22,7 @@ struct Prescribed {
 const std::vector<Prescribed> kPrescribed = {
     // Record screens save the record shown as it stands on every save, without asking whether
     // anything changed: the save stamps who saved it, from where and when.
+    {"JAI010", {"JA010MS ~1"}},  // the outlet shown ("영업장정보 수정 및 등록")
     {"JAI030", {"JA010DT ~1"}},  // the terminal shown
     {"JAI040", {"JB030MS ~1"}},  // the menu group shown
     {"JAI050", {"JB030DT ~1"}},  // the menu button shown
@@ -100,9 +101,6 @@ const std::vector<BeingMended> kBeingMended = {
     {"JBI092", "the menu editor writes DATE_FROM 20070101 over the stored date", "menus"},
 };
 
-// The audit columns: who saved, from where, when.
-const QStringList kAudit = {u"U_EMP_NO"_s, u"U_IP"_s, u"U_DATE"_s, u"U_SYS_DATE"_s, u"U_TIME"_s, u"U_DATETIME"_s};
-
 template <class T>
 const T* entryOf(const std::vector<T>& table, const QString& program) {
     for (const T& entry : table)
@@ -137,7 +135,7 @@ bool fits(const DatabaseDiff& diff, const Prescribed& entry, QString& why) {
     for (const RowDiff& row : diff.rows()) {
         if (row.kind != RowDiff::Changed) continue;
         for (const ColumnChange& change : row.columns) {
-            bool ok = kAudit.contains(change.column);
+            bool ok = kAuditColumns.contains(change.column);
             for (const char* c : entry.columns) ok = ok || change.column == QLatin1String(c);
             if (!ok) {
                 why = u"changes "_s + row.table + u'.' + change.column;
@@ -146,46 +144,6 @@ bool fits(const DatabaseDiff& diff, const Prescribed& entry, QString& why) {
         }
     }
     return true;
-}
-
-// A table without a key shows a row written again as one removed and one added: where the two
-// differ only in audit columns, the pair is a change of those columns.
-DatabaseDiff rewritesAsChanges(const DatabaseDiff& diff) {
-    QList<RowDiff> removed, added;
-    DatabaseDiff out;
-    for (const RowDiff& row : diff.rows()) {
-        if (row.kind == RowDiff::Removed) removed << row;
-        else if (row.kind == RowDiff::Added) added << row;
-        else out.append(row);
-    }
-    const auto beyondAudit = [](const RowDiff& row) {
-        QStringList cells;
-        for (const ColumnChange& c : row.columns)
-            if (!kAudit.contains(c.column))
-                cells << c.column + u'=' + (row.kind == RowDiff::Added ? c.after.text : c.before.text);
-        return cells;
-    };
-    for (const RowDiff& gone : removed) {
-        qsizetype match = -1;
-        for (qsizetype i = 0; i < added.size() && match < 0; ++i)
-            if (added[i].table == gone.table && beyondAudit(added[i]) == beyondAudit(gone)) match = i;
-        if (match < 0) {
-            out.append(gone);
-            continue;
-        }
-        RowDiff changed{RowDiff::Changed, gone.table, gone.key, {}};
-        for (const ColumnChange& c : added[match].columns)
-            if (kAudit.contains(c.column)) {
-                const std::optional<DiffValue> before = gone.value(c.column);
-                if (!before || *before != c.after) changed.columns << ColumnChange{c.column, before.value_or(DiffValue{}), c.after};
-            }
-        out.append(changed);
-        added.removeAt(match);
-    }
-    for (const RowDiff& row : added) out.append(row);
-    const QStringList masked = DatabaseSnapshot::defaultMasked();
-    out.setMasked(QSet<QString>(masked.cbegin(), masked.cend()));
-    return out;
 }
 
 class UnchangedSaves : public SaveSweep {
