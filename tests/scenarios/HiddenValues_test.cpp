@@ -101,12 +101,6 @@ const std::vector<ShownAs> kShownAs = {
 // TEMPORARY: programs whose update overwrites what the clerk cannot see for a fault being mended on
 // another branch. The lead empties this table when the mendings are merged; an entry whose program
 // keeps the hidden values fails, so that the table cannot outlive its fault.
-struct BeingMended {
-    const char* program;
-    const char* fault;
-    const char* helper;
-};
-
 const std::vector<BeingMended> kBeingMended = {
     {"JBI010", "the save writes the tax parts as 0 and its fixed DATE_FROM over the stored values", "menus"},
     {"JBI091", "the menu editor writes DATE_FROM 20070101 over the stored date", "menus"},
@@ -117,13 +111,6 @@ const std::vector<BeingMended> kBeingMended = {
     {"JBI312", "the ski grid writes the tax parts as 0 and its fixed values over the stored ones", "menus"},
     {"JBI410", "the save empties COOK_METHOD and writes its fixed values over the stored ones", "menus"},
 };
-
-template <class T>
-const T* entryFor(const std::vector<T>& table, const QString& program) {
-    for (const T& entry : table)
-        if (program == QLatin1String(entry.program)) return &entry;
-    return nullptr;
-}
 
 bool isNumberText(const QString& text) {
     bool number = false;
@@ -307,20 +294,8 @@ protected:
                         value + u'\'',
                     value};
         }
-        auto* edit = s->findChild<QLineEdit*>(c.field);
-        const QString value = changedText(c.before, edit->maxLength());
-        edit->setFocus();
-        edit->selectAll();
-        for (const QChar ch : value) {
-            if (ch.unicode() < 128) {
-                QTest::keyClick(edit, ch.toLatin1());
-            } else {  // Hangul arrives from the input method, a finished syllable at a time
-                QInputMethodEvent commit;
-                commit.setCommitString(QString(ch));
-                QApplication::sendEvent(edit, &commit);
-            }
-        }
-        edit->clearFocus();
+        const QString value = changedText(c.before, s->findChild<QLineEdit*>(c.field)->maxLength());
+        SaveScenario::type(c.field, value);
         settle();
         return {c.field + u": '"_s + c.before + u"' -> '"_s + value + u'\'', value};
     }

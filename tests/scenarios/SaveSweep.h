@@ -60,6 +60,21 @@ inline DatabaseDiff rewritesAsChanges(const DatabaseDiff& diff, const QStringLis
     return out;
 }
 
+// The entry of a sweep's table for the program, nullptr when it has none.
+template <class T>
+const T* entryFor(const std::vector<T>& table, const QString& program) {
+    for (const T& entry : table)
+        if (program == QLatin1String(entry.program)) return &entry;
+    return nullptr;
+}
+
+// A program a sweep finds at fault for a fault another branch mends: what, and who mends it.
+struct BeingMended {
+    const char* program;
+    const char* fault;
+    const char* helper;
+};
+
 // The clerk who means every save: each question is answered Yes, every box is recorded.
 class SavingClerk final : public MessageSink {
 public:
@@ -101,12 +116,7 @@ protected:
     // The program opened and searched as a clerk searches it on the demo, the screen's timers run
     // out. False (and a failure) when it does not open.
     bool openAndSearch() {
-        if (!window->OpenProgram(m_program, m_program)) {
-            ADD_FAILURE() << m_program.toStdString() << " does not open";
-            return false;
-        }
-        QCoreApplication::processEvents();
-        m_screen = window->activeScreen();
+        m_screen = open(m_program);
         if (!m_screen) return false;
         const auto entry = ProgramSearches::programSearches().constFind(m_program);
         if (entry == ProgramSearches::programSearches().constEnd()) {
@@ -131,14 +141,7 @@ protected:
                 settle();
             }
         const std::vector<ProgramSearches::Field> fields = m_chosen ? m_search.dialog : std::vector<ProgramSearches::Field>{};
-        dialogs = [fields](QDialog* dialog) {
-            if (fields.empty()) return int(QDialog::Rejected);
-            dialog->show();  // a dialog fills its lists when it is shown
-            QCoreApplication::processEvents();
-            for (const ProgramSearches::Field& field : fields) ProgramSearches::setField(dialog, field);
-            dialog->hide();
-            return int(QDialog::Accepted);
-        };
+        dialogs = [fields](QDialog* dialog) { return ProgramSearches::confirmConditions(dialog, fields); };
         if (button && pressable(button)) button->click();
         dialogs = nullptr;
         settle();
@@ -224,7 +227,11 @@ private:
     bool m_chosen = false;
 };
 
-// Registers a test of the fixture for every program of the dispatcher table on every engine.
+// Registers a test of the fixture for every program of the dispatcher table on every engine. The
+// programs are the table's, not a list of the test's, so a new screen is swept as it is added. The
+// fixture takes its engine as the demo tests take it, as the parameter of a parameterised test
+// (gtest's own factory of such tests sets it), and its program from nextProgram.
+
 template <class Fixture>
 bool registerSweep(const char* suite, const char* file, int line) {
     static std::deque<std::unique_ptr<testing::internal::ParameterizedTestFactory<Fixture>>> factories;

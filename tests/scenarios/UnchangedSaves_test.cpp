@@ -85,12 +85,6 @@ const std::vector<NotDriven> kNotDriven = {
 // TEMPORARY: programs whose unchanged save writes for a fault being mended on another branch. The
 // lead empties this table when the mendings are merged; an entry whose program no longer writes
 // fails, so that the table cannot outlive its fault.
-struct BeingMended {
-    const char* program;
-    const char* fault;
-    const char* helper;
-};
-
 const std::vector<BeingMended> kBeingMended = {
     {"JBI410", "the delayed row notice ticks the first result row's outlet: the save rewrites that menu (COOK_METHOD emptied)",
      "menus"},
@@ -100,13 +94,6 @@ const std::vector<BeingMended> kBeingMended = {
     {"JBI091", "the menu editor writes DATE_FROM 20070101 over the stored date", "menus"},
     {"JBI092", "the menu editor writes DATE_FROM 20070101 over the stored date", "menus"},
 };
-
-template <class T>
-const T* entryOf(const std::vector<T>& table, const QString& program) {
-    for (const T& entry : table)
-        if (program == QLatin1String(entry.program)) return &entry;
-    return nullptr;
-}
 
 // Whether every table of the difference is one the entry allows, with the kind and count it names,
 // and every changed row changes only audit columns and those the entry names.
@@ -151,8 +138,8 @@ protected:
     void TestBody() override {
         if (!openAndSearch()) return;
         const QString id = program();
-        const Prescribed* prescribed = entryOf(kPrescribed, id);
-        const BeingMended* mending = entryOf(kBeingMended, id);
+        const Prescribed* prescribed = entryFor(kPrescribed, id);
+        const BeingMended* mending = entryFor(kBeingMended, id);
 
         bool unasked = false;  // a write beyond what the program writes on every save
         QSet<QString> pressed;
