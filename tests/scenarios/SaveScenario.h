@@ -129,8 +129,9 @@ protected:
     QWidget* open(const QString& programId) {
         EXPECT_TRUE(window->OpenProgram(programId, programId)) << programId.toStdString();
         QCoreApplication::processEvents();
-        // A grid tells its screen of a new current row at once, not 200 ms later.
-        if (QWidget* s = window->activeScreen())
+        // A grid tells its screen of a new current row at once, not 200 ms later (unless the test
+        // keeps the grids' real delay).
+        if (QWidget* s = window->activeScreen(); s && !keepRowChangeDelay)
             for (DataGrid* grid : s->findChildren<DataGrid*>()) grid->setRowChangeDelay(0);
         return window->activeScreen();
     }
@@ -243,6 +244,9 @@ protected:
         return m_before->changes();
     }
 
+    // The grids of the screens open() opens keep their real row-change delay: the screen hears of
+    // a new current row only when the cursor has rested there, as it does for the clerk.
+    bool keepRowChangeDelay = false;
     ScriptedMessages messages;
     std::function<int(QDialog*)> dialogs;                                // answers a modal window
     std::function<QString(const QString&, const QString&)> files;     // answers a file dialog

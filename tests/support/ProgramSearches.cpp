@@ -3,6 +3,8 @@
 #include "framework/data/SqlQuery.h"
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -238,6 +240,15 @@ void setField(QWidget* screen, const Field& field) {
     } else {
         ADD_FAILURE() << "no field " << name.toStdString();
     }
+}
+
+int confirmConditions(QDialog* dialog, const std::vector<Field>& fields) {
+    if (fields.empty()) return QDialog::Rejected;
+    dialog->show();
+    QCoreApplication::processEvents();
+    for (const Field& field : fields) setField(dialog, field);
+    dialog->hide();
+    return QDialog::Accepted;
 }
 
 }  // namespace ProgramSearches

@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+class QDialog;
 class QWidget;
 
 namespace ProgramSearches {
@@ -46,5 +47,9 @@ QString fieldValue(const Field& field);
 // Puts the value into the control of that name under screen (a line edit, combo box, check box
 // or radio button); a missing control fails the test.
 void setField(QWidget* screen, const Field& field);
+// A condition dialog a search button opened, filled with the fields and confirmed as its exec()
+// would end (shown first, since a dialog fills its lists when it is shown); without fields it is
+// closed unanswered. For a test's modal-window hook.
+int confirmConditions(QDialog* dialog, const std::vector<Field>& fields);
 
 }  // namespace ProgramSearches
