@@ -1,4 +1,5 @@
 #include "masters/JBI010.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/Cp949.h"
 #include "framework/Guard.h"
@@ -104,6 +105,9 @@ TfrmJBI010::TfrmJBI010(QWidget* parent) : MenuEntryScreen(parent, QStringLiteral
     connectLookups();
     setAuditColumns(QStringLiteral("U_DATE"), QStringLiteral("U_EMP_NAME"));
     dbxstdProc.setProcName(QStringLiteral("PR_JBI000_ALL"));
+    RecordKey::inEntry(this, rgrGrid, QStringLiteral("JB010MS"),
+                       {{QStringLiteral("UPJANG_CODE"), QStringLiteral("UPJANG_CODE"), edt_upjang_code},
+                        {QStringLiteral("MENU_CODE"), QStringLiteral("MENU_CODE"), edt_menu_code, [this] { return menuCodeOfPanel(); }}});
 }
 
 QGroupBox* TfrmJBI010::buildBasicGroup() {

@@ -1,4 +1,5 @@
 #include "masters/JBI210.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/Guard.h"
 #include "framework/Helpers.h"
@@ -141,6 +142,13 @@ TfrmJBI210::TfrmJBI210(QWidget* parent) : MenuEntryScreen(parent, QStringLiteral
     connect(cmb_menu_gubun, &QComboBox::activated, this, [this] { guard([this] { cmb_menu_gubunChange(); }); });
     setAuditColumns(QStringLiteral("U_DATE"), QStringLiteral("U_EMP_NAME"));
     dbxstdProc.setProcName(QStringLiteral("PR_JBI000_ALL"));
+    RecordKey::inEntry(this, rgrGrid, QStringLiteral("JB010MS"),
+                       {{QStringLiteral("UPJANG_CODE"), QStringLiteral("UPJANG_CODE"), edt_upjang_code},
+                        {QStringLiteral("MENU_CODE"), QStringLiteral("MENU_CODE"), edt_menu_code, [this] { return shownCode(); }},
+                        {QStringLiteral("MENU_ITEM1"), QStringLiteral("MENU_ITEM1"), edt_menu_item1_code},
+                        {QStringLiteral("MENU_ITEM2"), QStringLiteral("MENU_ITEM2"), edt_menu_item2_code},
+                        {QStringLiteral("MENU_ITEM3"), QStringLiteral("MENU_ITEM3"), edt_menu_item3_code},
+                        {QStringLiteral("MENU_ITEM4"), QStringLiteral("MENU_ITEM4"), edt_menu_item4_code}});
 }
 
 QGroupBox* TfrmJBI210::buildMenuGroup() {

@@ -1,4 +1,5 @@
 #include "masters/JBI310.h"
+#include "framework/RecordKey.h"
 #include "framework/session/Session.h"
 #include "framework/Cp949.h"
 #include "framework/Guard.h"
@@ -88,6 +89,11 @@ TfrmJBI310::TfrmJBI310(QWidget* parent) : TwoModeEntry(parent, QStringLiteral("f
 
     setAuditColumns(QStringLiteral("U_DATE"), QStringLiteral("U_EMP_NAME"));
     dbxstdProc.setProcName(QStringLiteral("PR_JBI000_ALL"));
+    RecordKey::inEntry(this, rgrGrid, QStringLiteral("JB010MS"),
+                       {{QStringLiteral("UPJANG_CODE"), QStringLiteral("UPJANG_CODE"), edt_upjang_code},
+                        {QStringLiteral("MENU_CODE"), QStringLiteral("MENU_CODE"), edt_menu_code, [this] { return entryMenuCode(); }},
+                        {QStringLiteral("MENU_ITEM1"), QStringLiteral("MENU_ITEM1"), edt_menu_item1_code},
+                        {QStringLiteral("MENU_ITEM2"), QStringLiteral("MENU_ITEM2"), edt_menu_item2_code}});
 }
 
 void TfrmJBI310::buildSearchPanel() {

@@ -86,6 +86,12 @@ const std::vector<NotDriven> kNotDriven = {
     {"JXS270", "online sales shown read-only"},
 };
 
+// Programs whose panel saves only once the clerk has picked a row of a list, by the list: the sweep
+// moves the list to its second row before it types.
+const QMap<QString, QString> kPicksARow = {
+    {u"JBI410"_s, u"rgr_RGrid"_s},  // no outlet is ticked until a row of the result grid is selected again
+};
+
 // Columns a screen shows in a field that does not bear the column's name: the sweep leaves them as
 // they are (another row's value may not be one the field can show).
 struct ShownAs {
@@ -96,20 +102,6 @@ struct ShownAs {
 
 const std::vector<ShownAs> kShownAs = {
     {"JII070", "NATION_CODE", "등록일자 (med_reg_date)"},
-};
-
-// TEMPORARY: programs whose update overwrites what the clerk cannot see for a fault being mended on
-// another branch. The lead empties this table when the mendings are merged; an entry whose program
-// keeps the hidden values fails, so that the table cannot outlive its fault.
-const std::vector<BeingMended> kBeingMended = {
-    {"JBI010", "the save writes the tax parts as 0 and its fixed DATE_FROM over the stored values", "menus"},
-    {"JBI091", "the menu editor writes DATE_FROM 20070101 over the stored date", "menus"},
-    {"JBI110", "the golf grid writes its fixed values (TICKET_TYPE, DATE_FROM, …) over the stored ones", "menus"},
-    {"JBI210", "the save writes its fixed DISP_TIME_TO, DC_YN, TICKET_TYPE over the stored ones", "menus"},
-    {"JBI211", "regenerating an existing rate writes DC_YN 'N' and TICKET_TYPE NULL over the stored ones", "menus"},
-    {"JBI310", "the save writes the tax parts as 0 and cuts a longer English name to 14 characters", "menus"},
-    {"JBI312", "the ski grid writes the tax parts as 0 and its fixed values over the stored ones", "menus"},
-    {"JBI410", "the save empties COOK_METHOD and writes its fixed values over the stored ones", "menus"},
 };
 
 bool isNumberText(const QString& text) {
@@ -353,6 +345,11 @@ protected:
         if (!openAndSearch()) return false;
         if (!m_panelGrid.isEmpty())
             if (DataGrid* grid = sweptScreen()->findChild<DataGrid*>(m_panelGrid)) doubleClick(grid);
+        if (!m_picked.isEmpty())
+            if (DataGrid* list = sweptScreen()->findChild<DataGrid*>(m_picked)) {
+                list->setCurrentRow(1);
+                settle();
+            }
         if (m_movedMaster)
             if (DataGrid* master = masterList()) {
                 master->setCurrentRow(1);
@@ -365,6 +362,12 @@ protected:
     // master list, when the screen shows none with a save to press after the search; a screen whose
     // the clerk's save then waits for a change, the values with it.
     QList<Candidate> reachValues() {
+        if (kPicksARow.contains(program()))
+            if (DataGrid* list = sweptScreen()->findChild<DataGrid*>(kPicksARow.value(program())); list && list->rowCount() > 1) {
+                list->setCurrentRow(1);
+                settle();
+                m_picked = list->objectName();
+            }
         const QList<Candidate> list = candidates();
         if (!list.isEmpty() && !saves().isEmpty()) return list;
         if (QWidget* s = sweptScreen())
@@ -474,7 +477,6 @@ protected:
         const QString id = program();
         if (saves().isEmpty() && idleSaves().isEmpty()) return;  // the program saves nothing
         const NotDriven* notDriven = entryFor(kNotDriven, id);
-        const BeingMended* mending = entryFor(kBeingMended, id);
 
         // The first save: which record it writes. A value that is part of the record's key, or that
         // the save does not store, is passed over for the next one.
@@ -603,16 +605,12 @@ protected:
         const std::string context = id.toStdString() + ", " + typed.where.toStdString() + " (" + typedColumn.toStdString() +
                                     "); staged " + stagedText.join(u", "_s).toStdString() +
                                     (notStaged.isEmpty() ? std::string() : "; not staged " + notStaged.join(u", "_s).toStdString());
-        if (mending) {
-            EXPECT_FALSE(faults.isEmpty()) << context << ": keeps what the clerk cannot see now (" << mending->fault
-                                           << "): remove it from kBeingMended";
-            return;
-        }
         EXPECT_TRUE(faults.isEmpty()) << context << "\nalso changed:\n  " << faults.join(u"\n  "_s).toStdString();
     }
 
     QString m_panelGrid;  // the list whose double click opens the record's panel
     QString m_lastSave;   // the save pressed last
+    QString m_picked;  // the list moved to its second row before the value is typed
     bool m_movedMaster = false;  // the master list is moved to its second row before the value is typed
 };
 
@@ -624,11 +622,6 @@ class HiddenValuesInDialogs : public SaveScenario {
 protected:
     void judge(const QString& program, const DatabaseDiff& diff, const QString& typedColumn) {
         const QStringList faults = beyond(diff, typedColumn, program);
-        if (const BeingMended* mending = entryFor(kBeingMended, program)) {
-            EXPECT_FALSE(faults.isEmpty()) << program.toStdString() << " keeps what the clerk cannot see now (" << mending->fault
-                                           << "): remove it from kBeingMended";
-            return;
-        }
         EXPECT_TRUE(faults.isEmpty()) << program.toStdString() << " also changed:\n  " << faults.join(u"\n  "_s).toStdString();
     }
 };

@@ -69,14 +69,6 @@ const QMap<QString, QString> kWithoutKey = {
     {u"JFI030"_s, u"a screen of layout only: nothing is saved"_s},
 };
 
-// Programs whose key rule is restored on another branch (the menu screens' search mode): skipped
-// until that branch is merged. Empty this table then.
-const QMap<QString, QString> kPendingElsewhere = {
-    {u"JBI010"_s, u"search-mode keys: the menus branch"_s},
-    {u"JBI210"_s, u"search-mode keys: the menus branch"_s},
-    {u"JBI310"_s, u"search-mode keys: the menus branch"_s},
-};
-
 // Programs whose key the clerk can type, so that the database answers whether another record has
 // it: they run on PostgreSQL as well.
 const QStringList kDatabaseDecides = {u"JFI040"_s, u"JMI010"_s, u"JXI010"_s};
@@ -199,7 +191,6 @@ class KeyChanges : public testing::TestWithParam<Program> {
 protected:
     void SetUp() override {
         if (!engineAvailable(GetParam().engine)) GTEST_SKIP() << "KAVO_TEST_PG is not set";
-        if (kPendingElsewhere.contains(GetParam().id)) GTEST_SKIP() << kPendingElsewhere.value(GetParam().id).toStdString();
         m_demo = std::make_unique<DemoDatabase>(GetParam().engine);
         signInForTest(u"A0001"_s, u"김관리"_s, u"10.1.2.3"_s, QDateTime(kDemoToday, QTime(10, 0)));
         QApplication::setQuitOnLastWindowClosed(false);

@@ -68,13 +68,6 @@ const T* entryFor(const std::vector<T>& table, const QString& program) {
     return nullptr;
 }
 
-// A program a sweep finds at fault for a fault another branch mends: what, and who mends it.
-struct BeingMended {
-    const char* program;
-    const char* fault;
-    const char* helper;
-};
-
 // The clerk who means every save: each question is answered Yes, every box is recorded.
 class SavingClerk final : public MessageSink {
 public:

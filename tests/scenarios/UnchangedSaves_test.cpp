@@ -82,19 +82,6 @@ const std::vector<NotDriven> kNotDriven = {
     {"JIS130", "bbtUseSave", "the use panel opens from the list of coupon uses, shown only with the search's other choice"},
 };
 
-// TEMPORARY: programs whose unchanged save writes for a fault being mended on another branch. The
-// lead empties this table when the mendings are merged; an entry whose program no longer writes
-// fails, so that the table cannot outlive its fault.
-const std::vector<BeingMended> kBeingMended = {
-    {"JBI410", "the delayed row notice ticks the first result row's outlet: the save rewrites that menu (COOK_METHOD emptied)",
-     "menus"},
-    {"JBI010", "the save sets the stored tax parts NET_AMT, VAT_AMT to 0", "menus"},
-    {"JBI210", "the save writes its fixed DISP_TIME_TO, DC_YN, TICKET_TYPE over the stored ones", "menus"},
-    {"JBI310", "the save sets the tax parts to 0 and cuts a longer English name to 14 characters", "menus"},
-    {"JBI091", "the menu editor writes DATE_FROM 20070101 over the stored date", "menus"},
-    {"JBI092", "the menu editor writes DATE_FROM 20070101 over the stored date", "menus"},
-};
-
 // Whether every table of the difference is one the entry allows, with the kind and count it names,
 // and every changed row changes only audit columns and those the entry names.
 bool fits(const DatabaseDiff& diff, const Prescribed& entry, QString& why) {
@@ -139,9 +126,7 @@ protected:
         if (!openAndSearch()) return;
         const QString id = program();
         const Prescribed* prescribed = entryFor(kPrescribed, id);
-        const BeingMended* mending = entryFor(kBeingMended, id);
 
-        bool unasked = false;  // a write beyond what the program writes on every save
         QSet<QString> pressed;
         const auto step = [&](const char* when) {
             for (QAbstractButton* button : saves()) {
@@ -155,8 +140,6 @@ protected:
                 if (diff.isEmpty()) continue;
                 QString why = u"not a program whose every save writes"_s;
                 if (prescribed && fits(diff, *prescribed, why)) continue;
-                unasked = true;
-                if (mending) continue;
                 ADD_FAILURE() << id.toStdString() << ' ' << when << ", " << name.toStdString() << ": " << why.toStdString()
                               << "\n" << diff.report().toStdString() << "\nboxes: " << clerk.log.join(u" | "_s).toStdString();
                 if (!sweptScreen()) return;
@@ -201,9 +184,6 @@ protected:
         for (const NotDriven& n : kNotDriven)
             EXPECT_TRUE(id != QLatin1String(n.program) || idle.contains(QLatin1String(n.button)))
                 << id.toStdString() << ' ' << n.button << " is driven now: remove it from kNotDriven";
-        if (mending && !unasked)
-            ADD_FAILURE() << id.toStdString() << " no longer writes more than its rule on an unchanged save (" << mending->fault
-                          << "): remove it from kBeingMended";
     }
 };
 
