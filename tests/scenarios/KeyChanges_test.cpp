@@ -8,6 +8,7 @@
 #include "framework/session/Session.h"
 #include "shell/J0Main.h"
 #include "shell/ProgramTable.h"
+#include "tests/scenarios/SaveScenario.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/DatabaseDiff.h"
 #include "tests/support/DemoDb.h"
@@ -199,17 +200,7 @@ protected:
         window->show();
     }
     void TearDown() override {
-        if (window) {
-            while (window->tabCount() > 0) window->mmuMenuWindowCloseClick();
-            window.reset();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Modal::setExecHook({});
-        Modal::setFileHook({});
-        Clock::setFixed({});
-        userId.clear();
-        userName.clear();
-        localIP.clear();
+        closeMainWindow(window);
         m_demo.reset();
     }
 

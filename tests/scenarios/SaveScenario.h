@@ -19,6 +19,19 @@
 #include <QTest>
 #include <functional>
 
+// The main window of a test closed with every tab it holds, the dialogs and files given back to
+// the program, and the clerk signed out.
+inline void closeMainWindow(std::unique_ptr<TfrmJ0Main>& window) {
+    if (window) {
+        while (window->tabCount() > 0) window->mmuMenuWindowCloseClick();
+        window.reset();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Modal::setExecHook({});
+    Modal::setFileHook({});
+    signOutAfterTest();
+}
+
 // A clerk's workflow on a fresh copy of the demo: the main window opens a program through the
 // dispatcher, the test types, clicks and answers as the clerk would, and then judges the whole
 // difference the save made to the database (every table, every schema).
@@ -111,17 +124,7 @@ protected:
         window->show();
     }
     void TearDown() override {
-        if (window) {
-            while (window->tabCount() > 0) window->mmuMenuWindowCloseClick();
-            window.reset();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Modal::setExecHook({});
-        Modal::setFileHook({});
-        Clock::setFixed({});
-        userId.clear();
-        userName.clear();
-        localIP.clear();
+        closeMainWindow(window);
         DemoDbTest::TearDown();
     }
 

@@ -11,3 +11,11 @@ inline void signInForTest(const QString& id, const QString& name, const QString&
     localIP = ip;
     Clock::setFixed(now);
 }
+
+// The session of signInForTest ended: no user, no workstation, the real clock.
+inline void signOutAfterTest() {
+    Clock::setFixed({});
+    userId.clear();
+    userName.clear();
+    localIP.clear();
+}
