@@ -1652,5 +1652,56 @@ TEST_P(DiscountsSaves, JEI020ChangesADiscountAfterItsButtonOrderWasSaved) {
     EXPECT_FALSE(rows.first().columnNames().contains(u"CARD_COMPANY_CODE"_s)) << "the order went back";
 }
 
+// A listed record that another clerk removed meanwhile, deleted with F9: nothing is deleted, and the
+// screen says so instead of reporting the delete as done.
+TEST_P(DiscountsSaves, ADeleteOfARecordNoLongerStoredIsRefused) {
+    struct Case {
+        const char* program;
+        std::function<void()> search;
+        const char* removedMeanwhile;
+        QString refusal;
+    };
+    const QList<Case> cases = {
+        {"JEI010",
+         [this] {
+             type(u"edt_search_guest_type"_s, u"020"_s);
+             type(u"edt_search_upjang_code"_s, u"2001"_s);
+             press(u"bbtSearch"_s);
+         },
+         "DELETE FROM JC010MS WHERE UPJANG_CODE = '2001' AND GUEST_TYPE = '020'",
+         u"삭제할 할인정책이 없습니다. (영업장 2001, 우대구분 020, 시즌 1, 휴일 1)"_s},
+        {"JEI020",
+         [this] {
+             type(u"edt_search_upjang_code"_s, u"3001"_s);
+             press(u"bbtSearch"_s);
+             pick(u"rgrGrid"_s, rowOf(grid(), u"MEMBER_NO"_s, u"9000000002"_s));
+         },
+         "DELETE FROM JC020MS WHERE UPJANG_CODE = '3001' AND MEMBER_NO = '9000000002'",
+         u"삭제할 비회원 할인이 없습니다. (영업장 3001, 우대번호 9000000002)"_s},
+        {"JEI030",
+         [this] {
+             press(u"bbtSearch"_s);
+             pick(u"rgrGrid"_s, rowOf(grid(), u"MEMBER_NO"_s, u"00100001"_s));
+         },
+         "DELETE FROM JC030MS WHERE MEMBER_NO = '00100001' AND SEQ = 1",
+         u"삭제할 회원 알림이 없습니다. (회원번호 00100001, 순번 1)"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        open(QString::fromLatin1(c.program));
+        c.search();
+        stage(QString::fromLatin1(c.removedMeanwhile));
+        mark();
+        messages.clear();
+        messages.answer({true});
+        press(u"bbtDelete"_s);
+        EXPECT_EQ(messages.log().value(0), u"ask: 자료를 삭제 하겠습니까?"_s);
+        // the error box, then the refusal travelling on to the event loop
+        EXPECT_EQ(messages.errors(), (QStringList{u"자료를 정상적으로 삭제하지 못했습니다."_s + c.refusal, c.refusal}));
+        EXPECT_FALSE(messages.log().contains(u"info: 자료를 정상적으로 삭제했습니다."_s));
+        EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
+    }
+}
+
 KAVO_DB_TEST_SUITE(DiscountsSaves);
 KAVO_DB_TEST_SUITE(RefundClosings);
