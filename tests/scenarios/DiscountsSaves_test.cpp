@@ -1703,5 +1703,43 @@ TEST_P(DiscountsSaves, ADeleteOfARecordNoLongerStoredIsRefused) {
     }
 }
 
+// The card ledger's new row takes today's date. When today is stored already, the new row would
+// write over that day's counts: the save is refused and nothing is written. The date typed as a
+// day no row has, the new day is saved; a second save has nothing to send.
+TEST_P(DiscountsSaves, JFI040NewDayOfAStoredDateIsRefused) {
+    open(u"JFI040"_s);
+    press(u"bbtSearch"_s);
+    press(u"bbtAdd"_s);
+    type(u"edt_ipgo_qty"_s, u"1000"_s);
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    ASSERT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+
+    press(u"bbtAdd"_s);
+    EXPECT_EQ(find<QLineEdit>(u"med_m_date"_s)->text(), u"2027-01-15"_s);
+    type(u"edt_chulgo_qty"_s, u"300"_s);
+    mark();
+    messages.clear();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    const QString stored = u"관리일자 [20270115] 의 자료가 이미 등록되어 있습니다. 해당 자료를 선택하여 수정하십시오."_s;
+    EXPECT_EQ(messages.errors(), (QStringList{u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + stored, stored}));
+    EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
+
+    type(u"med_m_date"_s, u"20270116"_s);
+    messages.clear();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(),
+              u"+ JR040MS [M_GUBUN=SI, M_DATE=20270116] M_GUBUN='SI', M_DATE='20270116', CHULGO_QTY='300', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+
+    mark();
+    messages.clear();
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.errors(), QStringList{u"변경된 데이타가 존재하지 않습니다."_s});
+    EXPECT_TRUE(saved().isEmpty());
+}
+
 KAVO_DB_TEST_SUITE(DiscountsSaves);
 KAVO_DB_TEST_SUITE(RefundClosings);
