@@ -1703,6 +1703,56 @@ TEST_P(DiscountsSaves, ADeleteOfARecordNoLongerStoredIsRefused) {
     }
 }
 
+// POS member comments: a member has one comment. A new row (F4) for a member whose comment is not
+// listed, with a comment typed, would replace the stored comment unseen: the save is refused and
+// nothing is written, again on a second try.
+TEST_P(DiscountsSaves, JES090NewCommentOfAMemberWithOneIsRefused) {
+    open(u"JES090"_s);
+    type(u"edt_member_no"_s, u"00100001"_s);
+    press(u"bbtSearch"_s);
+    onDialog(u"frmJEH040"_s, [this](QDialog* window) {
+        typeIn(window, u"edt_member_name"_s, u"오지석"_s);
+        pressIn(window, u"bbtSearch"_s);
+        DataGrid* members = grid(u"rgrGrid"_s, window);
+        const int row = rowOf(members, u"MEMBER_NO"_s, u"0010000301"_s);
+        members->setCurrentRow(row);
+        emit members->cellDoubleClicked(row, 0);
+    });
+    press(u"bbtAdd"_s);
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    DataGrid* g = grid();
+    change(g, g->currentRow(), u"MEM_COMMENT"_s, u"조용한 좌석"_s);
+    const QString refusal =
+        u"회원번호 [0010000301] 의 POS 회원 COMMENT 가 이미 등록되어 있습니다. 해당 자료를 선택하여 수정하십시오."_s;
+    mark();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        messages.clear();
+        messages.answer({true});
+        press(u"bbtSave"_s);
+        EXPECT_EQ(messages.errors(), (QStringList{u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + refusal, refusal}));
+        EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
+    }
+}
+
+// POS member comments: a listed comment that another clerk removed meanwhile, deleted and saved:
+// the save says there was nothing to delete instead of reporting it saved.
+TEST_P(DiscountsSaves, JES090DeleteOfACommentNoLongerStoredIsRefused) {
+    open(u"JES090"_s);
+    type(u"edt_member_no"_s, u"00100001"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* g = grid();
+    g->setCurrentRow(rowOf(g, u"MEMBER_NO"_s, u"0010000101"_s));
+    stage(u"DELETE FROM AA030MS WHERE MEMBER_NO = '00100001' AND MEMBER_SEQ = '01'"_s);
+    mark();
+    messages.answer({true, true});
+    press(u"bbtDelete"_s);
+    press(u"bbtSave"_s);
+    const QString refusal = u"삭제할 POS 회원 COMMENT 가 없습니다. (회원번호 0010000101)"_s;
+    EXPECT_EQ(messages.errors(), (QStringList{u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + refusal, refusal}));
+    EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
+}
+
 // The card ledger's new row takes today's date. When today is stored already, the new row would
 // write over that day's counts: the save is refused and nothing is written. The date typed as a
 // day no row has, the new day is saved; a second save has nothing to send.
