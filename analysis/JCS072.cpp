@@ -17,8 +17,7 @@ TfrmJCS072::TfrmJCS072(QWidget* parent) : MemberNoScreen(parent, QStringLiteral(
     addLineColumns(QStringLiteral("회원입력번호"), true);
     qryQuery.setSql(linesSql() +
                     QStringLiteral(" AND (:UPJANG_CODE IS NULL OR A.UPJANG_CODE = :UPJANG_CODE) AND (:POS_NO IS NULL OR A.POS_NO = :POS_NO)"
-                                   " AND (:BILL_NO IS NULL OR A.BILL_NO = :BILL_NO)"
-                                   " ORDER BY A.SALE_DATE, A.UPJANG_CODE, A.POS_NO, A.BILL_NO, A.BILL_SEQ"));
+                                   " AND (:BILL_NO IS NULL OR A.BILL_NO = :BILL_NO)"));
 }
 
 void TfrmJCS072::bbtSearchClick(QObject* sender) {

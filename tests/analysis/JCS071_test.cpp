@@ -100,7 +100,14 @@ TEST_P(MemberNo, AuditSavesTheCorrectedNumbersInOneTransaction) {
 // read-only.
 TEST_P(MemberNo, ByBillCorrectsTheAdditionalNumberOnly) {
     auto all = searched<TfrmJCS072>(u"TfrmJCS072"_s, QString());
-    EXPECT_EQ(all->rgrGrid->rowCount(), 12);
+    QStringList lines;  // in the database's order: compared as a set
+    for (int r = 0; r < all->rgrGrid->rowCount(); ++r)
+        lines.append(all->rgrGrid->cellText(r, u"UPJANG_CODE"_s) + u'/' + all->rgrGrid->cellText(r, u"BILL_NO"_s) + u'/' +
+                     all->rgrGrid->cellText(r, u"BILL_SEQ"_s));
+    lines.sort();
+    EXPECT_EQ(lines, (QStringList{u"5001/0003/1"_s, u"5002/0001/1"_s, u"5002/0001/10"_s, u"5002/0001/2"_s, u"5002/0001/3"_s,
+                                  u"5002/0001/4"_s, u"5002/0001/5"_s, u"5002/0001/6"_s, u"5002/0001/7"_s, u"5002/0001/8"_s,
+                                  u"5002/0001/9"_s, u"5002/0002/1"_s}));
 
     auto screen = open<TfrmJCS072>(u"TfrmJCS072"_s);
     screen->med_from_sale_date->setText(u"20240601"_s);

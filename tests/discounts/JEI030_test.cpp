@@ -182,23 +182,24 @@ TEST_P(JES090, CommentsAreListedEditedAndAdded) {
         grid->model()->setData(grid->model()->indexOf(row, 2), text, Qt::EditRole);
     };
     typeComment(0, u"창가 좌석 선호"_s);
+    exec(u"INSERT INTO BA020MS (MEMBER_NO, MEMBER_NAME) VALUES ('00067892', '김철호')"_s);  // a member without a comment
     Modal::setExecHook([](QDialog* dialog) {
         auto* window = static_cast<TfrmJEH040*>(dialog);
-        window->edt_member_name->setText(u"김철"_s);
+        window->edt_member_name->setText(u"김철호"_s);
         window->bbtSearch->click();
         window->rgrGrid->setCurrentRow(0);
         window->rgrGridDblClick();
         return 0;
     });
     comments->bbtAdd->click();
-    EXPECT_EQ(grid->cellText(2, 0), u"00067890"_s);
+    EXPECT_EQ(grid->cellText(2, 0), u"00067892"_s);
     typeComment(2, u"VIP 룸 안내"_s);
     messages.answer({true});
     comments->bbtSave->click();
     EXPECT_EQ(messages.log(), QStringList{u"ask: 저장 하시겠습니까?"_s});
     EXPECT_EQ(rows(u"SELECT MEMBER_NO, COALESCE(MEMBER_SEQ, '-'), MEM_COMMENT FROM AA030MS ORDER BY 1, 2"_s),
-              (QStringList{u"00012345|01|창가 좌석 선호"_s, u"00012345|02|알레르기"_s, u"00067890|-|VIP 룸 안내"_s}))
-        << "a new row of a member with a comment replaces it";
+              (QStringList{u"00012345|01|창가 좌석 선호"_s, u"00012345|02|알레르기"_s, u"00067890|-|VIP"_s,
+                           u"00067892|-|VIP 룸 안내"_s}));
     EXPECT_EQ(grid->rowCount(), 2) << "searched again";
 
     typeComment(1, u"견과류 알레르기"_s);

@@ -1652,5 +1652,144 @@ TEST_P(DiscountsSaves, JEI020ChangesADiscountAfterItsButtonOrderWasSaved) {
     EXPECT_FALSE(rows.first().columnNames().contains(u"CARD_COMPANY_CODE"_s)) << "the order went back";
 }
 
+// A listed record that another clerk removed meanwhile, deleted with F9: nothing is deleted, and the
+// screen says so instead of reporting the delete as done.
+TEST_P(DiscountsSaves, ADeleteOfARecordNoLongerStoredIsRefused) {
+    struct Case {
+        const char* program;
+        std::function<void()> search;
+        const char* removedMeanwhile;
+        QString refusal;
+    };
+    const QList<Case> cases = {
+        {"JEI010",
+         [this] {
+             type(u"edt_search_guest_type"_s, u"020"_s);
+             type(u"edt_search_upjang_code"_s, u"2001"_s);
+             press(u"bbtSearch"_s);
+         },
+         "DELETE FROM JC010MS WHERE UPJANG_CODE = '2001' AND GUEST_TYPE = '020'",
+         u"삭제할 할인정책이 없습니다. (영업장 2001, 우대구분 020, 시즌 1, 휴일 1)"_s},
+        {"JEI020",
+         [this] {
+             type(u"edt_search_upjang_code"_s, u"3001"_s);
+             press(u"bbtSearch"_s);
+             pick(u"rgrGrid"_s, rowOf(grid(), u"MEMBER_NO"_s, u"9000000002"_s));
+         },
+         "DELETE FROM JC020MS WHERE UPJANG_CODE = '3001' AND MEMBER_NO = '9000000002'",
+         u"삭제할 비회원 할인이 없습니다. (영업장 3001, 우대번호 9000000002)"_s},
+        {"JEI030",
+         [this] {
+             press(u"bbtSearch"_s);
+             pick(u"rgrGrid"_s, rowOf(grid(), u"MEMBER_NO"_s, u"00100001"_s));
+         },
+         "DELETE FROM JC030MS WHERE MEMBER_NO = '00100001' AND SEQ = 1",
+         u"삭제할 회원 알림이 없습니다. (회원번호 00100001, 순번 1)"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        open(QString::fromLatin1(c.program));
+        c.search();
+        stage(QString::fromLatin1(c.removedMeanwhile));
+        mark();
+        messages.clear();
+        messages.answer({true});
+        press(u"bbtDelete"_s);
+        EXPECT_EQ(messages.log().value(0), u"ask: 자료를 삭제 하겠습니까?"_s);
+        // the error box, then the refusal travelling on to the event loop
+        EXPECT_EQ(messages.errors(), (QStringList{u"자료를 정상적으로 삭제하지 못했습니다."_s + c.refusal, c.refusal}));
+        EXPECT_FALSE(messages.log().contains(u"info: 자료를 정상적으로 삭제했습니다."_s));
+        EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
+    }
+}
+
+// POS member comments: a member has one comment. A new row (F4) for a member whose comment is not
+// listed, with a comment typed, would replace the stored comment unseen: the save is refused and
+// nothing is written, again on a second try.
+TEST_P(DiscountsSaves, JES090NewCommentOfAMemberWithOneIsRefused) {
+    open(u"JES090"_s);
+    type(u"edt_member_no"_s, u"00100001"_s);
+    press(u"bbtSearch"_s);
+    onDialog(u"frmJEH040"_s, [this](QDialog* window) {
+        typeIn(window, u"edt_member_name"_s, u"오지석"_s);
+        pressIn(window, u"bbtSearch"_s);
+        DataGrid* members = grid(u"rgrGrid"_s, window);
+        const int row = rowOf(members, u"MEMBER_NO"_s, u"0010000301"_s);
+        members->setCurrentRow(row);
+        emit members->cellDoubleClicked(row, 0);
+    });
+    press(u"bbtAdd"_s);
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    DataGrid* g = grid();
+    change(g, g->currentRow(), u"MEM_COMMENT"_s, u"조용한 좌석"_s);
+    const QString refusal =
+        u"회원번호 [0010000301] 의 POS 회원 COMMENT 가 이미 등록되어 있습니다. 해당 자료를 선택하여 수정하십시오."_s;
+    mark();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        messages.clear();
+        messages.answer({true});
+        press(u"bbtSave"_s);
+        EXPECT_EQ(messages.errors(), (QStringList{u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + refusal, refusal}));
+        EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
+    }
+}
+
+// POS member comments: a listed comment that another clerk removed meanwhile, deleted and saved:
+// the save says there was nothing to delete instead of reporting it saved.
+TEST_P(DiscountsSaves, JES090DeleteOfACommentNoLongerStoredIsRefused) {
+    open(u"JES090"_s);
+    type(u"edt_member_no"_s, u"00100001"_s);
+    press(u"bbtSearch"_s);
+    DataGrid* g = grid();
+    g->setCurrentRow(rowOf(g, u"MEMBER_NO"_s, u"0010000101"_s));
+    stage(u"DELETE FROM AA030MS WHERE MEMBER_NO = '00100001' AND MEMBER_SEQ = '01'"_s);
+    mark();
+    messages.answer({true, true});
+    press(u"bbtDelete"_s);
+    press(u"bbtSave"_s);
+    const QString refusal = u"삭제할 POS 회원 COMMENT 가 없습니다. (회원번호 0010000101)"_s;
+    EXPECT_EQ(messages.errors(), (QStringList{u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + refusal, refusal}));
+    EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
+}
+
+// The card ledger's new row takes today's date. When today is stored already, the new row would
+// write over that day's counts: the save is refused and nothing is written. The date typed as a
+// day no row has, the new day is saved; a second save has nothing to send.
+TEST_P(DiscountsSaves, JFI040NewDayOfAStoredDateIsRefused) {
+    open(u"JFI040"_s);
+    press(u"bbtSearch"_s);
+    press(u"bbtAdd"_s);
+    type(u"edt_ipgo_qty"_s, u"1000"_s);
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    ASSERT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+
+    press(u"bbtAdd"_s);
+    EXPECT_EQ(find<QLineEdit>(u"med_m_date"_s)->text(), u"2027-01-15"_s);
+    type(u"edt_chulgo_qty"_s, u"300"_s);
+    mark();
+    messages.clear();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    const QString stored = u"관리일자 [20270115] 의 자료가 이미 등록되어 있습니다. 해당 자료를 선택하여 수정하십시오."_s;
+    EXPECT_EQ(messages.errors(), (QStringList{u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + stored, stored}));
+    EXPECT_TRUE(saved().isEmpty()) << saved().report().toStdString();
+
+    type(u"med_m_date"_s, u"20270116"_s);
+    messages.clear();
+    messages.answer({true});
+    press(u"bbtSave"_s);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.log().join(u'\n').toStdString();
+    EXPECT_EQ(saved().report(),
+              u"+ JR040MS [M_GUBUN=SI, M_DATE=20270116] M_GUBUN='SI', M_DATE='20270116', CHULGO_QTY='300', U_DATE=*, U_EMP_NO='A0001', U_IP='10.1.2.3'"_s);
+
+    mark();
+    messages.clear();
+    press(u"bbtSave"_s);
+    EXPECT_EQ(messages.errors(), QStringList{u"변경된 데이타가 존재하지 않습니다."_s});
+    EXPECT_TRUE(saved().isEmpty());
+}
+
 KAVO_DB_TEST_SUITE(DiscountsSaves);
 KAVO_DB_TEST_SUITE(RefundClosings);

@@ -2158,4 +2158,35 @@ TEST_P(MastersSaves, JBI410WritesNothingUntilARowIsSelected) {
     EXPECT_EQ(history(again), QStringList{u"+ 30000014 1 1 안심 스테이크(200g) 45000 37190 4091 U"_s});
 }
 
+// JAI021: the outlet window offers only outlets with POS terminals, and an outlet chosen without
+// picking one of its POS numbers brings back its first: the POS field never takes a number no
+// terminal has. The entry is added under that POS.
+TEST_P(MastersSaves, JAI021OutletChosenWithoutAPosBringsItsFirstPos) {
+    QStringList withoutPos;
+    dialogs = [&withoutPos](QDialog* dialog) {
+        auto* window = dynamic_cast<TfrmJZH001*>(dialog);
+        if (!window) return int(QDialog::Rejected);
+        for (int r = 0; r < window->rgrGrid->rowCount(); ++r) {
+            window->rgrGrid->setCurrentRow(r);
+            window->rgrGridRowChange();
+            if (window->rgrFGrid->rowCount() == 0) withoutPos.append(window->rgrGrid->cellText(r, u"UPJANG_CODE"_s));
+        }
+        window->rgrGrid->setCurrentRow(rowIn(window->rgrGrid, u"UPJANG_CODE"_s, u"3003"_s));
+        window->bbtOKClick(window->bbtOK);
+        return window->result();
+    };
+    searched(u"JAI021"_s, u"3001"_s);
+    pick(u"rgrGrid"_s, rowOf(u"rgrGrid"_s, u"POS_NO"_s, u"02"_s));
+    press(u"bbt_help_multi_upjang_code"_s);
+    EXPECT_TRUE(withoutPos.isEmpty()) << withoutPos.join(u' ').toStdString();
+    EXPECT_EQ(find<QLineEdit>(u"edt_multi_upjang_code"_s)->text(), u"3003"_s);
+    EXPECT_EQ(find<QLineEdit>(u"edt_multi_pos_no"_s)->text(), u"01"_s);
+    mark();
+    press(u"bbt_Multi_Add"_s);
+    EXPECT_EQ(messages.log(), QStringList{u"info: 멀티영업장 POS가 추가되었습니다."_s});
+    EXPECT_EQ(saved().report(), u"+ JA020MS [UPJANG_CODE=3001, POS_NO=02, MULTI_UPJANG_CODE=3003, MULTI_POS_NO=01] "
+                                "UPJANG_CODE='3001', POS_NO='02', MULTI_UPJANG_CODE='3003', MULTI_POS_NO='01', DISPLAY_SEQ='02', "
+                                "U_EMP_NO='A0001', U_DATE=*, U_IP='10.1.2.3'"_s);
+}
+
 KAVO_DB_TEST_SUITE(MastersSaves);

@@ -29,7 +29,11 @@ void savePolicy(ProcContext& p) {
     const QString gubun = p.text(u"pGUBUN"_s);
     NamedValues values = keyValues(p);
     if (gubun == u"D") {
-        p.exec(u"DELETE FROM JC010MS WHERE "_s + kKeyCondition, values);
+        // A key no row has (a row another clerk removed meanwhile) deletes nothing: that is no success.
+        if (p.exec(u"DELETE FROM JC010MS WHERE "_s + kKeyCondition, values) == 0)
+            p.raise(u"삭제할 할인정책이 없습니다. (영업장 %1, 우대구분 %2, 시즌 %3, 휴일 %4)"_s.arg(
+                values.value(u"UPJANG_CODE"_s).toString(), values.value(u"GUEST_TYPE"_s).toString(),
+                values.value(u"MENU_ITEM1"_s).toString(), values.value(u"MENU_ITEM2"_s).toString()));
         return;
     }
     if (gubun != u"U") p.raise(u"처리구분이 올바르지 않습니다: "_s + gubun);

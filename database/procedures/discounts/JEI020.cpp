@@ -45,7 +45,10 @@ void saveDiscount(ProcContext& p) {
     NamedValues values{{u"UPJANG_CODE"_s, required(p, u"PUPJANG_CODE"_s, u"영업장 코드"_s)},
                        {u"MEMBER_NO"_s, required(p, u"PMEMBER_NO"_s, u"우대구분"_s)}};
     if (gubun == u"D") {
-        p.exec(u"DELETE FROM JC020MS WHERE "_s + kKeyCondition, values);
+        // A key no row has deletes nothing: that is no success.
+        if (p.exec(u"DELETE FROM JC020MS WHERE "_s + kKeyCondition, values) == 0)
+            p.raise(u"삭제할 비회원 할인이 없습니다. (영업장 %1, 우대번호 %2)"_s.arg(
+                values.value(u"UPJANG_CODE"_s).toString(), values.value(u"MEMBER_NO"_s).toString()));
         return;
     }
     if (gubun != u"U") p.raise(u"처리구분이 올바르지 않습니다: "_s + gubun);

@@ -20,7 +20,10 @@ void saveAlert(ProcContext& p) {
     if (seq.toLongLong() < 1 || seq.toLongLong() > 999) p.raise(u"[순    번] 은 1 에서 999 사이여야 합니다."_s);
     values.insert(u"SEQ"_s, seq);
     if (gubun == u"D") {
-        p.exec(u"DELETE FROM JC030MS WHERE "_s + kKeyCondition, values);
+        // A key no alert has deletes nothing: that is no success.
+        if (p.exec(u"DELETE FROM JC030MS WHERE "_s + kKeyCondition, values) == 0)
+            p.raise(u"삭제할 회원 알림이 없습니다. (회원번호 %1, 순번 %2)"_s.arg(
+                values.value(u"MEMBER_NO"_s).toString(), values.value(u"SEQ"_s).toString()));
         return;
     }
     if (gubun != u"U") p.raise(u"처리구분이 올바르지 않습니다: "_s + gubun);
