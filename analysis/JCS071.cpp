@@ -16,8 +16,7 @@ const char* const kSeniorRule =
     " AND (SUBSTR(A.MEMBER_ADD_NO, 1, 6) > :CUT_OFF OR SUBSTR(A.MEMBER_ADD_NO, 1, 1) IN ('0', '1')"
     " OR LENGTH(A.MEMBER_ADD_NO) <> 6"
     " OR SUBSTR(A.MEMBER_ADD_NO, 3, 2) NOT IN ('01', '02', '03', '04', '05', '06', '07', '08', '09', '10', '11', '12')"
-    " OR SUBSTR(A.MEMBER_ADD_NO, 5, 2) = '00' OR SUBSTR(A.MEMBER_ADD_NO, 5, 2) > '31')"
-    " ORDER BY A.SALE_DATE, A.POS_NO, A.BILL_NO, A.BILL_SEQ";
+    " OR SUBSTR(A.MEMBER_ADD_NO, 5, 2) = '00' OR SUBSTR(A.MEMBER_ADD_NO, 5, 2) > '31')";
 
 }  // namespace
 

@@ -60,8 +60,9 @@ KAVO_DB_TEST_SUITE(MemberNo);
 
 TEST_P(MemberNo, AuditListsTheNumbersNoSeniorCanHave) {
     auto screen = searched<TfrmJCS071>(u"TfrmJCS071"_s, u"5002"_s);
-    EXPECT_EQ(column(screen->rgrGrid, u"MEMBER_ADD_NO"_s),
-              (QStringList{u"590616"_s, u"600101"_s, u"051231"_s, u"5913"_s, u"591301"_s, u"590100"_s, u"590132"_s}));
+    QStringList numbers = column(screen->rgrGrid, u"MEMBER_ADD_NO"_s);  // in the database's order: compared as a set
+    numbers.sort();
+    EXPECT_EQ(numbers, (QStringList{u"051231"_s, u"590100"_s, u"590132"_s, u"590616"_s, u"5913"_s, u"591301"_s, u"600101"_s}));
     EXPECT_FALSE(screen->rgrGrid->isColumnVisible(screen->rgrGrid->columnIndex(u"REMARKS"_s)));
 
     auto noOutlet = searched<TfrmJCS071>(u"TfrmJCS071"_s, QString());
@@ -73,9 +74,11 @@ TEST_P(MemberNo, AuditListsTheNumbersNoSeniorCanHave) {
 // stay. A failing second row undoes the first.
 TEST_P(MemberNo, AuditSavesTheCorrectedNumbersInOneTransaction) {
     auto screen = searched<TfrmJCS071>(u"TfrmJCS071"_s, u"5002"_s);
-    screen->rgrGrid->setCell(0, u"MEMBER_ADD_NO"_s, u"490616"_s);
-    screen->rgrGrid->setCell(1, u"MEMBER_ADD_NO"_s, u"500101"_s);
-    for (int r : {0, 1}) screen->GridAfterPost(screen->rgrGrid, r);
+    const QStringList numbers = column(screen->rgrGrid, u"MEMBER_ADD_NO"_s);
+    const int first = int(numbers.indexOf(u"590616"_s)), second = int(numbers.indexOf(u"600101"_s));
+    screen->rgrGrid->setCell(first, u"MEMBER_ADD_NO"_s, u"490616"_s);
+    screen->rgrGrid->setCell(second, u"MEMBER_ADD_NO"_s, u"500101"_s);
+    for (int r : {first, second}) screen->GridAfterPost(screen->rgrGrid, r);
     screen->setModified(true);
     exec(u"DELETE FROM IA010MS WHERE MEMBER_ADD_NO = '600101'"_s);  // gone meanwhile
     messages.answer({true, true});
@@ -83,7 +86,7 @@ TEST_P(MemberNo, AuditSavesTheCorrectedNumbersInOneTransaction) {
     const QString reason = u"변경할 매출 자료가 없습니다."_s;
     EXPECT_EQ(messages.errors(), (QStringList{u"자료를 저장하지 못했습니다.\r\r에러내용:\r"_s + reason, reason}));
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM IA010MS WHERE MEMBER_ADD_NO = '590616'"_s), QStringList{u"1"_s});
-    EXPECT_EQ(screen->rgrGrid->currentRow(), 1);
+    EXPECT_EQ(screen->rgrGrid->currentRow(), second);
 
     line("20240610", "5002", "01", "0001", 4, 8000, {{u"ACCEPT_MEMBER_NO"_s, u"9099996100"_s}, {u"MEMBER_ADD_NO"_s, u"600101"_s}});
     messages.clear();

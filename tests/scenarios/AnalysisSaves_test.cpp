@@ -373,7 +373,10 @@ protected:
     QString correct(const QString& program, const std::function<void()>& search,
                     const QList<std::pair<QString, QString>>& cells) {
         if (!listed(program, search)) return u"no rows listed"_s;
-        for (const auto& [field, text] : cells) editCell(u"rgrGrid"_s, 0, field, text);
+        // The senior ticket's line (the lists come in the database's order).
+        const int row = rowWhere(u"rgrGrid"_s, {{u"POS_NO"_s, u"01"_s}, {u"BILL_NO"_s, u"0003"_s}, {u"MEMBER_ADD_NO"_s, u"651010"_s}});
+        if (row < 0) return u"the senior ticket's line is not listed"_s;
+        for (const auto& [field, text] : cells) editCell(u"rgrGrid"_s, row, field, text);
         mark();
         messages.answer({true});
         press(u"bbtSave"_s);
