@@ -76,8 +76,6 @@ void RecordKey::rememberRows(bool fresh) {
         if (m_grid->hasRowId(row)) m_stored.insert(m_grid->rowId(row), rowKey(row));
 }
 
-QStringList RecordKey::storedKey(double rowId) const { return m_stored.value(rowId); }
-
 QStringList RecordKey::keyOfCells(const QStringList& cells) const {
     QStringList key;
     for (const Part& part : m_parts)

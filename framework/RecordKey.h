@@ -61,10 +61,6 @@ public:
     // The key every numbered row (RowID) shows now is its stored record's. fresh: rows remembered
     // before are forgotten first (a new search).
     void rememberRows(bool fresh);
-    // The key a numbered row's stored record has; empty when the row is not a stored record.
-    QStringList storedKey(double rowId) const;
-    // The key in a row's cells (one text per grid column, as the grid or its change log holds them).
-    QStringList keyOfCells(const QStringList& cells) const;
     struct Row {
         double rowId = 0;    // 0: a row that is not numbered (never a stored record)
         QStringList cells;   // one per grid column
@@ -81,20 +77,20 @@ public:
     void showStored();
     // The fields show no stored record (a new one, or nothing).
     void showNone() { m_shown.clear(); }
-    bool showsStored() const { return !m_shown.isEmpty(); }
-    QStringList fieldKey() const;
     // Refuses when the fields show a stored record whose key was typed over with another stored
     // record's: the message, the focus on the first key field, and the handler ends silently.
     void refuseMovedEntry() const;
     // Every entry key of the screen.
     static void refuseMovedEntries(const QObject* screen);
 
-    // Whether a record with this key is stored.
-    bool isStored(const QStringList& key) const;
-
 private:
     RecordKey(QObject* screen, DataGrid* grid, const QString& table, const QList<Part>& parts, bool entry);
     QStringList rowKey(int row) const;
+    // The key in a row's cells (one text per grid column, as the grid or its change log holds them).
+    QStringList keyOfCells(const QStringList& cells) const;
+    QStringList fieldKey() const;
+    // Whether a record with this key is stored.
+    bool isStored(const QStringList& key) const;
     static QString sharedPart(const Part& part);
     [[noreturn]] void refuse(const QStringList& key) const;
 

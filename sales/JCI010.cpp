@@ -371,11 +371,11 @@ void TfrmJCI010::bbtDeleteClick(QObject* sender) {
                             {u"PUPJANG_CODE"_s, outlet},
                             {u"PPOS_NO"_s, cell(u"POS_NO"_s)},
                             {u"PBILL_NO"_s, cell(u"BILL_NO"_s)}});
-    remove.setCallHooks([typedOver](int, StoredProc&) {
+    remove.setKeyCheck([typedOver] {
         if (!typedOver) return;
         ShowInfo(kTypedOverRefusal);
         silentAbort();
-    }, {});
+    });
     dbxstdProc.clearValues();
     remove.run();
 }

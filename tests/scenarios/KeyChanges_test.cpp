@@ -41,11 +41,11 @@ namespace key_changes {
 // Programs with a save that declare no record key, and why a save there cannot move a stored
 // record onto another.
 const QMap<QString, QString> kWithoutKey = {
-    // The Part of the POS groups, buttons and payment methods keeps the key fields open on purpose:
-    // a changed key saves or deletes the record of that key.
-    {u"JAI040"_s, u"a changed key saves or deletes the record of that key, as its Part says"_s},
-    {u"JAI050"_s, u"a changed key saves or deletes the record of that key, as its Part says"_s},
-    {u"JAI060"_s, u"a changed key saves or deletes the record of that key, as its Part says"_s},
+    // The POS groups, buttons and payment methods keep their key fields open on purpose: a changed
+    // key saves or deletes the record of that key.
+    {u"JAI040"_s, u"a changed key saves or deletes the record of that key, by design"_s},
+    {u"JAI050"_s, u"a changed key saves or deletes the record of that key, by design"_s},
+    {u"JAI060"_s, u"a changed key saves or deletes the record of that key, by design"_s},
     // Copies of the panel to the outlets chosen.
     {u"JEI020"_s, u"writes the panel to the outlet typed or to every outlet chosen"_s},
     {u"JBI410"_s, u"writes the panel to every ticked outlet"_s},
